@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs (when missing), then configures and
+# builds it. Usage: scripts/setup.sh [normal|asan|all]   (default: normal)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  g++                # the compiler (GCC 12 on Debian 12)
+  cmake              # the build
+  ninja-build        # the build tool CMake drives
+  libgtest-dev       # GoogleTest, the core's tests
+  libgmock-dev       # GoogleMock, fakes in the tests
+  libbenchmark-dev   # Google Benchmark, bench/
+)
+
+missing=()
+for pkg in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=${TIRA_JOBS:-2}
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-normal}" in
+  normal) configure_and_build build ;;
+  asan) configure_and_build build-asan -DTIRA_SANITIZE=ON -DTIRA_BUILD_BENCH=OFF ;;
+  all)
+    configure_and_build build
+    configure_and_build build-asan -DTIRA_SANITIZE=ON -DTIRA_BUILD_BENCH=OFF
+    ;;
+  *) echo "usage: $0 [normal|asan|all]" >&2; exit 2 ;;
+esac

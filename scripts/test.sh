@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test: the normal build, then the same tests
+# under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh all
+jobs=${TIRA_JOBS:-2}
+echo "== tests (normal build)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== tests (address and undefined-behaviour sanitizers)"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"

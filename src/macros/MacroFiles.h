@@ -1,0 +1,36 @@
+#pragma once
+// The macro library on disk: one ".macro" file per macro and the index "macroList.dat".
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "macros/MacroLibrary.h"
+#include "profiles/DataStream.h"
+
+namespace tira {
+
+inline constexpr const char* kMacroIndexFileName = "macroList.dat";
+inline constexpr const char* kMacroFileExtension = ".macro";
+inline constexpr std::size_t kMacroFileEventBytes = 32;
+
+// Macro file: name, id, view rectangle, event count, 32 bytes per event.
+DataStream SerializeMacro(const CMacro& macro);
+// Fills `out` (name, id, view, events) only when the whole file is consistent;
+// otherwise returns false with the fault in `error` and leaves `out` untouched.
+bool ParseMacro(std::span<const std::uint8_t> bytes, CMacro& out, std::string* error = nullptr);
+
+// Index: a count, then one path text per macro file.
+DataStream SerializeMacroIndex(const std::vector<std::u16string>& paths);
+// The path texts of the index. An index that ends before its count is reached
+// yields the entries that were whole, and `error` says so.
+std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+// The file name a macro is saved under, before the collision rule: a safe stem of
+// its name plus ".macro".
+std::string MacroFileName(std::u16string_view macroName);
+
+} // namespace tira

@@ -1,0 +1,148 @@
+#pragma once
+// The user's library of recorded macros, as the macro page's event list holds it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "macros/ProfileMacro.h"
+#include "profiles/FileIo.h"
+
+namespace tira {
+
+struct MacroRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    bool contains(std::int32_t x, std::int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
+    friend bool operator==(const MacroRect&, const MacroRect&) = default;
+};
+
+// Requests a macro sends to the event list control that owns the library.
+enum MacroNotification : int {
+    kMacroScrollRange = 110, // value: the highest row index the scroll bar must reach (count - 1)
+    kMacroScrollToRow = 115, // value: the row index the list must show
+};
+
+// What the library needs of the control that owns it; the event list control
+// implements it, tests record it.
+class MacroListOwner {
+public:
+    virtual ~MacroListOwner() = default;
+    virtual void onMacroNotification(MacroNotification code, int value) = 0;
+    virtual MacroRect clientRect() const = 0;
+    virtual int scrollMinimum() const = 0;
+    virtual void setScrollRange(int minimum, int maximum) = 0;
+    virtual void setScrollPosition(int position) = 0;
+    virtual void repaint() = 0;
+};
+
+// Row geometry of the event list: 18-pixel rows, the first 5 pixels from the top.
+inline constexpr std::int32_t kMacroRowHeight = 18;
+inline constexpr std::int32_t kMacroRowLeft = 4;
+inline constexpr std::int32_t kMacroFirstRowTop = 5;
+inline constexpr std::int32_t kMacroRowRightInset = 2;
+inline constexpr std::int32_t kMacroScrollStartExtra = 20;
+// Macro identifiers start here so they never collide with button function codes.
+inline constexpr std::int32_t kFirstMacroId = 16;
+
+// One event of a library macro.
+struct CEventItem {
+    MacroRect row;
+    std::int32_t selected = 0;
+    std::uint32_t serial = 0;
+    std::uint8_t type = 0;
+    std::int16_t code = 0;
+    std::uint8_t up = 0;
+    std::int32_t delay = 0;
+
+    friend bool operator==(const CEventItem&, const CEventItem&) = default;
+};
+
+// How AddEvent places a new event.
+enum MacroInsertMode : int {
+    kInsertAppend = 0,
+    kInsertAfterSelected = 1,
+};
+
+// The text the event list shows for an event: a mouse text chosen by the code
+// alone (buttons 1, 2, 4, 166, 167 with up flag 0 or 1; wheel 151, 152), else the
+// key name of the code.
+std::u16string EventDisplayText(std::int16_t code, std::uint8_t up);
+// The delay as the list shows it: "%d ms".
+std::u16string EventDelayText(std::int32_t delay);
+
+class CMacro {
+public:
+    CMacro() = default;
+    CMacro(MacroListOwner* ownerControl, MacroRect viewRect, std::int32_t macroId, std::u16string macroName)
+        : owner(ownerControl), view(viewRect), id(macroId), name(std::move(macroName)) {}
+
+    void AddEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode);
+    void DeleteSelectedEvent();
+    void LayoutRows();
+    void ScrollToRow(int position);
+    void SelectPreviousEvent();
+    // The first event whose row contains the point becomes the only selected one;
+    // a point on no row changes nothing.
+    void SelectEventAt(std::int32_t x, std::int32_t y);
+    void ClearEvents();
+
+    // Rows the view shows: its height in whole rows.
+    int visibleRowCount() const;
+    // Index of the first selected event, or -1.
+    int firstSelectedIndex() const;
+
+    MacroListOwner* owner = nullptr;
+    MacroRect view;
+    std::int32_t id = 0;
+    std::u16string name;
+    std::vector<CEventItem> events;
+
+private:
+    void notify(MacroNotification code, int value) const;
+};
+
+// Outcome of loading the library: how many macros loaded, and one line per index
+// entry or macro file that was skipped, naming the file and the fault.
+struct MacroLoadReport {
+    std::size_t loaded = 0;
+    std::vector<std::string> problems;
+};
+
+class CMacroLibrary {
+public:
+    explicit CMacroLibrary(MacroListOwner* owner = nullptr) : owner_(owner) {}
+
+    void setMacroFolder(std::filesystem::path folder) { macroFolder_ = std::move(folder); }
+    const std::filesystem::path& macroFolder() const { return macroFolder_; }
+
+    const std::vector<std::unique_ptr<CMacro>>& macros() const { return macros_; }
+    CMacro* currentMacro() const { return current_; }
+    CMacro* findMacro(std::int32_t id) const;
+
+    void SelectMacro(const std::u16string& name, std::int32_t id);
+    void DeleteMacro(std::int32_t id);
+    std::optional<CProfileMacro> CopyMacroForProfile(std::int32_t id) const;
+    // True when the current macro has events and none of its non-blank events is a release.
+    bool IsHoldMacro() const;
+
+    MacroLoadReport LoadMacroLibrary();
+    FileResult SaveMacroLibrary();
+
+    int insertMode = kInsertAppend; // set to 1 by the recording commands, never back
+    bool recording = false;
+
+private:
+    MacroListOwner* owner_ = nullptr;
+    std::filesystem::path macroFolder_;
+    std::vector<std::unique_ptr<CMacro>> macros_;
+    CMacro* current_ = nullptr;
+};
+
+} // namespace tira

@@ -1,0 +1,18 @@
+#pragma once
+// Where the configuration program keeps its state for the user.
+
+#include <filesystem>
+#include <optional>
+
+namespace tira {
+
+// $XDG_DATA_HOME/Ulvaro/TIRA, or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is
+// unset or not absolute; nullopt when neither it nor HOME gives an absolute path.
+std::optional<std::filesystem::path> DataFolder();
+
+// Folders and files inside the data folder.
+std::filesystem::path ProfilesFolder(const std::filesystem::path& dataFolder);
+std::filesystem::path MacroFolder(const std::filesystem::path& dataFolder);
+std::filesystem::path UpdaterLogPath(const std::filesystem::path& dataFolder);
+
+} // namespace tira

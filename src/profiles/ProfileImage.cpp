@@ -1,0 +1,185 @@
+#include "profiles/ProfileImage.h"
+
+#include <algorithm>
+
+#include "keys/KeyNames.h"
+#include "profiles/TextCodec.h"
+
+namespace tira {
+
+namespace {
+
+using namespace image_layout;
+
+struct ActionBytes {
+    std::uint8_t actionClass;
+    std::uint8_t value;
+};
+
+// Action class and value of the fixed functions, by function code. Function 7 is
+// never assigned and a code past 15 cannot come from the program; a file that
+// carries one anyway gets a disabled button rather than a guess.
+constexpr std::array<ActionBytes, kButtonFunctionCount> kFixedActions{{
+    {0x00, 0x01}, // Left Click
+    {0x00, 0x02}, // Right Click
+    {0x00, 0x04}, // Scroll Click
+    {0x00, 0x10}, // Forward
+    {0x00, 0x08}, // Back
+    {0x09, 0xF0}, // Dpi up
+    {0x09, 0xF2}, // Dpi down
+    {0xFF, 0x00}, // (not offered)
+    {0x08, 0xF1}, // Profile switch roll
+    {0x08, 0xF0}, // Profile switch up
+    {0x08, 0xF2}, // Profile switch down
+    {0x01, 0x01}, // Scroll up
+    {0x01, 0xFF}, // Scroll down
+    {0x02, 0x00}, // Single key: value is the key's usage
+    {0x03, 0x00}, // Macro: value depends on the macro
+    {0xFF, 0x00}, // Disable Button
+}};
+
+void put16(ProfileImage& image, std::size_t offset, std::uint16_t value) {
+    image[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    image[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+const CProfileMacro& emptyMacro() {
+    static const CProfileMacro empty;
+    return empty;
+}
+
+bool isMacroButton(const ButtonAssignment& assignment) {
+    return assignment.function == static_cast<std::uint8_t>(ButtonFunction::RecordedMacro);
+}
+
+// The macro a button lays out: its copy, unless the copy is not the macro the
+// button names, in which case it counts as empty.
+const CProfileMacro& effectiveMacro(const Profile& profile, std::size_t button) {
+    const CProfileMacro& copy = profile.macros[button];
+    return copy.id == profile.buttons[button].parameter ? copy : emptyMacro();
+}
+
+void putStep(ProfileImage& image, std::size_t offset, const DpiStage& stage) {
+    put16(image, offset, stage.x);
+    put16(image, offset + 2, stage.y);
+}
+
+} // namespace
+
+std::array<std::uint8_t, kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment, const CProfileMacro& macro) {
+    std::array<std::uint8_t, kButtonEntrySize> entry{};
+    entry[6] = kButtonEntryEnd;
+    const ActionBytes action =
+        assignment.function < kButtonFunctionCount ? kFixedActions[assignment.function] : ActionBytes{0xFF, 0x00};
+    entry[0] = action.actionClass;
+    entry[1] = action.value;
+    if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
+        entry[1] = static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
+    } else if (isMacroButton(assignment)) {
+        const bool holdsRelease =
+            std::any_of(macro.events.begin(), macro.events.end(), [](const CMacroEvent& e) { return e.up == 1; });
+        entry[1] = holdsRelease ? kMacroWithRelease : kMacroPressOnly;
+    }
+    return entry;
+}
+
+std::size_t CountImageMacroEvents(const Profile& profile) {
+    std::size_t total = 0;
+    for (std::size_t n = 0; n < kButtonCount; ++n) {
+        if (isMacroButton(profile.buttons[n])) total += effectiveMacro(profile, n).events.size();
+    }
+    return total;
+}
+
+std::array<std::uint8_t, kNameField> ImageNameField(std::u16string_view name) {
+    std::array<std::uint8_t, kNameField> field{};
+    const std::string bytes = ToWindows1252(name);
+    // Stop at an embedded zero: the mouse reads the name up to its first zero anyway.
+    for (std::size_t i = 0; i < bytes.size() && i < kNameField - 1 && bytes[i] != '\0'; ++i) {
+        field[i] = static_cast<std::uint8_t>(bytes[i]);
+    }
+    return field;
+}
+
+std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
+    if (CountImageMacroEvents(p) > kMaxMacroEvents) return std::nullopt;
+
+    ProfileImage image{};
+    image[kIndex] = p.index;
+    const auto nameField = ImageNameField(p.name);
+    std::copy(nameField.begin(), nameField.end(), image.begin() + kName);
+    put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
+    image[kPollingInterval] = static_cast<std::uint8_t>(p.pollingInterval & 0xFF);
+    image[kEnabled] = static_cast<std::uint8_t>(p.enabled & 0xFF);
+
+    const auto effect = static_cast<std::uint8_t>(p.lightingEffect & 0xFF);
+    for (std::size_t slot = 0; slot < kLightingSlots.size(); ++slot) {
+        const int bit = kLightingSlotZoneBits[slot];
+        const std::size_t at = kLightingSlots[slot];
+        if ((p.lightingZoneMask & (1 << bit)) != 0) {
+            const std::uint32_t color = p.colors[static_cast<std::size_t>(bit)]; // 0x00BBGGRR
+            image[at] = static_cast<std::uint8_t>(color & 0xFF);
+            image[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+            image[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+        }
+        image[at + 3] = effect;
+    }
+
+    const auto separate = static_cast<std::uint8_t>(p.xySeparate & 0xFF);
+    image[kDpiHeader] = p.dpiHeaderByte;
+    image[kStep1Separate] = separate;
+    putStep(image, kStep1, p.dpiStages[0]);
+    image[kStep2Separate] = separate;
+    putStep(image, kStep2, p.dpiStages[1]);
+    image[kLiftOffDistance] = std::min(p.liftOffDistance, kMaxLiftOffDistance);
+    put16(image, kAngleSnap, p.angleSnap);
+    image[kStep3Separate] = separate;
+    putStep(image, kStep3, p.dpiStages[2]);
+    image[kStepCount] = static_cast<std::uint8_t>(kDpiStageCount);
+    image[kDefinedMode] = static_cast<std::uint8_t>(p.definedMode & 0xFF);
+    image[kDefinedModeValue] = static_cast<std::uint8_t>(p.definedModeValue);
+
+    std::size_t macroOffset = kMacroArea;
+    for (std::size_t n = 0; n < kButtonCount; ++n) {
+        const ButtonAssignment& assignment = p.buttons[n];
+        const CProfileMacro& macro = isMacroButton(assignment) ? effectiveMacro(p, n) : emptyMacro();
+        auto entry = ButtonEntry(assignment, macro);
+        if (isMacroButton(assignment)) {
+            entry[2] = static_cast<std::uint8_t>(macroOffset & 0xFF);
+            entry[3] = static_cast<std::uint8_t>(macroOffset >> 8);
+            entry[4] = static_cast<std::uint8_t>(macro.events.size() & 0xFF);
+            entry[5] = static_cast<std::uint8_t>(macro.events.size() >> 8);
+            for (const CMacroEvent& event : macro.events) {
+                image[macroOffset] = event.type;
+                put16(image, macroOffset + 1, VirtualKeyToUsage(static_cast<std::uint16_t>(event.code)));
+                image[macroOffset + 3] = event.up;
+                const auto delay = static_cast<std::uint32_t>(event.delay);
+                image[macroOffset + 4] = static_cast<std::uint8_t>(delay & 0xFF);
+                image[macroOffset + 5] = static_cast<std::uint8_t>((delay >> 8) & 0xFF);
+                image[macroOffset + 6] = static_cast<std::uint8_t>((delay >> 16) & 0xFF);
+                macroOffset += kMacroEventSize;
+            }
+            macroOffset += kMacroTerminatorSize; // seven zero bytes end each macro
+        }
+        std::vector<std::size_t> places;
+        if (n < kButtonEntries.size()) places = {kButtonEntries[n]};
+        else if (n == 7) places = {kButton7Entries.begin(), kButton7Entries.end()};
+        else places = {kButton8Entries.begin(), kButton8Entries.end()};
+        for (std::size_t at : places) std::copy(entry.begin(), entry.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return image;
+}
+
+SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half) {
+    SettingsImageReport report{};
+    report[0] = kSettingsImageReportId;
+    report[1] = 0x08;
+    report[5] = profileIndex;
+    report[6] = static_cast<std::uint8_t>(half == 0 ? 0 : 1);
+    const std::size_t from = half == 0 ? 0 : kImageHalfSize;
+    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(from), kImageHalfSize,
+                report.begin() + static_cast<std::ptrdiff_t>(kReportImageOffset));
+    return report;
+}
+
+} // namespace tira

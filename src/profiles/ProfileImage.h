@@ -1,0 +1,87 @@
+#pragma once
+// The 2048-byte settings image the mouse keeps for each profile, and the feature
+// report that carries one half of it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "profiles/Profile.h"
+
+namespace tira {
+
+inline constexpr std::size_t kProfileImageSize = 2048;
+inline constexpr std::size_t kImageHalfSize = 1024;
+using ProfileImage = std::array<std::uint8_t, kProfileImageSize>;
+
+namespace image_layout {
+inline constexpr std::size_t kIndex = 0x000;
+inline constexpr std::size_t kName = 0x001;          // 16 bytes, zero-terminated
+inline constexpr std::size_t kNameField = 16;
+inline constexpr std::size_t kImageSize = 0x011;     // 2048, 32 bits
+inline constexpr std::size_t kPollingInterval = 0x015;
+inline constexpr std::size_t kEnabled = 0x016;
+// Lighting slots, 4 bytes each: red, green, blue, effect.
+inline constexpr std::array<std::size_t, 6> kLightingSlots{0x017, 0x01B, 0x021, 0x025, 0x029, 0x02D};
+// The zone bit that lights each slot.
+inline constexpr std::array<int, 6> kLightingSlotZoneBits{0, 3, 1, 2, 2, 2};
+inline constexpr std::size_t kDpiHeader = 0x032;
+inline constexpr std::size_t kStep1Separate = 0x033;
+inline constexpr std::size_t kStep1 = 0x034;         // x, y: 16 bits each
+inline constexpr std::size_t kStep2Separate = 0x03C;
+inline constexpr std::size_t kStep2 = 0x03D;
+inline constexpr std::size_t kLiftOffDistance = 0x046;
+inline constexpr std::size_t kAngleSnap = 0x048;     // 16 bits
+inline constexpr std::size_t kStep3Separate = 0x051;
+inline constexpr std::size_t kStep3 = 0x052;
+inline constexpr std::size_t kStepCount = 0x056;
+inline constexpr std::size_t kDefinedMode = 0x057;
+inline constexpr std::size_t kDefinedModeValue = 0x058;
+inline constexpr std::size_t kButtonEntrySize = 7;
+// Buttons 0-6 in a row, then 7 and 8; the mouse reads 7 and 8 twice.
+inline constexpr std::array<std::size_t, 7> kButtonEntries{0x065, 0x06C, 0x073, 0x07A, 0x081, 0x088, 0x08F};
+inline constexpr std::array<std::size_t, 2> kButton7Entries{0x09D, 0x0AB};
+inline constexpr std::array<std::size_t, 2> kButton8Entries{0x0A4, 0x0B2};
+inline constexpr std::size_t kMacroArea = 0x320;
+inline constexpr std::size_t kMacroEventSize = 7;
+inline constexpr std::size_t kMacroTerminatorSize = 7;
+inline constexpr std::size_t kMaxMacroEvents = 164; // across all buttons of a profile
+inline constexpr std::uint8_t kButtonEntryEnd = 0x0F;
+
+static_assert(kButtonEntries.back() + kButtonEntrySize <= kButton7Entries[0]);
+static_assert(kButton8Entries[1] + kButtonEntrySize <= kMacroArea);
+// Nine terminators and the event limit keep the macro area inside the image.
+static_assert(kMacroArea + kMaxMacroEvents * kMacroEventSize + kButtonCount * kMacroTerminatorSize <= kProfileImageSize);
+} // namespace image_layout
+
+// Byte 1 of the entry of a macro button: 0xFE when no event of the macro is a
+// release (the empty macro included); a macro that holds a release gets 0x01.
+inline constexpr std::uint8_t kMacroPressOnly = 0xFE;
+inline constexpr std::uint8_t kMacroWithRelease = 0x01;
+
+// The 7-byte entry of one button, without the macro offset and count.
+std::array<std::uint8_t, image_layout::kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment,
+                                                                    const CProfileMacro& macro);
+
+// The number of macro events the image of this profile lays out.
+std::size_t CountImageMacroEvents(const Profile& profile);
+
+// The settings image of the profile; nullopt when its macros hold more than 164
+// events in all (the image would be too long, and nothing is built).
+std::optional<ProfileImage> BuildProfileImage(const Profile& profile);
+
+// The name as the mouse gets it: Windows-1252, at most 15 bytes, zero-filled.
+std::array<std::uint8_t, image_layout::kNameField> ImageNameField(std::u16string_view name);
+
+// Settings-image report 0x61: 1041 bytes including the report id.
+inline constexpr std::uint8_t kSettingsImageReportId = 0x61;
+inline constexpr std::size_t kSettingsImageReportSize = 1041;
+inline constexpr std::size_t kReportImageOffset = 16;
+using SettingsImageReport = std::array<std::uint8_t, kSettingsImageReportSize>;
+static_assert(kReportImageOffset + kImageHalfSize + 1 == kSettingsImageReportSize);
+
+// The report for half 0 (image bytes 0-1023) or half 1 (1024-2047) of a profile's image.
+SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half);
+
+} // namespace tira

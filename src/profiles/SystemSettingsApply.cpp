@@ -1,0 +1,28 @@
+#include "profiles/SystemSettingsApply.h"
+
+#include <algorithm>
+
+namespace tira {
+
+MouseAcceleration AccelerationForLevel(std::int16_t level) {
+    constexpr std::array<MouseAcceleration, 3> levels{{{10, 0, 1}, {6, 10, 1}, {4, 8, 2}}};
+    const int clamped = std::clamp<int>(level, 1, 3);
+    return levels[static_cast<std::size_t>(clamped - 1)];
+}
+
+bool ApplySystemMouseSettings(const Profile* profile, SystemMouseSettings& settings) {
+    if (profile == nullptr) return true;
+    bool ok = settings.setDoubleClickTime(1600 - profile->doubleClickSetting);
+    ok = settings.setMouseSpeed(2 * profile->pointerSpeed) && ok;
+    if (profile->scrollByLines != 0) {
+        ok = settings.setWheelScrollLines(profile->scrollLines) && ok;
+    } else if (profile->scrollByPage != 0) {
+        ok = settings.setWheelScrollLines(kWheelScrollPage) && ok;
+    }
+    const MouseAcceleration acceleration =
+        profile->accelerationEnabled != 0 ? AccelerationForLevel(profile->accelerationLevel) : MouseAcceleration{};
+    ok = settings.setMouseAcceleration(acceleration) && ok;
+    return ok;
+}
+
+} // namespace tira

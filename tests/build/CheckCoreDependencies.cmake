@@ -1,0 +1,45 @@
+# Fails when the core library links anything but the C++ standard library, or
+# when a core source includes a Qt or operating-system header.
+
+# Libraries the compiler itself brings: the C and C++ runtimes and, in the
+# sanitizer build, the sanitizer runtimes.
+set(allowed "linux-vdso|ld-linux|libc\\.so|libm\\.so|libstdc\\+\\+|libgcc_s|libasan|libubsan|libdl\\.so|libpthread|librt\\.so")
+
+file(READ ${CORE_LINKS_FILE} core_links)
+foreach(lib IN LISTS core_links)
+  string(STRIP "${lib}" lib)
+  if(lib MATCHES "NOTFOUND$" OR lib STREQUAL "")
+    continue()
+  endif()
+  # Our warning flags are an interface target with nothing to link.
+  if(NOT lib MATCHES "^(\\$<LINK_ONLY:)?tira_warnings>?$")
+    message(FATAL_ERROR "tira_core links ${lib}; the core may link only the standard library")
+  endif()
+endforeach()
+
+execute_process(COMMAND ldd ${PROBE} OUTPUT_VARIABLE ldd_out RESULT_VARIABLE ldd_rc)
+if(NOT ldd_rc EQUAL 0)
+  message(FATAL_ERROR "ldd failed on ${PROBE}")
+endif()
+string(REPLACE "\n" ";" ldd_lines "${ldd_out}")
+foreach(line IN LISTS ldd_lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  if(NOT line MATCHES "${allowed}")
+    message(FATAL_ERROR "a program built on the core needs a library beyond the standard one: ${line}")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE core_files
+  ${CORE_SOURCES}/keys/* ${CORE_SOURCES}/profiles/* ${CORE_SOURCES}/macros/* ${CORE_SOURCES}/platform/*)
+foreach(file IN LISTS core_files)
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  foreach(inc IN LISTS includes)
+    if(inc MATCHES "<(Q[A-Za-z]|qt|windows\\.h|unistd\\.h|fcntl\\.h|sys/|linux/|libudev|hidapi|dirent\\.h|pthread\\.h|dlfcn\\.h)")
+      message(FATAL_ERROR "${file} includes a Qt or operating-system header: ${inc}")
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "core dependencies: standard library only")

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+#include "profiles/FileIo.h"
+#include "profiles/ProfileFile.h"
+
+namespace tira {
+namespace {
+
+Profile busyProfile() {
+    Profile p;
+    p.name = u"Fast \u00e9";
+    p.enabled = 0;
+    p.fileOnlyWord = -5;
+    p.pollingInterval = 8;
+    p.doubleClickSetting = 300;
+    p.scrollLines = 7;
+    p.scrollByLines = 0;
+    p.scrollByPage = 1;
+    p.accelerationEnabled = 1;
+    p.xySeparate = 1;
+    p.definedMode = 1;
+    p.dpiHeaderByte = 9;
+    p.dpiStages = {DpiStage{800, 900}, DpiStage{3200, 3100}, DpiStage{65000, 12000}};
+    p.pointerSpeed = 10;
+    p.definedModeValue = -7;
+    p.angleSnap = 2;
+    p.liftOffDistance = 25;
+    p.surfaceQualityLevel = 8;
+    p.colors = {0x0000FF, 0xFFFFFFFF, 0x80000000, 0x00ABCDEF};
+    p.lightingZoneMask = 0x13;
+    p.lightingEffect = 0x14;
+    p.buttons[2].function = 13;
+    p.buttons[2].parameter = 65;
+    p.buttons[5].function = 14;
+    p.buttons[5].parameter = 30;
+    p.macros[5] = CProfileMacro(u"burst", 30);
+    p.macros[5].appendEvent({1, 65, 0, 10});
+    p.macros[5].appendEvent({1, 65, 1, -1});
+    p.macros[5].appendEvent({17, 151, 0, 70000});
+    return p;
+}
+
+TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {
+    const Profile saved = busyProfile();
+    const DataStream stream = SerializeProfile(saved);
+
+    Profile loaded;
+    loaded.accelerationLevel = 3;
+    loaded.index = 4;
+    loaded.filePath = "/somewhere/Default5.profile";
+    ASSERT_TRUE(ParseProfile(stream.bytes(), loaded));
+
+    Profile expected = saved;
+    expected.accelerationLevel = 3; // not in the file: kept from before the load
+    expected.index = 4;
+    expected.filePath = "/somewhere/Default5.profile";
+    EXPECT_EQ(loaded, expected);
+}
+
+TEST(ProfileFile, DefaultProfileBytesStartAsTheFormatSays) {
+    const DataStream stream = SerializeProfile(Profile{});
+    const std::vector<std::uint8_t> head(stream.bytes().begin(), stream.bytes().begin() + 30);
+    const std::vector<std::uint8_t> expected{
+        0x12, 0x06, 0x33, 0x01,                                     // signature
+        0x07, 0x00, 0x00, 0x00, 'p', 0, 'r', 0, 'o', 0, 'f', 0, 'i', 0, 'l', 0, 'e', 0, // "profile"
+        0x01, 0x00, 0x00, 0x00,                                     // enabled
+        0xB3, 0x00,                                                 // fileOnlyWord 179
+        0x01, 0x00};                                                // polling interval
+    EXPECT_EQ(head, expected);
+    // The nine macro records of an empty profile: id 0, empty name, no events.
+    const std::vector<std::uint8_t> tail(stream.bytes().end() - 12, stream.bytes().end());
+    EXPECT_EQ(tail, std::vector<std::uint8_t>(12, 0));
+}
+
+TEST(ProfileFile, ColourIsStoredAsSignedDecimalText) {
+    EXPECT_EQ(ColorToText(0xFF0000), u"16711680");
+    EXPECT_EQ(ColorToText(0xFFFFFFFF), u"-1");
+    const struct {
+        std::u16string_view text;
+        std::uint32_t color;
+    } cases[] = {{u"16711680", 0xFF0000}, {u"-1", 0xFFFFFFFF}, {u"  42xyz", 42},     {u"", 0},
+                 {u"abc", 0},             {u"+7", 7},          {u"99999999999", 0x7FFFFFFF}, {u"-2147483648", 0x80000000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColorFromText(c.text), c.color) << std::string(c.text.begin(), c.text.end());
+    }
+    // The file holds the text with its count: 8 code units for blue.
+    const DataStream stream = SerializeProfile(Profile{});
+    const std::vector<std::uint8_t> blue{8, 0, 0, 0, '1', 0, '6', 0, '7', 0, '1', 0, '1', 0, '6', 0, '8', 0, '0', 0};
+    EXPECT_NE(std::search(stream.bytes().begin(), stream.bytes().end(), blue.begin(), blue.end()), stream.bytes().end());
+}
+
+TEST(ProfileFile, EveryTruncationIsRejectedAndChangesNothing) {
+    const DataStream stream = SerializeProfile(busyProfile());
+    const std::vector<std::uint8_t>& bytes = stream.bytes();
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        Profile target;
+        target.name = u"kept";
+        const Profile before = target;
+        const ProfileLoadResult result = ParseProfile({bytes.data(), length}, target);
+        ASSERT_FALSE(result) << "length " << length;
+        EXPECT_EQ(result.status, length < 4 ? ProfileLoadStatus::NotAProfile : ProfileLoadStatus::Damaged);
+        ASSERT_EQ(target, before) << "partly loaded at length " << length;
+    }
+}
+
+TEST(ProfileFile, CountsRunningPastTheEndAreRejected) {
+    std::vector<std::uint8_t> bytes = SerializeProfile(Profile{}).bytes();
+    // The last macro record: id, name count 0, event count 0. Claim a million events.
+    bytes[bytes.size() - 4] = 0x40;
+    bytes[bytes.size() - 3] = 0x42;
+    bytes[bytes.size() - 2] = 0x0F;
+    Profile target;
+    EXPECT_EQ(ParseProfile(bytes, target).status, ProfileLoadStatus::Damaged);
+
+    std::vector<std::uint8_t> longName = SerializeProfile(Profile{}).bytes();
+    longName[4] = 0xFF; // name count 0x7FFFFFFF
+    longName[5] = 0xFF;
+    longName[6] = 0xFF;
+    longName[7] = 0x7F;
+    EXPECT_EQ(ParseProfile(longName, target).status, ProfileLoadStatus::Damaged);
+    EXPECT_EQ(target, Profile{});
+}
+
+TEST(ProfileFile, WrongSignatureIsIgnored) {
+    std::vector<std::uint8_t> bytes = SerializeProfile(busyProfile()).bytes();
+    bytes[3] = 0x02;
+    Profile target;
+    EXPECT_EQ(ParseProfile(bytes, target).status, ProfileLoadStatus::NotAProfile);
+    EXPECT_EQ(target, Profile{});
+}
+
+TEST(ProfileFile, DefinedModeValueKeepsTheLowByteOfItsWord) {
+    std::vector<std::uint8_t> bytes = SerializeProfile(Profile{}).bytes();
+    // name "profile" (4 + 4 + 14), then 4+2+2+2+2+4+4+4+4+4 bytes, header byte, 12 step bytes, speed.
+    const std::size_t at = 4 + 4 + 14 + 32 + 1 + 12 + 1;
+    bytes[at] = 0x85;     // word 0x1285: the byte 0x85 is -123
+    bytes[at + 1] = 0x12;
+    Profile target;
+    ASSERT_TRUE(ParseProfile(bytes, target));
+    EXPECT_EQ(target.definedModeValue, -123);
+}
+
+TEST(ProfileFile, SaveCreatesFoldersAndLoadReadsItBack) {
+    test::TempDir temp;
+    const auto path = temp.path() / "Ulvaro" / "TIRA" / "Profiles" / "Default1.profile";
+    ASSERT_TRUE(SaveProfile(busyProfile(), path));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    // Nothing but the profile is left behind in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+
+    Profile loaded;
+    ASSERT_TRUE(LoadProfile(loaded, path));
+    EXPECT_EQ(loaded.name, busyProfile().name);
+    EXPECT_EQ(loaded.macros[5], busyProfile().macros[5]);
+}
+
+TEST(ProfileFile, FailuresNameThePathAndLeaveTheProfileAlone) {
+    test::TempDir temp;
+    Profile target;
+    const ProfileLoadResult missing = LoadProfile(target, temp.path() / "none.profile");
+    EXPECT_EQ(missing.status, ProfileLoadStatus::CannotOpen);
+    EXPECT_NE(missing.message.find("none.profile"), std::string::npos);
+
+    // A folder stands where the file should go.
+    std::filesystem::create_directories(temp.path() / "taken.profile");
+    const FileResult saved = SaveProfile(target, temp.path() / "taken.profile");
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.message.find("taken.profile"), std::string::npos);
+
+    // A file stands where a folder should be.
+    std::ofstream(temp.path() / "file") << "x";
+    const FileResult blocked = SaveProfile(target, temp.path() / "file" / "Default1.profile");
+    EXPECT_FALSE(blocked);
+    EXPECT_FALSE(blocked.message.empty());
+}
+
+TEST(ProfileFile, ASaveThatFailsKeepsTheOldFile) {
+    test::TempDir temp;
+    const auto folder = temp.path() / "Profiles";
+    const auto path = folder / "Default1.profile";
+    ASSERT_TRUE(SaveProfile(busyProfile(), path));
+    const auto before = ReadWholeFile(path);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool folderIsWritable = std::ofstream(folder / "probe").good(); // root ignores permissions
+    const FileResult result = SaveProfile(Profile{}, path);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (folderIsWritable) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(result);
+    EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+TEST(ProfileFile, ExportAndImportNames) {
+    const std::filesystem::path program = "/opt/tira";
+    EXPECT_EQ(ProposedExportPath(program, u"Fast"), "/opt/tira/Profiles/Fast.profile");
+    EXPECT_EQ(ProposedExportPath(program, u"../../etc/x"), "/opt/tira/Profiles/_._.._etc_x.profile");
+    EXPECT_EQ(ProposedImportPath(program), "/opt/tira/Profiles/*.profile");
+
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"/d/y", "/d/y.profile"},
+                 {"/d/y.PROFILE", "/d/y.PROFILE.profile"},
+                 {"/d/y.profile", "/d/y.profile"},
+                 {"/d/y.txt", "/d/y.txt.profile"},
+                 {"/d/my.profile.bak", "/d/my.profile.bak.profile"}};
+    for (const auto& c : cases) EXPECT_EQ(ExportTargetPath(c.chosen), c.written) << c.chosen;
+}
+
+} // namespace
+} // namespace tira
