@@ -39,3 +39,56 @@ TEST(FileIo, ReadIsBoundedAndFailuresNameThePath) {
 
 } // namespace
 } // namespace tira
+
+#include <cstdlib>
+
+#include "profiles/DataFolder.h"
+#include "profiles/Profile.h"
+
+namespace tira {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, FollowsXdgDataHomeThenHome) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
+        ScopedEnv home("HOME", "/home/u");
+        EXPECT_EQ(DataFolder(), std::filesystem::path("/xdg/Ulvaro/TIRA"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // not absolute: ignored
+        ScopedEnv home("HOME", "/home/u");
+        EXPECT_EQ(DataFolder(), std::filesystem::path("/home/u/.local/share/Ulvaro/TIRA"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_EQ(DataFolder(), std::nullopt);
+    }
+    const std::filesystem::path data = "/d";
+    EXPECT_EQ(MacroFolder(data), "/d/Macros");
+    EXPECT_EQ(UpdaterLogPath(data), "/d/Log/PEMLALog.log");
+    EXPECT_EQ(DefaultProfilePath(data, 3), "/d/Profiles/Default3.profile");
+}
+
+} // namespace
+} // namespace tira

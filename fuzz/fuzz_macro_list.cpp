@@ -1,0 +1,18 @@
+// The macro index parser on arbitrary bytes: it must never read past the data, and
+// the entries it yields must write back to an index that reads the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "macros/MacroFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    const std::vector<std::u16string> paths = tira::ParseMacroIndex({data, size}, &error);
+    const tira::DataStream again = tira::SerializeMacroIndex(paths);
+    std::string rereadError;
+    if (tira::ParseMacroIndex(again.bytes(), &rereadError) != paths || !rereadError.empty()) std::abort();
+    return 0;
+}

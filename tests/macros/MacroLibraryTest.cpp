@@ -1,0 +1,425 @@
+#include "macros/MacroLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tira {
+namespace {
+
+// Records what the library asks of the event list control.
+class RecordingOwner : public MacroListOwner {
+public:
+    void onMacroNotification(MacroNotification code, int value) override { notes.emplace_back(code, value); }
+    MacroRect clientRect() const override { return client; }
+    int scrollMinimum() const override { return minimum; }
+    void setScrollRange(int low, int high) override {
+        calls.push_back("range " + std::to_string(low) + " " + std::to_string(high));
+    }
+    void setScrollPosition(int position) override { calls.push_back("position " + std::to_string(position)); }
+    void repaint() override { calls.push_back("repaint"); }
+
+    MacroRect client{0, 0, 200, 199};
+    int minimum = 0;
+    std::vector<std::pair<int, int>> notes;
+    std::vector<std::string> calls;
+};
+
+// The list of an unscrolled view: row i at its laid-out place.
+MacroRect laidOutRow(int index, std::int32_t viewRight = 200) {
+    return {4, 5 + 18 * index, viewRight - 2, 23 + 18 * index};
+}
+
+// A 200 x 199 view shows 11 whole rows.
+CMacro makeMacro(MacroListOwner* owner, int eventCount) {
+    CMacro macro(owner, {0, 0, 200, 199}, kFirstMacroId, u"m");
+    for (int i = 0; i < eventCount; ++i) {
+        macro.AddEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), 0, 10, kInsertAppend);
+    }
+    return macro;
+}
+
+std::set<int> selectedIndexes(const CMacro& macro) {
+    std::set<int> out;
+    for (std::size_t i = 0; i < macro.events.size(); ++i) {
+        if (macro.events[i].selected != 0) out.insert(static_cast<int>(i));
+    }
+    return out;
+}
+
+void selectOnly(CMacro& macro, const std::set<int>& indexes) {
+    for (std::size_t i = 0; i < macro.events.size(); ++i) {
+        macro.events[i].selected = indexes.contains(static_cast<int>(i)) ? 1 : 0;
+    }
+}
+
+struct PlacementCase {
+    const char* label;
+    int existing;
+    int selected; // -1: nothing selected
+    int mode;
+    int expectedIndex;
+};
+
+class AddEventPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
+    const PlacementCase& c = GetParam();
+    RecordingOwner owner;
+    CMacro macro = makeMacro(&owner, c.existing);
+    selectOnly(macro, c.selected < 0 ? std::set<int>{} : std::set<int>{c.selected});
+    owner.notes.clear();
+
+    macro.AddEvent(EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
+
+    ASSERT_EQ(macro.events.size(), static_cast<std::size_t>(c.existing + 1));
+    const auto at = static_cast<std::size_t>(c.expectedIndex);
+    const CEventItem expected{laidOutRow(c.expectedIndex), 1, static_cast<std::uint32_t>(c.existing + 1),
+                              EVENT_MOUSE_BUTTON, 2, 1, 77};
+    EXPECT_EQ(macro.events[at], expected);
+    EXPECT_EQ(selectedIndexes(macro), std::set<int>{c.expectedIndex});
+    // The old events keep their order around the new one, each on its laid-out row.
+    std::int16_t nextCode = 0x41;
+    for (std::size_t i = 0; i < macro.events.size(); ++i) {
+        EXPECT_EQ(macro.events[i].row, laidOutRow(static_cast<int>(i)));
+        if (i != at) {
+            EXPECT_EQ(macro.events[i].code, nextCode++);
+        }
+    }
+    ASSERT_FALSE(owner.notes.empty());
+    EXPECT_EQ(owner.notes.back(), std::make_pair(static_cast<int>(kMacroScrollToRow), c.expectedIndex));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AddEventPlacement,
+    ::testing::Values(PlacementCase{"AppendToEmpty", 0, -1, kInsertAppend, 0},
+                      PlacementCase{"AppendIgnoresSelection", 3, 0, kInsertAppend, 3},
+                      PlacementCase{"AfterSelectedOnEmptyAppends", 0, -1, kInsertAfterSelected, 0},
+                      PlacementCase{"NothingSelectedGoesToFront", 3, -1, kInsertAfterSelected, 0},
+                      PlacementCase{"AfterFirst", 3, 0, kInsertAfterSelected, 1},
+                      PlacementCase{"AfterMiddle", 3, 1, kInsertAfterSelected, 2},
+                      PlacementCase{"AfterLastAppends", 3, 2, kInsertAfterSelected, 3}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.label); });
+
+TEST(MacroEventsTest, AddEventWithoutOwnerDropsNotifications) {
+    CMacro macro = makeMacro(nullptr, 12);
+    EXPECT_EQ(macro.events.size(), 12u);
+    EXPECT_EQ(macro.events.back().row, laidOutRow(11));
+}
+
+TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
+    CMacro dropLast = makeMacro(nullptr, 3);
+    selectOnly(dropLast, {2});
+    dropLast.DeleteSelectedEvent();
+    dropLast.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    EXPECT_EQ(dropLast.events.back().serial, 3u);
+
+    CMacro dropFirst = makeMacro(nullptr, 3);
+    selectOnly(dropFirst, {0});
+    dropFirst.DeleteSelectedEvent();
+    dropFirst.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    EXPECT_EQ(dropFirst.events.back().serial, 4u);
+    EXPECT_EQ(dropFirst.events[0].serial, 2u); // not renumbered
+
+    // Serials compare as unsigned: a loaded serial with the top bit set is the largest.
+    CMacro loaded = makeMacro(nullptr, 1);
+    loaded.events[0].serial = 0x80000000u;
+    loaded.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    EXPECT_EQ(loaded.events.back().serial, 0x80000001u);
+}
+
+struct LayoutCase {
+    std::int32_t viewBottom;
+    int events;
+    bool overflows;
+};
+
+TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsBelowTheView) {
+    // Row 9 ends at 185 and row 10 at 203.
+    const LayoutCase cases[] = {{199, 10, false}, {199, 11, true}, {185, 10, false}, {184, 10, true}};
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE("view bottom " + std::to_string(c.viewBottom) + ", events " + std::to_string(c.events));
+        RecordingOwner owner;
+        CMacro macro = makeMacro(nullptr, c.events);
+        macro.owner = &owner;
+        macro.view = {0, 0, 300, c.viewBottom};
+        for (CEventItem& event : macro.events) event.row = {1, 2, 3, 4};
+
+        macro.LayoutRows();
+
+        for (std::size_t i = 0; i < macro.events.size(); ++i) {
+            EXPECT_EQ(macro.events[i].row, laidOutRow(static_cast<int>(i), 300));
+        }
+        const std::vector<std::pair<int, int>> expected =
+            c.overflows ? std::vector<std::pair<int, int>>{{kMacroScrollRange, c.events - 1}}
+                        : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(owner.notes, expected);
+    }
+}
+
+TEST(MacroEventsTest, AddingPastTheViewAsksForScrollRangeThenTheRow) {
+    RecordingOwner owner;
+    CMacro macro = makeMacro(&owner, 10);
+    owner.notes.clear();
+    macro.AddEvent(EVENT_KEY, 0x20, 0, 0, kInsertAppend);
+    const std::vector<std::pair<int, int>> expected{{kMacroScrollRange, 10}, {kMacroScrollToRow, 10}};
+    EXPECT_EQ(owner.notes, expected);
+}
+
+struct ScrollCase {
+    int events;
+    int position;
+    std::optional<std::int32_t> offset; // nullopt: rows stay where they are
+};
+
+TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
+    // The view shows 11 rows and ends at 199; row i ends at 23 + 18 i.
+    const ScrollCase cases[] = {
+        {0, 5, std::nullopt},
+        {10, 5, std::nullopt},        // fewer events than visible rows
+        {11, 3, 199 - 203},           // clamped up to 11, then down to the last row 10
+        {20, 5, 199 - 221 + 20},      // clamped up to 11, the first row past the view
+        {20, 11, 199 - 221 + 20},
+        {20, 15, 199 - 293},
+        {20, 100, 199 - 365},         // clamped down to the last row 19
+        {20, -7, 199 - 221 + 20},
+    };
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE("events " + std::to_string(c.events) + ", position " + std::to_string(c.position));
+        CMacro macro = makeMacro(nullptr, c.events);
+        macro.ScrollToRow(c.position);
+        const std::int32_t offset = c.offset.value_or(0);
+        for (std::size_t i = 0; i < macro.events.size(); ++i) {
+            MacroRect expected = laidOutRow(static_cast<int>(i));
+            expected.top += offset;
+            expected.bottom += offset;
+            EXPECT_EQ(macro.events[i].row, expected);
+        }
+    }
+}
+
+TEST(MacroEventsTest, ScrollToRowStaysInRangeForAViewUpsideDown) {
+    CMacro macro = makeMacro(nullptr, 3);
+    macro.view = {0, 100, 200, 0}; // as a damaged file could hold it
+    macro.ScrollToRow(-5);
+    EXPECT_EQ(macro.events[0].row.bottom, 0);
+}
+
+TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
+    RecordingOwner owner;
+    CMacro macro = makeMacro(&owner, 3);
+    owner.notes.clear();
+    macro.DeleteSelectedEvent(); // the last added is selected
+
+    ASSERT_EQ(macro.events.size(), 2u);
+    EXPECT_EQ(selectedIndexes(macro), std::set<int>{0});
+    EXPECT_EQ(macro.events[1].row, laidOutRow(1));
+    EXPECT_EQ(owner.notes, (std::vector<std::pair<int, int>>{{kMacroScrollToRow, 0}}));
+}
+
+TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) {
+    RecordingOwner owner;
+    CMacro macro = makeMacro(&owner, 4);
+    selectOnly(macro, {1});
+    macro.ScrollToRow(0); // rows moved away from their laid-out places must move up from there
+    const MacroRect before = macro.events[2].row;
+    const MacroRect firstBefore = macro.events[0].row;
+    owner.notes.clear();
+
+    macro.DeleteSelectedEvent();
+
+    ASSERT_EQ(macro.events.size(), 3u);
+    EXPECT_EQ(macro.events[1].code, 0x43);
+    EXPECT_EQ(selectedIndexes(macro), std::set<int>{1});
+    EXPECT_EQ(macro.events[0].row, firstBefore);
+    EXPECT_EQ(macro.events[1].row, (MacroRect{before.left, before.top - 18, before.right, before.bottom - 18}));
+    EXPECT_TRUE(owner.notes.empty());
+}
+
+TEST(MacroEventsTest, DeletingTheOnlyEventLeavesNothingSelected) {
+    RecordingOwner owner;
+    CMacro macro = makeMacro(&owner, 1);
+    owner.notes.clear();
+    macro.DeleteSelectedEvent();
+    EXPECT_TRUE(macro.events.empty());
+    EXPECT_TRUE(owner.notes.empty());
+
+    CMacro noneSelected = makeMacro(nullptr, 2);
+    selectOnly(noneSelected, {});
+    noneSelected.DeleteSelectedEvent();
+    EXPECT_EQ(noneSelected.events.size(), 2u);
+}
+
+TEST(MacroEventsTest, SelectPreviousEventMovesEachSelectionBackOnce) {
+    const std::pair<std::set<int>, std::set<int>> cases[] = {
+        {{2}, {1}},
+        {{1}, {0}},
+        {{0}, {}},
+        {{1, 2}, {0, 1}}, // each event is looked at once, front to back
+        {{0, 3}, {2}},
+        {{}, {}},
+    };
+    for (const auto& [before, after] : cases) {
+        CMacro macro = makeMacro(nullptr, 4);
+        selectOnly(macro, before);
+        macro.SelectPreviousEvent();
+        EXPECT_EQ(selectedIndexes(macro), after);
+    }
+}
+
+TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
+    struct Case {
+        std::int32_t x;
+        std::int32_t y;
+        std::set<int> selected;
+    };
+    // Rows span x 4..197 and y 5 + 18 i .. 22 + 18 i; the last added (2) starts selected.
+    const Case cases[] = {
+        {4, 5, {0}}, {197, 22, {0}}, {10, 23, {1}}, {10, 58, {2}},
+        {3, 10, {2}}, {198, 10, {2}}, {10, 4, {2}}, {10, 59, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("point " + std::to_string(c.x) + "," + std::to_string(c.y));
+        CMacro macro = makeMacro(nullptr, 3);
+        macro.SelectEventAt(c.x, c.y);
+        EXPECT_EQ(selectedIndexes(macro), c.selected);
+    }
+}
+
+TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
+    struct Case {
+        const char* label;
+        std::vector<CEventItem> events;
+        bool hold;
+    };
+    auto event = [](std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay) {
+        CEventItem item;
+        item.type = type;
+        item.code = code;
+        item.up = up;
+        item.delay = delay;
+        return item;
+    };
+    const Case cases[] = {
+        {"empty", {}, false},
+        {"presses only", {event(EVENT_KEY, 0x41, 0, 5), event(EVENT_MOUSE_BUTTON, 1, 0, 0)}, true},
+        {"press and release", {event(EVENT_KEY, 0x41, 0, 5), event(EVENT_KEY, 0x41, 1, 5)}, false},
+        {"wheel", {event(EVENT_WHEEL, kWheelDownCode, 0, 0)}, true},
+        {"blank", {event(0, 0, 0, 0)}, true},
+        {"release with all else zero", {event(0, 0, 1, 0)}, false},
+    };
+    RecordingOwner owner;
+    CMacroLibrary library(&owner);
+    EXPECT_FALSE(library.IsHoldMacro()); // no current macro
+    library.SelectMacro(u"m", kFirstMacroId);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        library.currentMacro()->events = c.events;
+        EXPECT_EQ(library.IsHoldMacro(), c.hold);
+    }
+}
+
+TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBar) {
+    RecordingOwner owner;
+    owner.client = {0, 0, 310, 150};
+    owner.minimum = 3;
+    CMacroLibrary library(&owner);
+
+    library.SelectMacro(u"first", 20);
+
+    ASSERT_EQ(library.macros().size(), 1u);
+    CMacro* macro = library.currentMacro();
+    ASSERT_EQ(macro, library.macros()[0].get());
+    EXPECT_EQ(macro->owner, &owner);
+    EXPECT_EQ(macro->view, owner.client);
+    EXPECT_EQ(macro->id, 20);
+    EXPECT_EQ(macro->name, u"first");
+    EXPECT_TRUE(macro->events.empty());
+    EXPECT_EQ(owner.calls,
+              (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
+
+    macro->AddEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
+    macro->AddEvent(EVENT_KEY, 0x41, 1, 0, kInsertAppend);
+    library.SelectMacro(u"second", 21);
+    owner.calls.clear();
+    library.SelectMacro(u"renamed", 20);
+
+    EXPECT_EQ(library.macros().size(), 2u);
+    EXPECT_EQ(library.currentMacro(), macro);
+    EXPECT_EQ(macro->name, u"first");
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 2", "position 3", "repaint"}));
+}
+
+TEST(MacroLibraryTest, SelectMacroWithoutOwnerUsesAnEmptyView) {
+    CMacroLibrary library;
+    library.SelectMacro(u"m", kFirstMacroId);
+    ASSERT_NE(library.currentMacro(), nullptr);
+    EXPECT_EQ(library.currentMacro()->view, MacroRect{});
+    EXPECT_EQ(library.currentMacro()->owner, nullptr);
+}
+
+TEST(MacroLibraryTest, DeleteMacroForgetsTheCurrentOneOnlyWhenItGoes) {
+    CMacroLibrary library;
+    library.SelectMacro(u"a", 16);
+    library.SelectMacro(u"b", 17);
+
+    library.DeleteMacro(16);
+    EXPECT_EQ(library.currentMacro(), library.findMacro(17));
+    EXPECT_EQ(library.findMacro(16), nullptr);
+
+    library.DeleteMacro(17);
+    EXPECT_EQ(library.currentMacro(), nullptr);
+    EXPECT_TRUE(library.macros().empty());
+    library.DeleteMacro(99); // nothing to delete
+}
+
+TEST(MacroLibraryTest, CopyMacroForProfileTakesOnlyTheEventValues) {
+    CMacroLibrary library;
+    library.SelectMacro(u"combo", 18);
+    library.currentMacro()->AddEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
+    library.currentMacro()->AddEvent(EVENT_WHEEL, kWheelUpCode, 0, 30, kInsertAppend);
+    library.SelectMacro(u"other", 19);
+
+    const std::optional<CProfileMacro> copy = library.CopyMacroForProfile(18);
+    ASSERT_TRUE(copy.has_value());
+    CProfileMacro expected(u"combo", 18);
+    expected.appendEvent({EVENT_KEY, 0x41, 0, 120});
+    expected.appendEvent({EVENT_WHEEL, kWheelUpCode, 0, 30});
+    EXPECT_EQ(*copy, expected);
+
+    EXPECT_FALSE(library.CopyMacroForProfile(40).has_value());
+}
+
+TEST(EventTextTest, DisplayTextDependsOnTheCodeAndUpFlag) {
+    struct Case {
+        std::int16_t code;
+        std::uint8_t up;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {1, 0, u"Left button Down"},      {1, 1, u"Left button Up"},
+        {2, 0, u"Right button Down"},     {2, 1, u"Right button Up"},
+        {4, 0, u"Middle button Down"},    {4, 1, u"Middle button Up"},
+        {166, 0, u"Back button Down"},    {166, 1, u"Back button Up"},
+        {167, 0, u"Forward button Down"}, {167, 1, u"Forward button Up"},
+        {151, 0, u"Scroll wheel Up"},     {151, 1, u"Scroll wheel Up"},
+        {152, 0, u"Scroll wheel Down"},   {152, 9, u"Scroll wheel Down"},
+        // Button codes with another flag fall back to the key name.
+        {1, 2, u"Left Button"},           {166, 7, u"Browser Back"},
+        {0x41, 0, u"A"},                  {0x41, 1, u"A"},
+        {0, 0, u""},                      {-1, 0, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " up " + std::to_string(c.up));
+        EXPECT_EQ(EventDisplayText(c.code, c.up), c.text);
+    }
+    EXPECT_EQ(EventDelayText(120), u"120 ms");
+    EXPECT_EQ(EventDelayText(-5), u"-5 ms");
+}
+
+} // namespace
+} // namespace tira
