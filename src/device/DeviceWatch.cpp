@@ -1,0 +1,69 @@
+#include "device/DeviceWatch.h"
+
+namespace tira {
+
+namespace {
+bool containsAfterFirst(std::string_view path, std::string_view upper, std::string_view lower) {
+    const std::size_t u = path.find(upper, 1);
+    const std::size_t l = path.find(lower, 1);
+    return u != std::string_view::npos || l != std::string_view::npos;
+}
+} // namespace
+
+bool IsTiraInterfacePath(std::string_view path) {
+    return containsAfterFirst(path, "22D4", "22d4") && containsAfterFirst(path, "130C", "130c");
+}
+
+ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+                                       std::size_t current) {
+    ApplyDeviceResult result;
+    if (!link.devicePresent() && !link.OpenMouseDevice()) {
+        link.Close();
+        result.message = kMouseNotFoundMessage;
+        return result;
+    }
+    for (std::size_t i = 0; i < kProfileCount; ++i) result.writes[i] = WriteProfileImage(link, profiles[i]);
+    const std::uint8_t index = current < kProfileCount ? profiles[current].index : 0;
+    if (ActivateProfile(link, index) != DeviceResult::Done) {
+        result.message = kMouseNotFoundMessage;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+std::optional<std::string> DeviceWatch::onArrival(std::string_view path) {
+    if (!IsTiraInterfacePath(path)) return std::nullopt;
+    link_.clock().sleepMs(kArrivalSettleMs);
+    if (!link_.devicePresent() && !link_.OpenMouseDevice()) return std::nullopt;
+    FirmwareVersionRecord record;
+    if (ReadFirmwareVersion(link_, record) != DeviceResult::Done) return std::string(kUnknownVersionText);
+    return FirmwareVersionText(record.version);
+}
+
+std::optional<std::string> DeviceWatch::onRemoval(std::string_view path) {
+    if (!IsTiraInterfacePath(path)) return std::nullopt;
+    link_.clearDevicePresent();
+    link_.Close();
+    return std::string(kUnknownVersionText);
+}
+
+DeviceWatch::PollResult DeviceWatch::pollActiveProfile(bool windowInFront, bool applying,
+                                                       const std::array<Profile, kProfileCount>& profiles) {
+    PollResult result;
+    if (!link_.isOpen() || !windowInFront || applying) return result;
+    std::uint8_t index = 0;
+    if (ReadActiveProfile(link_, index) != DeviceResult::Done) return result;
+    if (index == lastSeen_) return result;
+    lastSeen_ = index;
+    result.changed = true;
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        if (profiles[i].index == index) {
+            result.profileToSelect = i;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace tira

@@ -1,0 +1,67 @@
+#pragma once
+// What the main window does with the mouse outside the pages: the device part of
+// Apply, plug and unplug, and following the profile the user picks on the mouse.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "device/DeviceCommands.h"
+#include "device/MouseLink.h"
+#include "profiles/Profile.h"
+
+namespace tira {
+
+inline constexpr const char* kMouseNotFoundMessage = "TIRA mouse not found";
+inline constexpr std::uint32_t kArrivalSettleMs = 900;
+
+// True for an interface path of the mouse: it holds "22D4" or "22d4" and "130C" or
+// "130c", each somewhere after its first character.
+bool IsTiraInterfacePath(std::string_view path);
+
+struct ApplyDeviceResult {
+    bool ok = false;
+    std::string message; // "TIRA mouse not found" on failure
+    // What writing each profile gave; Apply goes on whatever they are, but a
+    // caller can tell the user which profile the mouse did not take.
+    std::array<DeviceResult, kProfileCount> writes{DeviceResult::Failed, DeviceResult::Failed, DeviceResult::Failed,
+                                                   DeviceResult::Failed, DeviceResult::Failed};
+};
+
+// Opens the mouse if needed, writes the five profiles into it and activates the
+// current one.
+ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+                                       std::size_t current);
+
+class DeviceWatch {
+public:
+    explicit DeviceWatch(MouseLink& link) : link_(link) {}
+
+    // A device interface arrived. For the mouse: wait for it to settle, open it if
+    // needed and read its firmware version. Returns the firmware label's new text,
+    // or nullopt when the label stays as it is (another device, or it did not open).
+    std::optional<std::string> onArrival(std::string_view path);
+    // A device interface went away. For the mouse: close the link. Returns "-.--"
+    // for the firmware label, or nullopt for another device.
+    std::optional<std::string> onRemoval(std::string_view path);
+
+    struct PollResult {
+        bool changed = false;                      // the mouse reported a new active profile
+        std::optional<std::size_t> profileToSelect; // which of the five to switch to, if any has that index
+    };
+    // The two-second poll. Skipped while no device is open, the window is not in
+    // front or Apply runs. On `changed` the caller switches to `profileToSelect`
+    // (when set) and applies the current profile's system settings.
+    PollResult pollActiveProfile(bool windowInFront, bool applying, const std::array<Profile, kProfileCount>& profiles);
+
+    std::uint8_t lastSeenActiveProfile() const { return lastSeen_; }
+
+private:
+    MouseLink& link_;
+    std::uint8_t lastSeen_ = 0xFF; // so the first reading always counts as a change
+};
+
+} // namespace tira

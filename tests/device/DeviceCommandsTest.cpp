@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "device/DeviceCommands.h"
+#include "profiles/ProfileImage.h"
+#include "sim/VirtualTira.h"
+
+namespace tira {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Rig {
+    VirtualClock clock;
+    sim::VirtualTira mouse{clock};
+    MouseLink link{mouse, clock};
+    Rig() { EXPECT_TRUE(link.OpenMouseDevice()); }
+};
+
+struct CommandCase {
+    const char* name;
+    std::function<DeviceResult(MouseLink&)> call;
+    std::array<std::uint8_t, 3> bytes; // command, sub-command, argument
+    std::uint32_t waitMs;
+    bool waitsAfterFailedSend;
+};
+
+class Commands : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(Commands, SendTheirBytesAndWait) {
+    const CommandCase& c = GetParam();
+    Rig rig;
+    EXPECT_EQ(c.call(rig.link), DeviceResult::Done);
+    ASSERT_EQ(rig.mouse.commandsReceived().size(), 1u);
+    CommandReport expected{};
+    expected[0] = 0x60;
+    expected[1] = c.bytes[0];
+    expected[2] = c.bytes[1];
+    expected[5] = c.bytes[2];
+    EXPECT_EQ(rig.mouse.commandsReceived()[0], expected);
+    EXPECT_THAT(rig.clock.sleeps(), ElementsAre(c.waitMs));
+}
+
+TEST_P(Commands, AFailedSendIsAFailureAndSkipsThePoll) {
+    const CommandCase& c = GetParam();
+    Rig rig;
+    rig.mouse.failSetFeature(1, HidErrorKind::AccessDenied);
+    EXPECT_EQ(c.call(rig.link), DeviceResult::Failed);
+    EXPECT_EQ(rig.mouse.getFeatureCount(), 0u);
+    if (c.waitsAfterFailedSend) {
+        EXPECT_THAT(rig.clock.sleeps(), ElementsAre(c.waitMs));
+    } else {
+        EXPECT_TRUE(rig.clock.sleeps().empty());
+    }
+}
+
+std::uint8_t scratch = 0;
+FirmwareVersionRecord version;
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceCommands, Commands,
+    ::testing::Values(
+        CommandCase{"ReadFirmwareVersion", [](MouseLink& l) { return ReadFirmwareVersion(l, version); }, {0x02, 0, 0}, 50, false},
+        CommandCase{"ReadActiveProfile", [](MouseLink& l) { return ReadActiveProfile(l, scratch); }, {0x03, 0, 0}, 10, false},
+        CommandCase{"ActivateProfile", [](MouseLink& l) { return ActivateProfile(l, 3); }, {0x04, 0, 3}, 1500, false},
+        CommandCase{"StartSurfaceAnalysis", [](MouseLink& l) { return StartSurfaceAnalysis(l); }, {0x05, 1, 0}, 10, true},
+        CommandCase{"ReadSurfaceQuality", [](MouseLink& l) { return ReadSurfaceQuality(l, scratch); }, {0x05, 2, 0}, 10, true},
+        CommandCase{"TestLiftOffDistance", [](MouseLink& l) { return TestLiftOffDistance(l, 31); }, {0x06, 1, 31}, 20, true},
+        CommandCase{"SaveLiftOffDistance", [](MouseLink& l) { return SaveLiftOffDistance(l, 6); }, {0x06, 2, 6}, 200, true}),
+    [](const ::testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
+
+TEST(DeviceCommands, ActivateProfileTakesAtLeastOneAndAHalfSeconds) {
+    Rig rig;
+    const std::uint64_t start = rig.clock.nowMs();
+    EXPECT_EQ(ActivateProfile(rig.link, 3), DeviceResult::Done);
+    EXPECT_GE(rig.clock.nowMs() - start, 1500u);
+    EXPECT_EQ(rig.mouse.state().activeProfile, 3);
+}
+
+TEST(DeviceCommands, RepliesAreReadIntoTheOutputs) {
+    Rig rig;
+    rig.mouse.setFirmwareVersion(0x007C);
+    FirmwareVersionRecord record;
+    ASSERT_EQ(ReadFirmwareVersion(rig.link, record), DeviceResult::Done);
+    EXPECT_EQ(record.version, 124);
+    EXPECT_EQ(FirmwareVersionText(record.version), "1.24");
+    EXPECT_EQ(std::string(record.extra.begin(), record.extra.end()), "VIRTUAL-TIRA");
+
+    rig.mouse.setSurfaceQuality(201);
+    std::uint8_t quality = 0;
+    ASSERT_EQ(ReadSurfaceQuality(rig.link, quality), DeviceResult::Done);
+    EXPECT_EQ(quality, 201);
+
+    ASSERT_EQ(SaveLiftOffDistance(rig.link, ClampLiftOffForDevice(40)), DeviceResult::Done);
+    EXPECT_EQ(rig.mouse.state().storedLiftOff, 31);
+    ASSERT_EQ(TestLiftOffDistance(rig.link, ClampLiftOffForDevice(2)), DeviceResult::Done);
+    EXPECT_EQ(rig.mouse.state().testedLiftOff, 6);
+}
+
+TEST(DeviceCommands, OutputsStayUntouchedOnFailure) {
+    Rig rig;
+    rig.mouse.queueReplyStatuses({4, 4, 4});
+    FirmwareVersionRecord record;
+    record.version = 777;
+    EXPECT_EQ(ReadFirmwareVersion(rig.link, record), DeviceResult::Failed);
+    EXPECT_EQ(record.version, 777);
+}
+
+// A mouse whose reply says profile 5, which no mouse has.
+class OutOfRangeMouse final : public HidTransport {
+public:
+    class Device final : public HidDevice {
+    public:
+        HidError setFeature(std::span<const std::uint8_t>) override { return {}; }
+        HidError getFeature(std::span<std::uint8_t> report) override {
+            std::fill(report.begin(), report.end(), 0);
+            report[0] = 0x60;
+            report[1] = 1;
+            report[16] = 5;
+            return {};
+        }
+    };
+    std::vector<HidInterfaceInfo> enumerate() override { return {{"x/22D4/130C", 0x22D4, 0x130C, 0xFF01, 2}}; }
+    std::unique_ptr<HidDevice> open(const std::string&, HidError&) override { return std::make_unique<Device>(); }
+};
+
+TEST(DeviceCommands, ActiveProfileAboveFourIsAFailure) {
+    VirtualClock clock;
+    OutOfRangeMouse mouse;
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    std::uint8_t index = 2;
+    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+    EXPECT_EQ(index, 2);
+}
+
+TEST(DeviceCommands, LiftOffClamp) {
+    const std::vector<std::pair<int, int>> cases{{40, 31}, {2, 6}, {6, 6}, {31, 31}, {12, 12}, {-5, 6}, {300, 31}};
+    for (const auto& [value, sent] : cases) EXPECT_EQ(ClampLiftOffForDevice(value), sent) << value;
+}
+
+Profile profileWithMacro(std::size_t events) {
+    Profile p;
+    p.index = 2;
+    p.buttons[0].function = 14;
+    p.buttons[0].parameter = 20;
+    p.macros[0] = CProfileMacro(u"m", 20);
+    for (std::size_t i = 0; i < events; ++i) p.macros[0].appendEvent({1, 65, 0, 1});
+    return p;
+}
+
+TEST(WriteProfileImage, SendsBothHalvesWithTheirPauses) {
+    Rig rig;
+    const Profile p = profileWithMacro(3);
+    EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Done);
+    EXPECT_EQ(rig.mouse.setFeatureCount(), 2u);
+    EXPECT_EQ(rig.mouse.getFeatureCount(), 2u);
+    EXPECT_THAT(rig.clock.sleeps(), ElementsAre(60u, 60u));
+    EXPECT_EQ(rig.mouse.state().images[2], *BuildProfileImage(p));
+}
+
+TEST(WriteProfileImage, TooLongSendsNothing) {
+    Rig rig;
+    EXPECT_EQ(WriteProfileImage(rig.link, profileWithMacro(165)), DeviceResult::MacrosTooLong);
+    EXPECT_EQ(rig.mouse.setFeatureCount(), 0u);
+    EXPECT_TRUE(rig.clock.sleeps().empty());
+}
+
+TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
+    Rig rig;
+    rig.mouse.failSetFeature(2, HidErrorKind::AccessDenied); // the second half
+    const Profile p = profileWithMacro(1);
+    EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Failed);
+    EXPECT_EQ(rig.mouse.getFeatureCount(), 1u);           // only the first half's reply was polled
+    EXPECT_THAT(rig.clock.sleeps(), ElementsAre(60u, 60u)); // the pause comes after a failed send too
+    const ProfileImage stored = rig.mouse.state().images[2];
+    EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 1024, BuildProfileImage(p)->begin()));
+
+    Rig second;
+    second.mouse.queueReplyStatuses({4, 4, 4}); // first half never confirmed
+    EXPECT_EQ(WriteProfileImage(second.link, p), DeviceResult::Failed);
+    EXPECT_EQ(second.mouse.setFeatureCount(), 1u);
+}
+
+TEST(WriteProfileImage, TransientErrorIsSentAgainOnce) {
+    Rig rig;
+    rig.mouse.failSetFeature(1, HidErrorKind::InvalidParameter);
+    EXPECT_EQ(WriteProfileImage(rig.link, Profile{}), DeviceResult::Done);
+    EXPECT_EQ(rig.mouse.setFeatureCount(), 3u);
+}
+
+} // namespace
+} // namespace tira

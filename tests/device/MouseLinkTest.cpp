@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "device/DeviceCommands.h"
+#include "device/MouseLink.h"
+#include "sim/VirtualTira.h"
+
+namespace tira {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+struct ExchangeCase {
+    const char* name;
+    std::vector<std::uint8_t> statuses; // answered before the mouse's own reply
+    int setErrorTimes;                  // how many set-features in a row fail ...
+    int setError;                       // ... with this Windows error number
+    bool expectDone;
+    std::size_t expectSends;
+    std::size_t expectPolls;
+    std::vector<std::uint32_t> expectSleeps;
+};
+
+class ExchangeRules : public ::testing::TestWithParam<ExchangeCase> {};
+
+// ReadActiveProfile is the plainest command: send, 10 ms, poll.
+TEST_P(ExchangeRules, SendsPollsAndWaitsAsTheMouseExpects) {
+    const ExchangeCase& c = GetParam();
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    mouse.selectProfileOnMouse(2);
+    mouse.queueReplyStatuses(c.statuses);
+    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.failSetFeature(i, HidErrorKindFromWindows(c.setError));
+
+    std::uint8_t index = 9;
+    const DeviceResult result = ReadActiveProfile(link, index);
+
+    EXPECT_EQ(result == DeviceResult::Done, c.expectDone);
+    EXPECT_EQ(index, c.expectDone ? 2 : 9);
+    EXPECT_EQ(mouse.setFeatureCount(), c.expectSends);
+    EXPECT_EQ(mouse.getFeatureCount(), c.expectPolls);
+    EXPECT_THAT(clock.sleeps(), ElementsAreArray(c.expectSleeps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MouseLink, ExchangeRules,
+    ::testing::Values(
+        ExchangeCase{"plain", {}, 0, 0, true, 1, 1, {10}},
+        ExchangeCase{"busy_busy_busy", {4, 4, 4}, 0, 0, false, 1, 3, {10, 20, 20}},
+        ExchangeCase{"other_other_busy", {0, 0, 4}, 0, 0, false, 1, 3, {10}},
+        ExchangeCase{"busy_then_done", {4}, 0, 0, true, 1, 2, {10, 20}},
+        ExchangeCase{"busy_other_busy", {4, 0, 4}, 0, 0, false, 1, 3, {10, 20}},
+        ExchangeCase{"four_others_then_done", {0, 3, 0, 7}, 0, 0, true, 1, 5, {10}},
+        ExchangeCase{"busy_and_others_then_done", {4, 0, 0, 4}, 0, 0, true, 1, 5, {10, 20, 20}},
+        // Five answers and no "done": a failure, not a reply full of zeros.
+        ExchangeCase{"five_others", {0, 0, 0, 0, 0}, 0, 0, false, 1, 5, {10}},
+        ExchangeCase{"error_87_resent", {}, 1, 87, true, 2, 1, {10}},
+        ExchangeCase{"error_21_resent", {}, 1, 21, true, 2, 1, {10}},
+        ExchangeCase{"error_23_resent", {}, 1, 23, true, 2, 1, {10}},
+        ExchangeCase{"error_29_resent", {}, 1, 29, true, 2, 1, {10}},
+        ExchangeCase{"error_1627_resent", {}, 1, 1627, true, 2, 1, {10}},
+        ExchangeCase{"error_87_twice_fails", {}, 2, 87, false, 2, 0, {}},
+        ExchangeCase{"error_5_not_resent", {}, 1, 5, false, 1, 0, {}},
+        ExchangeCase{"device_gone_not_resent", {}, 1, 1167, false, 1, 0, {}}),
+    [](const ::testing::TestParamInfo<ExchangeCase>& row) { return std::string(row.param.name); });
+
+TEST(MouseLink, FindsTheVendorCollectionAfterThePointerOne) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    const auto interfaces = mouse.enumerate();
+    ASSERT_EQ(interfaces.size(), 2u);
+    EXPECT_EQ(interfaces[0].usagePage, 0x0001); // the pointer collection is listed first
+
+    EXPECT_TRUE(link.OpenMouseDevice());
+    EXPECT_TRUE(link.devicePresent());
+    EXPECT_EQ(link.capabilities().path, mouse.vendorCollectionPath());
+}
+
+TEST(MouseLink, NoMouseMeansNoHandleAndNothingSent) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    mouse.unplug();
+    MouseLink link(mouse, clock);
+    EXPECT_FALSE(link.OpenMouseDevice());
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(link.devicePresent());
+    const CommandReport request = BuildCommandReport(3, 0, 0);
+    EXPECT_FALSE(link.SendFeatureReport(request));
+    CommandReport reply{0x60};
+    EXPECT_FALSE(link.ReceiveReply(reply));
+    EXPECT_EQ(link.lastError().kind, HidErrorKind::NotOpen);
+    EXPECT_EQ(mouse.setFeatureCount() + mouse.getFeatureCount(), 0u);
+}
+
+TEST(MouseLink, AHandleOfAnUnpluggedMouseFailsUntilReopened) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    mouse.unplug();
+    mouse.plug();
+    std::uint8_t index = 0;
+    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+    EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Done);
+}
+
+TEST(HidErrors, WindowsNumbersAndRetries) {
+    for (int number : {21, 23, 29, 87, 1627}) {
+        EXPECT_TRUE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
+        EXPECT_EQ(WindowsErrorNumber(HidErrorKindFromWindows(number)), number);
+    }
+    for (int number : {5, 1167, 6, 31, 1234}) EXPECT_FALSE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
+    EXPECT_EQ(HidErrorKindFromWindows(5), HidErrorKind::AccessDenied);
+    EXPECT_EQ(HidErrorKindFromWindows(1234), HidErrorKind::Other);
+}
+
+} // namespace
+} // namespace tira

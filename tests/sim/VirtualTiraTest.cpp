@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempDir.h"
+#include "device/DeviceCommands.h"
+#include "sim/VirtualTira.h"
+
+namespace tira {
+namespace {
+
+TEST(VirtualTira, StateSurvivesAFileAndBadFilesAreRefused) {
+    VirtualClock clock;
+    sim::VirtualTiraState state;
+    state.firmwareVersion = 131;
+    state.activeProfile = 4;
+    state.images[2][5] = 0xAB;
+    state.plugged = false;
+    sim::VirtualTira mouse(clock, state);
+
+    test::TempDir temp;
+    const auto path = temp.path() / "mouse.state";
+    ASSERT_TRUE(mouse.saveState(path));
+    const auto loaded = sim::VirtualTira::loadState(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, state);
+
+    std::string error;
+    EXPECT_FALSE(sim::VirtualTira::parseState("something else\n", &error));
+    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\nactiveProfile 5\n", &error));
+    EXPECT_NE(error.find("activeProfile"), std::string::npos);
+    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\nimage0 abcd\n", &error));
+    EXPECT_FALSE(sim::VirtualTira::loadState(temp.path() / "none", &error));
+}
+
+TEST(VirtualTira, TracesEveryReport) {
+    VirtualClock clock(1000);
+    sim::VirtualTira mouse(clock);
+    std::ostringstream trace;
+    mouse.setTrace(&trace);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    mouse.failSetFeature(2, HidErrorKind::AccessDenied);
+    ASSERT_EQ(ActivateProfile(link, 1), DeviceResult::Done);
+    EXPECT_EQ(ActivateProfile(link, 2), DeviceResult::Failed);
+
+    std::istringstream lines(trace.str());
+    std::string set, get, failed;
+    std::getline(lines, set);
+    std::getline(lines, get);
+    std::getline(lines, failed);
+    EXPECT_EQ(set, "{\"t\":1000,\"dir\":\"set\",\"id\":96,\"hex\":\"600400000001" + std::string(116, '0') + "\"}");
+    EXPECT_TRUE(get.starts_with("{\"t\":2500,\"dir\":\"get\",\"id\":96,\"hex\":\"6001000000")) << get;
+    EXPECT_EQ(failed, "{\"t\":2500,\"dir\":\"set\",\"id\":96,\"error\":5}");
+}
+
+TEST(VirtualTira, AnswersBusyWhilePolledTooEarly) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    const CommandReport activate = BuildCommandReport(0x04, 0, 1);
+    ASSERT_TRUE(link.SendFeatureReport(activate));
+    clock.advance(100); // far short of what the mouse needs to switch
+    CommandReport reply{0x60};
+    EXPECT_FALSE(link.ReceiveReply(reply)); // busy, busy, busy
+}
+
+TEST(VirtualTira, RejectsWhatNoMouseWouldAccept) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    EXPECT_EQ(ActivateProfile(link, 5), DeviceResult::Failed);        // no such profile
+    EXPECT_EQ(SaveLiftOffDistance(link, 32), DeviceResult::Failed);   // beyond the sensor
+    const std::array<std::uint8_t, 10> shortReport{0x60, 2};
+    EXPECT_FALSE(link.SendFeatureReport(shortReport));
+    EXPECT_EQ(link.lastError().kind, HidErrorKind::InvalidParameter);
+    EXPECT_EQ(mouse.state().activeProfile, 0);
+    EXPECT_EQ(mouse.state().storedLiftOff, 12);
+}
+
+TEST(VirtualTira, UnplugBeforeAReport) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    std::vector<bool> events;
+    mouse.setDeviceChangeListener([&](const std::string&, bool arrived) { events.push_back(arrived); });
+    mouse.unplugBeforeReport(2); // the poll after the command
+    std::uint8_t index = 0;
+    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+    EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
+    EXPECT_THAT(events, ::testing::ElementsAre(false, false));
+    EXPECT_TRUE(mouse.enumerate().empty());
+}
+
+} // namespace
+} // namespace tira
