@@ -183,3 +183,55 @@ SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uin
 }
 
 } // namespace tira
+
+namespace tira {
+
+namespace {
+std::uint16_t get16(const ProfileImage& image, std::size_t offset) {
+    return static_cast<std::uint16_t>(image[offset] | (image[offset + 1] << 8));
+}
+
+ImageButtonEntry readEntry(const ProfileImage& image, std::size_t at) {
+    return {image[at], image[at + 1], get16(image, at + 2), get16(image, at + 4)};
+}
+} // namespace
+
+DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
+    using namespace image_layout;
+    DecodedProfileImage d;
+    d.index = image[kIndex];
+    for (std::size_t i = 0; i < kNameField && image[kName + i] != 0; ++i) d.name += static_cast<char>(image[kName + i]);
+    d.imageSize = static_cast<std::uint32_t>(get16(image, kImageSize) | (get16(image, kImageSize + 2) << 16));
+    d.pollingInterval = image[kPollingInterval];
+    d.enabled = image[kEnabled];
+    for (std::size_t slot = 0; slot < kLightingSlots.size(); ++slot) {
+        const std::size_t at = kLightingSlots[slot];
+        d.lighting[slot] = {image[at], image[at + 1], image[at + 2], image[at + 3]};
+    }
+    d.dpiHeaderByte = image[kDpiHeader];
+    d.xySeparate = {image[kStep1Separate], image[kStep2Separate], image[kStep3Separate]};
+    const std::array<std::size_t, kDpiStageCount> steps{kStep1, kStep2, kStep3};
+    for (std::size_t i = 0; i < kDpiStageCount; ++i) d.dpiStages[i] = {get16(image, steps[i]), get16(image, steps[i] + 2)};
+    d.liftOffDistance = image[kLiftOffDistance];
+    d.angleSnap = get16(image, kAngleSnap);
+    d.stepCount = image[kStepCount];
+    d.definedMode = image[kDefinedMode];
+    d.definedModeValue = static_cast<std::int8_t>(image[kDefinedModeValue]);
+    for (std::size_t n = 0; n < kButtonEntries.size(); ++n) d.buttons[n] = readEntry(image, kButtonEntries[n]);
+    d.buttons[7] = readEntry(image, kButton7Entries[0]);
+    d.buttons[8] = readEntry(image, kButton8Entries[0]);
+    d.repeatedButtons = {readEntry(image, kButton7Entries[1]), readEntry(image, kButton8Entries[1])};
+    for (std::size_t n = 0; n < kButtonCount; ++n) {
+        const ImageButtonEntry& entry = d.buttons[n];
+        if (entry.actionClass != 0x03) continue;
+        const std::size_t end = std::size_t{entry.macroOffset} + std::size_t{entry.macroCount} * kMacroEventSize;
+        if (entry.macroOffset < kMacroArea || end > kProfileImageSize) continue;
+        for (std::size_t at = entry.macroOffset; at < end; at += kMacroEventSize) {
+            const auto delay = static_cast<std::uint32_t>(image[at + 4] | (image[at + 5] << 8) | (image[at + 6] << 16));
+            d.macros[n].push_back({image[at], get16(image, at + 1), image[at + 3], delay});
+        }
+    }
+    return d;
+}
+
+} // namespace tira

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "profiles/Profile.h"
 
@@ -83,5 +85,59 @@ static_assert(kReportImageOffset + kImageHalfSize + 1 == kSettingsImageReportSiz
 
 // The report for half 0 (image bytes 0-1023) or half 1 (1024-2047) of a profile's image.
 SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half);
+
+} // namespace tira
+
+namespace tira {
+
+// A settings image read back into its fields, as the mouse would read it (the
+// virtual mouse and diagnostics use this). Macro offsets and counts that point
+// outside the image give no events.
+struct ImageButtonEntry {
+    std::uint8_t actionClass = 0;
+    std::uint8_t value = 0;
+    std::uint16_t macroOffset = 0;
+    std::uint16_t macroCount = 0;
+    friend bool operator==(const ImageButtonEntry&, const ImageButtonEntry&) = default;
+};
+
+struct ImageMacroEvent {
+    std::uint8_t type = 0;
+    std::uint16_t usage = 0;
+    std::uint8_t up = 0;
+    std::uint32_t delay = 0; // 24 bits
+    friend bool operator==(const ImageMacroEvent&, const ImageMacroEvent&) = default;
+};
+
+struct ImageLightingSlot {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t effect = 0;
+    friend bool operator==(const ImageLightingSlot&, const ImageLightingSlot&) = default;
+};
+
+struct DecodedProfileImage {
+    std::uint8_t index = 0;
+    std::string name; // Windows-1252 bytes up to the first zero
+    std::uint32_t imageSize = 0;
+    std::uint8_t pollingInterval = 0;
+    std::uint8_t enabled = 0;
+    std::array<ImageLightingSlot, 6> lighting{};
+    std::uint8_t dpiHeaderByte = 0;
+    std::array<std::uint8_t, 3> xySeparate{};
+    std::array<DpiStage, kDpiStageCount> dpiStages{};
+    std::uint8_t liftOffDistance = 0;
+    std::uint16_t angleSnap = 0;
+    std::uint8_t stepCount = 0;
+    std::uint8_t definedMode = 0;
+    std::int8_t definedModeValue = 0;
+    std::array<ImageButtonEntry, kButtonCount> buttons{};
+    // The repeated entries of buttons 7 and 8, which must equal the first ones.
+    std::array<ImageButtonEntry, 2> repeatedButtons{};
+    std::array<std::vector<ImageMacroEvent>, kButtonCount> macros{};
+};
+
+DecodedProfileImage DecodeProfileImage(const ProfileImage& image);
 
 } // namespace tira

@@ -215,3 +215,52 @@ TEST(ProfileImage, ReportCarriesOneHalf) {
 
 } // namespace
 } // namespace tira
+
+namespace tira {
+namespace {
+
+TEST(ProfileImage, DecodesBackToTheProfile) {
+    Profile p;
+    p.index = 2;
+    p.name = u"Sniper";
+    p.pollingInterval = 4;
+    p.xySeparate = 1;
+    p.dpiStages = {DpiStage{800, 600}, DpiStage{1200, 1000}, DpiStage{3200, 3000}};
+    p.liftOffDistance = 20;
+    p.definedModeValue = -3;
+    p.colors[0] = 0x00332211;
+    p.buttons[1] = {1, 13, 65, 1};
+    p.macros[4] = CProfileMacro(u"m", 17);
+    p.buttons[4] = {4, 14, 17, 4};
+    p.macros[4].appendEvent({16, 166, 1, 0x123456});
+    p.macros[4].appendEvent({17, 152, 0, 5});
+
+    const DecodedProfileImage d = DecodeProfileImage(*BuildProfileImage(p));
+    EXPECT_EQ(d.index, 2);
+    EXPECT_EQ(d.name, "Sniper");
+    EXPECT_EQ(d.imageSize, 2048u);
+    EXPECT_EQ(d.pollingInterval, 4);
+    EXPECT_EQ(d.dpiStages, p.dpiStages);
+    EXPECT_EQ(d.xySeparate, (std::array<std::uint8_t, 3>{1, 1, 1}));
+    EXPECT_EQ(d.liftOffDistance, 20);
+    EXPECT_EQ(d.definedModeValue, -3);
+    EXPECT_EQ(d.stepCount, 3);
+    EXPECT_EQ(d.lighting[0], (ImageLightingSlot{0x11, 0x22, 0x33, 1}));
+    EXPECT_EQ(d.buttons[1], (ImageButtonEntry{0x02, 0x04, 0, 0}));
+    EXPECT_EQ(d.buttons[7], (ImageButtonEntry{0xFF, 0x00, 0, 0}));
+    EXPECT_EQ(d.repeatedButtons[0], d.buttons[7]);
+    EXPECT_EQ(d.buttons[4], (ImageButtonEntry{0x03, kMacroWithRelease, 0x320, 2}));
+    EXPECT_EQ(d.macros[4], (std::vector<ImageMacroEvent>{{16, 166, 1, 0x123456}, {17, 152, 0, 5}}));
+}
+
+TEST(ProfileImage, DecodingIgnoresMacroEntriesPointingOutside) {
+    ProfileImage image{};
+    image[0x065] = 0x03;
+    image[0x067] = 0xFF; // offset 0x07FF with one event would run past the end
+    image[0x068] = 0x07;
+    image[0x069] = 1;
+    EXPECT_TRUE(DecodeProfileImage(image).macros[0].empty());
+}
+
+} // namespace
+} // namespace tira
