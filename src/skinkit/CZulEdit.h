@@ -1,0 +1,31 @@
+#pragma once
+// The skin's text field: paints its own field (a picture, or black with a grey
+// outline) and white text, and tells its parent after every change.
+
+#include <QImage>
+#include <QLineEdit>
+
+namespace tira {
+
+class CZulEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CZulEdit(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
+
+    void setFontHeight(int pixelHeight);
+    void setBackground(const QImage& background);
+    const QImage& background() const { return background_; }
+
+    // Accepts only the digits 0-9 (delay and colour fields).
+    void setDigitsOnly(bool digitsOnly);
+
+    static const QColor kOutlineColor;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage background_;
+};
+
+} // namespace tira

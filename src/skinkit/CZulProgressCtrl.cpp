@@ -1,0 +1,87 @@
+#include "skinkit/CZulProgressCtrl.h"
+
+#include <QPainter>
+
+#include "skinkit/SkinControl.h"
+
+namespace tira {
+
+CZulProgressCtrl::CZulProgressCtrl(QWidget* parent, int id, const QString& caption) : QWidget(parent) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::ProgressBar, caption);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CZulProgressCtrl::setPictures(const QImage& empty, const QImage& full) {
+    empty_ = empty;
+    full_ = full;
+    update();
+}
+
+void CZulProgressCtrl::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    update();
+}
+
+void CZulProgressCtrl::setPosition(int position) {
+    if (position == position_) {
+        return;
+    }
+    position_ = position;
+    update();
+}
+
+void CZulProgressCtrl::setVertical(bool vertical) {
+    vertical_ = vertical;
+    update();
+}
+
+int CZulProgressCtrl::filledLength(int length) const {
+    // An empty range has no fraction: the bar stays empty.
+    if (maximum_ == minimum_) {
+        return -1;
+    }
+    const float fraction = static_cast<float>(position_ - minimum_) / static_cast<float>(maximum_ - minimum_);
+    const float filled = fraction * static_cast<float>(length);
+    // A position far outside the range must not overflow the conversion.
+    if (!(filled > -1.0f && filled < static_cast<float>(length) + 1.0f)) {
+        return -1;
+    }
+    return static_cast<int>(filled);
+}
+
+CZulProgressCtrl::Fill CZulProgressCtrl::fill() const {
+    const int filled = filledLength(vertical_ ? height() : width());
+    const QRect source = vertical_ ? QRect(0, 0, width(), filled) : QRect(0, 0, filled, height());
+    // A region outside the full picture draws nothing: a position past the maximum
+    // shows the empty bar.
+    if (filled <= 0 || full_.isNull() || !full_.rect().contains(source)) {
+        return {};
+    }
+    const QRect target = vertical_ ? QRect(0, height() - filled, width(), filled) : source;
+    return {source, target};
+}
+
+CZulProgressCtrl::Fill CZulUpdaterProgressCtrl::fill() const {
+    const int filled = filledLength(width());
+    const QRect source(0, 0, filled, full_.height());
+    if (filled <= 0 || full_.isNull() || !full_.rect().contains(source)) {
+        return {};
+    }
+    return {source, QRect(0, 0, filled, height())};
+}
+
+void CZulProgressCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!empty_.isNull()) {
+        painter.drawImage(rect(), empty_);
+    }
+    const Fill part = fill();
+    if (!part.target.isEmpty()) {
+        painter.drawImage(part.target, full_, part.source);
+    }
+}
+
+} // namespace tira

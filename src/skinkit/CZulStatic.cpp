@@ -1,0 +1,116 @@
+#include "skinkit/CZulStatic.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinResources.h"
+
+namespace tira {
+
+CZulStatic::CZulStatic(QWidget* parent, int id, const QString& caption)
+    : QWidget(parent), font_(skinFont(QStringLiteral("Arial"), 15)) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::StaticText, caption);
+}
+
+void CZulStatic::setBackground(const QImage& background) {
+    background_ = background;
+}
+
+void CZulStatic::addPicture(const QImage& picture) {
+    pictures_.push_back(picture);
+}
+
+void CZulStatic::setFontHeight(int pixelHeight) {
+    font_ = skinFont(QString::fromLatin1(layout::kSkinFontFace.data(), layout::kSkinFontFace.size()), pixelHeight);
+}
+
+void CZulStatic::setText(const QString& text) {
+    if (texts_.isEmpty()) {
+        texts_.append(text);
+    } else {
+        texts_[0] = text;
+    }
+    textIndex_ = 0;
+    setAccessibleDescription(text);
+    update();
+}
+
+QString CZulStatic::text() const {
+    return textIndex_ >= 0 && textIndex_ < texts_.size() ? texts_.at(textIndex_) : QString();
+}
+
+void CZulStatic::setPictureIndex(int index) {
+    pictureIndex_ = index;
+    update();
+}
+
+void CZulStatic::setTextIndex(int index) {
+    textIndex_ = index;
+    update();
+}
+
+void CZulStatic::setTextColor(QRgb argb) {
+    textColor_ = argb;
+    update();
+}
+
+void CZulStatic::setFillColor(QRgb argb) {
+    fillColor_ = argb;
+    update();
+}
+
+void CZulStatic::setCentred(bool centred) {
+    centred_ = centred;
+    update();
+}
+
+void CZulStatic::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), QColor::fromRgba(fillColor_));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!background_.isNull()) {
+        painter.drawImage(rect(), background_);
+    }
+    if (pictureIndex_ >= 0 && static_cast<std::size_t>(pictureIndex_) < pictures_.size()) {
+        painter.drawImage(rect(), pictures_[static_cast<std::size_t>(pictureIndex_)]);
+    }
+    const QString shown = text();
+    if (textIndex_ < 0 || textIndex_ >= texts_.size()) {
+        return;
+    }
+    const QFont font = drawingFont();
+    const QFontMetrics metrics(font);
+    const int textWidth = metrics.horizontalAdvance(shown);
+    const int top = (height() - metrics.height()) / 2;
+    const int left = centred_ ? (width() - textWidth) / 2 : 0;
+    painter.setFont(font);
+    painter.setPen(QColor(qRed(textColor_), qGreen(textColor_), qBlue(textColor_)));
+    painter.drawText(QRect(left, top, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+        shown);
+}
+
+void CZulStatic::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        notifyParent(this, kNotifyStaticDoubleClick);
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+QFont CZulUpdaterStatic::updaterFont() {
+    const QString light = QStringLiteral("NeoSans-Light");
+    if (QFontDatabase::hasFamily(light) || !QFont::substitutes(light).isEmpty()) {
+        QFont font = skinFont(light, 11);
+        font.setStyleStrategy(QFont::PreferQuality);
+        return font;
+    }
+    return skinFont(QStringLiteral("NeoSans"), 15);
+}
+
+} // namespace tira

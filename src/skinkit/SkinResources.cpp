@@ -1,0 +1,135 @@
+#include "skinkit/SkinResources.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
+
+#include <utility>
+
+#include "skinkit/UiSeams.h"
+
+namespace tira {
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+SkinResources::SkinResources(QString folder, UiSeams& seams) : folder_(std::move(folder)), seams_(seams) {}
+
+QString SkinResources::defaultFolder(const QString& folderName) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(folderName);
+}
+
+QImage SkinResources::LoadImageFile(const QString& path) {
+    // Read the whole file first so the file is neither kept open nor locked.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray data = file.readAll();
+    file.close();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage SkinResources::CutSkinImage(const QImage& image, const QRect& rect) {
+    if (image.isNull() || rect.isEmpty() || !image.rect().contains(rect)) {
+        return {};
+    }
+    return image.copy(rect);
+}
+
+void SkinResources::LoadSkinImages() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    const QDir dir(folder_);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        // A missing picture leaves its slot empty; the first request for it reports.
+        slots_[i] = LoadImageFile(dir.filePath(toQString(layout::kSkinFiles[i])));
+    }
+}
+
+QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
+    LoadSkinImages();
+    const layout::ElementRange* range = layout::findSkinElement(element);
+    if (range == nullptr || state < 0 || state > 3) {
+        fail();
+        return {};
+    }
+    const int slotIndex = range->stateSlots[static_cast<std::size_t>(state)];
+    if (slotIndex == layout::kNoSlot || slot(slotIndex).isNull()) {
+        fail();
+        return {};
+    }
+    const QImage& image = slot(slotIndex);
+    if (range->kind != layout::ElementKind::Cut) {
+        // QImage is shared on copy: the copy and the shared picture cost the same,
+        // and a receiver that changes its picture detaches it.
+        return image;
+    }
+    QImage piece = CutSkinImage(image, rect);
+    if (piece.isNull()) {
+        fail();
+    }
+    return piece;
+}
+
+QImage SkinResources::loadFile(const QString& fileName) const {
+    return LoadImageFile(QDir(folder_).filePath(fileName));
+}
+
+QString SkinResources::RegisterSkinFont() {
+    // The window layout and the sensor page both register it; once is enough here.
+    if (fontFamily_.isEmpty()) {
+        fontFamily_ = registerFontFile(
+            QDir(folder_).filePath(toQString(layout::kSkinFontFile)), toQString(layout::kSkinFontFace));
+    }
+    return fontFamily_;
+}
+
+void SkinResources::fail() {
+    // The program is ending; one message is enough however many controls still ask.
+    if (failed_) {
+        return;
+    }
+    failed_ = true;
+    seams_.showMessage(kUiLoadFailed);
+    seams_.postQuit(0);
+}
+
+QString registerFontFile(const QString& path, const QString& faceName) {
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        return {};
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        return {};
+    }
+    if (families.first() != faceName) {
+        QFont::insertSubstitution(faceName, families.first());
+    }
+    return families.first();
+}
+
+QFont skinFont(const QString& face, int pixelHeight) {
+    QFont font(face);
+    font.setPixelSize(pixelHeight);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace tira

@@ -1,0 +1,192 @@
+// Skin pictures by content, the element table, the failure path and the skin font.
+
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "skinkit/SkinResources.h"
+#include "SkinTestSupport.h"
+
+using namespace tira;
+using namespace tira::test;
+
+namespace {
+
+constexpr QSize kSheetSize(120, 90);
+
+QString fileName(int slot) {
+    const auto name = layout::kSkinFiles[static_cast<std::size_t>(slot)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Every file of the table, slot n tagged n, all saved as PNG data whatever the
+// file's name says.
+void writeSkin(const QString& folder) {
+    for (int slot = 0; slot < layout::kSkinSlotCount; ++slot) {
+        QVERIFY(taggedPicture(kSheetSize, slot).save(folder + "/" + fileName(slot), "PNG"));
+    }
+}
+
+} // namespace
+
+class SkinResourcesTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir skinDir_; // a complete skin, written once
+
+private slots:
+    void initTestCase() { writeSkin(skinDir_.path()); }
+
+    void loadsByContentNotByName() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Main_Normal.bmp");
+        QVERIFY(taggedPicture(QSize(5, 4), 9).save(path, "PNG"));
+        const QImage image = SkinResources::LoadImageFile(path);
+        QCOMPARE(image.size(), QSize(5, 4));
+        QCOMPARE(image.pixel(3, 2), qRgb(9, 3, 2));
+
+        QFile junk(dir.filePath("junk.bmp"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a picture at all");
+        junk.close();
+        QVERIFY(SkinResources::LoadImageFile(junk.fileName()).isNull());
+        QVERIFY(SkinResources::LoadImageFile(dir.filePath("missing.bmp")).isNull());
+    }
+
+    void elementTable_data() {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("slot");  // the picture the answer comes from
+        QTest::addColumn<bool>("whole"); // the whole picture rather than a cut
+
+        QTest::newRow("main background") << 0 << 2 << 0 << true;
+        QTest::newRow("profile menu button pressed") << 13 << 2 << 2 << false;
+        QTest::newRow("main disabled") << 21 << 3 << 3 << false;
+        QTest::newRow("mouse page background") << 22 << 0 << 4 << true;
+        QTest::newRow("mouse page hover") << 48 << 1 << 5 << false;
+        QTest::newRow("sensor after the gap") << 61 << 2 << 10 << false;
+        QTest::newRow("lighting background") << 72 << 0 << 12 << true;
+        QTest::newRow("lighting disabled") << 112 << 3 << 16 << false;
+        QTest::newRow("mouse picture") << 113 << 0 << 32 << true;
+        QTest::newRow("macro background") << 114 << 0 << 17 << true;
+        QTest::newRow("macro normal") << 115 << 0 << 18 << false;
+        QTest::newRow("support hover") << 129 << 1 << 23 << false;
+        QTest::newRow("slider disabled thumb") << 131 << 0 << 27 << true;
+        QTest::newRow("third slider thumb") << 134 << 0 << 30 << true;
+        QTest::newRow("scroll track") << 135 << 0 << 37 << true;
+        QTest::newRow("scroll part normal is the pressed sheet") << 136 << 0 << 39 << false;
+        QTest::newRow("scroll part pressed is the hover sheet") << 138 << 1 << 38 << false;
+        QTest::newRow("colour panel") << 139 << 0 << 31 << true;
+        QTest::newRow("rename disabled") << 144 << 3 << 36 << false;
+        QTest::newRow("left-click warning shared") << 145 << 0 << 40 << true;
+        QTest::newRow("left-click warning pressed") << 147 << 2 << 42 << false;
+        QTest::newRow("third analysis pop-up") << 164 << 1 << 53 << false;
+        QTest::newRow("key assignment disabled") << 173 << 3 << 61 << false;
+    }
+
+    void elementTable() {
+        QFETCH(int, element);
+        QFETCH(int, state);
+        QFETCH(int, slot);
+        QFETCH(bool, whole);
+        FakeUiSeams seams;
+        SkinResources skin(skinDir_.path(), seams);
+
+        const QRect rect(30, 40, 16, 20);
+        const QImage image = skin.SkinElement(element, state, rect);
+        QVERIFY(seams.messages.empty());
+        if (whole) {
+            QCOMPARE(image.size(), kSheetSize);
+            QCOMPARE(image.pixel(7, 8), qRgb(slot, 7, 8));
+        } else {
+            QCOMPARE(image.size(), rect.size());
+            QCOMPARE(image.pixel(0, 0), qRgb(slot, 30, 40));
+            QCOMPARE(image.pixel(15, 19), qRgb(slot, 45, 59));
+        }
+    }
+
+    // Element 13 in state 2 at (321, 187)-(337, 207): 16 x 20 from "Main_Down.bmp".
+    void cutsAtTheControlsRectangle() {
+        QTemporaryDir dir;
+        const QImage sheet = taggedPicture(QSize(800, 600), 2);
+        QVERIFY(sheet.save(dir.filePath("Main_Down.bmp"), "PNG"));
+        FakeUiSeams seams;
+        SkinResources skin(dir.path(), seams);
+        const QRect rect(QPoint(321, 187), QSize(337 - 321, 207 - 187));
+        const QImage cut = skin.SkinElement(13, 2, rect);
+        QCOMPARE(cut.size(), QSize(16, 20));
+        QVERIFY(samePixels(cut, sheet.copy(rect)));
+    }
+
+    void requestsOutsideTheTableFail_data() {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QRect>("rect");
+        const QRect inside(0, 0, 10, 10);
+        for (int gap : {30, 31, 39, 40, 60, 174, -1}) {
+            QTest::addRow("element %d", gap) << gap << 0 << inside;
+        }
+        QTest::newRow("state 4") << 1 << 4 << inside;
+        QTest::newRow("negative state") << 1 << -1 << inside;
+        QTest::newRow("pop-up cuts have no disabled state") << 146 << 3 << inside;
+        QTest::newRow("scroll parts have no pressed state") << 137 << 2 << inside;
+        QTest::newRow("cut past the picture's edge") << 1 << 0 << QRect(110, 80, 20, 20);
+    }
+
+    void requestsOutsideTheTableFail() {
+        QFETCH(int, element);
+        QFETCH(int, state);
+        QFETCH(QRect, rect);
+        FakeUiSeams seams;
+        SkinResources skin(skinDir_.path(), seams);
+        QVERIFY(skin.SkinElement(element, state, rect).isNull());
+        QCOMPARE(seams.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
+        QCOMPARE(seams.quits, std::vector<int>{0});
+    }
+
+    // Without the skin folder the first control's request ends the program; the
+    // message is shown once however many controls ask after it.
+    void missingSkinEndsTheProgramOnce() {
+        QTemporaryDir dir;
+        FakeUiSeams seams;
+        SkinResources skin(dir.filePath("nowhere"), seams);
+        skin.LoadSkinImages();
+        QVERIFY(seams.messages.empty());
+        QVERIFY(skin.SkinElement(1, 0, QRect(65, 150, 122, 35)).isNull());
+        QVERIFY(skin.SkinElement(2, 0, QRect(187, 150, 182, 35)).isNull());
+        QVERIFY(skin.SkinElement(0, 0, QRect()).isNull());
+        QCOMPARE(seams.messages.size(), std::size_t{1});
+        QCOMPARE(seams.quits, std::vector<int>{0});
+        QVERIFY(skin.failed());
+    }
+
+    // Pictures are decoded once: a file changed after loading does not change them.
+    void loadsOnce() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        FakeUiSeams seams;
+        SkinResources skin(dir.path(), seams);
+        QCOMPARE(skin.SkinElement(0, 0, {}).pixel(0, 0), qRgb(0, 0, 0));
+        QVERIFY(taggedPicture(kSheetSize, 99).save(dir.filePath(fileName(0)), "PNG"));
+        skin.LoadSkinImages();
+        QCOMPARE(skin.SkinElement(0, 0, {}).pixel(0, 0), qRgb(0, 0, 0));
+    }
+
+    void registersTheSkinFontUnderItsFaceName() {
+        QTemporaryDir dir;
+        FakeUiSeams seams;
+        SkinResources missing(dir.path(), seams);
+        QVERIFY(missing.RegisterSkinFont().isEmpty());
+
+        QVERIFY(QFile::copy(QStringLiteral(TIRA_TEST_FONT), dir.filePath("NeoSansStd-Regular.otf")));
+        SkinResources skin(dir.path(), seams);
+        const QString family = skin.RegisterSkinFont();
+        QVERIFY(!family.isEmpty());
+        QCOMPARE(skin.RegisterSkinFont(), family);
+        QCOMPARE(QFontInfo(skinFont(QStringLiteral("NeoSansStd-Regular"), 13)).family(), family);
+        QVERIFY(seams.messages.empty());
+    }
+};
+
+QTEST_MAIN(SkinResourcesTest)
+#include "SkinResourcesTest.moc"
