@@ -1,0 +1,191 @@
+#include "skinkit/CZulSliderCtrl.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "skinkit/SkinControl.h"
+
+namespace tira {
+
+CZulSliderCtrl::CZulSliderCtrl(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::Slider, caption);
+}
+
+void CZulSliderCtrl::setPictures(
+    const QImage& track, const QImage& thumb, const QImage& activeThumb, const QImage& disabledThumb) {
+    track_ = track;
+    thumb_ = thumb;
+    activeThumb_ = activeThumb;
+    disabledThumb_ = disabledThumb;
+    update();
+}
+
+void CZulSliderCtrl::setValue(int value) {
+    if (value == lastReported_) {
+        return;
+    }
+    value_ = value;
+    lastReported_ = value;
+    update();
+    notifyParent(this, value);
+}
+
+void CZulSliderCtrl::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    update();
+}
+
+void CZulSliderCtrl::setStep(int step) {
+    step_ = step;
+}
+
+void CZulSliderCtrl::mapPoint(QPoint point) {
+    const int thumbWidth = thumb_.width();
+    const int mapped = mapPointerToValue(point.x(), thumbWidth, 0, width() - thumbWidth, minimum_, maximum_);
+    value_ = snapToStep(mapped, step_, minimum_, maximum_);
+    if (value_ != lastReported_) {
+        lastReported_ = value_;
+        notifyParent(this, value_);
+    }
+}
+
+const QImage& CZulSliderCtrl::shownThumb() const {
+    switch (state()) {
+    case kHovered:
+    case kDragging: return activeThumb_;
+    case kDisabled: return disabledThumb_;
+    default: return thumb_;
+    }
+}
+
+QRect CZulSliderCtrl::thumbRect() const {
+    const QImage& thumb = shownThumb();
+    if (thumb.isNull()) {
+        return {};
+    }
+    // The thumb's travel is measured with the normal thumb; every state's picture is
+    // centred on the same point.
+    const int travel = thumb_.width();
+    const int centre = thumbOffset(value_, minimum_, maximum_, width() - travel) + travel / 2;
+    return {QPoint(centre - thumb.width() / 2, 0), thumb.size()};
+}
+
+void CZulSliderCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!track_.isNull()) {
+        painter.drawImage(rect(), track_);
+    }
+    const QRect thumb = thumbRect();
+    if (!thumb.isEmpty()) {
+        painter.drawImage(thumb, shownThumb());
+    }
+}
+
+CZulSliderCtrl3D::CZulSliderCtrl3D(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::Slider, caption);
+}
+
+void CZulSliderCtrl3D::setPictures(const QImage& track, const QImage& first, const QImage& second, const QImage& third) {
+    track_ = track;
+    thumbs_ = {first, second, third};
+    update();
+}
+
+void CZulSliderCtrl3D::setValue(int thumb, int value, bool reportIt) {
+    if (thumb < 1 || thumb > kThumbs) {
+        return;
+    }
+    value = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    if (value == lastReported_[index(thumb)]) {
+        return;
+    }
+    values_[index(thumb)] = value;
+    lastReported_[index(thumb)] = value;
+    update();
+    if (reportIt) {
+        report(thumb);
+    }
+}
+
+void CZulSliderCtrl3D::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    update();
+}
+
+void CZulSliderCtrl3D::setStep(int step) {
+    step_ = step;
+}
+
+void CZulSliderCtrl3D::report(int thumb) {
+    notifyParent(this, values_[index(thumb)] + thumb * 0x10000);
+}
+
+QRect CZulSliderCtrl3D::thumbRect(int thumb) const {
+    const QImage& picture = thumbs_[index(thumb)];
+    // Centres are placed with the first thumb's width for all three.
+    const int travel = thumbs_[0].width();
+    const int centre = thumbOffset(values_[index(thumb)], minimum_, maximum_, width() - travel) + travel / 2;
+    QRect rect(centre - picture.width() / 2, (thumbs_[2].height() - picture.height()) / 2, picture.width(),
+        picture.height());
+    if (rect.left() < 0) {
+        rect.moveLeft(0);
+    } else if (rect.left() + rect.width() > width()) {
+        rect.moveLeft(width() - rect.width());
+    }
+    return rect;
+}
+
+int CZulSliderCtrl3D::thumbAt(QPoint point) const {
+    for (int thumb = 1; thumb <= kThumbs; ++thumb) {
+        if (thumbRect(thumb).contains(point)) {
+            return thumb;
+        }
+    }
+    return 0;
+}
+
+void CZulSliderCtrl3D::trackPressed(QPoint point) {
+    activeThumb_ = thumbAt(point);
+    mapPoint(point);
+}
+
+void CZulSliderCtrl3D::trackReleased(QPoint point) {
+    mapPoint(point);
+    activeThumb_ = 0;
+}
+
+void CZulSliderCtrl3D::mapPoint(QPoint point) {
+    if (activeThumb_ == 0) {
+        return;
+    }
+    const std::size_t k = index(activeThumb_);
+    const int thumbWidth = thumbs_[k].width();
+    const int mapped = mapPointerToValue(point.x(), thumbWidth, 0, width() - thumbWidth, minimum_, maximum_);
+    values_[k] = snapToStep(mapped, step_, minimum_, maximum_);
+    if (values_[k] != lastReported_[k]) {
+        lastReported_[k] = values_[k];
+        report(activeThumb_);
+    }
+}
+
+void CZulSliderCtrl3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!track_.isNull()) {
+        painter.drawImage(rect(), track_);
+    }
+    // The first thumb lies on top.
+    for (int thumb = kThumbs; thumb >= 1; --thumb) {
+        if (!thumbs_[index(thumb)].isNull()) {
+            painter.drawImage(thumbRect(thumb), thumbs_[index(thumb)]);
+        }
+    }
+}
+
+} // namespace tira
