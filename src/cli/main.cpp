@@ -1,96 +1,95 @@
 // tiractl: the suite's command-line tool on the core.
-#include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "profiles/ProfileFile.h"
-#include "profiles/ProfileImage.h"
+#include "cli/Commands.h"
+#include "profiles/DataFolder.h"
+
+namespace tira::cli {
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitRefused = 3;
-
 const char* const kUsage =
-    "usage: tiractl profile image [FILE] [--index N] [--raw]\n"
+    "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] [--clock real|virtual]\n"
+    "               [--trace FILE] [--data-dir DIR] [--json] COMMAND ...\n"
     "\n"
-    "  profile image   print the 2048-byte settings image the mouse would get for the\n"
-    "                  profile in FILE (a .profile file; the default profile without\n"
-    "                  FILE) as a hex dump, or as raw bytes with --raw. --index N (0-4)\n"
-    "                  overrides the profile's number on the mouse.\n";
-
-void hexDump(const tira::ProfileImage& image) {
-    for (std::size_t row = 0; row < image.size(); row += 16) {
-        std::printf("%04zx ", row);
-        for (std::size_t i = row; i < row + 16; ++i) std::printf(" %02x", image[i]);
-        std::printf("\n");
-    }
-}
-
-int profileImage(const std::vector<std::string_view>& args) {
-    std::optional<std::string> file;
-    std::optional<int> index;
-    bool raw = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--raw") {
-            raw = true;
-        } else if (args[i] == "--index" && i + 1 < args.size()) {
-            const std::string value(args[++i]);
-            if (value.size() != 1 || value[0] < '0' || value[0] > '4') {
-                std::cerr << "tiractl: --index takes 0 to 4, not " << value << '\n';
-                return kExitUsage;
-            }
-            index = value[0] - '0';
-        } else if (args[i] == "--help" || args[i] == "-h") {
-            std::cout << kUsage;
-            return kExitOk;
-        } else if (!file && !args[i].starts_with("--")) {
-            file = std::string(args[i]);
-        } else {
-            std::cerr << "tiractl: unexpected argument " << args[i] << '\n' << kUsage;
-            return kExitUsage;
-        }
-    }
-    tira::Profile profile;
-    if (file) {
-        const tira::ProfileLoadResult loaded = tira::LoadProfile(profile, *file);
-        if (!loaded) {
-            std::cerr << "tiractl: cannot load profile: " << loaded.message << '\n';
-            return kExitFailed;
-        }
-    }
-    if (index) profile.index = static_cast<std::uint8_t>(*index);
-    const auto image = tira::BuildProfileImage(profile);
-    if (!image) {
-        std::cerr << "tiractl: the macros of this profile hold " << tira::CountImageMacroEvents(profile)
-                  << " events; the mouse takes at most " << tira::image_layout::kMaxMacroEvents << '\n';
-        return kExitRefused;
-    }
-    if (raw) {
-        std::fwrite(image->data(), 1, image->size(), stdout);
-    } else {
-        hexDump(*image);
-    }
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
-}
+    "commands:\n"
+    "  devices                     TIRA interfaces present\n"
+    "  profile show|write|image    .profile files and the settings image\n"
+    "  apply [--current N]         write the five profiles into the mouse\n"
+    "  activate N | active         set or read the mouse's active profile\n"
+    "  version                     the mouse's firmware version\n"
+    "  lod test|save VALUE         try or store a lift-off distance\n"
+    "  surface                     analyse the surface under the sensor\n"
+    "  macro list|show             the macro library\n"
+    "  sim ...                     drive the virtual mouse\n"
+    "\n"
+    "options:\n"
+    "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
+    "              one), hid, or sim with its state in STATE_FILE (default: the data\n"
+    "              folder's virtual-tira.state); also taken from $TIRA_DEVICE\n"
+    "  --clock     virtual makes the virtual mouse's protocol pauses instant\n"
+    "  --trace     append every report the virtual mouse sees to FILE (JSON lines)\n"
+    "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
+    "  --json      print data as JSON\n"
+    "\n"
+    "Each command takes --help. Exit status: 0 done, 1 failed, 2 usage, 3 input refused.\n";
 
 } // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+std::optional<std::filesystem::path> ResolveDataFolder(const GlobalOptions& options) {
+    if (options.dataDir) return *options.dataDir;
+    if (auto folder = DataFolder()) return folder;
+    Fail("no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir");
+    return std::nullopt;
+}
+
+int Main(std::vector<std::string> words) {
+    Args args(std::move(words));
+    GlobalOptions options;
+    options.json = args.takeFlag("--json");
+    for (const char* name : {"--device", "--clock", "--trace", "--data-dir"}) {
+        bool missing = false;
+        const std::optional<std::string> value = args.takeOption(name, missing);
+        if (missing) {
+            Fail(std::string(name) + " needs a value");
+            return kExitUsage;
+        }
+        if (!value) continue;
+        const std::string n = name;
+        if (n == "--device") options.device = *value;
+        else if (n == "--clock") options.clock = *value;
+        else if (n == "--trace") options.trace = *value;
+        else options.dataDir = *value;
+    }
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    const std::string command = args[0];
+    Args rest({args.words().begin() + 1, args.words().end()});
+    if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
-        return args.empty() ? kExitUsage : kExitOk;
+        return kExitOk;
     }
-    if (args.size() >= 2 && args[0] == "profile" && args[1] == "image") {
-        return profileImage({args.begin() + 2, args.end()});
+    if (command == "profile") return RunProfileCommand(rest, options);
+    if (command == "macro") return RunMacroCommand(rest, options);
+    if (command == "sim") return RunSimCommand(rest, options);
+    if (command == "devices" || command == "apply" || command == "activate" || command == "active" ||
+        command == "version" || command == "lod" || command == "surface") {
+        return RunMouseCommand(command, rest, options);
     }
-    std::cerr << "tiractl: unknown command\n" << kUsage;
+    Fail("unknown command " + command);
+    std::cerr << kUsage;
     return kExitUsage;
+}
+
+} // namespace tira::cli
+
+int main(int argc, char** argv) {
+    try {
+        return tira::cli::Main(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        tira::cli::Fail(std::string("unexpected failure: ") + error.what());
+        return tira::cli::kExitFailed;
+    }
 }

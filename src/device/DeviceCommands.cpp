@@ -102,6 +102,13 @@ DeviceResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value) {
 
 std::uint8_t ClampLiftOffForDevice(int value) { return static_cast<std::uint8_t>(std::clamp(value, 6, 31)); }
 
+int SurfaceQualityLevel(std::uint8_t reading) {
+    if (reading <= 1) return 0;
+    if (reading <= 10) return 1;
+    if (reading > 50) return 10;
+    return (reading - 11) / 5 + 2;
+}
+
 std::string FirmwareVersionText(std::uint16_t hundredths) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(hundredths) / 100.0);

@@ -67,6 +67,10 @@ DeviceResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value);
 // The lift-off distance the sensor page sends: its setting held to 6-31.
 std::uint8_t ClampLiftOffForDevice(int value);
 
+// The quality level 0-10 the sensor page shows for a surface reading:
+// 0-1 → 0, 2-10 → 1, then one level per five counts, 51 and more → 10.
+int SurfaceQualityLevel(std::uint8_t reading);
+
 // A version in hundredths as the program shows it ("%.2f"); "-.--" when unknown.
 std::string FirmwareVersionText(std::uint16_t hundredths);
 inline constexpr const char* kUnknownVersionText = "-.--";

@@ -141,6 +141,14 @@ TEST(DeviceCommands, LiftOffClamp) {
     for (const auto& [value, sent] : cases) EXPECT_EQ(ClampLiftOffForDevice(value), sent) << value;
 }
 
+TEST(DeviceCommands, SurfaceQualityLevels) {
+    const std::vector<std::pair<int, int>> cases{{0, 0},  {1, 0},  {2, 1},  {10, 1}, {11, 2},  {15, 2},
+                                                 {16, 3}, {45, 8}, {46, 9}, {50, 9}, {51, 10}, {255, 10}};
+    for (const auto& [reading, level] : cases) {
+        EXPECT_EQ(SurfaceQualityLevel(static_cast<std::uint8_t>(reading)), level) << reading;
+    }
+}
+
 Profile profileWithMacro(std::size_t events) {
     Profile p;
     p.index = 2;

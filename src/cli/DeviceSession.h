@@ -1,0 +1,58 @@
+#pragma once
+// The mouse a tiractl command talks to: a real TIRA through the hidraw backend, or
+// the virtual TIRA whose state lives in a file shared with the other programs.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "cli/Cli.h"
+#include "device/MouseLink.h"
+#include "platform/Clock.h"
+#include "platform/HidTransport.h"
+#include "sim/VirtualTira.h"
+
+namespace tira::cli {
+
+// The environment variable the graphical programs honour too.
+inline constexpr const char* kDeviceEnvironment = "TIRA_DEVICE";
+inline constexpr const char* kDefaultStateFileName = "virtual-tira.state";
+
+// The mouse as it comes from the factory: the five default profiles stored.
+sim::VirtualTiraState FactoryState();
+
+class DeviceSession {
+public:
+    // Picks the device: `--device`, else $TIRA_DEVICE, else auto (a real TIRA
+    // when one is present, the virtual one otherwise).
+    static std::unique_ptr<DeviceSession> open(const GlobalOptions& options, const std::filesystem::path& dataFolder,
+                                               std::string& error);
+    ~DeviceSession();
+    DeviceSession(const DeviceSession&) = delete;
+    DeviceSession& operator=(const DeviceSession&) = delete;
+
+    HidTransport& transport() { return *transport_; }
+    Clock& clock() { return *clock_; }
+    MouseLink& link() { return *link_; }
+    // The virtual mouse, or null for a real one.
+    sim::VirtualTira* virtualMouse() { return virtual_; }
+    const std::filesystem::path& stateFile() const { return stateFile_; }
+    // Writes the virtual mouse's state back to its file; true for a real mouse.
+    bool save(std::string& error);
+
+private:
+    DeviceSession() = default;
+
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<HidTransport> transport_;
+    std::unique_ptr<MouseLink> link_;
+    sim::VirtualTira* virtual_ = nullptr;
+    std::filesystem::path stateFile_;
+    std::ofstream trace_;
+};
+
+// A real HID backend for this platform, or null where the build has none.
+std::unique_ptr<HidTransport> MakeHardwareTransport();
+
+} // namespace tira::cli

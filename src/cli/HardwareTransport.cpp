@@ -1,0 +1,23 @@
+// The real HID backend tiractl uses on this platform: the hidraw backend on Linux,
+// hidapi elsewhere.
+#include "cli/DeviceSession.h"
+
+#if defined(TIRA_HAVE_HIDRAW)
+#include "platform/linux/HidrawTransport.h"
+#elif defined(TIRA_HAVE_HIDAPI)
+#include "platform/hidapi/HidapiTransport.h"
+#endif
+
+namespace tira::cli {
+
+std::unique_ptr<HidTransport> MakeHardwareTransport() {
+#if defined(TIRA_HAVE_HIDRAW)
+    return std::make_unique<HidrawTransport>();
+#elif defined(TIRA_HAVE_HIDAPI)
+    return std::make_unique<HidapiTransport>();
+#else
+    return nullptr; // built without a HID library: only the virtual mouse is there
+#endif
+}
+
+} // namespace tira::cli

@@ -1,0 +1,289 @@
+// tiractl devices | apply | activate | active | version | lod | surface
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "cli/Commands.h"
+#include "cli/DeviceSession.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceWatch.h"
+#include "profiles/ProfileFile.h"
+
+namespace tira::cli {
+
+namespace {
+
+const char* const kMouseUsage =
+    "usage: tiractl devices [--json]\n"
+    "       tiractl apply [--current N]\n"
+    "       tiractl activate N\n"
+    "       tiractl active [--json]\n"
+    "       tiractl version [--json]\n"
+    "       tiractl lod test|save VALUE\n"
+    "       tiractl surface [--json]\n"
+    "\n"
+    "  devices   the TIRA interfaces present: mode, path, usage page and usage\n"
+    "  apply     write the five profiles of the data folder into the mouse and make\n"
+    "            profile N (1-5, default 1) the active one\n"
+    "  activate  make profile N (1-5) the mouse's active profile\n"
+    "  active    the mouse's active profile (1-5)\n"
+    "  version   the mouse's firmware version\n"
+    "  lod       try (test) or store (save) a lift-off distance; VALUE is held to 6-31\n"
+    "  surface   analyse the surface under the sensor (ten seconds) and show the\n"
+    "            quality reading and its level 0-10\n";
+
+std::string hex4(std::uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+// The session and an open link, or the exit status that ends the command.
+struct OpenMouse {
+    std::unique_ptr<DeviceSession> session;
+    int status = kExitOk;
+};
+
+OpenMouse openMouse(const GlobalOptions& options) {
+    OpenMouse result;
+    const auto data = ResolveDataFolder(options);
+    if (!data) {
+        result.status = kExitFailed;
+        return result;
+    }
+    std::string error;
+    result.session = DeviceSession::open(options, *data, error);
+    if (!result.session) {
+        Fail(error);
+        result.status = kExitUsage;
+    }
+    return result;
+}
+
+bool ensureOpen(DeviceSession& session) {
+    MouseLink& link = session.link();
+    if (link.devicePresent() || link.OpenMouseDevice()) return true;
+    std::string message = kMouseNotFoundMessage;
+    if (link.lastError().kind == HidErrorKind::AccessDenied) {
+        message += " (it is present, but this user may not open it: install the udev rule, see tiractl udev-rule)";
+    }
+    Fail(message);
+    return false;
+}
+
+int finish(DeviceSession& session, int status) {
+    std::string error;
+    if (!session.save(error)) {
+        Fail("cannot keep the virtual mouse's state: " + error);
+        return kExitFailed;
+    }
+    return status;
+}
+
+int devices(const GlobalOptions& options) {
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    nlohmann::json list = nlohmann::json::array();
+    bool denied = false;
+    for (const HidInterfaceInfo& info : mouse.session->transport().enumerate()) {
+        if (info.vendorId != kTiraVendorId) continue;
+        const bool bootloader = info.productId == kTiraBootloaderProductId;
+        if (!bootloader && info.productId != kTiraProductId) continue;
+        HidError error;
+        const bool opens = mouse.session->transport().open(info.path, error) != nullptr;
+        denied = denied || error.kind == HidErrorKind::AccessDenied;
+        list.push_back({{"mode", bootloader ? "bootloader" : "normal"},
+                        {"path", info.path},
+                        {"usagePage", info.usagePage},
+                        {"usage", info.usage},
+                        {"opens", opens},
+                        {"virtual", mouse.session->virtualMouse() != nullptr}});
+        if (!options.json) {
+            std::cout << (bootloader ? "bootloader" : "normal    ") << "  " << info.path << "  usage page 0x"
+                      << hex4(info.usagePage) << " usage 0x" << hex4(info.usage)
+                      << (mouse.session->virtualMouse() != nullptr ? "  (virtual)" : "")
+                      << (opens ? "" : "  (cannot be opened: " + error.detail + ")") << '\n';
+        }
+    }
+    if (options.json) std::cout << list.dump(2) << '\n';
+    if (list.empty() && !options.json) std::cout << "no TIRA present\n";
+    if (denied) {
+        std::cerr << "tiractl: a TIRA is present but this user may not open it. Install the udev rule:\n"
+                     "  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules\n"
+                     "  sudo udevadm control --reload && sudo udevadm trigger\n"
+                     "then unplug the mouse and plug it in again.\n";
+    }
+    return finish(*mouse.session, kExitOk);
+}
+
+std::optional<long> profileNumber(const std::string& text) {
+    const auto number = ParseNumber(text, 1, static_cast<long>(kProfileCount));
+    if (!number) Fail("a profile number is 1 to 5, not " + text);
+    return number;
+}
+
+int apply(Args& args, const GlobalOptions& options) {
+    bool missing = false;
+    const std::optional<std::string> currentText = args.takeOption("--current", missing);
+    if (missing || !args.empty()) {
+        std::cerr << kMouseUsage;
+        return kExitUsage;
+    }
+    long current = 1;
+    if (currentText) {
+        const auto number = profileNumber(*currentText);
+        if (!number) return kExitUsage;
+        current = *number;
+    }
+    const auto data = ResolveDataFolder(options);
+    if (!data) return kExitFailed;
+    auto profiles = MakeStartupProfiles(*data);
+    for (Profile& profile : profiles) {
+        const ProfileLoadResult loaded = LoadProfile(profile, profile.filePath);
+        if (loaded.status == ProfileLoadStatus::Damaged || loaded.status == ProfileLoadStatus::NotAProfile) {
+            std::cerr << "tiractl: " << loaded.message << "; its defaults are used\n";
+        }
+    }
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    const ApplyDeviceResult result =
+        ApplyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
+    for (std::size_t i = 0; i < kProfileCount && result.ok; ++i) {
+        if (result.writes[i] == DeviceResult::MacrosTooLong) {
+            std::cerr << "tiractl: profile " << i + 1 << " was not written: its macros are too long for the mouse\n";
+        } else if (result.writes[i] != DeviceResult::Done) {
+            std::cerr << "tiractl: profile " << i + 1 << " was not written: " << mouse.session->link().lastError().detail
+                      << '\n';
+        }
+    }
+    if (!result.ok) {
+        Fail(result.message);
+        return finish(*mouse.session, kExitFailed);
+    }
+    std::cout << "applied; profile " << current << " is active\n";
+    return finish(*mouse.session, kExitOk);
+}
+
+int activate(Args& args, const GlobalOptions& options) {
+    if (args.size() != 1) {
+        std::cerr << kMouseUsage;
+        return kExitUsage;
+    }
+    const auto number = profileNumber(args[0]);
+    if (!number) return kExitUsage;
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    if (ActivateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1)) != DeviceResult::Done) {
+        Fail(kMouseNotFoundMessage);
+        return finish(*mouse.session, kExitFailed);
+    }
+    return finish(*mouse.session, kExitOk);
+}
+
+int active(const GlobalOptions& options) {
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    std::uint8_t index = 0;
+    if (ReadActiveProfile(mouse.session->link(), index) != DeviceResult::Done) {
+        Fail("cannot read the active profile: " + mouse.session->link().lastError().detail);
+        return finish(*mouse.session, kExitFailed);
+    }
+    if (options.json) {
+        std::cout << nlohmann::json{{"activeProfile", index + 1}}.dump() << '\n';
+    } else {
+        std::cout << index + 1 << '\n';
+    }
+    return finish(*mouse.session, kExitOk);
+}
+
+int version(const GlobalOptions& options) {
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    FirmwareVersionRecord record;
+    if (ReadFirmwareVersion(mouse.session->link(), record) != DeviceResult::Done) {
+        Fail("cannot read the firmware version: " + mouse.session->link().lastError().detail);
+        return finish(*mouse.session, kExitFailed);
+    }
+    if (options.json) {
+        std::cout << nlohmann::json{{"version", FirmwareVersionText(record.version)}, {"hundredths", record.version}}.dump()
+                  << '\n';
+    } else {
+        std::cout << FirmwareVersionText(record.version) << '\n';
+    }
+    return finish(*mouse.session, kExitOk);
+}
+
+int lod(Args& args, const GlobalOptions& options) {
+    if (args.size() != 2 || (args[0] != "test" && args[0] != "save")) {
+        std::cerr << kMouseUsage;
+        return kExitUsage;
+    }
+    const auto value = ParseNumber(args[1], -1000000, 1000000);
+    if (!value) {
+        Fail("the lift-off distance is a whole number, not " + args[1]);
+        return kExitUsage;
+    }
+    const bool test = args[0] == "test";
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    const std::uint8_t sent = ClampLiftOffForDevice(static_cast<int>(*value));
+    const DeviceResult result = test ? TestLiftOffDistance(mouse.session->link(), sent)
+                                     : SaveLiftOffDistance(mouse.session->link(), sent);
+    if (result != DeviceResult::Done) {
+        Fail(test ? "Test_LOD failed." : "Save_LOD failed.");
+        return finish(*mouse.session, kExitFailed);
+    }
+    std::cout << (test ? "trying" : "stored") << " lift-off distance " << int{sent} << '\n';
+    return finish(*mouse.session, kExitOk);
+}
+
+int surface(const GlobalOptions& options) {
+    OpenMouse mouse = openMouse(options);
+    if (!mouse.session) return mouse.status;
+    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    MouseLink& link = mouse.session->link();
+    // The result of the start is not looked at: the reading afterwards tells.
+    StartSurfaceAnalysis(link);
+    for (int left = 10; left > 0; --left) {
+        if (!options.json) std::cerr << "\rmove the mouse over the surface: " << left << " s " << std::flush;
+        link.clock().sleepMs(1000);
+    }
+    if (!options.json) std::cerr << "\r" << std::string(40, ' ') << '\r';
+    std::uint8_t reading = 0;
+    const bool read = ReadSurfaceQuality(link, reading) == DeviceResult::Done;
+    if (!read) reading = 0; // a failed read counts as no quality at all
+    const int level = SurfaceQualityLevel(reading);
+    if (options.json) {
+        std::cout << nlohmann::json{{"reading", reading}, {"level", level}, {"readOk", read}}.dump() << '\n';
+    } else {
+        std::cout << "surface quality " << int{reading} << ", level " << level << " of 10"
+                  << (read ? "" : " (the reading failed)") << '\n';
+    }
+    return finish(*mouse.session, read ? kExitOk : kExitFailed);
+}
+
+} // namespace
+
+int RunMouseCommand(const std::string& command, Args& args, const GlobalOptions& options) {
+    if (args.wantsHelp()) {
+        std::cout << kMouseUsage;
+        return kExitOk;
+    }
+    if (command == "apply") return apply(args, options);
+    if (command == "activate") return activate(args, options);
+    if (command == "lod") return lod(args, options);
+    if (!args.empty()) {
+        Fail(command + " takes no arguments");
+        std::cerr << kMouseUsage;
+        return kExitUsage;
+    }
+    if (command == "devices") return devices(options);
+    if (command == "active") return active(options);
+    if (command == "version") return version(options);
+    return surface(options);
+}
+
+} // namespace tira::cli
