@@ -11,6 +11,7 @@ packages=(
   libgtest-dev       # GoogleTest, the core's tests
   libgmock-dev       # GoogleMock, fakes in the tests
   libbenchmark-dev   # Google Benchmark, bench/
+  nlohmann-json3-dev # JSON for tiractl's --json output and profile write
   qt6-base-dev       # Qt 6 Widgets: the skinned control kit, the programs, the skin generator
   libgl-dev          # OpenGL headers Qt 6's CMake package asks for
   fonts-dejavu-core  # DejaVu Sans: the skin's regular font (and a serif for the font tests)
