@@ -1,0 +1,184 @@
+#include "skinkit/SkinComboButton.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <chrono>
+
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinResources.h"
+
+namespace tira {
+
+const QColor SkinComboButton::kTextColor(255, 255, 255);
+const QColor SkinComboButton::kHighlightColor(0xB3, 0xD3, 0x35);
+
+TickSource steadyTicks() {
+    return [] {
+        return static_cast<qint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+    };
+}
+
+SkinComboButton::SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption)
+    : SkinFaceButton(parent), variant_(variant), font_(skinFont(QStringLiteral("Arial"), 15)),
+      ticks_(steadyTicks()) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::ComboBox, caption);
+    timer_.setInterval(kTrackingPeriodMs);
+    connect(&timer_, &QTimer::timeout, this, &SkinComboButton::timerTick);
+}
+
+void SkinComboButton::setPictures(const QImage& normal, const QImage& hover, const QImage& pressed) {
+    setFaces(normal, hover, pressed, {});
+}
+
+SkinMenu* SkinComboButton::ensureMenu() {
+    if (menu_ == nullptr) {
+        const bool zul = variant_ == SkinMenu::Variant::Zul;
+        const int menuWidth = fixedWidthMenu_ ? (zul ? 158 : 55) : width() - 2;
+        const int menuId = static_cast<int>(ticks_());
+        if (zul) {
+            menu_ = new CZulMenu(this, menuId, menuWidth);
+        } else {
+            menu_ = new CQelMenu(this, menuId, menuWidth);
+        }
+    }
+    return menu_;
+}
+
+void SkinComboButton::addItem(int id, const QString& text) {
+    ensureMenu()->addItem(id, text, 0, true, false);
+}
+
+void CZulComboButton::addSubmenuItem(int parentItemId, int id, const QString& text) {
+    static_cast<CZulMenu*>(ensureMenu())->addSubmenuItem(parentItemId, id, text, 0, true);
+}
+
+void SkinComboButton::setCaption(const QString& text, int chosenId, int value) {
+    caption_ = text;
+    chosenId_ = chosenId;
+    value_ = value;
+    setAccessibleDescription(text);
+    update();
+}
+
+QString SkinComboButton::itemText(int id) const {
+    const MenuItem* item = menu_ != nullptr ? menu_->findItem(id) : nullptr;
+    return item != nullptr ? item->text : QString();
+}
+
+void SkinComboButton::setSkinFont() {
+    const QString face = QString::fromLatin1(layout::kSkinFontFace.data(), layout::kSkinFontFace.size());
+    font_ = skinFont(face, variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    update();
+}
+
+void SkinComboButton::setSelected(bool selected) {
+    if (selected != selected_) {
+        selected_ = selected;
+        update();
+    }
+}
+
+void SkinComboButton::setShowCaption(bool show) {
+    if (show != showCaption_) {
+        showCaption_ = show;
+        update();
+    }
+}
+
+QColor SkinComboButton::currentCaptionColor() const {
+    return selected_ || state() == kHover ? kHighlightColor : kTextColor;
+}
+
+void SkinComboButton::timerTick() {
+    if (menu_ != nullptr && menu_->isVisible()) {
+        lastSeenOpen_ = ticks_();
+    } else {
+        // The menu is gone; the last time it was seen is all the guard needs.
+        timer_.stop();
+    }
+}
+
+void SkinComboButton::mousePressEvent(QMouseEvent* event) {
+    SkinFaceButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        // The press that closed the menu (through the outside-click watch) must not
+        // open it again on release.
+        justClosed_ = lastSeenOpen_.has_value() && ticks_() - *lastSeenOpen_ < kReopenGuardMs;
+    }
+}
+
+void SkinComboButton::released(bool) {
+    if (menu_ == nullptr || justClosed_) {
+        return;
+    }
+    justClosed_ = true;
+    timer_.start();
+    if (opensUpward_) {
+        menu_->showAt(SkinMenu::kBottomLeft, mapToGlobal(QPoint(0, 0)));
+    } else {
+        menu_->showAt(SkinMenu::kTopLeft, mapToGlobal(QPoint(0, height())));
+    }
+    if (menu_->isVisible()) {
+        lastSeenOpen_ = ticks_();
+    }
+}
+
+bool SkinComboButton::event(QEvent* event) {
+    const NotifyEvent* note = asNotification(event);
+    if (note == nullptr) {
+        return SkinFaceButton::event(event);
+    }
+    if (note->id() == kNotifyMenuBracket) {
+        sendNotification(parentWidget(), kNotifyMenuBracket, note->value());
+        return true;
+    }
+    const MenuItem* item = menu_ != nullptr ? menu_->findItem(note->value()) : nullptr;
+    if (item == nullptr) {
+        return true;
+    }
+    const int itemId = item->id;
+    const QString text = item->text;
+    notifyParent(this, itemId);
+    if (captionFollowsChoice_) {
+        caption_ = text;
+        chosenId_ = itemId;
+        setAccessibleDescription(text);
+        update();
+    } else {
+        // Vetoed once: the next choice shows again.
+        captionFollowsChoice_ = true;
+    }
+    return true;
+}
+
+void SkinComboButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const SkinFaces& pictures = faces();
+    const QImage* picture = nullptr;
+    if (!isEnabled() && !pictures.disabled.isNull()) {
+        picture = &pictures.disabled;
+    } else if (selected_ || state() == kPressed) {
+        picture = &pictures.pressed;
+    } else if (state() == kNormal) {
+        picture = &pictures.normal;
+    } else if (state() == kHover) {
+        picture = &pictures.hover;
+    }
+    if (picture != nullptr && !picture->isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), *picture);
+    }
+    if (!showCaption_) {
+        return;
+    }
+    painter.setFont(font_);
+    painter.setPen(currentCaptionColor());
+    painter.drawText(rect().adjusted(9, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+}
+
+} // namespace tira

@@ -1,0 +1,107 @@
+#pragma once
+// The skin's drop-down: a picture button showing the current choice that opens a
+// menu below (or above) it. CZulComboButton works with CZulMenu, CQelComboButton with
+// CQelMenu. The button reports a choice to its parent before showing it; the parent
+// vetoes it by clearing the caption-follows-choice flag.
+
+#include <QColor>
+#include <QFont>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+#include "skinkit/SkinFaceButton.h"
+#include "skinkit/SkinMenu.h"
+
+namespace tira {
+
+// Milliseconds from some fixed start; the kit's timing rules read it.
+using TickSource = std::function<qint64()>;
+TickSource steadyTicks();
+
+class SkinComboButton : public SkinFaceButton {
+    Q_OBJECT
+public:
+    static constexpr int kReopenGuardMs = 200;
+    static constexpr int kTrackingPeriodMs = 100;
+
+    SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption);
+
+    // The disabled picture is dropped.
+    void setPictures(const QImage& normal, const QImage& hover, const QImage& pressed);
+    // Adds an enabled item; the menu is made with the first one.
+    void addItem(int id, const QString& text);
+    void setCaption(const QString& text, int chosenId, int value);
+    QString itemText(int id) const;
+    // The skin face at the variant's height.
+    void setSkinFont();
+
+    void setSelected(bool selected);
+    void setShowCaption(bool show);
+    void setCaptionFollowsChoice(bool follows) { captionFollowsChoice_ = follows; }
+    void setOpensUpward(bool upward) { opensUpward_ = upward; }
+    // A fixed-width menu (158 or 55 pixels) instead of one as wide as the button.
+    void setFixedWidthMenu(bool fixed) { fixedWidthMenu_ = fixed; }
+    void setTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
+
+    const QString& caption() const { return caption_; }
+    int chosenId() const { return chosenId_; }
+    int value() const { return value_; }
+    bool selected() const { return selected_; }
+    bool captionFollowsChoice() const { return captionFollowsChoice_; }
+    bool justClosed() const { return justClosed_; }
+    SkinMenu* menu() const { return menu_; }
+    bool trackingTimerActive() const { return timer_.isActive(); }
+    const QFont& captionFont() const { return font_; }
+    QColor currentCaptionColor() const;
+
+    // One beat of the open-menu tracking timer.
+    void timerTick();
+
+    static const QColor kTextColor;
+    static const QColor kHighlightColor;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void released(bool wasPressed) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+    SkinMenu* ensureMenu();
+
+private:
+    SkinMenu::Variant variant_;
+    SkinMenu* menu_ = nullptr;
+    bool selected_ = false;
+    QString caption_;
+    int chosenId_ = -1;
+    int value_ = -1;
+    QFont font_;
+    bool showCaption_ = true;
+    bool captionFollowsChoice_ = true;
+    bool opensUpward_ = false;
+    bool fixedWidthMenu_ = false;
+    bool justClosed_ = false;
+    std::optional<qint64> lastSeenOpen_;
+    QTimer timer_;
+    TickSource ticks_;
+};
+
+class CZulComboButton : public SkinComboButton {
+    Q_OBJECT
+public:
+    explicit CZulComboButton(QWidget* parent = nullptr, int id = 0, const QString& caption = {})
+        : SkinComboButton(SkinMenu::Variant::Zul, parent, id, caption) {}
+    void addSubmenuItem(int parentItemId, int id, const QString& text);
+    CZulMenu* zulMenu() const { return static_cast<CZulMenu*>(menu()); }
+};
+
+class CQelComboButton : public SkinComboButton {
+    Q_OBJECT
+public:
+    explicit CQelComboButton(QWidget* parent = nullptr, int id = 0, const QString& caption = {})
+        : SkinComboButton(SkinMenu::Variant::Qel, parent, id, caption) {}
+};
+
+} // namespace tira

@@ -1,0 +1,346 @@
+#include "skinkit/SkinMenu.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinResources.h"
+
+namespace tira {
+
+const QColor SkinMenu::kTextColor(0xAA, 0xAA, 0xAA);
+const QColor SkinMenu::kHighlightColor(0xB3, 0xD3, 0x35);
+const QColor SkinMenu::kBackgroundColor(0, 0, 0);
+const QColor SkinMenu::kBorderColor(0xB3, 0xD3, 0x35);
+
+SkinMenu::SkinMenu(Variant variant, QWidget* owner, int id, int width, SkinMenu* parentMenu)
+    : QWidget(parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : owner,
+          Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      variant_(variant), id_(id), font_(skinFont(QStringLiteral("Arial"), 15)), owner_(owner),
+      parentMenu_(parentMenu) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
+    setWindowTitle(QStringLiteral("menu"));
+    setAccessibleControl(this, QAccessible::PopupMenu, QStringLiteral("menu"));
+    setGeometry(0, 0, width, 10);
+}
+
+SkinMenu::~SkinMenu() {
+    if (hook_) {
+        hook_->remove();
+    }
+}
+
+MenuHook* SkinMenu::hook() {
+    if (parentMenu_ != nullptr) {
+        return parentMenu_->hook();
+    }
+    if (!hook_) {
+        hook_ = std::make_unique<MenuHook>();
+    }
+    return hook_.get();
+}
+
+void SkinMenu::addItem(int id, const QString& text, int tag, bool enabled, bool hasSubmenu) {
+    const bool known = std::any_of(items_.begin(), items_.end(), [id](const auto& item) { return item->id == id; });
+    if (known) {
+        return;
+    }
+    auto item = std::make_unique<MenuItem>();
+    item->id = id;
+    item->text = text;
+    item->tag = tag;
+    item->enabled = enabled;
+    item->hasSubmenu = hasSubmenu;
+    items_.push_back(std::move(item));
+}
+
+MenuItem* SkinMenu::findItem(int id) {
+    for (const auto& item : items_) {
+        if (item->id == id) {
+            return item.get();
+        }
+    }
+    for (const auto& [itemId, submenu] : submenus_) {
+        if (MenuItem* found = submenu->findItem(id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void SkinMenu::clearItems() {
+    items_.clear();
+    hoveredIndex_ = -1;
+    update();
+}
+
+SkinMenu* SkinMenu::existingSubmenu(int itemId) const {
+    for (const auto& [id, submenu] : submenus_) {
+        if (id == itemId) {
+            return submenu;
+        }
+    }
+    return nullptr;
+}
+
+SkinMenu* SkinMenu::submenuFor(int itemId) {
+    if (SkinMenu* submenu = existingSubmenu(itemId)) {
+        return submenu;
+    }
+    auto* submenu = new SkinMenu(variant_, owner_, itemId, kSubmenuWidth, this);
+    submenus_.emplace_back(itemId, submenu);
+    return submenu;
+}
+
+void CZulMenu::addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled) {
+    MenuItem* parentItem = findItem(parentItemId);
+    if (parentItem == nullptr) {
+        return;
+    }
+    parentItem->hasSubmenu = true;
+    submenuFor(parentItemId)->addItem(id, text, tag, enabled, false);
+}
+
+bool SkinMenu::opensSubmenu(const MenuItem& item) const {
+    if (!item.hasSubmenu) {
+        return false;
+    }
+    if (variant_ == Variant::Qel) {
+        return true;
+    }
+    const SkinMenu* submenu = existingSubmenu(item.id);
+    return submenu != nullptr && !submenu->items().empty();
+}
+
+void SkinMenu::setMenuWidth(int width) {
+    resize(width, height());
+    layOutItems();
+}
+
+void SkinMenu::layOutItems() {
+    if (items_.empty()) {
+        hide();
+        return;
+    }
+    const int itemHeight = QFontMetrics(font_).height();
+    resize(width(), static_cast<int>(items_.size()) * itemHeight + 8);
+    const int right = variant_ == Variant::Zul ? width() - 15 : width();
+    int top = 4;
+    for (const auto& item : items_) {
+        item->rect = QRect(QPoint(1, top), QPoint(right - 1, top + itemHeight - 1));
+        top += itemHeight;
+    }
+}
+
+void SkinMenu::showAt(int mode, QPoint screenPoint) {
+    layOutItems();
+    hoveredIndex_ = -1;
+    if (items_.empty()) {
+        return;
+    }
+    if (mode == kBottomRight && variant_ == Variant::Zul) {
+        move(screenPoint.x() - width(), screenPoint.y() - height());
+    } else if (mode == kBottomLeft) {
+        move(screenPoint.x(), screenPoint.y() - height());
+    } else {
+        move(screenPoint);
+    }
+    layOutItems();
+    show();
+    hook()->aim(this);
+}
+
+void SkinMenu::hideMenu() {
+    for (const auto& [id, submenu] : submenus_) {
+        submenu->hideMenu();
+    }
+    if (!isVisible()) {
+        return;
+    }
+    sendNotification(owner_, kNotifyMenuBracket, 1);
+    hide();
+    sendNotification(owner_, kNotifyMenuBracket, 0);
+}
+
+void SkinMenu::closeSubmenus() {
+    for (const auto& [id, submenu] : submenus_) {
+        submenu->hideMenu();
+    }
+    if (isVisible()) {
+        hook()->aim(this);
+    }
+}
+
+void SkinMenu::closeTree() {
+    hideMenu();
+    if (parentMenu_ != nullptr) {
+        parentMenu_->closeTree();
+    } else {
+        hook()->remove();
+    }
+}
+
+int SkinMenu::itemAt(QPoint point) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i]->rect.contains(point)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SkinMenu::setHovered(int index) {
+    if (index != hoveredIndex_) {
+        hoveredIndex_ = index;
+        update();
+    }
+}
+
+void SkinMenu::mouseMoveEvent(QMouseEvent* event) {
+    const int index = itemAt(event->position().toPoint());
+    if (index < 0) {
+        return;
+    }
+    const MenuItem& item = *items_[static_cast<std::size_t>(index)];
+    if (item.hasSubmenu && item.enabled && index != hoveredIndex_) {
+        closeSubmenus();
+        if (opensSubmenu(item)) {
+            // Screen rectangles end one past their last pixel, as the layout's do.
+            submenuFor(item.id)->showAt(kTopLeft, QPoint(x() + width() - 5, y() + item.rect.top() - 5));
+        }
+    } else if (!item.hasSubmenu) {
+        closeSubmenus();
+    }
+    setHovered(index);
+}
+
+void SkinMenu::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int index = itemAt(event->position().toPoint());
+    if (index < 0) {
+        closeTree();
+        return;
+    }
+    pressedItemId_ = items_[static_cast<std::size_t>(index)]->id;
+    hoveredIndex_ = index;
+    pressed_ = true;
+    update();
+}
+
+void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    pressed_ = false;
+    hoveredIndex_ = -1;
+    update();
+    const int index = itemAt(event->position().toPoint());
+    if (index < 0) {
+        return;
+    }
+    // Copied: the owner may rebuild the menu while it handles the choice.
+    const MenuItem item = *items_[static_cast<std::size_t>(index)];
+    if (item.enabled && owner_ && !item.hasSubmenu) {
+        sendNotification(owner_, id_, item.id);
+    }
+    if (!item.hasSubmenu) {
+        closeTree();
+    }
+}
+
+bool SkinMenu::event(QEvent* event) {
+    // A command addressed to the menu itself goes to its owner, and the tree closes.
+    if (const NotifyEvent* note = asNotification(event)) {
+        sendNotification(owner_, note->id(), note->value());
+        closeTree();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SkinMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackgroundColor);
+    painter.setPen(kBorderColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setFont(font_);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const MenuItem& item = *items_[i];
+        const QRect shifted = item.rect.translated(10, 0);
+        // Corners as the layout counts them: right and bottom one past the last pixel.
+        const int right = shifted.right() + 1;
+        const int bottom = shifted.bottom() + 1;
+        if (opensSubmenu(item)) {
+            QPainterPath arrow;
+            arrow.moveTo(right - 10, shifted.top() + 5);
+            arrow.lineTo(right - 10, bottom - 5);
+            arrow.lineTo(right - 5, (shifted.top() + bottom) / 2);
+            arrow.closeSubpath();
+            painter.setPen(QPen(kTextColor, 1));
+            painter.setBrush(kTextColor);
+            painter.drawPath(arrow);
+            painter.setBrush(Qt::NoBrush);
+        }
+        painter.setPen(static_cast<int>(i) == hoveredIndex_ ? kHighlightColor : kTextColor);
+        painter.drawText(shifted, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+    }
+}
+
+MenuHook::MenuHook(QObject* parent) : QObject(parent) {}
+
+void MenuHook::aim(SkinMenu* menu) {
+    target_ = menu;
+    if (!installed_) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) {
+                applicationDeactivated();
+            }
+        });
+        installed_ = true;
+    }
+}
+
+void MenuHook::remove() {
+    if (installed_) {
+        qApp->removeEventFilter(this);
+        disconnect(qApp, nullptr, this, nullptr);
+        installed_ = false;
+    }
+    target_ = nullptr;
+}
+
+void MenuHook::applicationDeactivated() {
+    if (target_ && target_->isVisible()) {
+        target_->closeTree();
+    }
+}
+
+bool MenuHook::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress || !target_ || !target_->isVisible()) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) {
+        return false;
+    }
+    const QPoint point = mouse->globalPosition().toPoint();
+    for (const SkinMenu* menu = target_; menu != nullptr; menu = menu->parentMenu()) {
+        if (menu->frameGeometry().contains(point)) {
+            return false;
+        }
+    }
+    // The press goes on to whatever it was aimed at; only the tree closes.
+    target_->closeTree();
+    return false;
+}
+
+} // namespace tira

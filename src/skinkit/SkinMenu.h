@@ -1,0 +1,147 @@
+#pragma once
+// The self-drawn drop-down menus, CZulMenu and its twin CQelMenu: a frameless pop-up
+// listing MenuItem records, with cascading submenus. A left click anywhere outside an
+// open tree closes it, and so does the application losing activation; every menu that
+// hides is bracketed by 2234 notifications to its owner.
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace tira {
+
+struct MenuItem {
+    int id = 0;
+    QRect rect;
+    QString text;
+    int tag = 0;
+    bool enabled = true;
+    bool hasSubmenu = false;
+};
+using LaMenuItem = MenuItem;
+
+class MenuHook;
+
+class SkinMenu : public QWidget {
+    Q_OBJECT
+public:
+    enum class Variant { Zul, Qel };
+    enum ShowMode : int { kTopLeft = 0, kBottomLeft = 2, kBottomRight = 3 };
+
+    static constexpr int kSubmenuWidth = 50;
+
+    // The owner receives the notifications and owns the menu window; parentMenu is
+    // set for submenus.
+    SkinMenu(Variant variant, QWidget* owner, int id, int width, SkinMenu* parentMenu = nullptr);
+    ~SkinMenu() override;
+
+    // Appends an item unless one with the id is already there.
+    void addItem(int id, const QString& text, int tag, bool enabled, bool hasSubmenu);
+    // This menu's items first, then each submenu in order, depth first.
+    MenuItem* findItem(int id);
+    // Deletes this menu's own items; submenus stay.
+    void clearItems();
+    // The submenu of the item with that id, created on first use.
+    SkinMenu* submenuFor(int itemId);
+    // The submenu of the item, or nullptr when none was made.
+    SkinMenu* existingSubmenu(int itemId) const;
+
+    // Lays the menu out and shows it with the chosen corner at the screen point.
+    void showAt(int mode, QPoint screenPoint);
+    // Hides this menu and every menu above it; the top one removes the outside-click
+    // watch.
+    void closeTree();
+    // Hides the open submenus (deepest first) and aims the watch back at this menu.
+    void closeSubmenus();
+    void setMenuWidth(int width);
+
+    int id() const { return id_; }
+    Variant variant() const { return variant_; }
+    int hoveredIndex() const { return hoveredIndex_; }
+    bool isPressed() const { return pressed_; }
+    const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
+    SkinMenu* parentMenu() const { return parentMenu_; }
+    QWidget* owner() const { return owner_; }
+    const QFont& itemFont() const { return font_; }
+    // The watch of this tree (kept by its top menu).
+    MenuHook* hook();
+
+    // The item under a point in client coordinates, or -1.
+    int itemAt(QPoint point) const;
+    // Whether the item gets a submenu arrow and opens its submenu.
+    bool opensSubmenu(const MenuItem& item) const;
+
+    static const QColor kTextColor;
+    static const QColor kHighlightColor;
+    static const QColor kBackgroundColor;
+    static const QColor kBorderColor;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void layOutItems();
+    // Hides this menu after its submenus, bracketed for the owner.
+    void hideMenu();
+    void setHovered(int index);
+
+    Variant variant_;
+    int id_;
+    int hoveredIndex_ = -1;
+    int pressedItemId_ = -1;
+    bool pressed_ = false;
+    QFont font_;
+    QPointer<QWidget> owner_;
+    SkinMenu* parentMenu_;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+    std::vector<std::pair<int, SkinMenu*>> submenus_;
+    std::unique_ptr<MenuHook> hook_;
+};
+
+class CZulMenu : public SkinMenu {
+    Q_OBJECT
+public:
+    CZulMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::Zul, owner, id, width) {}
+    // Adds an item to the submenu of the item with the parent id, marking that item as
+    // having one.
+    void addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled);
+};
+
+class CQelMenu : public SkinMenu {
+    Q_OBJECT
+public:
+    CQelMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::Qel, owner, id, width) {}
+};
+
+// The outside-click watch of one menu tree: an application-wide input filter, aimed
+// at the menu opened last.
+class MenuHook : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuHook(QObject* parent = nullptr);
+    void aim(SkinMenu* menu);
+    void remove();
+    SkinMenu* target() const { return target_; }
+    bool installed() const { return installed_; }
+    // The application went to the background: the open tree closes.
+    void applicationDeactivated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<SkinMenu> target_;
+    bool installed_ = false;
+};
+
+} // namespace tira

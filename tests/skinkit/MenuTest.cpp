@@ -1,0 +1,323 @@
+// Drop-down menus and combo buttons: layout, choices and vetoes, submenus, the 2234
+// brackets, outside clicks and the reopen guard.
+
+#include <QtTest>
+
+#include "skinkit/SkinComboButton.h"
+#include "skinkit/SkinMenu.h"
+#include "SkinTestSupport.h"
+
+using namespace tira;
+using namespace tira::test;
+
+namespace {
+
+constexpr int kComboId = 1012;
+const Notification kHiding{2234, 1};
+const Notification kHidden{2234, 0};
+
+struct Fixture {
+    NotificationRecorder page;
+    qint64 now = 100000;
+    CZulComboButton* combo;
+
+    Fixture() {
+        page.setGeometry(100, 100, 400, 300);
+        combo = new CZulComboButton(&page, kComboId, "Function1");
+        combo->setGeometry(10, 10, 182, 25);
+        combo->setTickSource([this] { return now; });
+        combo->addItem(255, "Default Commands");
+        combo->addItem(9, "Profile switch up");
+        combo->addItem(13, "Single key assign...");
+        combo->addSubmenuItem(255, 0, "Left Click");
+        combo->addSubmenuItem(255, 1, "Right Click");
+        combo->addItem(14, "Assign record macro");
+        combo->zulMenu()->submenuFor(14)->addItem(99, "placeholder", 0, true, false);
+        combo->zulMenu()->submenuFor(14)->clearItems();
+        combo->zulMenu()->findItem(14)->hasSubmenu = true;
+        combo->zulMenu()->addItem(15, "Disable Button", 0, false, false);
+        page.show();
+    }
+
+    SkinMenu* menu() const { return combo->menu(); }
+    QPoint itemCentre(SkinMenu* menu, int id) const {
+        for (const auto& item : menu->items()) {
+            if (item->id == id) {
+                return item->rect.center();
+            }
+        }
+        return {-1, -1};
+    }
+    void open() {
+        clickAt(combo, {20, 10});
+    }
+    void choose(SkinMenu* menu, int id) {
+        const QPoint point = itemCentre(menu, id);
+        moveTo(menu, point);
+        pressAt(menu, point);
+        releaseAt(menu, point);
+    }
+};
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data() {
+        QTest::addColumn<bool>("zul");
+        QTest::addColumn<int>("rightEdge");
+        QTest::newRow("CZulMenu leaves room for the arrow") << true << 158 - 15;
+        QTest::newRow("CQelMenu runs to the edge") << false << 158;
+    }
+
+    void layout() {
+        QFETCH(bool, zul);
+        QFETCH(int, rightEdge);
+        QWidget owner;
+        std::unique_ptr<SkinMenu> menu(zul ? static_cast<SkinMenu*>(new CZulMenu(&owner, 7, 158))
+                                           : new CQelMenu(&owner, 7, 158));
+        menu->showAt(SkinMenu::kTopLeft, {0, 0});
+        QVERIFY(!menu->isVisible()); // nothing to show
+        for (int i = 0; i < 3; ++i) {
+            menu->addItem(i, QString("item %1").arg(i), 0, true, false);
+        }
+        menu->addItem(1, "again", 0, true, false);
+        QCOMPARE(menu->items().size(), std::size_t{3});
+        QCOMPARE(menu->items()[1]->text, QString("item 1"));
+
+        menu->showAt(SkinMenu::kBottomLeft, {300, 400});
+        const int itemHeight = QFontMetrics(menu->itemFont()).height();
+        QCOMPARE(menu->height(), 3 * itemHeight + 8);
+        QCOMPARE(menu->width(), 158);
+        QCOMPARE(menu->pos(), QPoint(300, 400 - menu->height()));
+        const QRect second = menu->items()[1]->rect;
+        QCOMPARE(second.left(), 1);
+        QCOMPARE(second.top(), 4 + itemHeight);
+        QCOMPARE(second.right() + 1, rightEdge);
+        QCOMPARE(second.height(), itemHeight);
+        menu->closeTree();
+    }
+
+    void findItemSearchesSubmenusDepthFirst() {
+        QWidget owner;
+        CZulMenu menu(&owner, 1, 158);
+        menu.addItem(255, "Default Commands", 0, true, false);
+        menu.addItem(14, "Assign record macro", 0, true, false);
+        menu.addSubmenuItem(255, 3, "Forward", 0, true);
+        menu.addSubmenuItem(14, 40, "Macro", 0, true);
+        QVERIFY(menu.findItem(255)->hasSubmenu);
+        QCOMPARE(menu.findItem(3)->text, QString("Forward"));
+        QCOMPARE(menu.findItem(40)->text, QString("Macro"));
+        QVERIFY(menu.findItem(41) == nullptr);
+        menu.addSubmenuItem(77, 41, "nowhere", 0, true);
+        QVERIFY(menu.findItem(41) == nullptr);
+    }
+
+    // Open, choose, and the caption follows; the parent hears the choice first and
+    // the two brackets as the menu hides.
+    void choiceOpensAndCloses() {
+        Fixture f;
+        f.open();
+        QVERIFY(f.menu()->isVisible());
+        QCOMPARE(f.menu()->pos(), f.combo->mapToGlobal(QPoint(0, 25)));
+        QCOMPARE(f.menu()->width(), 180);
+        f.choose(f.menu(), 9);
+        QVERIFY(!f.menu()->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{{kComboId, 9}, kHiding, kHidden}));
+        QCOMPARE(f.combo->caption(), QString("Profile switch up"));
+        QCOMPARE(f.combo->chosenId(), 9);
+    }
+
+    // A choice made while caption follows choice is clear leaves the caption and sets
+    // the flag again; the next choice shows.
+    void parentVetoesOneChoice() {
+        Fixture f;
+        f.combo->setCaption("Left Click", 0, 0);
+        f.page.onNotify = [&f](int id, int value) {
+            if (id == kComboId && value == 13) {
+                f.combo->setCaptionFollowsChoice(false);
+            }
+        };
+        f.now += 1000;
+        f.open();
+        f.choose(f.menu(), 13);
+        QCOMPARE(f.combo->caption(), QString("Left Click"));
+        QCOMPARE(f.combo->chosenId(), 0);
+        QVERIFY(f.combo->captionFollowsChoice());
+        f.now += 1000;
+        f.open();
+        f.choose(f.menu(), 9);
+        QCOMPARE(f.combo->caption(), QString("Profile switch up"));
+    }
+
+    void disabledItemClosesWithoutAChoice() {
+        Fixture f;
+        f.open();
+        f.choose(f.menu(), 15);
+        QVERIFY(!f.menu()->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{kHiding, kHidden}));
+    }
+
+    void submenuItems() {
+        Fixture f;
+        f.open();
+        SkinMenu* menu = f.menu();
+        const QPoint header = f.itemCentre(menu, 255);
+        moveTo(menu, header);
+        SkinMenu* submenu = menu->existingSubmenu(255);
+        QVERIFY(submenu && submenu->isVisible());
+        const QRect headerRect = menu->items()[0]->rect;
+        QCOMPARE(submenu->pos(), QPoint(menu->x() + menu->width() - 5, menu->y() + headerRect.top() - 5));
+        QCOMPARE(menu->hook()->target(), submenu);
+
+        // Clicking the header neither closes nor chooses.
+        pressAt(menu, header);
+        releaseAt(menu, header);
+        QVERIFY(menu->isVisible());
+        QVERIFY(f.page.received.empty());
+
+        // Over an item without a submenu, the submenu closes and the watch is back on
+        // the menu.
+        moveTo(menu, f.itemCentre(menu, 9));
+        QVERIFY(!submenu->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{kHiding, kHidden}));
+        QCOMPARE(menu->hook()->target(), menu);
+
+        // A choice in the submenu reaches the button and closes the whole chain.
+        moveTo(menu, header);
+        f.page.received.clear();
+        f.choose(submenu, 1);
+        QVERIFY(!submenu->isVisible() && !menu->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{{kComboId, 1}, kHiding, kHidden, kHiding, kHidden}));
+        QCOMPARE(f.combo->caption(), QString("Right Click"));
+        QVERIFY(!menu->hook()->installed());
+    }
+
+    // A CZulMenu item whose submenu has no items opens nothing and draws no arrow.
+    void emptySubmenuOpensNothing() {
+        Fixture f;
+        f.open();
+        SkinMenu* menu = f.menu();
+        const MenuItem& macros = *menu->findItem(14);
+        QVERIFY(!menu->opensSubmenu(macros));
+        QVERIFY(menu->opensSubmenu(*menu->findItem(255)));
+        moveTo(menu, f.itemCentre(menu, 14));
+        QVERIFY(!menu->existingSubmenu(14)->isVisible());
+
+        const QImage image = painted(menu);
+        const auto arrowPixel = [&image](const QRect& rect) {
+            return image.pixel(rect.right() + 1 + 10 - 8, (rect.top() + rect.bottom() + 1) / 2);
+        };
+        QCOMPARE(arrowPixel(menu->findItem(255)->rect), SkinMenu::kTextColor.rgb());
+        QCOMPARE(arrowPixel(macros.rect), SkinMenu::kBackgroundColor.rgb());
+    }
+
+    void outsideClicks() {
+        Fixture f;
+        QWidget elsewhere;
+        elsewhere.setGeometry(600, 600, 50, 50);
+        elsewhere.show();
+        f.open();
+        pressAt(&elsewhere, {5, 5}, Qt::RightButton);
+        QVERIFY(f.menu()->isVisible());
+        // A left click inside the menu window does not count as outside.
+        pressAt(f.menu(), f.itemCentre(f.menu(), 9));
+        QVERIFY(f.menu()->isVisible());
+        pressAt(&elsewhere, {5, 5});
+        QVERIFY(!f.menu()->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{kHiding, kHidden}));
+
+        f.now += 1000;
+        f.open();
+        QVERIFY(f.menu()->isVisible());
+        f.menu()->hook()->applicationDeactivated();
+        QVERIFY(!f.menu()->isVisible());
+    }
+
+    // Clicking the button while its menu is open closes the menu (through the
+    // outside-click watch) and the release does not open it again; 200 ms after the
+    // menu was last seen open a click opens it.
+    void reopenGuard() {
+        Fixture f;
+        f.open();
+        QVERIFY(f.combo->trackingTimerActive());
+        f.now += 100;
+        f.combo->timerTick();
+        f.now += 150;
+        pressAt(f.combo, {20, 10});
+        QVERIFY(!f.menu()->isVisible());
+        QVERIFY(f.combo->justClosed());
+        releaseAt(f.combo, {20, 10});
+        QVERIFY(!f.menu()->isVisible());
+
+        // The timer finds the menu gone and stops; the guard counts from the last
+        // time the menu was seen open, 250 ms before.
+        f.combo->timerTick();
+        QVERIFY(!f.combo->trackingTimerActive());
+        f.now += 199 - 150;
+        pressAt(f.combo, {20, 10});
+        releaseAt(f.combo, {20, 10});
+        QVERIFY(!f.menu()->isVisible());
+        f.now += 1;
+        pressAt(f.combo, {20, 10});
+        releaseAt(f.combo, {20, 10});
+        QVERIFY(f.menu()->isVisible());
+        f.menu()->closeTree();
+    }
+
+    void opensUpward() {
+        Fixture f;
+        f.combo->setOpensUpward(true);
+        f.open();
+        QCOMPARE(f.menu()->geometry().bottom() + 1, f.combo->mapToGlobal(QPoint(0, 0)).y());
+        f.menu()->closeTree();
+    }
+
+    void buttonLook() {
+        Fixture f;
+        f.combo->setPictures(solidPicture(QSize(182, 25), Qt::red), solidPicture(QSize(182, 25), Qt::green),
+            solidPicture(QSize(182, 25), Qt::blue));
+        f.combo->setShowCaption(false);
+        QCOMPARE(painted(f.combo).pixel(90, 12), qRgb(255, 0, 0));
+        f.combo->setSelected(true);
+        QCOMPARE(painted(f.combo).pixel(90, 12), qRgb(0, 0, 255));
+        QCOMPARE(f.combo->currentCaptionColor(), QColor(0xB3, 0xD3, 0x35));
+        f.combo->setSelected(false);
+        QCOMPARE(f.combo->currentCaptionColor(), QColor(Qt::white));
+        moveTo(f.combo, {5, 5});
+        QCOMPARE(f.combo->currentCaptionColor(), QColor(0xB3, 0xD3, 0x35));
+        QCOMPARE(f.combo->itemText(1), QString("Right Click"));
+        QVERIFY(f.combo->itemText(400).isEmpty());
+
+        f.combo->setSkinFont();
+        QCOMPARE(f.combo->captionFont().pixelSize(), 14);
+        CQelComboButton angle;
+        angle.setSkinFont();
+        QCOMPARE(angle.captionFont().pixelSize(), 13);
+        angle.setFixedWidthMenu(true);
+        angle.addItem(0, "0");
+        QCOMPARE(angle.menu()->width(), 55);
+    }
+
+    void hoveredItemIsHighlighted() {
+        Fixture f;
+        f.open();
+        SkinMenu* menu = f.menu();
+        moveTo(menu, f.itemCentre(menu, 9));
+        QCOMPARE(menu->hoveredIndex(), 1);
+        const QImage image = painted(menu);
+        const QRect row = menu->items()[1]->rect.translated(10, 0);
+        bool highlighted = false;
+        for (int x = row.left(); x < row.right(); ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                highlighted = highlighted || image.pixel(x, y) == SkinMenu::kHighlightColor.rgb();
+            }
+        }
+        QVERIFY(highlighted);
+        menu->closeTree();
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "MenuTest.moc"
