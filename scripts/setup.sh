@@ -16,6 +16,9 @@ packages=(
   libgl-dev          # OpenGL headers Qt 6's CMake package asks for
   fonts-dejavu-core  # DejaVu Sans: the skin's regular font (and a serif for the font tests)
   fonts-dejavu-extra # DejaVu Sans ExtraLight: the updater's light font
+  libudev-dev        # udev: the mouse arriving and leaving (hidraw backend)
+  libhidapi-dev      # hidapi: the HID backend for other platforms, an alternative on Linux
+  pkg-config         # finds libudev and hidapi for CMake
 )
 
 missing=()

@@ -32,8 +32,16 @@ foreach(line IN LISTS ldd_lines)
   endif()
 endforeach()
 
+# The core's folders, and the seams directly in platform/ (not the backends in its
+# subfolders, which are there to include the operating system's headers).
 file(GLOB_RECURSE core_files
-  ${CORE_SOURCES}/keys/* ${CORE_SOURCES}/profiles/* ${CORE_SOURCES}/macros/* ${CORE_SOURCES}/platform/*)
+  ${CORE_SOURCES}/keys/* ${CORE_SOURCES}/profiles/* ${CORE_SOURCES}/macros/*
+  ${CORE_SOURCES}/device/* ${CORE_SOURCES}/sim/*)
+file(GLOB seam_files ${CORE_SOURCES}/platform/*.h ${CORE_SOURCES}/platform/*.cpp)
+if(NOT seam_files)
+  message(FATAL_ERROR "no seam sources in ${CORE_SOURCES}/platform: the check would pass on nothing")
+endif()
+list(APPEND core_files ${seam_files})
 foreach(file IN LISTS core_files)
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
   foreach(inc IN LISTS includes)
