@@ -7,6 +7,8 @@
 #include "device/DeviceCommands.h"
 #include "device/MouseLink.h"
 #include "profiles/FileIo.h"
+#include "sim/VirtualBootloader.h"
+#include "updater/FirmwarePackage.h"
 
 namespace tira::sim {
 
@@ -47,6 +49,34 @@ bool unhex(const std::string& text, std::span<std::uint8_t> out) {
 
 } // namespace
 
+std::uint16_t VirtualImageVersion(std::span<const std::uint8_t> image) {
+    const std::size_t at = kImageVersionMarkerOffset;
+    if (image.size() < at + kImageVersionMarker.size() + 2) return 0;
+    if (!std::equal(kImageVersionMarker.begin(), kImageVersionMarker.end(), image.begin() + static_cast<std::ptrdiff_t>(at))) {
+        return 0;
+    }
+    const std::size_t version = at + kImageVersionMarker.size();
+    return static_cast<std::uint16_t>(image[version] | image[version + 1] << 8);
+}
+
+std::vector<std::uint8_t> MakeVirtualFirmwareImage(std::uint16_t version, std::size_t length, std::uint32_t seed) {
+    std::vector<std::uint8_t> image(length);
+    std::uint32_t x = seed * 2654435761u + 0x9E3779B9u;
+    for (std::uint8_t& byte : image) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        byte = static_cast<std::uint8_t>(x >> 24);
+    }
+    const std::size_t at = kImageVersionMarkerOffset;
+    if (length >= at + kImageVersionMarker.size() + 2) {
+        std::copy(kImageVersionMarker.begin(), kImageVersionMarker.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+        image[at + 4] = static_cast<std::uint8_t>(version & 0xFF);
+        image[at + 5] = static_cast<std::uint8_t>(version >> 8);
+    }
+    return image;
+}
+
 // An open interface of one device instance; it stops working once that instance
 // is unplugged, as a real handle does.
 class VirtualTira::Handle final : public HidDevice {
@@ -60,19 +90,37 @@ private:
     std::uint32_t instance_;
 };
 
-VirtualTira::VirtualTira(Clock& clock, VirtualTiraState state) : clock_(clock), state_(std::move(state)) {}
+VirtualTira::VirtualTira(Clock& clock, VirtualTiraState state)
+    : clock_(clock), state_(std::move(state)), bootloader_(std::make_unique<VirtualBootloader>(*this)) {}
 VirtualTira::~VirtualTira() = default;
 
 std::string VirtualTira::vendorCollectionPath() const {
-    return "virtual://0003:22D4:130C." + std::to_string(state_.plugCount) + "/vendor";
+    const char* product = state_.mode == VirtualMode::Bootloader ? "130B" : "130C";
+    return std::string("virtual://0003:22D4:") + product + "." + std::to_string(state_.plugCount) + "/vendor";
 }
 
 std::string VirtualTira::pointerCollectionPath() const {
     return "virtual://0003:22D4:130C." + std::to_string(state_.plugCount) + "/pointer";
 }
 
+std::vector<std::string> VirtualTira::currentPaths() const {
+    // The bootloader shows only its vendor collection.
+    if (state_.mode == VirtualMode::Bootloader) return {vendorCollectionPath()};
+    return {pointerCollectionPath(), vendorCollectionPath()};
+}
+
+std::uint16_t VirtualTira::currentProductId() {
+    settle();
+    if (!onBus()) return 0;
+    return state_.mode == VirtualMode::Bootloader ? kTiraBootloaderProductId : kTiraProductId;
+}
+
 std::vector<HidInterfaceInfo> VirtualTira::enumerate() {
-    if (!state_.plugged) return {};
+    settle();
+    if (!onBus()) return {};
+    if (state_.mode == VirtualMode::Bootloader) {
+        return {{vendorCollectionPath(), kTiraVendorId, kTiraBootloaderProductId, kTiraVendorUsagePage, kTiraVendorUsage}};
+    }
     // The pointer collection comes first, as it often does on a real system.
     return {
         {pointerCollectionPath(), kTiraVendorId, kTiraProductId, 0x0001, 0x0002},
@@ -81,13 +129,59 @@ std::vector<HidInterfaceInfo> VirtualTira::enumerate() {
 }
 
 std::unique_ptr<HidDevice> VirtualTira::open(const std::string& path, HidError& error) {
-    if (!state_.plugged || (path != vendorCollectionPath() && path != pointerCollectionPath())) {
+    settle();
+    const std::vector<std::string> paths = currentPaths();
+    if (!onBus() || std::find(paths.begin(), paths.end(), path) == paths.end()) {
         error = {HidErrorKind::DeviceGone, path + ": no such device"};
         return nullptr;
     }
     error = HidError::ok();
     return std::make_unique<Handle>(*this, state_.plugCount);
 }
+
+void VirtualTira::scheduleRestart(VirtualMode into, std::uint32_t arrivalMs) {
+    restarting_ = true;
+    offBus_ = false;
+    restartMode_ = into;
+    leaveAt_ = clock_.nowMs() + restartTimes_.leaveMs;
+    if (arrivalMs == RestartTimes::kNeverMs) {
+        arriveAt_.reset();
+    } else {
+        arriveAt_ = leaveAt_ + arrivalMs;
+    }
+}
+
+void VirtualTira::settle() {
+    if (!restarting_ || !state_.plugged) return;
+    const std::uint64_t now = clock_.nowMs();
+    if (!offBus_ && now >= leaveAt_) {
+        notify(false);
+        offBus_ = true;
+        queuedStatuses_.clear();
+    }
+    if (offBus_ && arriveAt_ && now >= *arriveAt_) {
+        restarting_ = false;
+        offBus_ = false;
+        state_.mode = restartMode_;
+        ++state_.plugCount;
+        state_.flash.started = false;
+        bootloader_->reset();
+        reply_ = CommandReport{};
+        reply_[0] = kCommandReportId;
+        notify(true);
+    }
+}
+
+std::optional<std::uint8_t> VirtualTira::takeQueuedStatus() {
+    if (queuedStatuses_.empty()) return std::nullopt;
+    const std::uint8_t status = queuedStatuses_.front();
+    queuedStatuses_.pop_front();
+    return status;
+}
+
+void VirtualTira::wrongReadBackSums(std::uint8_t blockNumber, int times) { bootloader_->wrongReadBackSums(blockNumber, times); }
+
+void VirtualTira::corruptNextWrite(std::uint8_t blockNumber) { bootloader_->corruptNextWrite(blockNumber); }
 
 void VirtualTira::pressProfileButton() {
     state_.activeProfile = static_cast<std::uint8_t>((state_.activeProfile + 1) % kProfileCount);
@@ -99,21 +193,28 @@ void VirtualTira::selectProfileOnMouse(std::uint8_t index) {
 
 void VirtualTira::notify(bool arrived) {
     if (!listener_) return;
-    listener_(pointerCollectionPath(), arrived);
-    listener_(vendorCollectionPath(), arrived);
+    for (const std::string& path : currentPaths()) listener_(path, arrived);
 }
 
 void VirtualTira::unplug() {
     if (!state_.plugged) return;
+    const bool wasOnBus = onBus();
     state_.plugged = false;
+    // Power is gone: a restart in progress ends here.
+    restarting_ = false;
+    offBus_ = false;
     queuedStatuses_.clear();
-    notify(false);
+    if (wasOnBus) notify(false);
 }
 
 void VirtualTira::plug() {
     if (state_.plugged) return;
     state_.plugged = true;
     ++state_.plugCount;
+    // Without intact firmware the mouse can only start its bootloader.
+    state_.mode = state_.firmwareIntact ? VirtualMode::Normal : VirtualMode::Bootloader;
+    state_.flash.started = false;
+    bootloader_->reset();
     reply_ = CommandReport{};
     reply_[0] = kCommandReportId;
     notify(true);
@@ -136,6 +237,7 @@ void VirtualTira::unplugBeforeReport(int nth) {
 }
 
 HidError VirtualTira::beforeReport(bool isSet, std::uint32_t instance) {
+    settle();
     ++reportCount_;
     const int count = static_cast<int>(isSet ? ++setCount_ : ++getCount_);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
@@ -145,7 +247,7 @@ HidError VirtualTira::beforeReport(bool isSet, std::uint32_t instance) {
             break;
         }
     }
-    if (!state_.plugged || instance != state_.plugCount) return {HidErrorKind::DeviceGone, "the mouse was unplugged"};
+    if (!onBus() || instance != state_.plugCount) return {HidErrorKind::DeviceGone, "the mouse was unplugged"};
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
         if (!it->unplug && it->isSet == isSet && it->at == count) {
             const HidErrorKind kind = it->kind;
@@ -173,6 +275,19 @@ void VirtualTira::runCommand(const CommandReport& command) {
         reply_[kReplyData] = static_cast<std::uint8_t>(state_.firmwareVersion & 0xFF);
         reply_[kReplyData + 1] = static_cast<std::uint8_t>(state_.firmwareVersion >> 8);
         std::copy(kBuildTag.begin(), kBuildTag.end(), reply_.begin() + kFirmwareExtra);
+        return;
+    case updater::kReadControllerTag:
+        answer(kStatusDone, times_.controllerTagMs);
+        std::copy_n(state_.controllerTag.begin(), std::min(state_.controllerTag.size(), updater::kTagSize),
+                    reply_.begin() + updater::kTagOffset);
+        return;
+    case updater::kEnterBootloader:
+        if (!std::equal(state_.bootloaderRequest.begin(), state_.bootloaderRequest.end(),
+                        command.begin() + updater::kBootloaderRequestOffset)) {
+            return answer(kStatusRejected, 0);
+        }
+        answer(kStatusDone, times_.enterBootloaderMs);
+        scheduleRestart(VirtualMode::Bootloader, restartTimes_.bootloaderArrivalMs);
         return;
     case kActiveProfile:
         answer(kStatusDone, times_.activeProfileMs);
@@ -225,7 +340,9 @@ HidError VirtualTira::takeImageHalf(std::span<const std::uint8_t> report) {
 HidError VirtualTira::handleSet(std::uint32_t instance, std::span<const std::uint8_t> report) {
     HidError error = beforeReport(true, instance);
     if (!error.failed()) {
-        if (report.empty()) {
+        if (state_.mode == VirtualMode::Bootloader) {
+            error = bootloader_->set(report);
+        } else if (report.empty()) {
             error = {HidErrorKind::InvalidParameter, "empty report"};
         } else if (report[0] == kCommandReportId) {
             if (report.size() != kCommandReportSize) {
@@ -248,16 +365,20 @@ HidError VirtualTira::handleSet(std::uint32_t instance, std::span<const std::uin
 
 HidError VirtualTira::handleGet(std::uint32_t instance, std::span<std::uint8_t> report) {
     HidError error = beforeReport(false, instance);
+    if (!error.failed() && state_.mode == VirtualMode::Bootloader) {
+        error = bootloader_->get(report);
+        traceReport("get", report, error);
+        return error;
+    }
     if (!error.failed() && (report.size() != kCommandReportSize || report[0] != kCommandReportId)) {
         error = {HidErrorKind::InvalidParameter, "only the 64-byte command report can be read"};
     }
     if (!error.failed()) {
         CommandReport out = reply_;
-        if (!queuedStatuses_.empty()) {
+        if (const auto queued = takeQueuedStatus()) {
             out = CommandReport{};
             out[0] = kCommandReportId;
-            out[commands::kStatusByte] = queuedStatuses_.front();
-            queuedStatuses_.pop_front();
+            out[commands::kStatusByte] = *queued;
         } else if (clock_.nowMs() < replyReadyAt_) {
             out = CommandReport{};
             out[0] = kCommandReportId;
@@ -283,16 +404,34 @@ void VirtualTira::traceReport(const char* direction, std::span<const std::uint8_
 }
 
 std::string VirtualTira::serializeState() const {
+    VirtualTiraState state = state_;
+    if (restarting_ && state.plugged) {
+        state.mode = restartMode_;
+        ++state.plugCount;
+        state.flash.started = false;
+    }
     std::ostringstream out;
     out << kStateHeader << '\n'
-        << "plugged " << (state_.plugged ? 1 : 0) << '\n'
-        << "plugCount " << state_.plugCount << '\n'
-        << "firmwareVersion " << state_.firmwareVersion << '\n'
-        << "activeProfile " << int{state_.activeProfile} << '\n'
-        << "storedLiftOff " << int{state_.storedLiftOff} << '\n'
-        << "testedLiftOff " << int{state_.testedLiftOff} << '\n'
-        << "surfaceQuality " << int{state_.surfaceQuality} << '\n';
-    for (std::size_t i = 0; i < kProfileCount; ++i) out << "image" << i << ' ' << hex(state_.images[i]) << '\n';
+        << "plugged " << (state.plugged ? 1 : 0) << '\n'
+        << "plugCount " << state.plugCount << '\n'
+        << "firmwareVersion " << state.firmwareVersion << '\n'
+        << "activeProfile " << int{state.activeProfile} << '\n'
+        << "storedLiftOff " << int{state.storedLiftOff} << '\n'
+        << "testedLiftOff " << int{state.testedLiftOff} << '\n'
+        << "surfaceQuality " << int{state.surfaceQuality} << '\n';
+    for (std::size_t i = 0; i < kProfileCount; ++i) out << "image" << i << ' ' << hex(state.images[i]) << '\n';
+    const std::span<const std::uint8_t> tag(reinterpret_cast<const std::uint8_t*>(state.controllerTag.data()),
+                                            state.controllerTag.size());
+    out << "controllerTag " << hex(tag) << '\n'
+        << "mode " << (state.mode == VirtualMode::Bootloader ? "bootloader" : "normal") << '\n'
+        << "firmwareIntact " << (state.firmwareIntact ? 1 : 0) << '\n'
+        << "bootloaderTagReadable " << (state.bootloaderTagReadable ? 1 : 0) << '\n'
+        << "bootloaderRequest " << hex(state.bootloaderRequest) << '\n'
+        << "flashStarted " << (state.flash.started ? 1 : 0) << '\n'
+        << "flashCount " << int{state.flash.announcedCount} << '\n'
+        << "flashSum " << state.flash.announcedSum << '\n';
+    // Always last: the field that checks its size against the count above.
+    out << "flash " << hex(state.flash.bytes) << hex(state.flash.written) << '\n';
     return out.str();
 }
 
@@ -336,10 +475,40 @@ std::optional<VirtualTiraState> VirtualTira::parseState(const std::string& text,
             ok = number(value, 0xFF, state.surfaceQuality);
         } else if (key.size() == 6 && key.starts_with("image") && key[5] >= '0' && key[5] < '0' + int{kProfileCount}) {
             ok = unhex(value, state.images[static_cast<std::size_t>(key[5] - '0')]);
+        } else if (key == "controllerTag") {
+            std::array<std::uint8_t, updater::kTagSize> tag{};
+            const std::size_t size = value.size() / 2;
+            ok = size <= tag.size() && unhex(value, std::span(tag).first(size));
+            state.controllerTag.assign(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(ok ? size : 0));
+        } else if (key == "mode") {
+            ok = value == "normal" || value == "bootloader";
+            state.mode = value == "bootloader" ? VirtualMode::Bootloader : VirtualMode::Normal;
+        } else if (key == "firmwareIntact" || key == "bootloaderTagReadable" || key == "flashStarted") {
+            std::uint8_t flag = 0;
+            ok = number(value, 1, flag);
+            (key == "firmwareIntact" ? state.firmwareIntact
+             : key == "bootloaderTagReadable" ? state.bootloaderTagReadable
+                                              : state.flash.started) = flag != 0;
+        } else if (key == "bootloaderRequest") {
+            ok = unhex(value, state.bootloaderRequest);
+        } else if (key == "flashCount") {
+            ok = number(value, updater::kMaxBlocks, state.flash.announcedCount);
+        } else if (key == "flashSum") {
+            ok = number(value, 0xFFFFFFFFul, state.flash.announcedSum);
+        } else if (key == "flash") {
+            const std::size_t count = state.flash.announcedCount;
+            state.flash.bytes.assign(count * updater::kBlockSize, 0);
+            state.flash.written.assign(count, 0);
+            ok = value.size() == 2 * (state.flash.bytes.size() + count) &&
+                 unhex(value.substr(0, 2 * state.flash.bytes.size()), state.flash.bytes) &&
+                 unhex(value.substr(2 * state.flash.bytes.size()), state.flash.written);
         } else {
             return fail("unknown field: " + key);
         }
         if (!ok) return fail("bad value for " + key);
+    }
+    if (state.flash.bytes.size() != state.flash.announcedCount * updater::kBlockSize) {
+        return fail("the flash does not match its block count");
     }
     return state;
 }

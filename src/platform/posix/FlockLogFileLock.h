@@ -1,0 +1,29 @@
+#pragma once
+// The updater log's lock between processes on POSIX systems: an exclusive flock on
+// the log file itself, so every program appending to the same log waits its turn.
+
+#include <filesystem>
+
+#include "updater/Clog.h"
+
+namespace tira {
+
+class FlockLogFileLock final : public updater::LogFileLock {
+public:
+    FlockLogFileLock() = default;
+    ~FlockLogFileLock() override;
+    FlockLogFileLock(const FlockLogFileLock&) = delete;
+    FlockLogFileLock& operator=(const FlockLogFileLock&) = delete;
+
+    bool lock(const std::filesystem::path& logPath) override;
+    void unlock() override;
+    // Takes the lock only when nobody holds it; for checks that must not block.
+    bool tryLock(const std::filesystem::path& logPath);
+
+private:
+    bool take(const std::filesystem::path& logPath, bool wait);
+
+    int fd_ = -1;
+};
+
+} // namespace tira

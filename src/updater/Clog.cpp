@@ -1,0 +1,95 @@
+#include "updater/Clog.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+namespace tira::updater {
+
+LocalTime SystemLocalTime::now() const {
+    using namespace std::chrono;
+    const auto nowPoint = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(nowPoint);
+    const auto millis = duration_cast<milliseconds>(nowPoint.time_since_epoch()).count() % 1000;
+    // std::localtime hands out one shared buffer; no other thread may use it meanwhile.
+    static std::mutex localtimeMutex;
+    std::lock_guard guard(localtimeMutex);
+    const std::tm* local = std::localtime(&seconds);
+    LocalTime time;
+    if (local == nullptr) return time;
+    time.month = local->tm_mon + 1;
+    time.day = local->tm_mday;
+    time.hour = local->tm_hour;
+    time.minute = local->tm_min;
+    time.second = local->tm_sec < 60 ? local->tm_sec : 59; // a leap second still fits the day's stamps
+    time.millisecond = static_cast<int>(millis < 0 ? millis + 1000 : millis);
+    return time;
+}
+
+std::int32_t LogStamp(const LocalTime& time) {
+    return ((time.hour * 60 + time.minute) * 60 + time.second) * 1000 + time.millisecond;
+}
+
+std::string FormatLogLine(const LocalTime& time, std::int32_t difference, std::string_view tag,
+                          std::string_view text) {
+    char head[96];
+    int used = std::snprintf(head, sizeof head, "\r\n[%2d-%2d %2d:%2d:%2d.%3d],", time.month, time.day, time.hour,
+                             time.minute, time.second, time.millisecond);
+    if (difference != 0 && used > 0 && static_cast<std::size_t>(used) < sizeof head) {
+        used += std::snprintf(head + used, sizeof head - static_cast<std::size_t>(used), "[%d],", difference);
+    }
+    std::string line(head);
+    if (!tag.empty()) {
+        line += '[';
+        line += tag;
+        line += ']';
+    }
+    line += text;
+    return line;
+}
+
+void CLOG::setPath(std::filesystem::path path) {
+    std::lock_guard guard(mutex_);
+    path_ = std::move(path);
+}
+
+std::filesystem::path CLOG::path() const {
+    std::lock_guard guard(mutex_);
+    return path_;
+}
+
+bool CLOG::write(std::string_view text) {
+    append({}, text);
+    return true;
+}
+
+bool CLOG::writeTagged(std::string_view tag, std::string_view text) {
+    append(tag, text);
+    return true;
+}
+
+void CLOG::append(std::string_view tag, std::string_view text) {
+    std::lock_guard guard(mutex_);
+    const bool locked = fileLock_ != nullptr && !path_.empty() && fileLock_->lock(path_);
+    const LocalTime now = time_.now();
+    const std::int32_t stamp = LogStamp(now);
+    const std::string line = FormatLogLine(now, keptStamp_ - stamp, tag, text);
+    keptStamp_ = stamp;
+    if (!path_.empty()) {
+        std::ofstream out(path_, std::ios::binary | std::ios::app);
+        if (out) out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+    if (locked) fileLock_->unlock();
+}
+
+bool PrepareLogFolders(const std::filesystem::path& logPath) {
+    std::error_code error;
+    if (std::filesystem::exists(logPath, error)) return true;
+    const std::filesystem::path folder = logPath.parent_path();
+    if (folder.empty()) return true;
+    std::filesystem::create_directories(folder, error);
+    return !error && std::filesystem::is_directory(folder, error);
+}
+
+} // namespace tira::updater

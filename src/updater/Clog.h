@@ -1,0 +1,94 @@
+#pragma once
+// CLOG: the updater's log. One time-stamped line per call, appended to
+// <data folder>/Log/PEMLALog.log. It is the only record of what happened during
+// an update, so every step that can fail and every bootloader status goes here.
+//
+// Line layout, nothing between the parts:
+//   "\r\n"                                   the break comes before the line
+//   "[%2d-%2d %2d:%2d:%2d.%3d],"              month, day, hour, minute, second, ms
+//   "[%d],"                                  kept stamp minus this line's stamp; left
+//                                            out when zero
+//   "[tag]"                                  only for a tagged line
+//   text                                     always written as it is, never as a format
+// A stamp is the time of day in milliseconds. Existing content is never truncated.
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace tira::updater {
+
+struct LocalTime {
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+// Seam: the local time of day for the stamps.
+class LocalTimeSource {
+public:
+    virtual ~LocalTimeSource() = default;
+    virtual LocalTime now() const = 0;
+};
+
+class SystemLocalTime final : public LocalTimeSource {
+public:
+    LocalTime now() const override;
+};
+
+// Seam: exclusion between processes that append to the same log file. The
+// in-process lock of CLOG covers its own threads; this covers everyone else.
+class LogFileLock {
+public:
+    virtual ~LogFileLock() = default;
+    // Waits until this caller alone holds the lock for `logPath`. False when the
+    // lock cannot be set up; the line is then written without it.
+    virtual bool lock(const std::filesystem::path& logPath) = 0;
+    virtual void unlock() = 0;
+};
+
+// ((hour * 60 + minute) * 60 + second) * 1000 + millisecond.
+std::int32_t LogStamp(const LocalTime& time);
+
+// One line as it goes into the file, with its leading line break.
+std::string FormatLogLine(const LocalTime& time, std::int32_t difference, std::string_view tag,
+                          std::string_view text);
+
+class CLOG {
+public:
+    // `fileLock` may be null (tests, or a platform without one).
+    explicit CLOG(const LocalTimeSource& time, LogFileLock* fileLock = nullptr)
+        : time_(time), fileLock_(fileLock) {}
+    CLOG(const CLOG&) = delete;
+    CLOG& operator=(const CLOG&) = delete;
+
+    // Lines written before a path is set are lost.
+    void setPath(std::filesystem::path path);
+    std::filesystem::path path() const;
+
+    // A line without a tag. Always reports success: a log that cannot be written
+    // must never stop an update.
+    bool write(std::string_view text);
+    // A line with "[tag]" before the text.
+    bool writeTagged(std::string_view tag, std::string_view text);
+
+private:
+    void append(std::string_view tag, std::string_view text);
+
+    const LocalTimeSource& time_;
+    LogFileLock* fileLock_;
+    mutable std::mutex mutex_;
+    std::filesystem::path path_;
+    std::int32_t keptStamp_ = 0;
+};
+
+// Creates the folders of `logPath` when no file exists there yet; the file itself
+// comes with the first line. False when a folder could not be created.
+bool PrepareLogFolders(const std::filesystem::path& logPath);
+
+} // namespace tira::updater

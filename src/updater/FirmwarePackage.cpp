@@ -1,0 +1,197 @@
+#include "updater/FirmwarePackage.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "device/DeviceCommands.h"
+#include "profiles/FileIo.h"
+#include "updater/ConfigIni.h"
+
+namespace tira::updater {
+
+namespace {
+
+constexpr std::size_t kMaxImageBytes = kMaxBlocks * kBlockSize;
+// Enough to tell every valid package from one with an image too large.
+constexpr std::size_t kMaxFileBytesRead = kLongHeaderSize + 2 * kMaxImageBytes + 1;
+constexpr std::size_t kMaxConfigBytes = 1u << 20;
+
+constexpr const char* kConfigFile = "config.ini";
+constexpr const char* kConfigSection = "Firmware";
+constexpr const char* kNameTag = "the fub firmware file name is:";
+
+std::uint16_t u16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+std::uint32_t u32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+std::u16string description(std::span<const std::uint8_t> bytes, std::size_t at) {
+    std::u16string text;
+    for (std::size_t i = 0; i < kDescriptionUnits; ++i) text += static_cast<char16_t>(u16(bytes, at + 2 * i));
+    return text;
+}
+
+// Takes `length` bytes as whole blocks, the last one filled with zeros.
+bool takeImage(std::span<const std::uint8_t> bytes, FirmwareImage& image) {
+    if (bytes.size() > kMaxImageBytes) return false;
+    image.length = static_cast<std::uint32_t>(bytes.size());
+    image.blockCount = static_cast<std::uint32_t>((bytes.size() + kBlockSize - 1) / kBlockSize);
+    image.bytes.assign(image.blockCount * kBlockSize, 0);
+    std::copy(bytes.begin(), bytes.end(), image.bytes.begin());
+    image.computedSum = 0;
+    for (std::uint8_t byte : bytes) image.computedSum += byte; // wraps modulo 2^32
+    return true;
+}
+
+} // namespace
+
+Block FirmwareImage::block(std::size_t index) const {
+    Block out{};
+    if (index < blockCount) {
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(index * kBlockSize), kBlockSize, out.begin());
+    }
+    return out;
+}
+
+const char* PackageErrorLogLine(PackageError error) {
+    switch (error) {
+    case PackageError::ConfigIncorrect:
+        return "the firmware file is incorrect";
+    case PackageError::CannotOpen:
+        return "Unable to Open Firmware File";
+    case PackageError::ReadFailed:
+    case PackageError::ShorterThanHeader:
+        return "read fub file is failed";
+    case PackageError::TooManyBlocks:
+    case PackageError::SumOrLengthMismatch:
+        return "checksunm or check fub filelength is failed";
+    case PackageError::None:
+    case PackageError::BadHeaderSize:
+        break;
+    }
+    return nullptr;
+}
+
+bool NamePassesVersionCheck(const std::string& name, const std::string& version) {
+    const std::size_t at = name.find(version);
+    return at != std::string::npos && at >= 1;
+}
+
+std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path& programFolder,
+                                                     const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return std::nullopt;
+    std::filesystem::path path = programFolder;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        const std::string part = name.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == ".." || part.find('\0') != std::string::npos) return std::nullopt;
+        path /= part;
+    }
+    if (path == programFolder) return std::nullopt;
+    return path;
+}
+
+bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package) {
+    const auto file = ReadWholeFile(programFolder / kConfigFile, nullptr, kMaxConfigBytes);
+    const std::span<const std::uint8_t> bytes = file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
+    package.versionText = ReadProfileString(bytes, kConfigSection, "Version");
+    package.name = ReadProfileString(bytes, kConfigSection, "Name");
+    log.writeTagged(kNameTag, package.name);
+    const bool passed = NamePassesVersionCheck(package.name, package.versionText) &&
+                        PackageFilePath(programFolder, package.name).has_value();
+    if (!passed) log.write(PackageErrorLogLine(PackageError::ConfigIncorrect));
+    return passed;
+}
+
+PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package) {
+    if (file.size() < 2) return PackageError::ShorterThanHeader;
+    FirmwarePackage parsed = package;
+    parsed.headerSize = u16(file, 0);
+    if (parsed.headerSize != kShortHeaderSize && parsed.headerSize != kLongHeaderSize) {
+        return PackageError::BadHeaderSize;
+    }
+    if (file.size() < parsed.headerSize) return PackageError::ShorterThanHeader;
+    const std::span<const std::uint8_t> rest = file.subspan(parsed.headerSize);
+    parsed.first = {};
+    parsed.second = {};
+    if (parsed.headerSize == kShortHeaderSize) {
+        parsed.storedLength = u32(file, 2);
+        parsed.vendorId = u16(file, 6);
+        parsed.productId = u16(file, 8);
+        parsed.firmwareVersion = u16(file, 10);
+        parsed.first.storedSum = u32(file, 12);
+        parsed.description = description(file, 16);
+        parsed.first.tag = kShortHeaderFirstTag;
+        parsed.second.tag = kShortHeaderSecondTag;
+        if (!takeImage(rest, parsed.first)) return PackageError::TooManyBlocks;
+        if (parsed.storedLength != parsed.first.length || parsed.first.storedSum != parsed.first.computedSum) {
+            return PackageError::SumOrLengthMismatch;
+        }
+    } else {
+        parsed.keptField2 = u32(file, 2);
+        parsed.first.storedSum = u32(file, 10);
+        parsed.first.tag = TagText(file.data() + 14);
+        parsed.second.storedSum = u32(file, 22);
+        parsed.second.tag = TagText(file.data() + 26);
+        parsed.vendorId = u16(file, 30);
+        parsed.productId = u16(file, 32);
+        parsed.keptField34 = u16(file, 34);
+        parsed.keptField36 = u16(file, 36);
+        parsed.firmwareVersion = u16(file, 38);
+        parsed.keptField40 = u32(file, 40);
+        parsed.description = description(file, 44);
+        // The stated lengths are what is asked for; what the file holds is what counts.
+        const std::size_t firstLength = std::min<std::size_t>(u32(file, 6), rest.size());
+        const std::size_t secondLength = std::min<std::size_t>(u32(file, 18), rest.size() - firstLength);
+        if (!takeImage(rest.first(firstLength), parsed.first) ||
+            !takeImage(rest.subspan(firstLength, secondLength), parsed.second)) {
+            return PackageError::TooManyBlocks;
+        }
+        if (parsed.first.storedSum != parsed.first.computedSum || parsed.second.storedSum != parsed.second.computedSum) {
+            return PackageError::SumOrLengthMismatch;
+        }
+    }
+    parsed.firmwareVersionText = FirmwareVersionText(parsed.firmwareVersion);
+    package = std::move(parsed);
+    return PackageError::None;
+}
+
+PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package) {
+    PackageError error = PackageError::None;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path)) {
+        error = PackageError::CannotOpen;
+    } else {
+        std::vector<std::uint8_t> bytes(kMaxFileBytesRead);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (in.bad()) {
+            error = PackageError::ReadFailed;
+        } else {
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+            error = ParseFirmwareFile(bytes, package);
+        }
+    }
+    if (const char* line = PackageErrorLogLine(error)) log.write(line);
+    return error;
+}
+
+std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log) {
+    FirmwarePackage package;
+    if (!ReadPackageConfig(programFolder, log, package)) return std::nullopt;
+    const auto path = PackageFilePath(programFolder, package.name);
+    if (!path || ReadFirmwareFile(*path, log, package) != PackageError::None) return std::nullopt;
+    return package;
+}
+
+const FirmwareImage& SelectImage(const FirmwarePackage& package, const std::optional<std::string>& tag) {
+    return tag && *tag == package.second.tag ? package.second : package.first;
+}
+
+} // namespace tira::updater

@@ -1,0 +1,111 @@
+#pragma once
+// The firmware package beside the updater: config.ini names the firmware file
+// (the "fub" file) and its version; the firmware file carries one or two images,
+// one per kind of controller the mouse may have, told apart by a four-character
+// controller tag.
+//
+// Firmware file, little-endian, header size in bytes 0-1:
+//   short header (40): length u32 @2, vendor u16 @6, product u16 @8, version u16 @10,
+//     sum u32 @12, description 12 x UTF-16 @16; one image from byte 40 to the end.
+//     Its first image is tagged "F103", its (empty) second image "L100".
+//   long header (68): kept u32 @2, first length u32 @6, first sum u32 @10, first tag
+//     @14, second length u32 @18, second sum u32 @22, second tag @26, vendor u16 @30,
+//     product u16 @32, kept u16 @34 and @36, version u16 @38, kept u32 @40,
+//     description @44; the first image from byte 68, the second right after it.
+// Images are held as whole 1024-byte blocks, the last one filled with zeros.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "updater/BootloaderProtocol.h"
+#include "updater/Clog.h"
+
+namespace tira::updater {
+
+inline constexpr std::uint16_t kShortHeaderSize = 40;
+inline constexpr std::uint16_t kLongHeaderSize = 68;
+inline constexpr std::size_t kBlockSize = kDataSize;
+// What the bootloader can take; a larger image is refused.
+inline constexpr std::size_t kMaxBlocks = 120;
+inline constexpr std::size_t kDescriptionUnits = 12;
+inline constexpr const char* kShortHeaderFirstTag = "F103";
+inline constexpr const char* kShortHeaderSecondTag = "L100";
+
+struct FirmwareImage {
+    std::string tag;                 // up to four characters
+    std::uint32_t length = 0;        // bytes actually present in the file
+    std::uint32_t blockCount = 0;
+    std::uint32_t storedSum = 0;     // from the header
+    std::uint32_t computedSum = 0;   // of the bytes held
+    std::vector<std::uint8_t> bytes; // blockCount * 1024 bytes
+
+    Block block(std::size_t index) const;
+    friend bool operator==(const FirmwareImage&, const FirmwareImage&) = default;
+};
+
+struct FirmwarePackage {
+    std::string name;                // config.ini: Firmware/Name
+    std::string versionText;         // config.ini: Firmware/Version, used only for the name check
+    std::uint16_t headerSize = 0;
+    std::uint32_t storedLength = 0;  // short header: the image length it states
+    std::uint32_t keptField2 = 0;    // long header fields that are carried, never interpreted
+    std::uint16_t keptField34 = 0;
+    std::uint16_t keptField36 = 0;
+    std::uint32_t keptField40 = 0;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t firmwareVersion = 0; // hundredths
+    std::string firmwareVersionText;   // "%.2f" of the version
+    std::u16string description;        // 12 code units as stored
+    FirmwareImage first;
+    FirmwareImage second;
+
+    friend bool operator==(const FirmwarePackage&, const FirmwarePackage&) = default;
+};
+
+enum class PackageError {
+    None,
+    ConfigIncorrect,     // config.ini missing, a key missing, an unsafe name or the name check failed
+    CannotOpen,
+    ReadFailed,          // the file could not be read to its end
+    ShorterThanHeader,
+    BadHeaderSize,
+    TooManyBlocks,
+    SumOrLengthMismatch,
+};
+
+// The log line for a failure, or nullptr when the failure is not logged.
+const char* PackageErrorLogLine(PackageError error);
+
+// The name check: the version text occurs in the name, but not at its start.
+bool NamePassesVersionCheck(const std::string& name, const std::string& version);
+
+// The firmware file's path: the name is taken relative to the program folder and
+// may not leave it (no absolute path, no "..").
+std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path& programFolder,
+                                                     const std::string& name);
+
+// Reads config.ini in the program folder into package.name and versionText. Logs
+// the file name as a tagged line whatever happens, then "the firmware file is
+// incorrect" when the keys are missing or the name fails its checks.
+bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package);
+
+// Parses a firmware file's bytes into the header fields and images of `package`
+// (config fields untouched). On failure `package` is left as it was.
+PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package);
+
+// Reads and parses the firmware file; logs the failure's line.
+PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package);
+
+// config.ini and the firmware file together; nullopt when either fails.
+std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log);
+
+// The image for a controller tag: the second when the tag equals the second
+// image's tag, else (also when no tag could be read) the first.
+const FirmwareImage& SelectImage(const FirmwarePackage& package, const std::optional<std::string>& tag);
+
+} // namespace tira::updater

@@ -1,0 +1,120 @@
+#include "updater/ProgrammingSequence.h"
+
+#include "device/MouseLink.h"
+#include "updater/BootloaderSession.h"
+#include "updater/NormalModeCommands.h"
+
+namespace tira::updater {
+
+namespace {
+
+bool openBootloader(UpdaterHidLink& link, int tries, std::uint32_t pauseMs) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (link.open(kTiraVendorId, kTiraBootloaderProductId)) return true;
+        link.clock().sleepMs(pauseMs);
+    }
+    return false;
+}
+
+} // namespace
+
+MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view) {
+    if (package.vendorId != kTiraVendorId || package.productId != kTiraProductId) return MouseMode::NotFound;
+    if (link.open(kTiraVendorId, kTiraProductId)) return MouseMode::Normal;
+    link.release();
+    if (openBootloader(link, kQuickBootloaderTries, kQuickBootloaderPauseMs)) return MouseMode::Bootloader;
+    view.showMessage(kSearchCaption, kSearchMessage);
+    if (openBootloader(link, kBootloaderTries, kBootloaderTryPauseMs)) return MouseMode::Bootloader;
+    return MouseMode::NotFound;
+}
+
+int BlockProgress(std::size_t index, std::size_t count) {
+    return kStartProgress + static_cast<int>(100 * index / count);
+}
+
+void ProgrammingSequence::logStatus(std::uint8_t result) {
+    if (const char* name = StatusLogName(result)) log_.write(name);
+}
+
+bool ProgrammingSequence::enterBootloader(const BootloaderRequest& request) {
+    if (EnterBootloader(link_, request) == kHcOk) return true;
+    log_.write(kLogRequestFailedFirst);
+    for (int retry = 0; retry < kEnterBootloaderRetries; ++retry) {
+        if (EnterBootloader(link_, request) == kHcOk) return true;
+        link_.clock().sleepMs(kEnterBootloaderRetryPauseMs);
+    }
+    log_.write(kLogRequestFailed);
+    return false;
+}
+
+bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSet& set,
+                                     const BootloaderRequest& request) {
+    Clock& clock = link_.clock();
+    if (!enterBootloader(request)) return false;
+    // The mouse now leaves normal mode and comes back as the bootloader device.
+    link_.release();
+    if (!openBootloader(link_, kBootloaderTries, kBootloaderTryPauseMs)) {
+        log_.write(kLogBootloaderMissing);
+        return false;
+    }
+    clock.sleepMs(kBootloaderSettleMs);
+
+    BootloaderSession session(link_, set);
+    std::uint8_t result = session.echo(image.block(0));
+    logStatus(result);
+    if (result != kHcOk) {
+        log_.write(kLogEchoFailed);
+        return false;
+    }
+    BootloaderInfo info{};
+    result = session.getInfo(info);
+    logStatus(result);
+    if (result != kHcOk) {
+        log_.write(kLogInfoFailed);
+        return false;
+    }
+    if (InfoVendorId(info) != kTiraVendorId || InfoProductId(info) != kTiraBootloaderProductId) return false;
+    clock.sleepMs(kBeforeSecondPhaseMs);
+    return secondPhase(image, set);
+}
+
+bool ProgrammingSequence::secondPhase(const FirmwareImage& image, const CommandSet& set) {
+    Clock& clock = link_.clock();
+    // Never start an empty or oversized image: the bootloader would erase the
+    // firmware and be left with nothing, or the count would not fit its byte.
+    if (image.blockCount == 0 || image.blockCount > kMaxBlocks) return false;
+    BootloaderSession session(link_, set);
+    std::uint8_t result = session.start(static_cast<std::uint8_t>(image.blockCount), image.computedSum);
+    logStatus(result);
+    if (result != kHcOk) {
+        log_.write(kLogStartFailed);
+        return false;
+    }
+    view_.setProgress(kStartProgress);
+    clock.sleepMs(kAfterStartMs);
+
+    for (std::size_t i = 0; i < image.blockCount; ++i) {
+        const Block block = image.block(i);
+        const auto number = static_cast<std::uint8_t>(kFirstBlockNumber + i);
+        result = session.writeBlock(number, block);
+        if (result == kHcOk && i < set.verifiedBlocks) result = session.verifyBlock(number, block);
+        view_.setProgress(BlockProgress(i, image.blockCount));
+        clock.sleepMs(kAfterBlockMs);
+        if (result != kHcOk) {
+            logStatus(result);
+            log_.write(kLogBlockFailed);
+            return false;
+        }
+    }
+
+    clock.sleepMs(kBeforeCompleteMs);
+    result = session.complete();
+    logStatus(result);
+    if (result != kHcOk) {
+        log_.write(kLogCompleteFailed);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tira::updater

@@ -1,0 +1,187 @@
+#include "updater/UpdateFlow.h"
+
+#include "device/DeviceCommands.h"
+#include "device/MouseLink.h"
+#include "updater/NormalModeCommands.h"
+#include "updater/ProgrammingSequence.h"
+
+namespace tira::updater {
+
+const char* ScreenTitle(UpdaterScreen screen) {
+    switch (screen) {
+    case UpdaterScreen::FirmwareIncorrect: return "01 Firmware incorrect";
+    case UpdaterScreen::CanNotFind: return "02 Can not find";
+    case UpdaterScreen::FirmwareUpToDate: return "03 Firmware up to date";
+    case UpdaterScreen::FirmwareNewer: return "04 Firmware Newer";
+    case UpdaterScreen::UpdateFirmware: return "05 Update firmware";
+    case UpdaterScreen::EncounteredProblem: return "06 encountered problem";
+    case UpdaterScreen::UpdateCompleted: return "07 Update Completed";
+    case UpdaterScreen::SuccessfullyUpdate: return "09 Successfully update";
+    case UpdaterScreen::FirmwareUpdate: return "10 Firmware update";
+    case UpdaterScreen::PleaseExit: return "11 Please exit";
+    }
+    return "";
+}
+
+UpdateFlow::UpdateFlow(UpdateFlowSetup setup) : setup_(std::move(setup)), link_(setup_.hid, setup_.clock) {}
+
+UpdateFlow::~UpdateFlow() { waitForWorker(); }
+
+void UpdateFlow::waitForWorker() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void UpdateFlow::show(UpdaterScreen screen) {
+    switch (screen) {
+    case UpdaterScreen::FirmwareNewer: state_ = kStateMouseNewer; break;
+    case UpdaterScreen::UpdateFirmware: state_ = kStatePackageNewer; break;
+    case UpdaterScreen::EncounteredProblem: state_ = kStateStart; break;
+    case UpdaterScreen::UpdateCompleted: state_ = kStateCompleted; break;
+    default: break;
+    }
+    setup_.view.showScreen(screen);
+}
+
+void UpdateFlow::startUp() {
+    if (setup_.configurationProgramRunning && setup_.configurationProgramRunning()) {
+        show(UpdaterScreen::PleaseExit);
+        return;
+    }
+    package_ = LoadFirmwarePackage(setup_.programFolder, setup_.log);
+    if (!package_) {
+        show(UpdaterScreen::FirmwareIncorrect);
+        return;
+    }
+    switch (FindMouse(link_, *package_, setup_.view)) {
+    case MouseMode::NotFound:
+        setup_.log.write(kLogNotFoundAtStart);
+        show(UpdaterScreen::CanNotFind);
+        return;
+    case MouseMode::Normal:
+        checkNormalMode();
+        return;
+    case MouseMode::Bootloader:
+        checkBootloaderMode();
+        return;
+    }
+}
+
+std::optional<std::string> UpdateFlow::readTag(std::uint8_t reportId, int tries) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const ControllerTagReply reply = ReadControllerTag(link_, reportId);
+        if (reply.result == kHcOk) return reply.tag;
+        setup_.clock.sleepMs(kTagRetryPauseMs);
+    }
+    return std::nullopt;
+}
+
+bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
+    tag_ = tag;
+    image_ = &SelectImage(*package_, tag);
+    commandSet_ = &CommandSetForTag(tag);
+    if (tag && *tag == package_->second.tag && package_->firmwareVersion < kSecondControllerMinVersion) {
+        show(UpdaterScreen::EncounteredProblem);
+        return false;
+    }
+    // A package without an image for this controller (a short-header package has
+    // none for the second): refuse before the bootloader erases anything.
+    if (image_->blockCount == 0) {
+        setup_.log.write(kLogEmptyImage);
+        show(UpdaterScreen::EncounteredProblem);
+        return false;
+    }
+    return true;
+}
+
+void UpdateFlow::checkNormalMode() {
+    if (!chooseImage(readTag(kNormalReportId, kNormalTagTries))) return;
+    std::uint16_t mouseVersion = 0;
+    if (ReadFirmwareVersion(link_, mouseVersion) != kHcOk) {
+        show(UpdaterScreen::EncounteredProblem);
+        return;
+    }
+    const std::uint16_t packageVersion = package_->firmwareVersion;
+    setup_.view.setMouseVersionText(FirmwareVersionText(mouseVersion));
+    setup_.view.setPackageVersionText(package_->firmwareVersionText);
+    if (packageVersion == mouseVersion) {
+        show(UpdaterScreen::FirmwareUpToDate);
+    } else if (packageVersion < mouseVersion) {
+        show(UpdaterScreen::FirmwareNewer);
+    } else {
+        show(UpdaterScreen::UpdateFirmware);
+    }
+}
+
+void UpdateFlow::checkBootloaderMode() {
+    // An earlier update was cut short; the bootloader is waiting for an image.
+    setup_.log.write(kLogFoundInBootloader);
+    // A tag that is neither unreadable nor the second image's takes the first
+    // image, as it would in normal mode.
+    if (!chooseImage(readTag(kCommandSet50.commandReportId, kBootloaderTagTries))) return;
+    setup_.clock.sleepMs(kSecondPhaseStartMs);
+    show(UpdaterScreen::FirmwareUpdate);
+    startWorker(false);
+}
+
+FlowAction UpdateFlow::onOk() {
+    if (updating_) return FlowAction::None;
+    const int state = state_;
+    if ((state == kStateMouseNewer || state == kStatePackageNewer) && image_ != nullptr) {
+        show(UpdaterScreen::FirmwareUpdate);
+        startWorker(true);
+        return FlowAction::None;
+    }
+    return closeUnlessUpdating();
+}
+
+FlowAction UpdateFlow::closeUnlessUpdating() {
+    if (updating_) return FlowAction::None;
+    waitForWorker();
+    link_.release();
+    return FlowAction::CloseWindow;
+}
+
+void UpdateFlow::startWorker(bool fromFirstPhase) {
+    waitForWorker();
+    updating_ = true;
+    worker_ = std::thread([this, fromFirstPhase] {
+        runUpdate(fromFirstPhase);
+        updating_ = false;
+    });
+}
+
+void UpdateFlow::runUpdate(bool fromFirstPhase) {
+    ProgrammingSequence sequence(link_, setup_.log, setup_.view);
+    const bool written = fromFirstPhase
+                             ? sequence.firstPhase(*image_, *commandSet_, setup_.settings.bootloaderRequest)
+                             : sequence.secondPhase(*image_, *commandSet_);
+    if (!written) {
+        // Also when the bootloader refused the image as a whole at complete.
+        show(UpdaterScreen::EncounteredProblem);
+        return;
+    }
+    show(UpdaterScreen::UpdateCompleted);
+    setup_.clock.sleepMs(kCompletedScreenMs);
+    confirmUpdate();
+    link_.release();
+}
+
+void UpdateFlow::confirmUpdate() {
+    // Until the mouse answers, no version is known.
+    setup_.view.setMouseVersionText(kUnknownVersionText);
+    show(UpdaterScreen::SuccessfullyUpdate);
+    bool found = false;
+    for (int attempt = 0; attempt < kReconnectTries && !found; ++attempt) {
+        found = link_.open(kTiraVendorId, kTiraProductId);
+        if (!found && attempt > 0) setup_.clock.sleepMs(kReconnectPauseMs);
+    }
+    if (!found) {
+        show(UpdaterScreen::EncounteredProblem);
+        return;
+    }
+    std::uint16_t version = 0;
+    const bool read = ReadFirmwareVersion(link_, version) == kHcOk;
+    setup_.view.setMouseVersionText(read ? FirmwareVersionText(version) : kUnknownVersionText);
+}
+
+} // namespace tira::updater

@@ -1,0 +1,110 @@
+#pragma once
+// UpdateFlow: the updater's behaviour without its pixels. At start it checks the
+// package, finds the mouse, compares versions and asks the view for the matching
+// screen; OK on an update offer runs the programming sequence on one worker
+// thread, which moves the progress bar and ends on a result screen.
+//
+// Screen state: 0 at start and after "06 encountered problem", 4 when the mouse's
+// firmware is newer than the package's, 5 when the package's is newer, 7 after
+// "07 Update Completed". OK starts an update only in states 4 and 5.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/Clock.h"
+#include "platform/HidTransport.h"
+#include "updater/BootloaderProtocol.h"
+#include "updater/Clog.h"
+#include "updater/FirmwarePackage.h"
+#include "updater/UpdaterHidLink.h"
+#include "updater/UpdaterSettings.h"
+#include "updater/UpdaterView.h"
+
+namespace tira::updater {
+
+inline constexpr int kStateStart = 0;
+inline constexpr int kStateMouseNewer = 4;
+inline constexpr int kStatePackageNewer = 5;
+inline constexpr int kStateCompleted = 7;
+
+// The second controller takes no firmware older than 3.08.
+inline constexpr std::uint16_t kSecondControllerMinVersion = 308;
+inline constexpr int kNormalTagTries = 2;
+inline constexpr int kBootloaderTagTries = 3;
+inline constexpr std::uint32_t kTagRetryPauseMs = 500;
+inline constexpr std::uint32_t kSecondPhaseStartMs = 1000;
+inline constexpr std::uint32_t kCompletedScreenMs = 6000;
+inline constexpr int kReconnectTries = 11;
+inline constexpr std::uint32_t kReconnectPauseMs = 1000;
+
+inline constexpr const char* kLogEmptyImage = "the firmware file has no image for this mouse";
+
+struct UpdateFlowSetup {
+    HidTransport& hid;
+    Clock& clock;
+    CLOG& log;
+    UpdaterView& view;
+    std::filesystem::path programFolder; // where config.ini and the firmware file lie
+    // Seam: whether the configuration program runs; it must not talk to the mouse
+    // while the updater does.
+    std::function<bool()> configurationProgramRunning;
+    UpdaterSettings settings{};
+};
+
+enum class FlowAction { None, CloseWindow };
+
+class UpdateFlow {
+public:
+    explicit UpdateFlow(UpdateFlowSetup setup);
+    ~UpdateFlow();
+    UpdateFlow(const UpdateFlow&) = delete;
+    UpdateFlow& operator=(const UpdateFlow&) = delete;
+
+    // The start-up check, run once while the window is set up.
+    void startUp();
+
+    // Buttons OK (1001), Cancel (1002) and close (1003). While an update runs they
+    // do nothing: its screen has no buttons, and leaving mid-flash would leave the
+    // mouse without firmware.
+    FlowAction onOk();
+    FlowAction onCancel() { return closeUnlessUpdating(); }
+    FlowAction onClose() { return closeUnlessUpdating(); }
+
+    // Returns once the worker (if any) has finished.
+    void waitForWorker();
+    bool updating() const { return updating_; }
+    int screenState() const { return state_; }
+
+    const std::optional<FirmwarePackage>& package() const { return package_; }
+    const std::optional<std::string>& controllerTag() const { return tag_; }
+    const FirmwareImage* selectedImage() const { return image_; }
+    const CommandSet& commandSet() const { return *commandSet_; }
+
+private:
+    void show(UpdaterScreen screen);
+    void checkNormalMode();
+    void checkBootloaderMode();
+    std::optional<std::string> readTag(std::uint8_t reportId, int tries);
+    bool chooseImage(const std::optional<std::string>& tag);
+    void startWorker(bool fromFirstPhase);
+    void runUpdate(bool fromFirstPhase);
+    void confirmUpdate();
+    FlowAction closeUnlessUpdating();
+
+    UpdateFlowSetup setup_;
+    UpdaterHidLink link_;
+    std::optional<FirmwarePackage> package_;
+    std::optional<std::string> tag_;
+    const FirmwareImage* image_ = nullptr;
+    const CommandSet* commandSet_ = &kCommandSet80;
+    std::atomic<int> state_{kStateStart};
+    std::atomic<bool> updating_{false};
+    std::thread worker_;
+};
+
+} // namespace tira::updater

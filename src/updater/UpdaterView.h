@@ -1,0 +1,44 @@
+#pragma once
+// What the update flow asks of the updater's window. The flow decides which
+// screen shows and when; the window draws it. Every call may come from the
+// window's thread or from the update worker.
+
+#include <string>
+
+namespace tira::updater {
+
+enum class UpdaterScreen {
+    FirmwareIncorrect = 1,
+    CanNotFind = 2,
+    FirmwareUpToDate = 3,
+    FirmwareNewer = 4,
+    UpdateFirmware = 5,
+    EncounteredProblem = 6,
+    UpdateCompleted = 7,
+    SuccessfullyUpdate = 9,
+    FirmwareUpdate = 10,
+    PleaseExit = 11,
+};
+
+// The screen's number and title, as its pictures are named: "01 Firmware incorrect".
+const char* ScreenTitle(UpdaterScreen screen);
+
+inline constexpr const char* kSearchCaption = "TIRA Firmware Updater Software";
+inline constexpr const char* kSearchMessage =
+    "TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes";
+
+class UpdaterView {
+public:
+    virtual ~UpdaterView() = default;
+    virtual void showScreen(UpdaterScreen screen) = 0;
+    // The mouse's firmware version (static 1008) and the package's (static 1009);
+    // set before the screen that shows them.
+    virtual void setMouseVersionText(const std::string& text) = 0;
+    virtual void setPackageVersionText(const std::string& text) = 0;
+    // The progress bar of "10 Firmware update" (range 0 to 100).
+    virtual void setProgress(int value) = 0;
+    // A modal message box with an OK button; returns once it is closed.
+    virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+};
+
+} // namespace tira::updater

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "UpdaterTestSupport.h"
+#include "updater/Clog.h"
+
+namespace tira::updater {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ClogTest : public ::testing::Test {
+protected:
+    tira::test::TempDir temp;
+    test::FixedTime time;
+    std::filesystem::path path() const { return temp.path() / "Ulvaro" / "TIRA" / "Log" / "PEMLALog.log"; }
+};
+
+TEST_F(ClogTest, LinesCarryTimeDifferenceTagAndLiteralText) {
+    ASSERT_TRUE(PrepareLogFolders(path()));
+    EXPECT_TRUE(std::filesystem::is_directory(path().parent_path()));
+    EXPECT_FALSE(std::filesystem::exists(path())); // the first line creates the file
+    CLOG log(time);
+    log.setPath(path());
+
+    time.time = {3, 7, 9, 59, 59, 0};
+    EXPECT_TRUE(log.write("first %s %d"));  // the kept stamp starts at 0
+    EXPECT_TRUE(log.write("same millisecond"));
+    time.time = {3, 7, 10, 0, 0, 500};
+    EXPECT_TRUE(log.writeTagged("the fub firmware file name is:", "fw_100%_1.27.fub"));
+    time.time = {12, 31, 23, 59, 59, 999};
+    log.write("");
+    EXPECT_EQ(test::ReadText(path()),
+              "\r\n[ 3- 7  9:59:59.  0],[-35999000],first %s %d"
+              "\r\n[ 3- 7  9:59:59.  0],same millisecond"
+              "\r\n[ 3- 7 10: 0: 0.500],[-1500],[the fub firmware file name is:]fw_100%_1.27.fub"
+              "\r\n[12-31 23:59:59.999],[-50399499],");
+}
+
+TEST_F(ClogTest, AppendsToWhatIsThereAndLosesLinesItCannotWrite) {
+    ASSERT_TRUE(PrepareLogFolders(path()));
+    test::WriteFile(path(), std::string("older run"));
+    ASSERT_TRUE(PrepareLogFolders(path())); // a file is there: nothing to do
+    CLOG log(time);
+    log.write("before a path is set"); // lost, but its stamp is kept
+    log.setPath(path());
+    log.write("appended");
+    EXPECT_EQ(test::ReadText(path()), "older run\r\n[ 3- 7 10: 0: 0.500],appended");
+
+    CLOG lost(time);
+    lost.setPath(temp.path() / "missing folder" / "PEMLALog.log");
+    EXPECT_TRUE(lost.write("nowhere to go"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "missing folder"));
+}
+
+// Records what the file holds whenever the lock changes hands.
+class RecordingLock final : public LogFileLock {
+public:
+    bool lock(const std::filesystem::path& logPath) override {
+        seen.push_back("lock " + logPath.filename().string() + " with " + std::to_string(test::ReadText(logPath).size()));
+        path = logPath;
+        return true;
+    }
+    void unlock() override { seen.push_back("unlock with " + std::to_string(test::ReadText(path).size())); }
+    std::vector<std::string> seen;
+    std::filesystem::path path;
+};
+
+TEST_F(ClogTest, EachLineIsWrittenUnderTheFileLock) {
+    ASSERT_TRUE(PrepareLogFolders(path()));
+    RecordingLock lock;
+    CLOG log(time, &lock);
+    log.setPath(path());
+    log.write("a");
+    log.write("b");
+    EXPECT_THAT(lock.seen, ElementsAre("lock PEMLALog.log with 0", "unlock with 36", "lock PEMLALog.log with 36",
+                                       "unlock with 60"));
+}
+
+} // namespace
+} // namespace tira::updater

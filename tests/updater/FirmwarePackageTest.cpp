@@ -1,0 +1,319 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "UpdaterTestSupport.h"
+#include "updater/ConfigIni.h"
+#include "updater/FirmwarePackage.h"
+
+namespace tira::updater {
+namespace {
+
+using ::testing::ElementsAre;
+using test::Bytes;
+using test::BuildFub;
+using test::FubContents;
+
+FubContents shortHeader(std::size_t length) {
+    FubContents fub;
+    fub.headerSize = 40;
+    fub.first = Bytes(length, 3);
+    return fub;
+}
+
+FubContents longHeader(std::size_t first, std::size_t second) {
+    FubContents fub;
+    fub.first = Bytes(first, 5);
+    fub.second = Bytes(second, 9);
+    return fub;
+}
+
+struct FileCase {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    PackageError error;
+    std::uint32_t firstLength = 0;
+    std::uint32_t firstBlocks = 0;
+    std::uint32_t secondLength = 0;
+    std::uint32_t secondBlocks = 0;
+    const char* logLine = nullptr;
+};
+
+std::vector<FileCase> fileCases() {
+    std::vector<FileCase> cases;
+    auto add = [&](const char* name, std::vector<std::uint8_t> file, PackageError error, std::uint32_t l1 = 0,
+                   std::uint32_t b1 = 0, std::uint32_t l2 = 0, std::uint32_t b2 = 0) {
+        cases.push_back({name, std::move(file), error, l1, b1, l2, b2, PackageErrorLogLine(error)});
+    };
+    using E = PackageError;
+    add("short header, partial block", BuildFub(shortHeader(1000)), E::None, 1000, 1);
+    add("short header, exact multiple of 1024", BuildFub(shortHeader(2048)), E::None, 2048, 2);
+    auto lengthLies = shortHeader(2048);
+    lengthLies.firstLength = 2047;
+    add("short header, exact multiple with a wrong length", BuildFub(lengthLies), E::SumOrLengthMismatch);
+    add("short header, 1025 bytes", BuildFub(shortHeader(1025)), E::None, 1025, 2);
+    auto sumLies = shortHeader(1025);
+    sumLies.firstSum = test::ByteSum(sumLies.first) + 1;
+    add("short header, wrong sum", BuildFub(sumLies), E::SumOrLengthMismatch);
+    add("short header, no image", BuildFub(shortHeader(0)), E::None, 0, 0);
+    add("short header, 120 blocks", BuildFub(shortHeader(120 * 1024)), E::None, 120 * 1024, 120);
+    add("short header, over 120 blocks", BuildFub(shortHeader(120 * 1024 + 1)), E::TooManyBlocks);
+
+    add("long header, two images", BuildFub(longHeader(3000, 1500)), E::None, 3000, 3, 1500, 2);
+    add("long header, exact multiples", BuildFub(longHeader(1024, 2048)), E::None, 1024, 1, 2048, 2);
+    auto beyond = longHeader(3000, 0);
+    beyond.firstLength = 5000; // the file ends first: what is there is the image
+    beyond.secondLength = 100;
+    add("long header, lengths beyond the file", BuildFub(beyond), E::None, 3000, 3, 0, 0);
+    auto split = longHeader(1500, 700);
+    split.firstLength = 1000; // the second image starts where the first one's bytes ended
+    split.secondLength = 1200;
+    split.firstSum = test::ByteSum({split.first.begin(), split.first.begin() + 1000});
+    std::vector<std::uint8_t> rest(split.first.begin() + 1000, split.first.end());
+    rest.insert(rest.end(), split.second.begin(), split.second.end());
+    split.secondSum = test::ByteSum(rest);
+    add("long header, images split by the stated length", BuildFub(split), E::None, 1000, 1, 1200, 2);
+    auto secondLies = longHeader(3000, 1500);
+    secondLies.secondSum = 1;
+    add("long header, wrong second sum", BuildFub(secondLies), E::SumOrLengthMismatch);
+    add("long header, 120 + 120 blocks", BuildFub(longHeader(120 * 1024, 120 * 1024)), E::None, 120 * 1024, 120,
+        120 * 1024, 120);
+    add("long header, second image over 120 blocks", BuildFub(longHeader(10, 120 * 1024 + 1)), E::TooManyBlocks);
+
+    auto badSize = BuildFub(shortHeader(100));
+    badSize[0] = 41;
+    add("header size 41", badSize, E::BadHeaderSize);
+    add("one byte", {40}, E::ShorterThanHeader);
+    add("empty", {}, E::ShorterThanHeader);
+    auto cutShort = BuildFub(shortHeader(100));
+    cutShort.resize(39);
+    add("short header cut inside it", cutShort, E::ShorterThanHeader);
+    auto cutLong = BuildFub(longHeader(100, 100));
+    cutLong.resize(67);
+    add("long header cut inside it", cutLong, E::ShorterThanHeader);
+    return cases;
+}
+
+class FirmwareFileTest : public ::testing::Test {
+protected:
+    tira::test::TempDir temp;
+    test::FixedTime time;
+    CLOG log{time};
+    void SetUp() override { log.setPath(temp.path() / "log.txt"); }
+    std::vector<std::string> logged() { return test::LogMessages(temp.path() / "log.txt"); }
+};
+
+TEST_F(FirmwareFileTest, ReadsEveryCraftedFileAsExpected) {
+    for (const FileCase& c : fileCases()) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(temp.path() / "log.txt");
+        const auto path = temp.path() / "fw.fub";
+        test::WriteFile(path, c.file);
+        FirmwarePackage package;
+        package.name = "kept";
+        const FirmwarePackage before = package;
+        ASSERT_EQ(ReadFirmwareFile(path, log, package), c.error);
+        if (c.logLine != nullptr) {
+            EXPECT_THAT(logged(), ElementsAre(c.logLine));
+        } else {
+            EXPECT_THAT(logged(), ::testing::IsEmpty());
+        }
+        if (c.error != PackageError::None) {
+            EXPECT_EQ(package, before); // a refused file leaves nothing behind
+            continue;
+        }
+        EXPECT_EQ(package.name, "kept");
+        EXPECT_EQ(package.first.length, c.firstLength);
+        EXPECT_EQ(package.first.blockCount, c.firstBlocks);
+        EXPECT_EQ(package.first.bytes.size(), c.firstBlocks * 1024u);
+        EXPECT_EQ(package.second.length, c.secondLength);
+        EXPECT_EQ(package.second.blockCount, c.secondBlocks);
+        EXPECT_EQ(package.first.computedSum, package.first.storedSum);
+        EXPECT_EQ(package.second.computedSum, package.second.storedSum);
+        // The images are the file's bytes after the header, in order, then zeros.
+        const std::size_t header = package.headerSize;
+        std::vector<std::uint8_t> expected(c.file.begin() + static_cast<std::ptrdiff_t>(header),
+                                           c.file.begin() + static_cast<std::ptrdiff_t>(header + c.firstLength));
+        expected.resize(c.firstBlocks * 1024u, 0);
+        EXPECT_EQ(package.first.bytes, expected);
+    }
+}
+
+TEST_F(FirmwareFileTest, Image1025BytesEndsInABlockOfOneByteAndZeros) {
+    const auto fub = shortHeader(1025);
+    test::WriteFile(temp.path() / "fw.fub", BuildFub(fub));
+    FirmwarePackage package;
+    ASSERT_EQ(ReadFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
+    const Block last = package.first.block(1);
+    EXPECT_EQ(last[0], fub.first[1024]);
+    EXPECT_TRUE(std::all_of(last.begin() + 1, last.end(), [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ(package.first.computedSum, test::ByteSum(fub.first));
+}
+
+TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
+    auto fub = longHeader(100, 200);
+    fub.firstTag = "AB";  // shorter than four: the rest are zero bytes
+    fub.secondTag = "L100";
+    fub.version = 305;
+    fub.vendorId = 0x1234;
+    fub.productId = 0x5678;
+    test::WriteFile(temp.path() / "fw.fub", BuildFub(fub));
+    FirmwarePackage package;
+    ASSERT_EQ(ReadFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
+    EXPECT_EQ(package.headerSize, 68);
+    EXPECT_EQ(package.first.tag, "AB");
+    EXPECT_EQ(package.second.tag, "L100");
+    EXPECT_EQ(package.vendorId, 0x1234);
+    EXPECT_EQ(package.productId, 0x5678);
+    EXPECT_EQ(package.keptField2, 0xA1B2C3D4u);
+    EXPECT_EQ(package.firmwareVersionText, "3.05");
+
+    auto zero = shortHeader(10);
+    zero.version = 0;
+    test::WriteFile(temp.path() / "fw.fub", BuildFub(zero));
+    ASSERT_EQ(ReadFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
+    EXPECT_EQ(package.firmwareVersionText, "0.00");
+    EXPECT_EQ(package.first.tag, "F103");
+    EXPECT_EQ(package.second.tag, "L100");
+    EXPECT_EQ(package.second.blockCount, 0u);
+}
+
+TEST_F(FirmwareFileTest, MissingFileIsLogged) {
+    FirmwarePackage package;
+    EXPECT_EQ(ReadFirmwareFile(temp.path() / "none.fub", log, package), PackageError::CannotOpen);
+    EXPECT_EQ(ReadFirmwareFile(temp.path(), log, package), PackageError::CannotOpen); // a folder
+    EXPECT_THAT(logged(), ElementsAre("Unable to Open Firmware File", "Unable to Open Firmware File"));
+}
+
+TEST(FirmwareImageSelection, SecondTagSelectsTheSecondImageAndAnythingElseTheFirst) {
+    FirmwarePackage package;
+    package.first.tag = "F103";
+    package.second.tag = "L100";
+    EXPECT_EQ(&SelectImage(package, std::string("L100")), &package.second);
+    EXPECT_EQ(&SelectImage(package, std::string("F103")), &package.first);
+    EXPECT_EQ(&SelectImage(package, std::string("X999")), &package.first);
+    EXPECT_EQ(&SelectImage(package, std::string("l100")), &package.first);
+    EXPECT_EQ(&SelectImage(package, std::nullopt), &package.first);
+}
+
+TEST(PackageName, VersionMustOccurAfterTheStart) {
+    EXPECT_TRUE(NamePassesVersionCheck("fw_1.27.fub", "1.27"));
+    EXPECT_FALSE(NamePassesVersionCheck("1.27.fub", "1.27"));
+    EXPECT_FALSE(NamePassesVersionCheck("1.27_fw_1.27.fub", "1.27")); // the first occurrence counts
+    EXPECT_FALSE(NamePassesVersionCheck("fw_1.28.fub", "1.27"));
+    EXPECT_FALSE(NamePassesVersionCheck("fw_1.27.fub", ""));
+    EXPECT_FALSE(NamePassesVersionCheck("", ""));
+}
+
+TEST(PackageName, StaysInsideTheProgramFolder) {
+    const std::filesystem::path folder = "/opt/tira";
+    EXPECT_EQ(PackageFilePath(folder, "fw_1.27.fub"), folder / "fw_1.27.fub");
+    EXPECT_EQ(PackageFilePath(folder, "sub\\fw_1.27.fub"), folder / "sub" / "fw_1.27.fub");
+    EXPECT_EQ(PackageFilePath(folder, "./sub//fw.fub"), folder / "sub" / "fw.fub");
+    EXPECT_FALSE(PackageFilePath(folder, "../fw_1.27.fub"));
+    EXPECT_FALSE(PackageFilePath(folder, "sub\\..\\..\\fw_1.27.fub"));
+    EXPECT_FALSE(PackageFilePath(folder, "/etc/fw_1.27.fub"));
+    EXPECT_FALSE(PackageFilePath(folder, "\\\\server\\fw_1.27.fub"));
+    EXPECT_FALSE(PackageFilePath(folder, "."));
+    EXPECT_FALSE(PackageFilePath(folder, ""));
+}
+
+class PackageConfigTest : public FirmwareFileTest {};
+
+TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
+    struct Case {
+        std::string ini;
+        bool passes;
+        std::string name;
+    };
+    const std::vector<Case> cases{
+        {"[Firmware]\nVersion=1.27\nName=fw_1.27.fub\n", true, "fw_1.27.fub"},
+        {"[Firmware]\nVersion=1.27\nName=1.27.fub\n", false, "1.27.fub"},
+        {"[Firmware]\nName=fw_1.27.fub\n", false, "fw_1.27.fub"},            // no version
+        {"[Firmware]\nVersion=1.27\n", false, ""},                           // no name
+        {"[Other]\nVersion=1.27\nName=fw_1.27.fub\n", false, ""},            // no section
+        {"[Firmware]\nVersion=1.27\nName=%s%n_1.27%d.fub\n", true, "%s%n_1.27%d.fub"},
+        {"[Firmware]\nVersion=1.27\nName=../x_1.27.fub\n", false, "../x_1.27.fub"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        std::filesystem::remove(temp.path() / "log.txt");
+        test::WriteFile(temp.path() / "config.ini", c.ini);
+        FirmwarePackage package;
+        EXPECT_EQ(ReadPackageConfig(temp.path(), log, package), c.passes);
+        EXPECT_EQ(package.name, c.name);
+        std::vector<std::string> expected{"[the fub firmware file name is:]" + c.name};
+        if (!c.passes) expected.push_back("the firmware file is incorrect");
+        EXPECT_EQ(logged(), expected);
+    }
+    std::filesystem::remove(temp.path() / "config.ini");
+    std::filesystem::remove(temp.path() / "log.txt");
+    FirmwarePackage package;
+    EXPECT_FALSE(ReadPackageConfig(temp.path(), log, package));
+    EXPECT_THAT(logged(), ElementsAre("[the fub firmware file name is:]", "the firmware file is incorrect"));
+}
+
+TEST_F(PackageConfigTest, LoadsAWholePackage) {
+    test::WritePackage(temp.path(), BuildFub(longHeader(3000, 1500)));
+    const auto package = LoadFirmwarePackage(temp.path(), log);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->name, "TIRA_FW_1.27.fub");
+    EXPECT_EQ(package->versionText, "1.27");
+    EXPECT_EQ(package->first.length, 3000u);
+    EXPECT_THAT(logged(), ElementsAre("[the fub firmware file name is:]TIRA_FW_1.27.fub"));
+
+    std::filesystem::remove(temp.path() / "TIRA_FW_1.27.fub");
+    EXPECT_FALSE(LoadFirmwarePackage(temp.path(), log));
+    EXPECT_EQ(logged().back(), "Unable to Open Firmware File");
+}
+
+std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
+
+TEST(ProfileString, ReadsLikeTheWindowsService) {
+    const auto file = text(
+        "; comment\r\n"
+        "Name=before any section\r\n"
+        "  [ firmware ]  \r\n"
+        "  NAME  =  fw 1.27.fub  \r\n"
+        "version=\"1.27\"\r\n"
+        "Quoted='x'\r\n"
+        "Half=\"x\r\n"
+        "Bare\r\n"
+        "Name=second key of the same name\r\n"
+        "[Other]\r\n"
+        "Extra=1\r\n"
+        "[Firmware]\r\n"
+        "Late=in a second section of the same name\r\n");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Name"), "fw 1.27.fub");
+    EXPECT_EQ(ReadProfileString(file, "FIRMWARE", "Version"), "1.27");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Quoted"), "x");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Half"), "\"x");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Bare"), "");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Missing"), "");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Extra"), "");
+    EXPECT_EQ(ReadProfileString(file, "Other", "extra"), "1");
+    EXPECT_EQ(ReadProfileString(file, "Firmware", "Late"), "");
+    EXPECT_EQ(ReadProfileString(file, "None", "Name"), "");
+    EXPECT_EQ(ReadProfileString({}, "Firmware", "Name"), "");
+}
+
+TEST(ProfileString, CutsValuesToTheBufferAndReadsOtherEncodings) {
+    const std::string long300(300, 'a');
+    EXPECT_EQ(ReadProfileString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
+    // 259 characters, not bytes: a two-byte character is never cut in half.
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "\xC3\xA9";
+    const std::string cut = ReadProfileString(text("[F]\nK=" + wide + "\n"), "F", "K");
+    EXPECT_EQ(cut.size(), 259u * 2);
+
+    EXPECT_EQ(ReadProfileString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
+    std::vector<std::uint8_t> utf16{0xFF, 0xFE};
+    for (char c : std::string("[F]\r\nK=v\xE9\r\n")) {
+        utf16.push_back(static_cast<std::uint8_t>(c));
+        utf16.push_back(0);
+    }
+    EXPECT_EQ(ReadProfileString(utf16, "F", "K"), "v\xC3\xA9");
+}
+
+} // namespace
+} // namespace tira::updater

@@ -1,0 +1,331 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "UpdateFlowFixture.h"
+#include "device/DeviceCommands.h"
+#include "updater/ProgrammingSequence.h"
+
+namespace tira::updater {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using S = UpdaterScreen;
+using Sleeps = std::vector<std::uint32_t>;
+
+constexpr const char* kNameLine = "[the fub firmware file name is:]TIRA_FW_1.27.fub";
+
+// The pauses of the second phase for `blocks` blocks, from start to the version
+// read after the reconnect: start, 500, each block (write 60, read back 20 + 30
+// where verified, 70), 200, complete 50, 6000, version 50.
+Sleeps secondPhasePauses(std::uint32_t startPause, std::size_t blocks, std::size_t verified) {
+    Sleeps sleeps{startPause, 500};
+    for (std::size_t i = 0; i < blocks; ++i) {
+        sleeps.push_back(60);
+        if (i < verified) {
+            sleeps.push_back(20);
+            sleeps.push_back(30);
+        }
+        sleeps.push_back(70);
+    }
+    sleeps.insert(sleeps.end(), {200, 50, 6000, 50});
+    return sleeps;
+}
+
+struct EndToEndCase {
+    const char* name;
+    const char* tag;
+    std::size_t firstLength;
+    std::size_t secondLength;
+    bool secondSelected;
+    std::uint32_t startPause;
+    std::size_t verifiedBlocks;
+};
+
+class EndToEnd : public test::UpdateFlowFixture, public ::testing::WithParamInterface<EndToEndCase> {};
+
+TEST_P(EndToEnd, UpdatesTheMouseWithTheSelectedImage) {
+    const EndToEndCase& c = GetParam();
+    sim::VirtualTiraState state;
+    state.controllerTag = c.tag;
+    makeMouse(state);
+    package(320, c.firstLength, c.secondLength);
+    start();
+    ASSERT_THAT(view.screens, ElementsAre(S::UpdateFirmware));
+    EXPECT_EQ(view.mouseVersion, "1.24");
+    EXPECT_EQ(view.packageVersion, "3.20");
+    EXPECT_EQ(flow->screenState(), kStatePackageNewer);
+    EXPECT_EQ(clock.sleeps(), (Sleeps{100, 50})); // tag and version reads
+
+    pressOk();
+    EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware, S::FirmwareUpdate, S::UpdateCompleted,
+                                          S::SuccessfullyUpdate));
+    EXPECT_EQ(flow->screenState(), kStateCompleted);
+    const auto& image = c.secondSelected ? fub.second : fub.first;
+    EXPECT_EQ(mouse->flashBytes(), asBlocks(image));
+    EXPECT_EQ(mouse->state().firmwareVersion, 320);
+    EXPECT_EQ(mouse->currentProductId(), kTiraProductId);
+    EXPECT_EQ(view.mouseVersion, "3.20");
+    EXPECT_THAT(view.events, ::testing::Contains("1008 -.--"));
+
+    const std::size_t blocks = (image.size() + 1023) / 1024;
+    std::vector<int> progress{2};
+    for (std::size_t i = 0; i < blocks; ++i) progress.push_back(2 + static_cast<int>(100 * i / blocks));
+    EXPECT_EQ(view.progress, progress);
+
+    EXPECT_THAT(logLines(), ElementsAre(kNameLine, "HC_OK", "HC_OK", "HC_OK", "HC_OK"));
+
+    // Enter bootloader 50; three one-second tries until the bootloader is back
+    // (it leaves after 100 ms and takes 2000 ms); 10000; echo 20; information 100; 1000.
+    Sleeps expected{50, 1000, 1000, 1000, 10000, 20, 100, 1000};
+    const Sleeps second = secondPhasePauses(c.startPause, blocks, std::min(blocks, c.verifiedBlocks));
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(clock.sleeps(), expected);
+
+    EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow); // state 7
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothCommandSetsAndSeveralSizes, EndToEnd,
+    ::testing::Values(EndToEndCase{"OneBlock0x80", "F103", 1000, 0, false, 50, 88},
+                      EndToEndCase{"ExactBlocks0x80", "F103", 3072, 2000, false, 50, 88},
+                      EndToEndCase{"UnverifiedTail0x80", "F103", 100 * 1024 - 100, 0, false, 50, 88},
+                      EndToEndCase{"SecondImage0x50", "L100", 2000, 5000, true, 500, 120},
+                      EndToEndCase{"FullSize0x50", "L100", 1024, 120 * 1024, true, 500, 120}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(BlockProgress, LastValues) {
+    EXPECT_EQ(BlockProgress(99, 100), 101);
+    EXPECT_EQ(BlockProgress(49, 50), 100);
+    EXPECT_EQ(BlockProgress(0, 1), 2);
+}
+
+class FlowTest : public test::UpdateFlowFixture {};
+
+TEST_F(FlowTest, VersionComparisonPicksTheScreen) {
+    struct Case {
+        std::uint16_t packageVersion;
+        std::uint16_t mouseVersion;
+        S screen;
+        int state;
+    };
+    for (const Case& c : {Case{127, 127, S::FirmwareUpToDate, kStateStart},
+                          Case{120, 127, S::FirmwareNewer, kStateMouseNewer},
+                          Case{128, 127, S::UpdateFirmware, kStatePackageNewer},
+                          Case{0xFFFF, 1, S::UpdateFirmware, kStatePackageNewer}}) {
+        SCOPED_TRACE(c.packageVersion);
+        sim::VirtualTiraState state;
+        state.firmwareVersion = c.mouseVersion;
+        makeMouse(state);
+        view.reset();
+        package(c.packageVersion, 3000);
+        start();
+        EXPECT_THAT(view.screens, ElementsAre(c.screen));
+        EXPECT_EQ(flow->screenState(), c.state);
+        EXPECT_EQ(view.mouseVersion, FirmwareVersionText(c.mouseVersion));
+    }
+}
+
+TEST_F(FlowTest, UpToDateOkCloses) {
+    package(124, 3000);
+    start();
+    ASSERT_THAT(view.screens, ElementsAre(S::FirmwareUpToDate));
+    EXPECT_EQ(view.mouseVersion, "1.24");
+    EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
+    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpToDate));
+    EXPECT_TRUE(mouse->flashBytes().empty());
+}
+
+TEST_F(FlowTest, OlderPackageIsOfferedAndStillInstalled) {
+    sim::VirtualTiraState state;
+    state.firmwareVersion = 127;
+    makeMouse(state);
+    package(120, 3000);
+    start();
+    ASSERT_THAT(view.screens, ElementsAre(S::FirmwareNewer));
+    EXPECT_EQ(view.mouseVersion, "1.27");
+    EXPECT_EQ(view.packageVersion, "1.20");
+    pressOk();
+    EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
+    EXPECT_EQ(mouse->state().firmwareVersion, 120);
+}
+
+TEST_F(FlowTest, SecondControllerNeedsVersion308) {
+    for (const std::uint16_t version : {std::uint16_t{307}, std::uint16_t{308}}) {
+        SCOPED_TRACE(version);
+        sim::VirtualTiraState state;
+        state.controllerTag = "L100";
+        makeMouse(state);
+        view.reset();
+        package(version, 3000, 4000);
+        start();
+        if (version == 307) {
+            EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
+            EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
+        } else {
+            EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware));
+            EXPECT_EQ(flow->selectedImage(), &flow->package()->second);
+            EXPECT_EQ(flow->commandSet(), kCommandSet50);
+        }
+    }
+}
+
+TEST_F(FlowTest, NoImageForTheControllerIsRefusedBeforeTheMouseIsTouched) {
+    // A short-header package carries no image for the second controller.
+    sim::VirtualTiraState state;
+    state.controllerTag = "L100";
+    makeMouse(state);
+    package(320, 3000, 0, true);
+    start();
+    EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
+    EXPECT_THAT(logLines(), ElementsAre(kNameLine, "the firmware file has no image for this mouse"));
+    EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
+    for (const CommandReport& command : mouse->commandsReceived()) EXPECT_NE(command[1], kEnterBootloader);
+    EXPECT_TRUE(mouse->state().firmwareIntact);
+    EXPECT_EQ(mouse->currentProductId(), kTiraProductId);
+}
+
+TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
+    // The configuration program runs: nothing is read and the mouse is left alone.
+    configurationProgramRunning = true;
+    package(320, 3000);
+    start();
+    EXPECT_THAT(view.screens, ElementsAre(S::PleaseExit));
+    EXPECT_FALSE(std::filesystem::exists(logPath()));
+    EXPECT_EQ(mouse->setFeatureCount() + mouse->getFeatureCount(), 0u);
+    EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
+    configurationProgramRunning = false;
+
+    view.reset();
+    test::WriteFile(programFolder() / "config.ini", std::string("[Firmware]\nVersion=1.27\nName=1.27.fub\n"));
+    start();
+    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareIncorrect));
+    EXPECT_EQ(logLines().back(), "the firmware file is incorrect");
+
+    view.reset();
+    fub.vendorId = 0x1234;
+    test::WritePackage(programFolder(), test::BuildFub(fub));
+    start();
+    EXPECT_THAT(view.screens, ElementsAre(S::CanNotFind));
+    EXPECT_THAT(view.messages, IsEmpty());
+    EXPECT_EQ(logLines().back(), "mouse bootloader device is not found");
+
+    // A failed version read.
+    view.reset();
+    fub.vendorId = 0x22D4;
+    package(320, 3000);
+    mouse->failGetFeature(2, HidErrorKind::AccessDenied);
+    start();
+    EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
+    EXPECT_EQ(flow->screenState(), kStateStart);
+}
+
+TEST_F(FlowTest, NoMouseAnywhereAfterTheLongSearch) {
+    package(320, 3000);
+    mouse->unplug();
+    start();
+    EXPECT_THAT(view.messages, ElementsAre(std::string(kSearchCaption) + ": " + kSearchMessage));
+    EXPECT_THAT(view.screens, ElementsAre(S::CanNotFind));
+    EXPECT_EQ(logLines().back(), "mouse bootloader device is not found");
+    EXPECT_EQ(sleptMs(), 2 * 1500 + 301 * 1000u);
+    EXPECT_EQ(flow->onCancel(), FlowAction::CloseWindow);
+}
+
+struct BootloaderStartCase {
+    const char* name;
+    const char* tag;
+    bool readable;
+    std::uint16_t packageVersion;
+    bool updates;
+    bool secondImage;
+    Sleeps tagReads;
+};
+
+class BootloaderStart : public test::UpdateFlowFixture, public ::testing::WithParamInterface<BootloaderStartCase> {};
+
+TEST_P(BootloaderStart, ResumesAtTheSecondPhase) {
+    const BootloaderStartCase& c = GetParam();
+    sim::VirtualTiraState state;
+    state.controllerTag = c.tag;
+    state.bootloaderTagReadable = c.readable;
+    state.mode = sim::VirtualMode::Bootloader;
+    state.firmwareIntact = false;
+    makeMouse(state);
+    package(c.packageVersion, 2500, 1500);
+    start();
+    EXPECT_THAT(view.messages, IsEmpty());
+    if (!c.updates) {
+        EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
+        EXPECT_FALSE(mouse->state().firmwareIntact);
+        return;
+    }
+    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    const auto& image = c.secondImage ? fub.second : fub.first;
+    EXPECT_EQ(mouse->flashBytes(), asBlocks(image));
+    EXPECT_EQ(mouse->state().firmwareVersion, c.packageVersion);
+    EXPECT_THAT(logLines(), ElementsAre(kNameLine, "open hid_device failed,into open BL device", "HC_OK", "HC_OK"));
+    Sleeps expected = c.tagReads;
+    expected.push_back(1000);
+    const std::size_t blocks = (image.size() + 1023) / 1024;
+    const Sleeps second = secondPhasePauses(c.secondImage ? 500 : 50, blocks, blocks);
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(clock.sleeps(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, BootloaderStart,
+    ::testing::Values(BootloaderStartCase{"FirstController", "F103", true, 320, true, false, {100}},
+                      BootloaderStartCase{"NoReadableTag", "F103", false, 320, true, false,
+                                          {100, 500, 100, 500, 100, 500}},
+                      BootloaderStartCase{"SecondController", "L100", true, 320, true, true, {100}},
+                      BootloaderStartCase{"SecondControllerOldPackage", "L100", true, 307, false, true, {100}},
+                      BootloaderStartCase{"UnknownTagTakesTheFirstImage", "X999", true, 320, true, false, {100}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FlowTest, MouseFoundOnlyAfterTheMessageBox) {
+    package(320, 3000);
+    sim::VirtualTiraState state;
+    state.plugged = false;
+    state.firmwareIntact = false;
+    makeMouse(state);
+    view.onMessage = [this] { mouse->plug(); }; // the user plugs it in meanwhile
+    start();
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    EXPECT_EQ(mouse->flashBytes(), asBlocks(fub.first));
+}
+
+TEST_F(FlowTest, MouseNotBackAfterTheUpdate) {
+    package(320, 3000);
+    mouse->restartTimes().normalArrivalMs = sim::RestartTimes::kNeverMs;
+    start();
+    pressOk();
+    EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware, S::FirmwareUpdate, S::UpdateCompleted,
+                                          S::SuccessfullyUpdate, S::EncounteredProblem));
+    const Sleeps& sleeps = clock.sleeps();
+    ASSERT_GE(sleeps.size(), 11u);
+    EXPECT_THAT(Sleeps(sleeps.end() - 11, sleeps.end()),
+                ElementsAre(6000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000));
+    EXPECT_EQ(flow->screenState(), kStateStart);
+    EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
+}
+
+TEST_F(FlowTest, ButtonsDoNothingWhileTheUpdateRuns) {
+    package(320, 3000);
+    start();
+    std::vector<FlowAction> actions;
+    view.onProgress = [&](int) {
+        actions.push_back(flow->onOk());
+        actions.push_back(flow->onCancel());
+        actions.push_back(flow->onClose());
+    };
+    pressOk();
+    ASSERT_FALSE(actions.empty());
+    for (FlowAction action : actions) EXPECT_EQ(action, FlowAction::None);
+    EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
+    EXPECT_EQ(flow->onClose(), FlowAction::CloseWindow);
+}
+
+} // namespace
+} // namespace tira::updater
