@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/UdevRule.h"
 #include "profiles/DataFolder.h"
 
 namespace tira::cli {
@@ -22,6 +23,7 @@ const char* const kUsage =
     "  surface                     analyse the surface under the sensor\n"
     "  macro list|show             the macro library\n"
     "  sim ...                     drive the virtual mouse\n"
+    "  udev-rule                   the udev rule that lets a logged-in user use the mouse\n"
     "\n"
     "options:\n"
     "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
@@ -69,6 +71,20 @@ int Main(std::vector<std::string> words) {
     Args rest({args.words().begin() + 1, args.words().end()});
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "udev-rule") {
+        if (!rest.empty() && !rest.wantsHelp()) {
+            Fail("udev-rule takes no arguments");
+            return kExitUsage;
+        }
+        if (rest.wantsHelp()) {
+            std::cout << "usage: tiractl udev-rule\n\nPrints the udev rule; install it with\n"
+                         "  tiractl udev-rule | sudo tee /etc/udev/rules.d/"
+                      << kUdevRuleFileName << "\n  sudo udevadm control --reload && sudo udevadm trigger\n";
+            return kExitOk;
+        }
+        std::cout << kUdevRule;
         return kExitOk;
     }
     if (command == "profile") return RunProfileCommand(rest, options);

@@ -205,6 +205,12 @@ TEST_F(Tiractl, MacroLibrary) {
     EXPECT_EQ(nlohmann::json::parse(shown.out).at("events")[0].at("text"), "A");
 }
 
+TEST_F(Tiractl, PrintsTheShippedUdevRule) {
+    const ProcessResult rule = run({"udev-rule"});
+    EXPECT_EQ(rule.status, 0);
+    EXPECT_EQ(rule.out, readFile(std::filesystem::path(TIRA_SOURCE_DIR) / "packaging" / "70-tira.rules"));
+}
+
 TEST_F(Tiractl, UsageErrors) {
     const std::vector<std::vector<std::string>> cases{
         {},           {"bogus"},          {"activate", "6"}, {"activate"},         {"profile", "image", "--index", "9"},
