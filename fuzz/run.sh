@@ -10,7 +10,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(fuzz_profile fuzz_macro_file fuzz_macro_list fuzz_report_descriptor); fi
+if ((${#targets[@]} == 0)); then
+  targets=(fuzz_profile fuzz_macro_file fuzz_macro_list fuzz_report_descriptor fuzz_firmware fuzz_config_ini)
+fi
 
 # clang with its libFuzzer and sanitizer runtimes.
 need=(clang libclang-rt-14-dev cmake ninja-build)

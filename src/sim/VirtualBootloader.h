@@ -35,6 +35,10 @@ public:
 
     void wrongReadBackSums(std::uint8_t blockNumber, int times) { wrongSums_[blockNumber] += times; }
     void corruptNextWrite(std::uint8_t blockNumber) { corruptWrites_[blockNumber] += 1; }
+    void clearFaults() {
+        wrongSums_.clear();
+        corruptWrites_.clear();
+    }
 
 private:
     struct Reply {

@@ -179,6 +179,12 @@ std::optional<std::uint8_t> VirtualTira::takeQueuedStatus() {
     return status;
 }
 
+void VirtualTira::clearFaults() {
+    faults_.clear();
+    queuedStatuses_.clear();
+    bootloader_->clearFaults();
+}
+
 void VirtualTira::wrongReadBackSums(std::uint8_t blockNumber, int times) { bootloader_->wrongReadBackSums(blockNumber, times); }
 
 void VirtualTira::corruptNextWrite(std::uint8_t blockNumber) { bootloader_->corruptNextWrite(blockNumber); }

@@ -150,6 +150,8 @@ public:
     void failSetFeature(int nth, HidErrorKind kind);
     void failGetFeature(int nth, HidErrorKind kind);
     void unplugBeforeReport(int nth); // set or get
+    // Drops every injected fault not yet used.
+    void clearFaults();
     // The bootloader's next `times` read-backs of a block report a wrong sum.
     void wrongReadBackSums(std::uint8_t blockNumber, int times);
     // The next write of a block stores one byte changed, yet is answered "done".

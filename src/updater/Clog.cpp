@@ -5,6 +5,8 @@
 #include <ctime>
 #include <fstream>
 
+#include "profiles/DataFolder.h"
+
 namespace tira::updater {
 
 LocalTime SystemLocalTime::now() const {
@@ -90,6 +92,12 @@ bool PrepareLogFolders(const std::filesystem::path& logPath) {
     if (folder.empty()) return true;
     std::filesystem::create_directories(folder, error);
     return !error && std::filesystem::is_directory(folder, error);
+}
+
+bool SetUpUpdaterLog(CLOG& log, const std::filesystem::path& dataFolder) {
+    const std::filesystem::path path = UpdaterLogPath(dataFolder);
+    log.setPath(path);
+    return PrepareLogFolders(path);
 }
 
 } // namespace tira::updater

@@ -91,4 +91,8 @@ private:
 // comes with the first line. False when a folder could not be created.
 bool PrepareLogFolders(const std::filesystem::path& logPath);
 
+// The window's set-up: the log goes to <data folder>/Log/PEMLALog.log, its folders
+// made first. False when they could not be (lines are then lost, the update is not).
+bool SetUpUpdaterLog(CLOG& log, const std::filesystem::path& dataFolder);
+
 } // namespace tira::updater

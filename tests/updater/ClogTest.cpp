@@ -18,11 +18,11 @@ protected:
 };
 
 TEST_F(ClogTest, LinesCarryTimeDifferenceTagAndLiteralText) {
-    ASSERT_TRUE(PrepareLogFolders(path()));
+    CLOG log(time);
+    ASSERT_TRUE(SetUpUpdaterLog(log, temp.path() / "Ulvaro" / "TIRA"));
+    EXPECT_EQ(log.path(), path());
     EXPECT_TRUE(std::filesystem::is_directory(path().parent_path()));
     EXPECT_FALSE(std::filesystem::exists(path())); // the first line creates the file
-    CLOG log(time);
-    log.setPath(path());
 
     time.time = {3, 7, 9, 59, 59, 0};
     EXPECT_TRUE(log.write("first %s %d"));  // the kept stamp starts at 0
@@ -52,6 +52,16 @@ TEST_F(ClogTest, AppendsToWhatIsThereAndLosesLinesItCannotWrite) {
     lost.setPath(temp.path() / "missing folder" / "PEMLALog.log");
     EXPECT_TRUE(lost.write("nowhere to go"));
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "missing folder"));
+}
+
+TEST(SystemLocalTime, FieldsAreCalendarValues) {
+    const LocalTime now = SystemLocalTime().now();
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+    EXPECT_GE(now.day, 1);
+    EXPECT_LE(now.day, 31);
+    EXPECT_LT(LogStamp(now), 86'400'000);
+    EXPECT_GE(LogStamp(now), 0);
 }
 
 // Records what the file holds whenever the lock changes hands.

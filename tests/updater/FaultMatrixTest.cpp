@@ -1,0 +1,258 @@
+// Faults at every step of an update: whatever goes wrong, the flow ends on a
+// screen that says what happened, the log says why, "07 Update Completed" only
+// ever follows an image the mouse holds whole, and running the updater again
+// brings the mouse back.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "UpdateFlowFixture.h"
+#include "updater/ProgrammingSequence.h"
+
+namespace tira::updater {
+namespace {
+
+using ::testing::ElementsAre;
+using S = UpdaterScreen;
+
+enum class Fault { Unplug, SetDenied, GetDenied, SetRetried, GetRetried };
+
+struct MatrixCase {
+    const char* tag;
+    Fault fault;
+};
+
+std::string caseName(const ::testing::TestParamInfo<MatrixCase>& info) {
+    static const char* const faults[] = {"Unplug", "SetDenied", "GetDenied", "SetRetried", "GetRetried"};
+    return std::string(info.param.tag) + faults[static_cast<int>(info.param.fault)];
+}
+
+class FaultMatrix : public test::UpdateFlowFixture, public ::testing::WithParamInterface<MatrixCase> {
+protected:
+    sim::VirtualTiraState mouseState() const {
+        sim::VirtualTiraState state;
+        state.controllerTag = GetParam().tag;
+        return state;
+    }
+
+    const std::vector<std::uint8_t>& image() const { return std::string(GetParam().tag) == "L100" ? fub.second : fub.first; }
+
+    bool runsTheImage() const {
+        return mouse->flashBytes() == asBlocks(image()) && mouse->state().firmwareIntact &&
+               mouse->state().firmwareVersion == 320;
+    }
+
+    // Some time later the user starts the updater again, and accepts its offer if
+    // it makes one.
+    void runAgain() {
+        mouse->clearFaults();
+        clock.advance(10'000);
+        view.reset();
+        std::filesystem::remove(logPath());
+        start();
+        if (flow->screenState() == kStateMouseNewer || flow->screenState() == kStatePackageNewer) pressOk();
+    }
+};
+
+TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
+    package(320, 2500, 2200);
+    // How many reports a clean update takes from OK on.
+    start();
+    const std::size_t before = mouse->setFeatureCount() + mouse->getFeatureCount();
+    pressOk();
+    ASSERT_EQ(view.last(), S::SuccessfullyUpdate);
+    const auto reports = static_cast<int>(mouse->setFeatureCount() + mouse->getFeatureCount() - before);
+    ASSERT_GT(reports, 20);
+
+    const std::set<std::string> failureLines{kLogRequestFailed, kLogBootloaderMissing, kLogEchoFailed, kLogInfoFailed,
+                                             kLogStartFailed,   kLogBlockFailed,       kLogCompleteFailed};
+    const Fault fault = GetParam().fault;
+    for (int n = 1; n <= reports; ++n) {
+        SCOPED_TRACE("fault before report " + std::to_string(n));
+        makeMouse(mouseState());
+        view.reset();
+        std::filesystem::remove(logPath());
+        start();
+        ASSERT_EQ(view.last(), S::UpdateFirmware);
+        switch (fault) {
+        case Fault::Unplug: mouse->unplugBeforeReport(n); break;
+        case Fault::SetDenied: mouse->failSetFeature(n, HidErrorKind::AccessDenied); break;
+        case Fault::GetDenied: mouse->failGetFeature(n, HidErrorKind::AccessDenied); break;
+        case Fault::SetRetried: mouse->failSetFeature(n, HidErrorKind::Crc); break;
+        case Fault::GetRetried: mouse->failGetFeature(n, HidErrorKind::Crc); break;
+        }
+        pressOk();
+        const std::vector<S>& screens = view.screens;
+        const bool completed = std::find(screens.begin(), screens.end(), S::UpdateCompleted) != screens.end();
+        ASSERT_TRUE(view.last() == S::EncounteredProblem || view.last() == S::SuccessfullyUpdate);
+        if (completed) {
+            EXPECT_TRUE(runsTheImage()) << "07 without the whole image in the mouse";
+        } else {
+            EXPECT_EQ(view.last(), S::EncounteredProblem);
+            const auto lines = logLines();
+            ASSERT_FALSE(lines.empty());
+            EXPECT_TRUE(failureLines.contains(lines.back())) << lines.back();
+        }
+        if (fault == Fault::SetRetried || fault == Fault::GetRetried) {
+            EXPECT_TRUE(completed) << "a transient error that one retry clears must not stop the update";
+            EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
+        }
+        if (fault == Fault::Unplug) mouse->plug();
+        runAgain();
+        EXPECT_TRUE(view.last() == S::SuccessfullyUpdate || view.last() == S::FirmwareUpToDate);
+        EXPECT_TRUE(runsTheImage()) << "running the updater again did not recover the mouse";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCommandSets, FaultMatrix,
+                         ::testing::Values(MatrixCase{"F103", Fault::Unplug}, MatrixCase{"F103", Fault::SetDenied},
+                                           MatrixCase{"F103", Fault::GetDenied}, MatrixCase{"F103", Fault::SetRetried},
+                                           MatrixCase{"F103", Fault::GetRetried}, MatrixCase{"L100", Fault::Unplug},
+                                           MatrixCase{"L100", Fault::SetDenied}, MatrixCase{"L100", Fault::GetDenied}),
+                         caseName);
+
+class DeviceFaults : public test::UpdateFlowFixture {
+protected:
+    void update(const std::string& tag, std::size_t length) {
+        sim::VirtualTiraState state;
+        state.controllerTag = tag;
+        makeMouse(state);
+        package(320, tag == "L100" ? 1000 : length, tag == "L100" ? length : 0);
+        start();
+        ASSERT_EQ(view.last(), S::UpdateFirmware);
+    }
+    bool completed() const {
+        return std::find(view.screens.begin(), view.screens.end(), S::UpdateCompleted) != view.screens.end();
+    }
+};
+
+TEST_F(DeviceFaults, WrongReadBackSumsAreRewrittenFiveTimesAtMost) {
+    struct Case {
+        const char* tag;
+        int wrongSums;
+        bool succeeds;
+        std::vector<std::string> logTail;
+    };
+    for (const Case& c : {Case{"F103", 5, true, {"HC_OK", "HC_OK"}},
+                          Case{"F103", 6, false, {"HC_INVALID_DATA", "makesure_block failed"}},
+                          Case{"L100", 6, false, {"HC_OK", "makesure_block failed"}}}) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.wrongSums));
+        view.reset();
+        std::filesystem::remove(logPath());
+        update(c.tag, 3000);
+        mouse->wrongReadBackSums(21, c.wrongSums);
+        pressOk();
+        EXPECT_EQ(completed(), c.succeeds);
+        EXPECT_EQ(view.last(), c.succeeds ? S::SuccessfullyUpdate : S::EncounteredProblem);
+        const auto lines = logLines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_THAT(std::vector<std::string>(lines.end() - 2, lines.end()), ::testing::ElementsAreArray(c.logTail));
+    }
+}
+
+TEST_F(DeviceFaults, ABlockStoredWrongIsCaughtByReadBackOrByComplete) {
+    // Read back: the block is written again and the update completes.
+    update("F103", 3000);
+    mouse->corruptNextWrite(21);
+    pressOk();
+    EXPECT_TRUE(completed());
+    EXPECT_EQ(mouse->flashBytes(), asBlocks(fub.first));
+
+    // The 0x80 set reads back no block from index 88 on: the bootloader's check at
+    // complete is what catches it, and the update must not count as done.
+    view.reset();
+    std::filesystem::remove(logPath());
+    update("F103", 95 * 1024);
+    mouse->corruptNextWrite(20 + 90);
+    pressOk();
+    EXPECT_FALSE(completed());
+    EXPECT_EQ(view.last(), S::EncounteredProblem);
+    EXPECT_THAT(logLines(), ElementsAre(::testing::_, "HC_OK", "HC_OK", "HC_OK", "HC_INVALID_DATA",
+                                        " Send_bl_complete failed "));
+    EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
+    // The mouse waits in its bootloader, and the next run finishes the job.
+    view.reset();
+    start();
+    EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
+    EXPECT_EQ(mouse->flashBytes(), asBlocks(fub.first));
+}
+
+TEST_F(DeviceFaults, BootloaderThatIsNotTheTiraFailsWithoutALogLine) {
+    update("F103", 3000);
+    mouse->setInfoProductId(0x130C);
+    pressOk();
+    EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware, S::FirmwareUpdate, S::EncounteredProblem));
+    EXPECT_THAT(logLines(), ElementsAre(::testing::_, "HC_OK", "HC_OK"));
+    EXPECT_TRUE(mouse->state().firmwareIntact); // nothing was erased
+}
+
+TEST_F(DeviceFaults, ReEnumeration) {
+    // Missing: 301 tries a second apart, then the problem screen.
+    update("F103", 3000);
+    mouse->restartTimes().bootloaderArrivalMs = sim::RestartTimes::kNeverMs;
+    pressOk();
+    EXPECT_EQ(view.last(), S::EncounteredProblem);
+    EXPECT_EQ(logLines().back(), kLogBootloaderMissing);
+    EXPECT_EQ(sleptMs(), 50 + 301 * 1000u);
+
+    // Slow: three minutes is still within the search.
+    view.reset();
+    update("F103", 3000);
+    mouse->restartTimes().bootloaderArrivalMs = 180'000;
+    pressOk();
+    EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
+}
+
+TEST_F(DeviceFaults, EnterBootloaderRequestIsTriedFourTimes) {
+    update("F103", 3000);
+    mouse->failSetFeature(1, HidErrorKind::AccessDenied);
+    pressOk();
+    EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
+    EXPECT_EQ(logLines()[1], kLogRequestFailedFirst);
+
+    // A mouse that wants another request value never leaves normal mode.
+    view.reset();
+    std::filesystem::remove(logPath());
+    settings.bootloaderRequest = {1, 2, 3, 4};
+    update("F103", 3000);
+    pressOk();
+    EXPECT_EQ(view.last(), S::EncounteredProblem);
+    EXPECT_THAT(logLines(), ElementsAre(::testing::_, kLogRequestFailedFirst, kLogRequestFailed));
+    EXPECT_EQ(clock.sleeps(), (std::vector<std::uint32_t>{50, 50, 2000, 50, 2000, 50, 2000}));
+    EXPECT_TRUE(mouse->state().firmwareIntact);
+}
+
+TEST_F(DeviceFaults, BusyStorms) {
+    struct Case {
+        std::uint8_t status;
+        std::size_t replies;
+        bool succeeds;
+    };
+    for (const Case& c : {Case{3, 5, true}, Case{3, 6, false}, Case{4, 6, false}}) {
+        SCOPED_TRACE(std::to_string(c.status) + " x" + std::to_string(c.replies));
+        view.reset();
+        std::filesystem::remove(logPath());
+        update("F103", 3000);
+        bool stormed = false;
+        view.onProgress = [&](int value) {
+            // After the first block: the next block's write reply stays busy.
+            if (value == 2 && !stormed && view.progress.size() == 2) {
+                stormed = true;
+                mouse->queueReplyStatuses(std::vector<std::uint8_t>(c.replies, c.status));
+            }
+        };
+        pressOk();
+        view.onProgress = nullptr;
+        ASSERT_TRUE(stormed);
+        EXPECT_EQ(completed(), c.succeeds);
+        if (!c.succeeds) {
+            const auto lines = logLines();
+            EXPECT_EQ(lines.back(), kLogBlockFailed);
+            EXPECT_EQ(lines[lines.size() - 2], c.status == 4 ? "HC_NOT_READY" : "HC_OK");
+        }
+    }
+}
+
+} // namespace
+} // namespace tira::updater
