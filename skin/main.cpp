@@ -1,0 +1,134 @@
+// Paints the skin pictures into the two skin folders and copies the fonts in under
+// the names the programs load.
+//
+// tira-skin-generator CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+#include "SkinArtist.h"
+#include "layout/SkinFiles.h"
+#include "layout/WindowLayouts.h"
+
+using namespace tira;
+using namespace tira::skin;
+
+namespace {
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+bool save(const QImage& image, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    const char* format = name.endsWith(QStringLiteral(".png")) ? "PNG" : "BMP";
+    const QImage out = std::string_view(format) == "BMP" ? image.convertToFormat(QImage::Format_RGB32) : image;
+    if (!out.save(path, format)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool copyFont(const QString& from, const QDir& dir, std::string_view name) {
+    const QString to = dir.filePath(text(name));
+    QFile::remove(to);
+    if (!QFile::copy(from, to)) {
+        std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(from), qPrintable(to));
+        return false;
+    }
+    return true;
+}
+
+bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
+    bool ok = true;
+    const std::array<std::pair<Sheet, const char*>, 4> states = {
+        {{Sheet::Normal, "_Normal.bmp"}, {Sheet::Hover, "_Over.bmp"}, {Sheet::Pressed, "_Down.bmp"},
+            {Sheet::Disabled, "_Disable.bmp"}}};
+    for (const layout::WindowLayout& window : layout::kWindows) {
+        const QString name = text(window.name);
+        if (window.separateBackground) {
+            ok = save(artist.windowSheet(window, Sheet::Background), dir, name + QStringLiteral("_BK.bmp")) && ok;
+        }
+        for (int i = 0; i < window.states; ++i) {
+            const auto& [sheet, suffix] = states[static_cast<std::size_t>(i)];
+            ok = save(artist.windowSheet(window, sheet), dir, name + QString::fromLatin1(suffix)) && ok;
+        }
+    }
+    ok = save(artist.sliderThumb(true), dir, QStringLiteral("Slider_Normal.bmp")) && ok;
+    ok = save(artist.sliderThumb(false), dir, QStringLiteral("Slider_Disable.bmp")) && ok;
+    for (int n = 1; n <= 3; ++n) {
+        ok = save(artist.slider3DThumb(n), dir, QStringLiteral("Slider%1.bmp").arg(n)) && ok;
+    }
+    ok = save(artist.scrollSheet(Sheet::Normal), dir, QStringLiteral("Scroll_Normal.bmp")) && ok;
+    ok = save(artist.scrollSheet(Sheet::Hover), dir, QStringLiteral("Scroll_Over.bmp")) && ok;
+    ok = save(artist.scrollSheet(Sheet::Pressed), dir, QStringLiteral("Scroll_Down.bmp")) && ok;
+    ok = save(artist.colorPanel(), dir, QStringLiteral("ColorPanel.bmp")) && ok;
+    ok = save(artist.mousePicture(), dir, QStringLiteral("Mouse.png")) && ok;
+    for (int level = 0; level < layout::kSurfaceLevels; ++level) {
+        ok = save(artist.surfacePicture(level), dir, QStringLiteral("%1.bmp").arg(level * 10)) && ok;
+    }
+    for (int frame = 0; frame < layout::kAnalysisFrames; ++frame) {
+        ok = save(artist.analysisFrame(frame), dir, QStringLiteral("TQA2-%1.bmp").arg(frame + 1)) && ok;
+    }
+    // Every file the program loads must be there.
+    for (std::string_view file : layout::kSkinFiles) {
+        if (!QFile::exists(dir.filePath(text(file)))) {
+            std::fprintf(stderr, "the skin lacks %s\n", qPrintable(text(file)));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
+    bool ok = true;
+    for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
+        const QString name = text(screen.name);
+        ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal.bmp")) && ok;
+        ok = save(artist.updaterScreen(screen, Sheet::Hover), dir, name + QStringLiteral(" Hover.bmp")) && ok;
+        if (screen.push) {
+            ok = save(artist.updaterScreen(screen, Sheet::Pressed), dir, name + QStringLiteral(" Push.bmp")) && ok;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT\n", argv[0]);
+        return 2;
+    }
+    // Painting needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const QString regularFont = QString::fromLocal8Bit(argv[3]);
+    const QString lightFont = QString::fromLocal8Bit(argv[4]);
+    const int fontId = QFontDatabase::addApplicationFont(regularFont);
+    if (fontId < 0) {
+        std::fprintf(stderr, "cannot load the font %s\n", argv[3]);
+        return 1;
+    }
+    const SkinArtist artist(QFontDatabase::applicationFontFamilies(fontId).value(0));
+
+    const QDir configDir(QString::fromLocal8Bit(argv[1]));
+    const QDir updaterDir(QString::fromLocal8Bit(argv[2]));
+    if (!QDir().mkpath(configDir.path()) || !QDir().mkpath(updaterDir.path())) {
+        std::fprintf(stderr, "cannot make the skin folders\n");
+        return 1;
+    }
+    bool ok = writeConfigSkin(artist, configDir);
+    ok = writeUpdaterSkin(artist, updaterDir) && ok;
+    ok = copyFont(regularFont, configDir, layout::kSkinFontFile) && ok;
+    ok = copyFont(lightFont, updaterDir, layout::kUpdaterFontFile) && ok;
+    return ok ? 0 : 1;
+}

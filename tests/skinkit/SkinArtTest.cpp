@@ -1,0 +1,170 @@
+// The skin painted at build time against the layout tables: every picture the
+// programs load is there, of the size its window needs, with every control inside it,
+// and the special pictures carry what the controls rely on.
+
+#include <QDir>
+#include <QtTest>
+
+#include "layout/SkinFiles.h"
+#include "layout/WindowLayouts.h"
+#include "skinkit/CColorPanel.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/SkinResources.h"
+#include "SkinTestSupport.h"
+
+using namespace tira;
+using namespace tira::test;
+
+namespace {
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QRect toRect(const layout::Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+const QString kConfigSkin = QStringLiteral(TIRA_CONFIG_SKIN_DIR);
+const QString kUpdaterSkin = QStringLiteral(TIRA_UPDATER_SKIN_DIR);
+
+} // namespace
+
+class SkinArtTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowCutsCleanly() {
+        FakeUiSeams seams;
+        SkinResources skin(kConfigSkin, seams);
+        for (const layout::WindowLayout& window : layout::kWindows) {
+            const QImage background = skin.SkinElement(window.backgroundElement, 0, {});
+            QCOMPARE(background.size(), QSize(window.width, window.height));
+            for (int state = 0; state < window.states; ++state) {
+                for (const layout::Control& control : window.controls) {
+                    if (control.facesAt().empty()) {
+                        continue;
+                    }
+                    const QImage face = skin.SkinElement(window.cutElement, state, toRect(control.facesAt()));
+                    QVERIFY2(!face.isNull(), qPrintable(text(window.name) + " " + text(control.caption)));
+                }
+            }
+        }
+        QVERIFY(seams.messages.empty());
+        for (int slot = 0; slot < layout::kSkinSlotCount; ++slot) {
+            QVERIFY2(!skin.slot(slot).isNull(), qPrintable(text(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
+        }
+    }
+
+    // Buttons visibly change between normal, hover and pressed.
+    void statesLookDifferent() {
+        FakeUiSeams seams;
+        SkinResources skin(kConfigSkin, seams);
+        for (const layout::WindowLayout& window : layout::kWindows) {
+            for (const layout::Control& control : window.controls) {
+                if (control.kind != layout::ControlKind::Button || control.facesAt().empty()) {
+                    continue;
+                }
+                const QRect rect = toRect(control.facesAt());
+                const QImage normal = skin.SkinElement(window.cutElement, 0, rect);
+                const QImage hover = skin.SkinElement(window.cutElement, 1, rect);
+                const QImage pressed = skin.SkinElement(window.cutElement, 2, rect);
+                QVERIFY2(normal != hover && hover != pressed && normal != pressed, qPrintable(text(control.caption)));
+            }
+        }
+    }
+
+    // A control put together from the skin paints exactly its sheet at its rectangle.
+    void buttonPaintsItsSheet() {
+        FakeUiSeams seams;
+        SkinResources skin(kConfigSkin, seams);
+        const layout::WindowLayout& main = layout::kWindows[0];
+        for (const layout::Control& control : main.controls) {
+            if (control.id != 1042) {
+                continue;
+            }
+            const QRect rect = toRect(control.rect);
+            CZulButton apply(nullptr, control.id, text(control.caption));
+            apply.setGeometry(rect);
+            apply.setFaces(skin.SkinElement(main.cutElement, 0, rect), skin.SkinElement(main.cutElement, 1, rect),
+                skin.SkinElement(main.cutElement, 2, rect));
+            QVERIFY(samePixels(painted(&apply), skin.slot(layout::kMainNormal).copy(rect)));
+            moveTo(&apply, {5, 5});
+            QVERIFY(samePixels(painted(&apply), skin.slot(layout::kMainNormal + 1).copy(rect)));
+        }
+    }
+
+    void mousePictureHasZoneWindows() {
+        const QImage mouse = SkinResources::LoadImageFile(QDir(kConfigSkin).filePath("Mouse.png"));
+        QVERIFY(mouse.hasAlphaChannel());
+        const QPoint origin(266, 85);
+        for (const layout::Rect& zone : {layout::kFirstZone, layout::kSecondZone}) {
+            const QRect window = toRect(zone).translated(origin);
+            QCOMPARE(qAlpha(mouse.pixel(window.center())), 0);
+            QCOMPARE(qAlpha(mouse.pixel(window.topLeft())), 0);
+            QCOMPARE(qAlpha(mouse.pixel(window.bottomRight())), 0);
+        }
+        // The body around them is opaque.
+        const QRect second = toRect(layout::kSecondZone).translated(origin);
+        QCOMPARE(qAlpha(mouse.pixel(second.left() - 6, second.center().y())), 255);
+    }
+
+    void colourPanelShowsEachSwatch() {
+        const QImage panel = SkinResources::LoadImageFile(QDir(kConfigSkin).filePath("ColorPanel.bmp"));
+        QCOMPARE(panel.size(), QSize(102, 82));
+        for (const CColorButton& swatch : kColorSwatches) {
+            const QRgb pixel = panel.pixel((swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2);
+            const quint32 windows = windowsColour(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            QCOMPARE(windows, swatch.colour);
+        }
+    }
+
+    void thumbsFitTheirSliders() {
+        FakeUiSeams seams;
+        SkinResources skin(kConfigSkin, seams);
+        for (int element : {130, 131}) {
+            QCOMPARE(skin.SkinElement(element, 0, {}).size(),
+                QSize(layout::kSliderThumbWidth, layout::kSliderThumbHeight));
+        }
+        for (int element : {132, 133, 134}) {
+            QVERIFY(skin.SkinElement(element, 0, {}).height() <= 15);
+        }
+        QCOMPARE(skin.SkinElement(135, 0, {}).size(), QSize(23, 222));
+        QCOMPARE(skin.SkinElement(136, 0, toRect(layout::kScrollThumb)).size(), QSize(23, 56));
+        QVERIFY(!skin.SkinElement(138, 1, toRect(layout::kScrollBottomButton)).isNull());
+    }
+
+    void otherPictures() {
+        FakeUiSeams seams;
+        SkinResources skin(kConfigSkin, seams);
+        for (int level = 0; level <= 100; level += 10) {
+            QCOMPARE(skin.loadFile(QStringLiteral("%1.bmp").arg(level)).size(), QSize(96, 49));
+        }
+        for (int frame = 1; frame <= 3; ++frame) {
+            QCOMPARE(skin.loadFile(QStringLiteral("TQA2-%1.bmp").arg(frame)).size(), QSize(196, 95));
+        }
+        QVERIFY(!skin.RegisterSkinFont().isEmpty());
+    }
+
+    void updaterScreens() {
+        const QDir dir(kUpdaterSkin);
+        for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
+            QStringList kinds{" Normal.bmp", " Hover.bmp"};
+            if (screen.push) {
+                kinds << " Push.bmp";
+            }
+            for (const QString& kind : kinds) {
+                const QImage picture = SkinResources::LoadImageFile(dir.filePath(text(screen.name) + kind));
+                QCOMPARE(picture.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
+                for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close, screen.mouseVersion,
+                         screen.packageVersion, screen.progress, layout::kUpdaterVersionLabel}) {
+                    QVERIFY(rect.empty() || !SkinResources::CutSkinImage(picture, toRect(rect)).isNull());
+                }
+            }
+        }
+        QVERIFY(!registerFontFile(dir.filePath(text(layout::kUpdaterFontFile)), text(layout::kUpdaterFontFace))
+                     .isEmpty());
+    }
+};
+
+QTEST_MAIN(SkinArtTest)
+#include "SkinArtTest.moc"

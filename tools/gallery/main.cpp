@@ -1,0 +1,326 @@
+// Renders the skins to PNG files for looking at: every state sheet of every window,
+// each window put together from the kit's controls as the programs will show it, and
+// the updater's screens. Not part of the tests.
+//
+// tira-gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+#include <memory>
+
+#include "layout/SkinFiles.h"
+#include "layout/WindowLayouts.h"
+#include "skinkit/CColorPanel.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/CZulCheckBox.h"
+#include "skinkit/CZulEdit.h"
+#include "skinkit/CZulImageDialog.h"
+#include "skinkit/CZulListBox.h"
+#include "skinkit/CZulMouseStatic.h"
+#include "skinkit/CZulProgressCtrl.h"
+#include "skinkit/CZulSliderCtrl.h"
+#include "skinkit/CZulStatic.h"
+#include "skinkit/SkinComboButton.h"
+#include "skinkit/SkinResources.h"
+#include "skinkit/UiSeams.h"
+
+using namespace tira;
+using layout::Control;
+using layout::ControlKind;
+
+namespace {
+
+class PrintSeams final : public UiSeams {
+public:
+    void showMessage(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void postQuit(int) override { failed = true; }
+    bool failed = false;
+};
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QRect toRect(const layout::Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// Sample contents, so the windows look as they do in use.
+QString sampleText(const Control& control) {
+    switch (control.id) {
+    case 1007: return QStringLiteral("Profile1");
+    case 1008: return QStringLiteral("FPS");
+    case 1009: return QStringLiteral("MOBA");
+    case 1010: return QStringLiteral("Profile4");
+    case 1011: return QStringLiteral("Office");
+    default: break;
+    }
+    return text(control.caption);
+}
+
+class WindowBuilder {
+public:
+    WindowBuilder(SkinResources& skin, LightingAnimation& animation) : skin_(skin), animation_(animation) {}
+
+    std::unique_ptr<CZulImageDialog> build(const layout::WindowLayout& window) {
+        auto dialog = std::make_unique<CZulImageDialog>();
+        dialog->setBackground(skin_.SkinElement(window.backgroundElement, 0, {}));
+        for (const Control& control : window.controls) {
+            if (!control.hidden && !control.facesAt().empty()) {
+                place(*dialog, window, control);
+            }
+        }
+        return dialog;
+    }
+
+private:
+    QImage cut(const layout::WindowLayout& window, int state, const layout::Rect& rect) {
+        return skin_.SkinElement(window.cutElement, state, toRect(rect));
+    }
+
+    void place(QWidget& parent, const layout::WindowLayout& window, const Control& control) {
+        const QRect rect = toRect(control.rect);
+        const layout::Rect faces = control.facesAt();
+        const QImage normal = cut(window, 0, faces);
+        const QImage hover = cut(window, 1, faces);
+        const QImage pressed = cut(window, 2, faces);
+        const QImage disabled = control.disabledFace && window.states > 3 ? cut(window, 3, faces) : QImage();
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::Button:
+        case ControlKind::TextButton:
+        case ControlKind::RadioButton:
+        case ControlKind::Swatch: {
+            auto* button = new CZulButton(&parent, control.id, text(control.caption));
+            button->setFaces(normal, hover, pressed, disabled);
+            if (control.kind == ControlKind::TextButton) {
+                button->setText(sampleText(control));
+            }
+            const bool chosen = control.id == 1000 || control.id == 1007 || control.id == 1027 ||
+                                control.id == 1043 || control.id == 1063;
+            button->setSelected(chosen && window.name != "MouseSetting");
+            widget = button;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new CZulCheckBox(&parent, control.id, text(control.caption));
+            box->setFaces(normal, hover, pressed, disabled);
+            box->setChecked(control.id == 1030 || control.id == 1066);
+            widget = box;
+            break;
+        }
+        case ControlKind::ComboButton: {
+            auto* combo = new CZulComboButton(&parent, control.id, text(control.caption));
+            combo->setPictures(normal, hover, pressed);
+            combo->setSkinFont();
+            const bool small = control.rect.width < 24;
+            combo->setShowCaption(!small);
+            const QString caption = control.id == 1032 && window.name == "Main" ? QStringLiteral("English")
+                                    : control.id == 1095                      ? QStringLiteral("0")
+                                                                               : QStringLiteral("Left Click");
+            combo->setCaption(caption, 0, 0);
+            widget = combo;
+            break;
+        }
+        case ControlKind::ColorButton: {
+            auto* button = new CZulCbnColorButton(&parent, control.id, text(control.caption));
+            button->SetFaces(normal, hover, pressed, skin_.SkinElement(139, 0, {}));
+            widget = button;
+            break;
+        }
+        case ControlKind::Slider: {
+            auto* slider = new CZulSliderCtrl(&parent, control.id, text(control.caption));
+            slider->setGeometry(rect);
+            slider->setPictures(normal, skin_.SkinElement(130, 0, {}), skin_.SkinElement(130, 0, {}),
+                skin_.SkinElement(131, 0, {}));
+            slider->setRange(0, 100);
+            slider->setValue(control.id == 1016 ? 50 : 35);
+            if (control.id == 1016) {
+                slider->setState(3);
+            }
+            widget = slider;
+            break;
+        }
+        case ControlKind::Slider3D: {
+            auto* slider = new CZulSliderCtrl3D(&parent, control.id, text(control.caption));
+            slider->setGeometry(rect);
+            slider->setPictures(normal, skin_.SkinElement(132, 0, {}), skin_.SkinElement(133, 0, {}),
+                skin_.SkinElement(134, 0, {}));
+            slider->setRange(50, 7000);
+            slider->setValue(1, 400, false);
+            slider->setValue(2, 1600, false);
+            slider->setValue(3, 3200, false);
+            widget = slider;
+            break;
+        }
+        case ControlKind::Static:
+        case ControlKind::Caption:
+        case ControlKind::Picture: {
+            auto* label = new CZulStatic(&parent, control.id, text(control.caption));
+            if (control.kind == ControlKind::Picture) {
+                label->addPicture(skin_.loadFile(control.id == 1080 ? QStringLiteral("TQA2-2.bmp")
+                                                                     : QStringLiteral("70.bmp")));
+            } else if (control.kind == ControlKind::Caption) {
+                label->addPicture(normal);
+            } else {
+                label->setBackground(normal);
+                label->setFontHeight(13);
+                label->setTextColor(0xFFBEBEBE);
+                label->setCentred(control.rect.width >= 40);
+                const QString sample = control.id == 1080 || control.id == 1081 ? QStringLiteral("1.24")
+                                       : control.id == 1082                     ? QStringLiteral("1.27")
+                                       : control.id == 1079 && window.name == "AssignKey" ? QStringLiteral("F5")
+                                       : control.id == 1079                     ? QStringLiteral("7")
+                                       : control.id == 1090                     ? QStringLiteral("400")
+                                       : control.id == 1093                     ? QStringLiteral("1600")
+                                                                                : QStringLiteral("3200");
+                label->setText(sample);
+            }
+            widget = label;
+            break;
+        }
+        case ControlKind::ProgressBar: {
+            auto* meter = new CZulProgressCtrl(&parent, control.id, text(control.caption));
+            meter->setPictures(normal, pressed);
+            meter->setVertical(true);
+            meter->setRange(0, 10);
+            meter->setPosition(7);
+            widget = meter;
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new CZulEdit(&parent, control.id, text(control.caption));
+            edit->setBackground(normal);
+            edit->setText(control.id == 1075 ? QStringLiteral("FPS") : control.id == 1088 ? QStringLiteral("0")
+                                                                                         : QStringLiteral("179"));
+            widget = edit;
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new CZulListBox(&parent, control.id, text(control.caption));
+            list->setGeometry(rect);
+            list->setBackground(normal);
+            if (control.id == 1069) {
+                for (const char* name : {"Reload", "Grenade combo", "Build order"}) {
+                    list->addItem(QString::fromLatin1(name), list->items().size() > 0 ? 17 : 16);
+                }
+            }
+            widget = list;
+            break;
+        }
+        case ControlKind::MousePicture: {
+            auto* preview = new CZulMouseStatic(animation_, &parent, control.id, text(control.caption));
+            preview->setPicture(skin_.SkinElement(113, 0, {}).copy(rect));
+            preview->setFirstZoneColor(qRgba(179, 211, 53, 255));
+            preview->setSecondZoneColor(qRgba(179, 211, 53, 255));
+            widget = preview;
+            break;
+        }
+        }
+        if (widget != nullptr) {
+            widget->setGeometry(rect);
+        }
+    }
+
+    SkinResources& skin_;
+    LightingAnimation& animation_;
+};
+
+bool save(QWidget& widget, const QDir& out, const QString& name) {
+    const QString path = out.filePath(name);
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString skinDir = args.value(1, SkinResources::defaultFolder(text(layout::kSkinFolder)));
+    const QString updaterDir = args.value(2, SkinResources::defaultFolder(text(layout::kUpdaterSkinFolder)));
+    const QDir out(args.value(3, QStringLiteral("gallery")));
+    QDir().mkpath(out.path());
+
+    PrintSeams seams;
+    SkinResources skin(skinDir, seams);
+    skin.RegisterSkinFont();
+    registerFontFile(QDir(updaterDir).filePath(text(layout::kUpdaterFontFile)), text(layout::kUpdaterFontFace));
+    LightingAnimation animation;
+    WindowBuilder builder(skin, animation);
+    bool ok = true;
+
+    const QStringList states = {QStringLiteral("Normal"), QStringLiteral("Over"), QStringLiteral("Down"),
+        QStringLiteral("Disable")};
+    for (const layout::WindowLayout& window : layout::kWindows) {
+        auto dialog = builder.build(window);
+        ok = save(*dialog, out, text(window.name) + QStringLiteral(".png")) && ok;
+        for (int state = 0; state < window.states; ++state) {
+            QImage sheet = skin.SkinElement(window.cutElement, state, QRect(0, 0, window.width, window.height));
+            const QString name = QStringLiteral("sheet-%1-%2.png").arg(text(window.name), states.at(state));
+            ok = !sheet.isNull() && sheet.save(out.filePath(name)) && ok;
+        }
+    }
+
+    // The main window with the mouse settings page in place.
+    auto main = builder.build(layout::kWindows[0]);
+    auto page = builder.build(layout::kWindows[1]);
+    page->setParent(main.get(), Qt::Widget);
+    page->move(toRect(layout::kPageRect).topLeft());
+    ok = save(*main, out, QStringLiteral("tira-main-window.png")) && ok;
+
+    // The updater's screens.
+    for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
+        if (!screen.shown) {
+            continue;
+        }
+        CZulImageDialog dialog;
+        const QString base = QDir(updaterDir).filePath(text(screen.name));
+        const QImage normal = SkinResources::LoadImageFile(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = SkinResources::LoadImageFile(base + QStringLiteral(" Hover.bmp"));
+        dialog.setBackground(normal);
+        const auto cutFrom = [](const QImage& image, const layout::Rect& rect) {
+            return SkinResources::CutSkinImage(image, toRect(rect));
+        };
+        CZulUpdaterStatic version(&dialog, layout::kUpdaterVersionLabelId);
+        version.setGeometry(toRect(layout::kUpdaterVersionLabel));
+        version.setBackground(cutFrom(normal, layout::kUpdaterVersionLabel));
+        version.setText(QStringLiteral("V2.02"));
+        for (const auto& [rect, value] : {std::pair{screen.mouseVersion, QStringLiteral("1.20")},
+                 std::pair{screen.packageVersion, QStringLiteral("1.27")}}) {
+            if (!rect.empty()) {
+                auto* label = new CZulUpdaterStatic(&dialog);
+                label->setGeometry(toRect(rect));
+                label->setBackground(cutFrom(normal, rect));
+                label->setText(value);
+            }
+        }
+        for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close}) {
+            if (!rect.empty()) {
+                auto* button = new CZulButton(&dialog);
+                button->setGeometry(toRect(rect));
+                button->setFaces(cutFrom(normal, rect), cutFrom(hover, rect), cutFrom(normal, rect));
+            }
+        }
+        if (!screen.progress.empty()) {
+            auto* bar = new CZulUpdaterProgressCtrl(&dialog, layout::kUpdaterProgressId);
+            bar->setGeometry(toRect(screen.progress));
+            bar->setPictures(cutFrom(normal, screen.progress), cutFrom(hover, screen.progress));
+            bar->setPosition(62);
+        }
+        QString name = text(screen.name);
+        ok = save(dialog, out, QStringLiteral("updater-%1.png").arg(name.replace(QLatin1Char(' '), QLatin1Char('-'))))
+            && ok;
+    }
+    return ok && !seams.failed ? 0 : 1;
+}
