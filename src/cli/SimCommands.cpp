@@ -11,11 +11,12 @@ namespace tira::cli {
 namespace {
 
 const char* const kSimUsage =
-    "usage: tiractl sim press-profile N | unplug | plug | set-version X.YY | status [--json]\n"
+    "usage: tiractl sim press-profile N | unplug | plug | set-version X.YY | set-tag TAG | status [--json]\n"
     "\n"
     "  Drives the virtual mouse (--device sim[:STATE_FILE]): press its profile button\n"
-    "  to make profile N (1-5) active, unplug it, plug it in, set its firmware version,\n"
-    "  or show its state and the settings of its five stored profiles.\n";
+    "  to make profile N (1-5) active, unplug it, plug it in, set its firmware version\n"
+    "  or its controller tag (F103 or L100, which decides the bootloader's command\n"
+    "  set), or show its state and the settings of its five stored profiles.\n";
 
 nlohmann::json decodedJson(const DecodedProfileImage& d) {
     nlohmann::json stages = nlohmann::json::array();
@@ -45,12 +46,15 @@ nlohmann::json decodedJson(const DecodedProfileImage& d) {
             {"buttons", std::move(buttons)}};
 }
 
+const char* modeText(sim::VirtualMode mode) { return mode == sim::VirtualMode::Bootloader ? "bootloader" : "normal"; }
+
 int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     const sim::VirtualTiraState& state = mouse.state();
     nlohmann::json profiles = nlohmann::json::array();
     for (const ProfileImage& image : state.images) profiles.push_back(decodedJson(DecodeProfileImage(image)));
     const nlohmann::json status{{"plugged", state.plugged},
-                                {"mode", "normal"},
+                                {"mode", modeText(state.mode)},
+                                {"controllerTag", state.controllerTag},
                                 {"activeProfile", state.activeProfile + 1},
                                 {"firmwareVersion", FirmwareVersionText(state.firmwareVersion)},
                                 {"storedLiftOff", state.storedLiftOff},
@@ -59,7 +63,8 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
         std::cout << status.dump(2) << '\n';
         return kExitOk;
     }
-    std::cout << "virtual TIRA, " << (state.plugged ? "plugged in" : "unplugged") << ", normal mode\n"
+    std::cout << "virtual TIRA, " << (state.plugged ? "plugged in" : "unplugged") << ", " << modeText(state.mode)
+              << " mode, controller " << state.controllerTag << '\n'
               << "active profile " << state.activeProfile + 1 << ", firmware "
               << FirmwareVersionText(state.firmwareVersion) << ", stored lift-off distance "
               << int{state.storedLiftOff} << '\n';
@@ -126,6 +131,12 @@ int RunSimCommand(Args& args, const GlobalOptions& options) {
             return kExitUsage;
         }
         mouse->setFirmwareVersion(*version);
+    } else if (sub == "set-tag" && args.size() == 2) {
+        if (args[1].empty() || args[1].size() > 4) {
+            Fail("a controller tag has one to four characters, not \"" + args[1] + "\"");
+            return kExitUsage;
+        }
+        mouse->setControllerTag(args[1]);
     } else if (sub == "status" && args.size() == 1) {
         result = status(*mouse, options);
     } else {

@@ -22,6 +22,7 @@ const char* const kUsage =
     "  lod test|save VALUE         try or store a lift-off distance\n"
     "  surface                     analyse the surface under the sensor\n"
     "  macro list|show             the macro library\n"
+    "  firmware check|update DIR   check a firmware package, update the mouse with it\n"
     "  sim ...                     drive the virtual mouse\n"
     "  udev-rule                   the udev rule that lets a logged-in user use the mouse\n"
     "\n"
@@ -90,6 +91,7 @@ int Main(std::vector<std::string> words) {
     if (command == "profile") return RunProfileCommand(rest, options);
     if (command == "macro") return RunMacroCommand(rest, options);
     if (command == "sim") return RunSimCommand(rest, options);
+    if (command == "firmware") return RunFirmwareCommand(rest, options);
     if (command == "devices" || command == "apply" || command == "activate" || command == "active" ||
         command == "version" || command == "lod" || command == "surface") {
         return RunMouseCommand(command, rest, options);

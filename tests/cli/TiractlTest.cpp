@@ -43,7 +43,7 @@ protected:
                               quote("sim:" + (temp.path() / "mouse.state").string()) + " --clock virtual";
         for (const std::string& arg : args) command += " " + quote(arg);
         const auto errFile = temp.path() / "stderr.txt";
-        command += " 2>" + quote(errFile.string());
+        command += " </dev/null 2>" + quote(errFile.string());
         ProcessResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return result;
@@ -203,6 +203,59 @@ TEST_F(Tiractl, MacroLibrary) {
     EXPECT_THAT(listed.out, HasSubstr("20 ms  Left button Up"));
     const ProcessResult shown = run({"--json", "macro", "show", (temp.path() / "Macros" / "burst.macro").string()});
     EXPECT_EQ(nlohmann::json::parse(shown.out).at("events")[0].at("text"), "A");
+}
+
+std::filesystem::path samplePackage(const char* name) {
+    return std::filesystem::path(TIRA_SOURCE_DIR) / "samples" / "firmware" / name;
+}
+
+TEST_F(Tiractl, FirmwareCheck) {
+    for (const char* name : {"long", "short"}) {
+        const ProcessResult checked = run({"--json", "firmware", "check", samplePackage(name).string()});
+        ASSERT_EQ(checked.status, 0) << name << checked.err;
+        const auto out = nlohmann::json::parse(checked.out);
+        EXPECT_TRUE(out.at("valid").get<bool>());
+        EXPECT_EQ(out.at("images")[0].at("tag"), "F103");
+        EXPECT_GT(out.at("images")[0].at("blocks").get<int>(), 0);
+    }
+    EXPECT_EQ(nlohmann::json::parse(run({"--json", "firmware", "check", samplePackage("long").string()}).out)
+                  .at("versionText"),
+              "3.12");
+
+    // A firmware file whose sum is wrong is refused with the reason.
+    const auto broken = temp.path() / "broken";
+    std::filesystem::create_directories(broken);
+    std::filesystem::copy(samplePackage("short") / "config.ini", broken);
+    std::string fub = readFile(samplePackage("short") / "TIRA_FW_1.28.fub");
+    fub[100] = static_cast<char>(fub[100] + 1);
+    std::ofstream(broken / "TIRA_FW_1.28.fub", std::ios::binary) << fub;
+    const ProcessResult refused = run({"firmware", "check", broken.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.out, HasSubstr("sum"));
+    EXPECT_EQ(run({"firmware", "check", temp.path().string()}).status, 1); // no config.ini
+}
+
+TEST_F(Tiractl, FirmwareUpdateWithTheVirtualMouse) {
+    const ProcessResult updated = run({"firmware", "update", samplePackage("long").string(), "--yes"});
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_THAT(updated.out, HasSubstr("05 Update firmware: the mouse has 1.24, the package 3.12"));
+    EXPECT_THAT(updated.out, HasSubstr("09 Successfully update"));
+    EXPECT_EQ(run({"version"}).out, "3.12\n");
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "Log" / "PEMLALog.log"));
+
+    // Offered an older package, saying no leaves the mouse alone.
+    const ProcessResult declined = run({"firmware", "update", samplePackage("short").string()});
+    EXPECT_EQ(declined.status, 0);
+    EXPECT_THAT(declined.out, HasSubstr("04 Firmware Newer"));
+    EXPECT_EQ(run({"version"}).out, "3.12\n");
+
+    // The second controller takes nothing older than 3.08: refused before the mouse is touched.
+    ASSERT_EQ(run({"sim", "set-tag", "L100"}).status, 0);
+    const ProcessResult refused = run({"firmware", "update", samplePackage("short").string(), "--yes"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.out, HasSubstr("06 encountered problem"));
+    EXPECT_THAT(refused.err, HasSubstr("3.08"));
+    EXPECT_EQ(run({"version"}).out, "3.12\n");
 }
 
 TEST_F(Tiractl, PrintsTheShippedUdevRule) {

@@ -1,0 +1,243 @@
+// tiractl firmware check | update: the updater's checks and its whole flow in a terminal.
+#include <cstdio>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "cli/Commands.h"
+#include "cli/DeviceSession.h"
+#include "device/DeviceCommands.h"
+#if defined(TIRA_HAVE_POSIX_LOCK)
+#include "platform/posix/FlockLogFileLock.h"
+#endif
+#include "updater/FirmwarePackage.h"
+#include "updater/UpdateFlow.h"
+
+namespace tira::cli {
+
+namespace {
+
+using namespace updater;
+
+const char* const kFirmwareUsage =
+    "usage: tiractl firmware check DIR [--json]\n"
+    "       tiractl firmware update DIR [--yes]\n"
+    "\n"
+    "  check    read config.ini and the firmware file it names in DIR and say whether\n"
+    "           they make a valid package (exit 0) or not (exit 1, with the reason)\n"
+    "  update   the firmware updater's whole flow: the same checks, the version\n"
+    "           comparison, a confirmation (skipped with --yes), the block writes with a\n"
+    "           progress bar, and the same log file as the updater\n";
+
+const char* packageErrorText(PackageError error) {
+    switch (error) {
+    case PackageError::None: return "valid";
+    case PackageError::ConfigIncorrect: return "config.ini is missing, lacks Firmware/Name or Firmware/Version, or names an unusable file";
+    case PackageError::CannotOpen: return "the firmware file cannot be opened";
+    case PackageError::ReadFailed: return "the firmware file cannot be read to its end";
+    case PackageError::ShorterThanHeader: return "the firmware file is shorter than its header";
+    case PackageError::BadHeaderSize: return "the firmware file's header size is neither 40 nor 68";
+    case PackageError::TooManyBlocks: return "an image is larger than the bootloader takes (120 blocks)";
+    case PackageError::SumOrLengthMismatch: return "an image's length or sum does not match its header";
+    }
+    return "unknown";
+}
+
+std::string hex(std::uint32_t value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+    return text;
+}
+
+nlohmann::json imageJson(const FirmwareImage& image) {
+    return {{"tag", image.tag}, {"length", image.length}, {"blocks", image.blockCount}, {"sum", image.computedSum}};
+}
+
+// Nothing but the checks: no log file is written.
+class NoTime final : public LocalTimeSource {
+public:
+    LocalTime now() const override { return {}; }
+};
+
+int check(const std::string& folder, const GlobalOptions& options) {
+    NoTime time;
+    CLOG log(time); // no path: the check leaves no lines behind
+    FirmwarePackage package;
+    PackageError error = PackageError::ConfigIncorrect;
+    if (ReadPackageConfig(folder, log, package)) {
+        const auto path = PackageFilePath(folder, package.name);
+        error = path ? ReadFirmwareFile(*path, log, package) : PackageError::ConfigIncorrect;
+    }
+    const bool valid = error == PackageError::None;
+    if (options.json) {
+        nlohmann::json out{{"valid", valid}};
+        if (!valid) out["reason"] = packageErrorText(error);
+        if (valid) {
+            out["version"] = package.firmwareVersion;
+            out["versionText"] = package.firmwareVersionText;
+            out["vendorId"] = package.vendorId;
+            out["productId"] = package.productId;
+            out["headerSize"] = package.headerSize;
+            out["images"] = {imageJson(package.first), imageJson(package.second)};
+        }
+        std::cout << out.dump(2) << '\n';
+    } else if (!valid) {
+        std::cout << "invalid: " << packageErrorText(error) << '\n';
+    } else {
+        std::cout << "valid package " << package.name << "\n"
+                  << "version " << package.firmwareVersion << " (" << package.firmwareVersionText << ")\n"
+                  << "vendor " << hex(package.vendorId, 4) << ", product " << hex(package.productId, 4) << ", "
+                  << (package.headerSize == kShortHeaderSize ? "short" : "long") << " header\n";
+        for (const FirmwareImage* image : {&package.first, &package.second}) {
+            std::cout << "image " << (image->tag.empty() ? "(no tag)" : image->tag) << ": " << image->length
+                      << " bytes, " << image->blockCount << " blocks, sum " << hex(image->computedSum, 8) << '\n';
+        }
+    }
+    return valid ? kExitOk : kExitFailed;
+}
+
+// The updater's screens as lines, its progress bar on standard error.
+class TerminalView final : public UpdaterView {
+public:
+    void showScreen(UpdaterScreen screen) override {
+        std::lock_guard lock(mutex_);
+        endProgressLine();
+        last_ = screen;
+        std::cout << ScreenTitle(screen);
+        if (screen == UpdaterScreen::FirmwareUpToDate || screen == UpdaterScreen::FirmwareNewer ||
+            screen == UpdaterScreen::UpdateFirmware) {
+            std::cout << ": the mouse has " << mouseVersion_ << ", the package " << packageVersion_;
+        }
+        std::cout << std::endl;
+    }
+    void setMouseVersionText(const std::string& text) override {
+        std::lock_guard lock(mutex_);
+        mouseVersion_ = text;
+    }
+    void setPackageVersionText(const std::string& text) override {
+        std::lock_guard lock(mutex_);
+        packageVersion_ = text;
+    }
+    void setProgress(int value) override {
+        std::lock_guard lock(mutex_);
+        if (value == progress_) return;
+        progress_ = value;
+        const int filled = std::clamp(value, 0, 100) * 40 / 100;
+        std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+                  << std::string(static_cast<std::size_t>(40 - filled), '.') << "] " << value << "% " << std::flush;
+        progressShown_ = true;
+    }
+    void showMessage(const std::string& caption, const std::string& text) override {
+        std::lock_guard lock(mutex_);
+        endProgressLine();
+        std::cerr << caption << ": " << text << std::endl;
+    }
+
+    UpdaterScreen last() {
+        std::lock_guard lock(mutex_);
+        return last_;
+    }
+    std::string mouseVersion() {
+        std::lock_guard lock(mutex_);
+        return mouseVersion_;
+    }
+
+private:
+    void endProgressLine() {
+        if (progressShown_) std::cerr << '\n';
+        progressShown_ = false;
+    }
+
+    std::mutex mutex_;
+    UpdaterScreen last_ = UpdaterScreen::CanNotFind;
+    std::string mouseVersion_ = kUnknownVersionText;
+    std::string packageVersion_ = kUnknownVersionText;
+    int progress_ = -1;
+    bool progressShown_ = false;
+};
+
+int update(const std::string& folder, bool yes, const GlobalOptions& options) {
+    const auto data = ResolveDataFolder(options);
+    if (!data) return kExitFailed;
+    std::string error;
+    auto session = DeviceSession::open(options, *data, error);
+    if (!session) {
+        Fail(error);
+        return kExitUsage;
+    }
+    SystemLocalTime time;
+#if defined(TIRA_HAVE_POSIX_LOCK)
+    FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
+    CLOG log(time, &fileLock);
+#else
+    CLOG log(time);
+#endif
+    if (!SetUpUpdaterLog(log, *data)) std::cerr << "tiractl: the log folder cannot be made; nothing is logged\n";
+    TerminalView view;
+    // tiractl itself never holds the mouse while the flow runs; there is no other
+    // configuration program to wait for from a terminal.
+    UpdateFlow flow(UpdateFlowSetup{session->transport(), session->clock(), log, view, folder, [] { return false; }});
+    flow.startUp();
+    flow.waitForWorker();
+
+    int status = kExitFailed;
+    const int state = flow.screenState();
+    if (state == kStateMouseNewer || state == kStatePackageNewer) {
+        bool go = yes;
+        if (!go) {
+            std::cout << "Update the mouse's firmware? [y/N] " << std::flush;
+            std::string answer;
+            std::getline(std::cin, answer);
+            go = answer == "y" || answer == "Y" || answer == "yes";
+        }
+        if (go) {
+            flow.onOk();
+            flow.waitForWorker();
+            if (view.last() == UpdaterScreen::SuccessfullyUpdate) {
+                std::cout << "the mouse now runs firmware " << view.mouseVersion() << '\n';
+                status = kExitOk;
+            }
+        } else {
+            std::cout << "not updated\n";
+            status = kExitOk;
+        }
+    } else if (view.last() == UpdaterScreen::FirmwareUpToDate) {
+        status = kExitOk;
+    }
+    if (status != kExitOk) {
+        // The screens say little; tell what the flow saw where it is known.
+        const auto& package = flow.package();
+        const auto& tag = flow.controllerTag();
+        if (package && tag && *tag == package->second.tag && package->firmwareVersion < kSecondControllerMinVersion) {
+            std::cerr << "tiractl: the mouse's controller " << *tag << " takes no firmware older than "
+                      << FirmwareVersionText(kSecondControllerMinVersion) << "; the package holds "
+                      << package->firmwareVersionText << '\n';
+        } else if (package && flow.selectedImage() != nullptr && flow.selectedImage()->blockCount == 0) {
+            std::cerr << "tiractl: the package has no firmware for the mouse's controller "
+                      << (tag ? *tag : std::string("(unknown)")) << '\n';
+        }
+        std::cerr << "tiractl: the update did not complete; the log is " << log.path().string() << '\n';
+    }
+    if (!session->save(error)) {
+        Fail("cannot keep the virtual mouse's state: " + error);
+        return kExitFailed;
+    }
+    return status;
+}
+
+} // namespace
+
+int RunFirmwareCommand(Args& args, const GlobalOptions& options) {
+    if (args.empty() || args.wantsHelp()) {
+        std::cout << kFirmwareUsage;
+        return args.empty() ? kExitUsage : kExitOk;
+    }
+    const std::string sub = args[0];
+    Args rest({args.words().begin() + 1, args.words().end()});
+    const bool yes = rest.takeFlag("--yes");
+    if (sub == "check" && rest.size() == 1 && !yes) return check(rest[0], options);
+    if (sub == "update" && rest.size() == 1) return update(rest[0], yes, options);
+    std::cerr << kFirmwareUsage;
+    return kExitUsage;
+}
+
+} // namespace tira::cli
