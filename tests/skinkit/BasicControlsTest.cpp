@@ -218,12 +218,19 @@ private slots:
     void accessibleNamesAndRoles() {
         CZulButton button(nullptr, 1000, "Mouse Settings");
         CZulCheckBox box(nullptr, 1040, "Enable");
-        QAccessibleInterface* buttonAccess = QAccessible::queryAccessibleInterface(&button);
-        QAccessibleInterface* boxAccess = QAccessible::queryAccessibleInterface(&box);
-        QVERIFY(buttonAccess && boxAccess);
-        QCOMPARE(buttonAccess->role(), QAccessible::Button);
-        QCOMPARE(buttonAccess->text(QAccessible::Name), QString("Mouse Settings"));
-        QCOMPARE(boxAccess->role(), QAccessible::CheckBox);
+        CZulStatic label(nullptr, 1080, "Version");
+        CZulProgressCtrl meter(nullptr, 1026, "Quality Analyzer");
+        CZulEdit edit(nullptr, 1075, "Name");
+        const std::pair<QWidget*, QAccessible::Role> expected[] = {{&button, QAccessible::Button},
+            {&box, QAccessible::CheckBox}, {&label, QAccessible::StaticText}, {&meter, QAccessible::ProgressBar},
+            {&edit, QAccessible::EditableText}};
+        for (const auto& [widget, role] : expected) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(access);
+            QCOMPARE(access->role(), role);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), QString("Mouse Settings"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&meter)->text(QAccessible::Name), QString("Quality Analyzer"));
     }
 
     void dialogTakesTheSizeOfItsLatestBackground() {

@@ -213,6 +213,22 @@ private slots:
         QCOMPARE(arrowPixel(macros.rect), SkinMenu::kBackgroundColor.rgb());
     }
 
+    // A CQelMenu item marked as having a submenu gets its arrow whether or not the
+    // submenu holds anything; hovering it opens nothing when it is empty.
+    void qelSubmenuMarks() {
+        QWidget owner;
+        CQelMenu menu(&owner, 3, 120);
+        menu.addItem(1, "marked", 0, true, true);
+        menu.addItem(2, "plain", 0, true, false);
+        menu.showAt(SkinMenu::kTopLeft, {0, 0});
+        QVERIFY(menu.opensSubmenu(*menu.findItem(1)));
+        QVERIFY(!menu.opensSubmenu(*menu.findItem(2)));
+        moveTo(&menu, menu.items()[0]->rect.center());
+        QVERIFY(menu.existingSubmenu(1) != nullptr);
+        QVERIFY(!menu.existingSubmenu(1)->isVisible());
+        menu.closeTree();
+    }
+
     void outsideClicks() {
         Fixture f;
         QWidget elsewhere;
