@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "skinkit/CColorPanel.h"
+#include "skinkit/SkinLayout.h"
 
 namespace tira::skin {
 
@@ -37,10 +38,6 @@ const QColor kTextDisabled(90, 93, 98);
 const QColor kField(12, 13, 15);
 const QColor kBackTop(24, 27, 31);
 const QColor kBackBottom(10, 11, 13);
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 QRectF toRectF(const Rect& rect) {
     return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.width),
@@ -194,7 +191,7 @@ QColor presetColor(const Control& control, std::span<const Control> controls) {
 
 void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<const Control> controls) {
     const QRectF r = toRectF(control.facesAt());
-    const QString caption = text(control.shownLabel());
+    const QString caption = toQString(control.shownLabel());
     const Look look = lookFor(sheet);
     const int textSize = std::clamp(control.rect.height - 9, 9, 14);
     QPainter& raw = p.raw();
@@ -419,7 +416,7 @@ void paintChrome(Painter& p, const WindowLayout& window) {
     QPainter& raw = p.raw();
     fillBackground(raw, window.width, window.height);
     const bool page = window.width == 783;
-    const QString title = text(window.title);
+    const QString title = toQString(window.title);
     if (window.name == "Main") {
         QLinearGradient band(0, 0, 0, 140);
         band.setColorAt(0, QColor(179, 211, 53, 40));
@@ -690,9 +687,9 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreen& screen, Sheet shee
     raw.fillRect(QRectF(0, 24, image.width(), 1), kHighlight);
     p.words(QRectF(10, 0, 200, 24), QStringLiteral("TIRA FIRMWARE UPDATER"), kHighlight, 12,
         Qt::AlignLeft | Qt::AlignVCenter, true);
-    const QString title = text(screen.name).mid(3);
+    const QString title = toQString(screen.name).mid(3);
     p.words(QRectF(20, 30, image.width() - 40, 22), title.toUpper(), QColor(235, 235, 235), 15, Qt::AlignCenter, true);
-    p.paragraph(QRectF(30, 52, image.width() - 60, 34), text(screen.message), kText, 12);
+    p.paragraph(QRectF(30, 52, image.width() - 60, 34), toQString(screen.message), kText, 12);
     const auto labelLeftOf = [&p](const Rect& field, const QString& words) {
         if (!field.empty()) {
             p.words(QRectF(field.x - 104, field.y - 3, 100, field.height + 6), words, kText, 11,

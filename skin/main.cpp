@@ -14,15 +14,12 @@
 #include "SkinArtist.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
+#include "skinkit/SkinLayout.h"
 
 using namespace tira;
 using namespace tira::skin;
 
 namespace {
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 bool save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
@@ -36,7 +33,7 @@ bool save(const QImage& image, const QDir& dir, const QString& name) {
 }
 
 bool copyFont(const QString& from, const QDir& dir, std::string_view name) {
-    const QString to = dir.filePath(text(name));
+    const QString to = dir.filePath(toQString(name));
     QFile::remove(to);
     if (!QFile::copy(from, to)) {
         std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(from), qPrintable(to));
@@ -51,7 +48,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
         {{Sheet::Normal, "_Normal.bmp"}, {Sheet::Hover, "_Over.bmp"}, {Sheet::Pressed, "_Down.bmp"},
             {Sheet::Disabled, "_Disable.bmp"}}};
     for (const layout::WindowLayout& window : layout::kWindows) {
-        const QString name = text(window.name);
+        const QString name = toQString(window.name);
         if (window.separateBackground) {
             ok = save(artist.windowSheet(window, Sheet::Background), dir, name + QStringLiteral("_BK.bmp")) && ok;
         }
@@ -78,8 +75,8 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
     }
     // Every file the program loads must be there.
     for (std::string_view file : layout::kSkinFiles) {
-        if (!QFile::exists(dir.filePath(text(file)))) {
-            std::fprintf(stderr, "the skin lacks %s\n", qPrintable(text(file)));
+        if (!QFile::exists(dir.filePath(toQString(file)))) {
+            std::fprintf(stderr, "the skin lacks %s\n", qPrintable(toQString(file)));
             ok = false;
         }
     }
@@ -89,7 +86,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
 bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
     bool ok = true;
     for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
-        const QString name = text(screen.name);
+        const QString name = toQString(screen.name);
         ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal.bmp")) && ok;
         ok = save(artist.updaterScreen(screen, Sheet::Hover), dir, name + QStringLiteral(" Hover.bmp")) && ok;
         if (screen.push) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
 namespace tira {
@@ -25,7 +26,7 @@ void CZulStatic::addPicture(const QImage& picture) {
 }
 
 void CZulStatic::setFontHeight(int pixelHeight) {
-    font_ = skinFont(QString::fromLatin1(layout::kSkinFontFace.data(), layout::kSkinFontFace.size()), pixelHeight);
+    font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight);
 }
 
 void CZulStatic::setText(const QString& text) {

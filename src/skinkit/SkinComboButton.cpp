@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
 namespace tira {
@@ -71,8 +72,7 @@ QString SkinComboButton::itemText(int id) const {
 }
 
 void SkinComboButton::setSkinFont() {
-    const QString face = QString::fromLatin1(layout::kSkinFontFace.data(), layout::kSkinFontFace.size());
-    font_ = skinFont(face, variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    font_ = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Zul ? 14 : 13);
     update();
 }
 

@@ -9,17 +9,10 @@
 
 #include <utility>
 
+#include "skinkit/SkinLayout.h"
 #include "skinkit/UiSeams.h"
 
 namespace tira {
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 SkinResources::SkinResources(QString folder, UiSeams& seams) : folder_(std::move(folder)), seams_(seams) {}
 

@@ -9,6 +9,7 @@
 #include "layout/WindowLayouts.h"
 #include "skinkit/CColorPanel.h"
 #include "skinkit/CZulButton.h"
+#include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "SkinTestSupport.h"
 
@@ -16,14 +17,6 @@ using namespace tira;
 using namespace tira::test;
 
 namespace {
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
-QRect toRect(const layout::Rect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
 
 const QString kConfigSkin = QStringLiteral(TIRA_CONFIG_SKIN_DIR);
 const QString kUpdaterSkin = QStringLiteral(TIRA_UPDATER_SKIN_DIR);
@@ -44,14 +37,14 @@ private slots:
                     if (control.facesAt().empty()) {
                         continue;
                     }
-                    const QImage face = skin.SkinElement(window.cutElement, state, toRect(control.facesAt()));
-                    QVERIFY2(!face.isNull(), qPrintable(text(window.name) + " " + text(control.caption)));
+                    const QImage face = skin.SkinElement(window.cutElement, state, toQRect(control.facesAt()));
+                    QVERIFY2(!face.isNull(), qPrintable(toQString(window.name) + " " + toQString(control.caption)));
                 }
             }
         }
         QVERIFY(seams.messages.empty());
         for (int slot = 0; slot < layout::kSkinSlotCount; ++slot) {
-            QVERIFY2(!skin.slot(slot).isNull(), qPrintable(text(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
+            QVERIFY2(!skin.slot(slot).isNull(), qPrintable(toQString(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
         }
     }
 
@@ -64,11 +57,11 @@ private slots:
                 if (control.kind != layout::ControlKind::Button || control.facesAt().empty()) {
                     continue;
                 }
-                const QRect rect = toRect(control.facesAt());
+                const QRect rect = toQRect(control.facesAt());
                 const QImage normal = skin.SkinElement(window.cutElement, 0, rect);
                 const QImage hover = skin.SkinElement(window.cutElement, 1, rect);
                 const QImage pressed = skin.SkinElement(window.cutElement, 2, rect);
-                QVERIFY2(normal != hover && hover != pressed && normal != pressed, qPrintable(text(control.caption)));
+                QVERIFY2(normal != hover && hover != pressed && normal != pressed, qPrintable(toQString(control.caption)));
             }
         }
     }
@@ -82,8 +75,8 @@ private slots:
             if (control.id != 1042) {
                 continue;
             }
-            const QRect rect = toRect(control.rect);
-            CZulButton apply(nullptr, control.id, text(control.caption));
+            const QRect rect = toQRect(control.rect);
+            CZulButton apply(nullptr, control.id, toQString(control.caption));
             apply.setGeometry(rect);
             apply.setFaces(skin.SkinElement(main.cutElement, 0, rect), skin.SkinElement(main.cutElement, 1, rect),
                 skin.SkinElement(main.cutElement, 2, rect));
@@ -98,13 +91,13 @@ private slots:
         QVERIFY(mouse.hasAlphaChannel());
         const QPoint origin(266, 85);
         for (const layout::Rect& zone : {layout::kFirstZone, layout::kSecondZone}) {
-            const QRect window = toRect(zone).translated(origin);
+            const QRect window = toQRect(zone).translated(origin);
             QCOMPARE(qAlpha(mouse.pixel(window.center())), 0);
             QCOMPARE(qAlpha(mouse.pixel(window.topLeft())), 0);
             QCOMPARE(qAlpha(mouse.pixel(window.bottomRight())), 0);
         }
         // The body around them is opaque.
-        const QRect second = toRect(layout::kSecondZone).translated(origin);
+        const QRect second = toQRect(layout::kSecondZone).translated(origin);
         QCOMPARE(qAlpha(mouse.pixel(second.left() - 6, second.center().y())), 255);
     }
 
@@ -129,8 +122,8 @@ private slots:
             QVERIFY(skin.SkinElement(element, 0, {}).height() <= 15);
         }
         QCOMPARE(skin.SkinElement(135, 0, {}).size(), QSize(23, 222));
-        QCOMPARE(skin.SkinElement(136, 0, toRect(layout::kScrollThumb)).size(), QSize(23, 56));
-        QVERIFY(!skin.SkinElement(138, 1, toRect(layout::kScrollBottomButton)).isNull());
+        QCOMPARE(skin.SkinElement(136, 0, toQRect(layout::kScrollThumb)).size(), QSize(23, 56));
+        QVERIFY(!skin.SkinElement(138, 1, toQRect(layout::kScrollBottomButton)).isNull());
     }
 
     void otherPictures() {
@@ -153,15 +146,15 @@ private slots:
                 kinds << " Push.bmp";
             }
             for (const QString& kind : kinds) {
-                const QImage picture = SkinResources::LoadImageFile(dir.filePath(text(screen.name) + kind));
+                const QImage picture = SkinResources::LoadImageFile(dir.filePath(toQString(screen.name) + kind));
                 QCOMPARE(picture.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
                 for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close, screen.mouseVersion,
                          screen.packageVersion, screen.progress, layout::kUpdaterVersionLabel}) {
-                    QVERIFY(rect.empty() || !SkinResources::CutSkinImage(picture, toRect(rect)).isNull());
+                    QVERIFY(rect.empty() || !SkinResources::CutSkinImage(picture, toQRect(rect)).isNull());
                 }
             }
         }
-        QVERIFY(!registerFontFile(dir.filePath(text(layout::kUpdaterFontFile)), text(layout::kUpdaterFontFace))
+        QVERIFY(!registerFontFile(dir.filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace))
                      .isEmpty());
     }
 };

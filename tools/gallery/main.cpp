@@ -24,6 +24,7 @@
 #include "skinkit/CZulSliderCtrl.h"
 #include "skinkit/CZulStatic.h"
 #include "skinkit/SkinComboButton.h"
+#include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "skinkit/UiSeams.h"
 
@@ -40,14 +41,6 @@ public:
     bool failed = false;
 };
 
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
-QRect toRect(const layout::Rect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
-
 // Sample contents, so the windows look as they do in use.
 QString sampleText(const Control& control) {
     switch (control.id) {
@@ -58,7 +51,7 @@ QString sampleText(const Control& control) {
     case 1011: return QStringLiteral("Office");
     default: break;
     }
-    return text(control.caption);
+    return toQString(control.caption);
 }
 
 class WindowBuilder {
@@ -77,24 +70,16 @@ public:
     }
 
 private:
-    QImage cut(const layout::WindowLayout& window, int state, const layout::Rect& rect) {
-        return skin_.SkinElement(window.cutElement, state, toRect(rect));
-    }
-
     void place(QWidget& parent, const layout::WindowLayout& window, const Control& control) {
-        const QRect rect = toRect(control.rect);
-        const layout::Rect faces = control.facesAt();
-        const QImage normal = cut(window, 0, faces);
-        const QImage hover = cut(window, 1, faces);
-        const QImage pressed = cut(window, 2, faces);
-        const QImage disabled = control.disabledFace && window.states > 3 ? cut(window, 3, faces) : QImage();
+        const QRect rect = toQRect(control.rect);
+        const auto [normal, hover, pressed, disabled] = cutFaces(skin_, window, control);
         QWidget* widget = nullptr;
         switch (control.kind) {
         case ControlKind::Button:
         case ControlKind::TextButton:
         case ControlKind::RadioButton:
         case ControlKind::Swatch: {
-            auto* button = new CZulButton(&parent, control.id, text(control.caption));
+            auto* button = new CZulButton(&parent, control.id, toQString(control.caption));
             button->setFaces(normal, hover, pressed, disabled);
             if (control.kind == ControlKind::TextButton) {
                 button->setText(sampleText(control));
@@ -106,14 +91,14 @@ private:
             break;
         }
         case ControlKind::CheckBox: {
-            auto* box = new CZulCheckBox(&parent, control.id, text(control.caption));
+            auto* box = new CZulCheckBox(&parent, control.id, toQString(control.caption));
             box->setFaces(normal, hover, pressed, disabled);
             box->setChecked(control.id == 1030 || control.id == 1066);
             widget = box;
             break;
         }
         case ControlKind::ComboButton: {
-            auto* combo = new CZulComboButton(&parent, control.id, text(control.caption));
+            auto* combo = new CZulComboButton(&parent, control.id, toQString(control.caption));
             combo->setPictures(normal, hover, pressed);
             combo->setSkinFont();
             const bool small = control.rect.width < 24;
@@ -126,13 +111,13 @@ private:
             break;
         }
         case ControlKind::ColorButton: {
-            auto* button = new CZulCbnColorButton(&parent, control.id, text(control.caption));
+            auto* button = new CZulCbnColorButton(&parent, control.id, toQString(control.caption));
             button->SetFaces(normal, hover, pressed, skin_.SkinElement(139, 0, {}));
             widget = button;
             break;
         }
         case ControlKind::Slider: {
-            auto* slider = new CZulSliderCtrl(&parent, control.id, text(control.caption));
+            auto* slider = new CZulSliderCtrl(&parent, control.id, toQString(control.caption));
             slider->setGeometry(rect);
             slider->setPictures(normal, skin_.SkinElement(130, 0, {}), skin_.SkinElement(130, 0, {}),
                 skin_.SkinElement(131, 0, {}));
@@ -145,7 +130,7 @@ private:
             break;
         }
         case ControlKind::Slider3D: {
-            auto* slider = new CZulSliderCtrl3D(&parent, control.id, text(control.caption));
+            auto* slider = new CZulSliderCtrl3D(&parent, control.id, toQString(control.caption));
             slider->setGeometry(rect);
             slider->setPictures(normal, skin_.SkinElement(132, 0, {}), skin_.SkinElement(133, 0, {}),
                 skin_.SkinElement(134, 0, {}));
@@ -159,7 +144,7 @@ private:
         case ControlKind::Static:
         case ControlKind::Caption:
         case ControlKind::Picture: {
-            auto* label = new CZulStatic(&parent, control.id, text(control.caption));
+            auto* label = new CZulStatic(&parent, control.id, toQString(control.caption));
             if (control.kind == ControlKind::Picture) {
                 label->addPicture(skin_.loadFile(control.id == 1080 ? QStringLiteral("TQA2-2.bmp")
                                                                      : QStringLiteral("70.bmp")));
@@ -183,7 +168,7 @@ private:
             break;
         }
         case ControlKind::ProgressBar: {
-            auto* meter = new CZulProgressCtrl(&parent, control.id, text(control.caption));
+            auto* meter = new CZulProgressCtrl(&parent, control.id, toQString(control.caption));
             meter->setPictures(normal, pressed);
             meter->setVertical(true);
             meter->setRange(0, 10);
@@ -192,7 +177,7 @@ private:
             break;
         }
         case ControlKind::Edit: {
-            auto* edit = new CZulEdit(&parent, control.id, text(control.caption));
+            auto* edit = new CZulEdit(&parent, control.id, toQString(control.caption));
             edit->setBackground(normal);
             edit->setText(control.id == 1075 ? QStringLiteral("FPS") : control.id == 1088 ? QStringLiteral("0")
                                                                                          : QStringLiteral("179"));
@@ -200,7 +185,7 @@ private:
             break;
         }
         case ControlKind::ListBox: {
-            auto* list = new CZulListBox(&parent, control.id, text(control.caption));
+            auto* list = new CZulListBox(&parent, control.id, toQString(control.caption));
             list->setGeometry(rect);
             list->setBackground(normal);
             if (control.id == 1069) {
@@ -212,7 +197,7 @@ private:
             break;
         }
         case ControlKind::MousePicture: {
-            auto* preview = new CZulMouseStatic(animation_, &parent, control.id, text(control.caption));
+            auto* preview = new CZulMouseStatic(animation_, &parent, control.id, toQString(control.caption));
             preview->setPicture(skin_.SkinElement(113, 0, {}).copy(rect));
             preview->setFirstZoneColor(qRgba(179, 211, 53, 255));
             preview->setSecondZoneColor(qRgba(179, 211, 53, 255));
@@ -247,15 +232,15 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString skinDir = args.value(1, SkinResources::defaultFolder(text(layout::kSkinFolder)));
-    const QString updaterDir = args.value(2, SkinResources::defaultFolder(text(layout::kUpdaterSkinFolder)));
+    const QString skinDir = args.value(1, SkinResources::defaultFolder(toQString(layout::kSkinFolder)));
+    const QString updaterDir = args.value(2, SkinResources::defaultFolder(toQString(layout::kUpdaterSkinFolder)));
     const QDir out(args.value(3, QStringLiteral("gallery")));
     QDir().mkpath(out.path());
 
     PrintSeams seams;
     SkinResources skin(skinDir, seams);
     skin.RegisterSkinFont();
-    registerFontFile(QDir(updaterDir).filePath(text(layout::kUpdaterFontFile)), text(layout::kUpdaterFontFace));
+    registerFontFile(QDir(updaterDir).filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace));
     LightingAnimation animation;
     WindowBuilder builder(skin, animation);
     bool ok = true;
@@ -264,10 +249,10 @@ int main(int argc, char** argv) {
         QStringLiteral("Disable")};
     for (const layout::WindowLayout& window : layout::kWindows) {
         auto dialog = builder.build(window);
-        ok = save(*dialog, out, text(window.name) + QStringLiteral(".png")) && ok;
+        ok = save(*dialog, out, toQString(window.name) + QStringLiteral(".png")) && ok;
         for (int state = 0; state < window.states; ++state) {
             QImage sheet = skin.SkinElement(window.cutElement, state, QRect(0, 0, window.width, window.height));
-            const QString name = QStringLiteral("sheet-%1-%2.png").arg(text(window.name), states.at(state));
+            const QString name = QStringLiteral("sheet-%1-%2.png").arg(toQString(window.name), states.at(state));
             ok = !sheet.isNull() && sheet.save(out.filePath(name)) && ok;
         }
     }
@@ -276,7 +261,7 @@ int main(int argc, char** argv) {
     auto main = builder.build(layout::kWindows[0]);
     auto page = builder.build(layout::kWindows[1]);
     page->setParent(main.get(), Qt::Widget);
-    page->move(toRect(layout::kPageRect).topLeft());
+    page->move(toQRect(layout::kPageRect).topLeft());
     ok = save(*main, out, QStringLiteral("tira-main-window.png")) && ok;
 
     // The updater's screens.
@@ -285,22 +270,22 @@ int main(int argc, char** argv) {
             continue;
         }
         CZulImageDialog dialog;
-        const QString base = QDir(updaterDir).filePath(text(screen.name));
+        const QString base = QDir(updaterDir).filePath(toQString(screen.name));
         const QImage normal = SkinResources::LoadImageFile(base + QStringLiteral(" Normal.bmp"));
         const QImage hover = SkinResources::LoadImageFile(base + QStringLiteral(" Hover.bmp"));
         dialog.setBackground(normal);
         const auto cutFrom = [](const QImage& image, const layout::Rect& rect) {
-            return SkinResources::CutSkinImage(image, toRect(rect));
+            return SkinResources::CutSkinImage(image, toQRect(rect));
         };
         CZulUpdaterStatic version(&dialog, layout::kUpdaterVersionLabelId);
-        version.setGeometry(toRect(layout::kUpdaterVersionLabel));
+        version.setGeometry(toQRect(layout::kUpdaterVersionLabel));
         version.setBackground(cutFrom(normal, layout::kUpdaterVersionLabel));
         version.setText(QStringLiteral("V2.02"));
         for (const auto& [rect, value] : {std::pair{screen.mouseVersion, QStringLiteral("1.20")},
                  std::pair{screen.packageVersion, QStringLiteral("1.27")}}) {
             if (!rect.empty()) {
                 auto* label = new CZulUpdaterStatic(&dialog);
-                label->setGeometry(toRect(rect));
+                label->setGeometry(toQRect(rect));
                 label->setBackground(cutFrom(normal, rect));
                 label->setText(value);
             }
@@ -308,17 +293,17 @@ int main(int argc, char** argv) {
         for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close}) {
             if (!rect.empty()) {
                 auto* button = new CZulButton(&dialog);
-                button->setGeometry(toRect(rect));
+                button->setGeometry(toQRect(rect));
                 button->setFaces(cutFrom(normal, rect), cutFrom(hover, rect), cutFrom(normal, rect));
             }
         }
         if (!screen.progress.empty()) {
             auto* bar = new CZulUpdaterProgressCtrl(&dialog, layout::kUpdaterProgressId);
-            bar->setGeometry(toRect(screen.progress));
+            bar->setGeometry(toQRect(screen.progress));
             bar->setPictures(cutFrom(normal, screen.progress), cutFrom(hover, screen.progress));
             bar->setPosition(62);
         }
-        QString name = text(screen.name);
+        QString name = toQString(screen.name);
         ok = save(dialog, out, QStringLiteral("updater-%1.png").arg(name.replace(QLatin1Char(' '), QLatin1Char('-'))))
             && ok;
     }

@@ -1,0 +1,27 @@
+#include "skinkit/SkinLayout.h"
+
+#include "skinkit/SkinResources.h"
+
+namespace tira {
+
+const layout::Control* findControl(std::span<const layout::Control> controls, int id) {
+    for (const layout::Control& control : controls) {
+        if (control.id == id) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+SkinFaces cutFaces(SkinResources& skin, const layout::WindowLayout& window, const layout::Control& control) {
+    const QRect rect = toQRect(control.facesAt());
+    SkinFaces faces{skin.SkinElement(window.cutElement, layout::kStateNormal, rect),
+        skin.SkinElement(window.cutElement, layout::kStateHover, rect),
+        skin.SkinElement(window.cutElement, layout::kStatePressed, rect), {}};
+    if (control.disabledFace && window.states > 3) {
+        faces.disabled = skin.SkinElement(window.cutElement, layout::kStateDisabled, rect);
+    }
+    return faces;
+}
+
+} // namespace tira
