@@ -168,6 +168,20 @@ TEST_F(Tiractl, ApplyThenTheMouseHoldsTheProfiles) {
     EXPECT_EQ(run({"active"}).out, "2\n");
 }
 
+TEST_F(Tiractl, TraceAndDeviceList) {
+    const auto trace = temp.path() / "trace.jsonl";
+    ASSERT_EQ(run({"--trace", trace.string(), "activate", "4"}).status, 0);
+    const std::string lines = readFile(trace);
+    // The activation and its reply, stamped with the virtual clock's time.
+    EXPECT_THAT(lines, HasSubstr("{\"t\":0,\"dir\":\"set\",\"id\":96,\"hex\":\"600400000003"));
+    EXPECT_THAT(lines, HasSubstr("{\"t\":1500,\"dir\":\"get\",\"id\":96,\"hex\":\"6001"));
+
+    const auto devices = nlohmann::json::parse(run({"--json", "devices"}).out);
+    ASSERT_EQ(devices.size(), 2u);
+    EXPECT_EQ(devices[1].at("usagePage"), 0xFF01);
+    EXPECT_EQ(devices[1].at("mode"), "normal");
+}
+
 TEST_F(Tiractl, AbsentMouse) {
     ASSERT_EQ(run({"sim", "unplug"}).status, 0);
     const ProcessResult applied = run({"apply"});
