@@ -86,6 +86,25 @@ private slots:
         }
     }
 
+    // Faces come from the face rectangle where it differs from the control's own, and
+    // a disabled face only where the control has one.
+    void cutFacesFollowsTheTable() {
+        FakeUiSeams seams;
+        SkinResources skin(kConfigSkin, seams);
+        const layout::WindowLayout& macro = layout::kWindows[4];
+        const layout::Control* stop = findControl(macro.controls, 1068);
+        QVERIFY(stop != nullptr);
+        const SkinFaces faces = cutFaces(skin, macro, *stop);
+        QVERIFY(samePixels(faces.hover, skin.slot(layout::kMacroSettingNormal + 1).copy(542, 165, 86, 25)));
+        QVERIFY(faces.disabled.isNull());
+
+        const layout::WindowLayout& main = layout::kWindows[0];
+        const SkinFaces profile = cutFaces(skin, main, *findControl(main.controls, 1008));
+        QVERIFY(samePixels(profile.disabled, skin.slot(layout::kMainNormal + 3).copy(182, 187, 139, 20)));
+        QVERIFY(findControl(main.controls, 4242) == nullptr);
+        QVERIFY(seams.messages.empty());
+    }
+
     void mousePictureHasZoneWindows() {
         const QImage mouse = SkinResources::LoadImageFile(QDir(kConfigSkin).filePath("Mouse.png"));
         QVERIFY(mouse.hasAlphaChannel());
