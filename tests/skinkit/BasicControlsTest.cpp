@@ -149,6 +149,24 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    // Through the window system's own delivery (enter, grab, leave) as well.
+    void realClicksAndLeaving() {
+        QWidget window;
+        window.resize(200, 100);
+        auto* box = new CZulCheckBox(&window, 1028, "125");
+        box->setGeometry(10, 10, 62, 22);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicks(box, &CZulCheckBox::clicked);
+        QTest::mouseMove(box, {5, 5});
+        QTest::mouseClick(box, Qt::LeftButton, {}, {5, 5});
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(box->checked());
+        QTest::mouseMove(&window, {150, 80});
+        QCOMPARE(box->state(), 0);
+        QVERIFY(!box->tracking());
+    }
+
     // Entering with the left button held shows the hover face, not the pressed one.
     void enteringWithTheButtonHeld() {
         CZulButton button;

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
@@ -224,6 +227,219 @@ bool save(QWidget& widget, const QDir& out, const QString& name) {
     return true;
 }
 
+// One row of the control sheet: a caption and the grabs of a control in its looks.
+class DemoSheet {
+public:
+    explicit DemoSheet(QString family) : family_(std::move(family)) {}
+
+    void row(const QString& caption, const std::vector<QPixmap>& grabs) {
+        rows_.push_back({caption, grabs});
+    }
+
+    QImage render() const {
+        int height = 16;
+        int width = 0;
+        for (const auto& [caption, grabs] : rows_) {
+            int rowHeight = 0;
+            int x = 290;
+            for (const QPixmap& grab : grabs) {
+                rowHeight = std::max(rowHeight, grab.height());
+                x += grab.width() + 16;
+            }
+            width = std::max(width, x);
+            height += rowHeight + 20;
+        }
+        QImage image(width + 16, height, QImage::Format_ARGB32);
+        image.fill(QColor(14, 15, 18));
+        QPainter painter(&image);
+        QFont font(family_);
+        font.setPixelSize(13);
+        painter.setFont(font);
+        int y = 16;
+        for (const auto& [caption, grabs] : rows_) {
+            int rowHeight = 0;
+            int x = 290;
+            for (const QPixmap& grab : grabs) {
+                painter.drawPixmap(x, y, grab);
+                x += grab.width() + 16;
+                rowHeight = std::max(rowHeight, grab.height());
+            }
+            painter.setPen(QColor(190, 190, 190));
+            painter.drawText(QRect(16, y, 270, std::max(rowHeight, 16)), Qt::AlignLeft | Qt::AlignVCenter, caption);
+            y += rowHeight + 20;
+        }
+        return image;
+    }
+
+private:
+    QString family_;
+    std::vector<std::pair<QString, std::vector<QPixmap>>> rows_;
+};
+
+void mouseAt(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(point), QPointF(widget->mapToGlobal(point)),
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Each control of the kit in its looks, cut from the main and page sheets.
+QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QString& family) {
+    DemoSheet sheet(family);
+    const layout::WindowLayout& main = layout::kWindows[0];
+    const layout::WindowLayout& mouse = layout::kWindows[1];
+    const layout::WindowLayout& sensor = layout::kWindows[2];
+    const auto faces = [&skin](const layout::WindowLayout& window, int id) {
+        return cutFaces(skin, window, *findControl(window.controls, id));
+    };
+    const auto rectOf = [](const layout::WindowLayout& window, int id) {
+        return toQRect(findControl(window.controls, id)->rect);
+    };
+
+    std::vector<QPixmap> buttons;
+    for (int look = 0; look < 4; ++look) {
+        CZulButton button(nullptr, 1042, QStringLiteral("Apply"));
+        button.resize(rectOf(main, 1042).size());
+        const SkinFaces f = faces(main, 1042);
+        button.setFaces(f.normal, f.hover, f.pressed, f.disabled);
+        if (look == 1) {
+            mouseAt(&button, QEvent::MouseMove, {5, 5}, Qt::NoButton);
+        } else if (look == 2) {
+            mouseAt(&button, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+        }
+        buttons.push_back(button.grab());
+    }
+    sheet.row(QStringLiteral("CZulButton: normal, hover, pressed"), {buttons[0], buttons[1], buttons[2]});
+
+    std::vector<QPixmap> profiles;
+    for (int look = 0; look < 3; ++look) {
+        CZulButton button(nullptr, 1008, QStringLiteral("Profile2"));
+        button.resize(rectOf(main, 1008).size());
+        const SkinFaces f = faces(main, 1008);
+        button.setFaces(f.normal, f.hover, f.pressed, f.disabled);
+        button.setText(QStringLiteral("FPS"));
+        button.setSelected(look == 1);
+        button.setEnabled(look != 2);
+        profiles.push_back(button.grab());
+    }
+    sheet.row(QStringLiteral("Profile button: normal, selected, disabled"), profiles);
+
+    std::vector<QPixmap> boxes;
+    for (bool checked : {false, true}) {
+        CZulCheckBox box(nullptr, 1040, QStringLiteral("Enable"));
+        box.resize(rectOf(mouse, 1028).size());
+        const SkinFaces f = faces(mouse, 1028);
+        box.setFaces(f.normal, f.hover, f.pressed);
+        box.setChecked(checked);
+        boxes.push_back(box.grab());
+    }
+    sheet.row(QStringLiteral("CZulCheckBox: off, on"), boxes);
+
+    {
+        QWidget holder;
+        holder.setGeometry(0, 0, 200, 40);
+        auto* combo = new CZulComboButton(&holder, 1012, QStringLiteral("Function1"));
+        combo->setGeometry(QRect(QPoint(0, 0), rectOf(mouse, 1012).size()));
+        const SkinFaces f = faces(mouse, 1012);
+        combo->setPictures(f.normal, f.hover, f.pressed);
+        combo->setSkinFont();
+        for (const auto& [id, words] : std::initializer_list<std::pair<int, const char*>>{
+                 {255, "Default Commands"}, {9, "Profile switch up"}, {10, "Profile switch down"},
+                 {13, "Single key assign..."}, {14, "Assign record macro"}, {15, "Disable Button"}}) {
+            combo->addItem(id, QString::fromLatin1(words));
+        }
+        combo->addSubmenuItem(255, 0, QStringLiteral("Left Click"));
+        combo->setCaption(QStringLiteral("Left Click"), 0, 0);
+        holder.show();
+        mouseAt(combo, QEvent::MouseMove, {5, 5}, Qt::NoButton);
+        mouseAt(combo, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+        mouseAt(combo, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+        SkinMenu* menu = combo->menu();
+        mouseAt(menu, QEvent::MouseMove, menu->items()[1]->rect.center(), Qt::NoButton);
+        sheet.row(QStringLiteral("CZulComboButton and CZulMenu"), {combo->grab(), menu->grab()});
+        menu->closeTree();
+    }
+
+    std::vector<QPixmap> sliders;
+    for (int look = 0; look < 2; ++look) {
+        CZulSliderCtrl slider(nullptr, 1015, QStringLiteral("Scroll Speed"));
+        slider.resize(rectOf(mouse, 1015).size());
+        slider.setPictures(skin.SkinElement(mouse.cutElement, 0, rectOf(mouse, 1015)), skin.SkinElement(130, 0, {}),
+            skin.SkinElement(130, 0, {}), skin.SkinElement(131, 0, {}));
+        slider.setRange(1, 6);
+        slider.setValue(3);
+        if (look == 1) {
+            slider.setState(3);
+        }
+        sliders.push_back(slider.grab());
+    }
+    sheet.row(QStringLiteral("CZulSliderCtrl: enabled, disabled"), sliders);
+
+    {
+        CZulSliderCtrl3D slider(nullptr, 1022, QStringLiteral("Xaxis"));
+        slider.resize(rectOf(sensor, 1022).size());
+        slider.setPictures(skin.SkinElement(sensor.cutElement, 0, rectOf(sensor, 1022)), skin.SkinElement(132, 0, {}),
+            skin.SkinElement(133, 0, {}), skin.SkinElement(134, 0, {}));
+        slider.setRange(50, 7000);
+        slider.setValue(1, 800, false);
+        slider.setValue(2, 1600, false);
+        slider.setValue(3, 3200, false);
+        sheet.row(QStringLiteral("CZulSliderCtrl3D"), {slider.grab()});
+    }
+
+    {
+        const layout::WindowLayout& macro = layout::kWindows[4];
+        CZulListBox list(nullptr, 1069, QStringLiteral("Macro"));
+        list.setGeometry(QRect(QPoint(0, 0), rectOf(macro, 1069).size()));
+        list.setBackground(skin.SkinElement(macro.cutElement, 0, rectOf(macro, 1069)));
+        const QImage track = skin.SkinElement(135, 0, {});
+        const auto piece = [&skin](int element, int state, const layout::Rect& rect) {
+            return skin.SkinElement(element, state, toQRect(rect));
+        };
+        list.setScrollPictures(track, piece(136, 0, layout::kScrollThumb), piece(136, 1, layout::kScrollThumb),
+            piece(137, 0, layout::kScrollTopButton), piece(137, 1, layout::kScrollTopButton),
+            piece(138, 0, layout::kScrollBottomButton), piece(138, 1, layout::kScrollBottomButton));
+        for (int i = 0; i < 14; ++i) {
+            list.addItem(QStringLiteral("Macro %1").arg(i + 1), 16 + i);
+        }
+        sheet.row(QStringLiteral("CZulListBox with CZulScrollCtrl"), {list.grab()});
+    }
+
+    std::vector<QPixmap> meters;
+    for (int level : {0, 4, 10}) {
+        CZulProgressCtrl meter(nullptr, 1026, QStringLiteral("Quality Analyzer"));
+        meter.resize(rectOf(sensor, 1026).size());
+        meter.setPictures(skin.SkinElement(sensor.cutElement, 0, rectOf(sensor, 1026)),
+            skin.SkinElement(sensor.cutElement, 2, rectOf(sensor, 1026)));
+        meter.setVertical(true);
+        meter.setRange(0, 10);
+        meter.setPosition(level);
+        meters.push_back(meter.grab());
+    }
+    sheet.row(QStringLiteral("CZulProgressCtrl: 0, 4, 10"), meters);
+
+    std::vector<QPixmap> previews;
+    const layout::WindowLayout& lighting = layout::kWindows[3];
+    for (int brightness : {255, 110, 0}) {
+        CZulMouseStatic preview(animation, nullptr, 1085, QStringLiteral("Mouse"));
+        preview.resize(rectOf(lighting, 1085).size());
+        preview.setPicture(skin.SkinElement(113, 0, {}).copy(rectOf(lighting, 1085)));
+        preview.setFirstZoneColor(qRgba(255, 20, 0, 255));
+        preview.setSecondZoneColor(qRgba(60, 100, 255, 255));
+        preview.setBrightness(brightness);
+        previews.push_back(preview.grab());
+    }
+    sheet.row(QStringLiteral("CZulMouseStatic: bright, half, dark"), previews);
+
+    {
+        CColorPanel panel(nullptr, 0);
+        const QImage picture = skin.SkinElement(139, 0, {});
+        panel.setPicture(picture);
+        panel.resize(picture.size());
+        sheet.row(QStringLiteral("CColorPanel"), {panel.grab()});
+    }
+    return sheet.render();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -256,6 +472,9 @@ int main(int argc, char** argv) {
             ok = !sheet.isNull() && sheet.save(out.filePath(name)) && ok;
         }
     }
+
+    const QImage demos = controlDemos(skin, animation, skin.RegisterSkinFont());
+    ok = demos.save(out.filePath(QStringLiteral("controls.png"))) && ok;
 
     // The main window with the mouse settings page in place.
     auto main = builder.build(layout::kWindows[0]);
