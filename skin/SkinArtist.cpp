@@ -426,6 +426,23 @@ void paintChrome(Painter& p, const WindowLayout& window) {
             Qt::AlignLeft | Qt::AlignVCenter, true);
         p.words(QRectF(20, 60, 500, 40), QStringLiteral("Precision. Speed. Control."), SkinArtist::kText, 22,
             Qt::AlignLeft | Qt::AlignVCenter);
+        // Speed lines and the mouse's outline on the right of the banner.
+        for (int i = 0; i < 9; ++i) {
+            QLinearGradient stroke(480, 0, 800, 0);
+            stroke.setColorAt(0, QColor(179, 211, 53, 0));
+            stroke.setColorAt(1, QColor(179, 211, 53, 30 + i * 8));
+            raw.setPen(QPen(QBrush(stroke), 1.0 + (i % 3)));
+            const double y = 40 + i * 10;
+            raw.drawLine(QPointF(480 + i * 12, y + 40), QPointF(640 + i * 12, y - 20));
+        }
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(690, 34, 66, 104), 32, 32);
+        raw.setPen(QPen(QColor(179, 211, 53, 200), 2.0));
+        raw.setBrush(QColor(20, 22, 26, 220));
+        raw.drawPath(outline);
+        raw.setBrush(Qt::NoBrush);
+        raw.drawLine(QPointF(723, 34), QPointF(723, 78));
+        raw.fillRect(QRectF(719, 48, 8, 16), SkinArtist::kHighlight);
         raw.fillRect(QRectF(0, 185, window.width, 1), QColor(179, 211, 53, 90));
         const QRectF pages = toRectF(layout::kPageRect);
         raw.setPen(QPen(kEdge, 1.0));
