@@ -112,6 +112,15 @@ private slots:
         QVERIFY(menu.findItem(41) == nullptr);
         menu.addSubmenuItem(77, 41, "nowhere", 0, true);
         QVERIFY(menu.findItem(41) == nullptr);
+
+        // Clearing a menu's items leaves its submenus (and their items) in place.
+        SkinMenu* macros = menu.existingSubmenu(14);
+        macros->clearItems();
+        QVERIFY(menu.findItem(40) == nullptr);
+        menu.clearItems();
+        QVERIFY(menu.items().empty());
+        QCOMPARE(menu.existingSubmenu(255)->items().size(), std::size_t{1});
+        QCOMPARE(menu.findItem(3)->text, QString("Forward"));
     }
 
     // Open, choose, and the caption follows; the parent hears the choice first and
