@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "updater/UpdaterView.h"
+
 namespace tira::layout {
 
 struct Rect {
@@ -340,24 +342,24 @@ inline constexpr int kUpdaterMouseVersionId = 1008;
 inline constexpr int kUpdaterPackageVersionId = 1009;
 
 inline constexpr std::array kUpdaterScreens = {
-    UpdaterScreen{"01 Firmware incorrect", "The firmware package is missing or damaged.",
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareIncorrect), "The firmware package is missing or damaged.",
         {317, 150, 56, 24}, {}, {348, 0, 27, 23}, {}, {}, {}},
-    UpdaterScreen{"02 Can not find", "No TIRA mouse was found.", {317, 150, 56, 24}, {}, {348, 0, 27, 23}, {}, {}, {}},
-    UpdaterScreen{"03 Firmware up to date", "Your firmware is up to date:", {317, 150, 56, 24}, {}, {348, 0, 27, 23},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::CanNotFind), "No TIRA mouse was found.", {317, 150, 56, 24}, {}, {348, 0, 27, 23}, {}, {}, {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpToDate), "Your firmware is up to date:", {317, 150, 56, 24}, {}, {348, 0, 27, 23},
         {248, 61, 27, 12}, {}, {}},
-    UpdaterScreen{"04 Firmware Newer", "The mouse has newer firmware than this package.", {256, 151, 55, 23},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareNewer), "The mouse has newer firmware than this package.", {256, 151, 55, 23},
         {318, 151, 55, 23}, {348, 0, 27, 23}, {283, 62, 26, 12}, {273, 77, 26, 11}, {}},
-    UpdaterScreen{"05 Update firmware", "A firmware update is available.", {256, 151, 55, 23}, {318, 151, 55, 23},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::UpdateFirmware), "A firmware update is available.", {256, 151, 55, 23}, {318, 151, 55, 23},
         {348, 0, 27, 23}, {113, 77, 26, 11}, {221, 77, 24, 11}, {}},
-    UpdaterScreen{"06 encountered problem", "The update encountered a problem.", {316, 149, 58, 26}, {},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::EncounteredProblem), "The update encountered a problem.", {316, 149, 58, 26}, {},
         {348, 0, 27, 23}, {}, {}, {}},
-    UpdaterScreen{"07 Update Completed", "Update completed.", {}, {}, {348, 0, 27, 23}, {}, {}, {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::UpdateCompleted), "Update completed.", {}, {}, {348, 0, 27, 23}, {}, {}, {}},
     UpdaterScreen{"08 Complete", "Complete.", {}, {}, {}, {}, {}, {}, false, true},
-    UpdaterScreen{"09 Successfully update", "The firmware was updated successfully.", {316, 149, 58, 26}, {},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::SuccessfullyUpdate), "The firmware was updated successfully.", {316, 149, 58, 26}, {},
         {348, 0, 27, 23}, {171, 77, 30, 11}, {}, {}},
-    UpdaterScreen{"10 Firmware update", "Updating the firmware. Do not unplug the mouse.", {}, {}, {}, {}, {},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpdate), "Updating the firmware. Do not unplug the mouse.", {}, {}, {}, {}, {},
         {22, 105, 334, 17}, true, false},
-    UpdaterScreen{"11 Please exit", "Please close the TIRA configuration program first.", {316, 149, 58, 26}, {}, {},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::PleaseExit), "Please close the TIRA configuration program first.", {316, 149, 58, 26}, {}, {},
         {}, {}, {}},
 };
 

@@ -7,22 +7,6 @@
 
 namespace tira::updater {
 
-const char* ScreenTitle(UpdaterScreen screen) {
-    switch (screen) {
-    case UpdaterScreen::FirmwareIncorrect: return "01 Firmware incorrect";
-    case UpdaterScreen::CanNotFind: return "02 Can not find";
-    case UpdaterScreen::FirmwareUpToDate: return "03 Firmware up to date";
-    case UpdaterScreen::FirmwareNewer: return "04 Firmware Newer";
-    case UpdaterScreen::UpdateFirmware: return "05 Update firmware";
-    case UpdaterScreen::EncounteredProblem: return "06 encountered problem";
-    case UpdaterScreen::UpdateCompleted: return "07 Update Completed";
-    case UpdaterScreen::SuccessfullyUpdate: return "09 Successfully update";
-    case UpdaterScreen::FirmwareUpdate: return "10 Firmware update";
-    case UpdaterScreen::PleaseExit: return "11 Please exit";
-    }
-    return "";
-}
-
 UpdateFlow::UpdateFlow(UpdateFlowSetup setup) : setup_(std::move(setup)), link_(setup_.hid, setup_.clock) {}
 
 UpdateFlow::~UpdateFlow() { waitForWorker(); }
