@@ -1,6 +1,7 @@
 #include "profiles/ProfileImage.h"
 
 #include <algorithm>
+#include <span>
 
 #include "keys/KeyNames.h"
 #include "profiles/TextCodec.h"
@@ -57,6 +58,12 @@ bool isMacroButton(const ButtonAssignment& assignment) {
 const CProfileMacro& effectiveMacro(const Profile& profile, std::size_t button) {
     const CProfileMacro& copy = profile.macros[button];
     return copy.id == profile.buttons[button].parameter ? copy : emptyMacro();
+}
+
+// Where button n's entry goes: buttons 7 and 8 have two places each.
+std::span<const std::size_t> entryPlaces(std::size_t n) {
+    if (n < kButtonEntries.size()) return {&kButtonEntries[n], 1};
+    return n == 7 ? std::span<const std::size_t>(kButton7Entries) : std::span<const std::size_t>(kButton8Entries);
 }
 
 void putStep(ProfileImage& image, std::size_t offset, const DpiStage& stage) {
@@ -161,11 +168,9 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
             }
             macroOffset += kMacroTerminatorSize; // seven zero bytes end each macro
         }
-        std::vector<std::size_t> places;
-        if (n < kButtonEntries.size()) places = {kButtonEntries[n]};
-        else if (n == 7) places = {kButton7Entries.begin(), kButton7Entries.end()};
-        else places = {kButton8Entries.begin(), kButton8Entries.end()};
-        for (std::size_t at : places) std::copy(entry.begin(), entry.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+        for (std::size_t at : entryPlaces(n)) {
+            std::copy(entry.begin(), entry.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+        }
     }
     return image;
 }
