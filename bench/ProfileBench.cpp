@@ -14,7 +14,8 @@ tira::Profile profileWithMacros() {
         profile.buttons[button].parameter = static_cast<std::int16_t>(16 + button);
         profile.macros[button] = tira::CProfileMacro(u"macro", static_cast<std::int32_t>(16 + button));
         for (int i = 0; i < 40; ++i) {
-            profile.macros[button].appendEvent({1, static_cast<std::int16_t>(65 + i % 26), static_cast<std::uint8_t>(i % 2), 20});
+            profile.macros[button].appendEvent(
+                {1, static_cast<std::int16_t>(65 + i % 26), static_cast<std::uint8_t>(i % 2), 20});
         }
     }
     return profile;

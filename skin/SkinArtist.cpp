@@ -8,8 +8,8 @@
 #include <QRadialGradient>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -41,7 +41,7 @@ const QColor kBackBottom(10, 11, 13);
 
 QRectF toRectF(const Rect& rect) {
     return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.width),
-        static_cast<double>(rect.height)};
+            static_cast<double>(rect.height)};
 }
 
 QImage blank(int width, int height) {
@@ -114,7 +114,7 @@ public:
     }
 
     void words(const QRectF& rect, const QString& line, const QColor& ink, int pixels, int flags = Qt::AlignCenter,
-        bool bold = false) {
+               bool bold = false) {
         painter_.setFont(fitted(family_, line, pixels, static_cast<int>(rect.width()) - 2, bold));
         painter_.setPen(ink);
         painter_.drawText(rect, flags | Qt::TextSingleLine, line);
@@ -235,7 +235,8 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
                 raw.drawEllipse(dot.adjusted(2.5, 2.5, -2.5, -2.5));
             }
             raw.setBrush(Qt::NoBrush);
-            p.words(r.adjusted(d + 9, 0, 0, 0), caption, look.ink, std::min(textSize, 13), Qt::AlignLeft | Qt::AlignVCenter);
+            p.words(r.adjusted(d + 9, 0, 0, 0), caption, look.ink, std::min(textSize, 13),
+                    Qt::AlignLeft | Qt::AlignVCenter);
         }
         break;
     case ControlKind::Swatch: {
@@ -249,7 +250,7 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
         if (sheet == Sheet::Hover || sheet == Sheet::Pressed) {
             raw.setBrush(Qt::NoBrush);
             raw.setPen(QPen(sheet == Sheet::Hover ? QColor(240, 240, 240) : SkinArtist::kHighlight,
-                sheet == Sheet::Hover ? 1.0 : 2.0));
+                            sheet == Sheet::Hover ? 1.0 : 2.0));
             raw.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
         }
         raw.setBrush(Qt::NoBrush);
@@ -272,7 +273,7 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
         }
         if (r.width() > d + 12) {
             p.words(r.adjusted(d + 8, 0, 0, 0), caption, sheet == Sheet::Pressed ? SkinArtist::kText : look.ink,
-                std::min(textSize, 13), Qt::AlignLeft | Qt::AlignVCenter);
+                    std::min(textSize, 13), Qt::AlignLeft | Qt::AlignVCenter);
         }
         break;
     }
@@ -316,18 +317,16 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
         const QString number = caption;
         if (sheet == Sheet::Pressed) {
             p.words(QRectF(r.left(), r.top(), r.width(), r.height() / 2), QStringLiteral("X") + number,
-                SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
+                    SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
             p.words(QRectF(r.left(), r.center().y(), r.width(), r.height() / 2), QStringLiteral("Y") + number,
-                SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
+                    SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
         } else {
             p.words(QRectF(r.left(), r.center().y(), r.width(), r.height() / 2), QStringLiteral("DPI") + number,
-                SkinArtist::kText, 11, Qt::AlignCenter, true);
+                    SkinArtist::kText, 11, Qt::AlignCenter, true);
         }
         break;
     }
-    case ControlKind::Picture:
-        p.field(r);
-        break;
+    case ControlKind::Picture: p.field(r); break;
     case ControlKind::ProgressBar: {
         // Ten segments; the pressed sheet holds them lit.
         const int segments = 10;
@@ -350,11 +349,8 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
         break;
     }
     case ControlKind::Edit:
-    case ControlKind::ListBox:
-        p.field(r);
-        break;
-    case ControlKind::MousePicture:
-        break;
+    case ControlKind::ListBox: p.field(r); break;
+    case ControlKind::MousePicture: break;
     }
 }
 
@@ -372,27 +368,47 @@ std::vector<Label> labelsFor(std::string_view window) {
         return {{520, 12, "GAMING MOUSE CONFIGURATION", 11}};
     }
     if (window == "MouseSetting") {
-        return {{20, 16, "BUTTON ASSIGNMENT", 12, true}, {47, 285, "POLLING RATE (Hz)", 11, true},
-            {545, 48, "DOUBLE CLICK SPEED", 11, true}, {545, 150, "SCROLL SPEED", 11, true},
-            {545, 250, "POINTER ACCELERATION", 11, true}, {545, 90, "fast", 10}, {715, 90, "slow", 10}};
+        return {{20, 16, "BUTTON ASSIGNMENT", 12, true},
+                {47, 285, "POLLING RATE (Hz)", 11, true},
+                {545, 48, "DOUBLE CLICK SPEED", 11, true},
+                {545, 150, "SCROLL SPEED", 11, true},
+                {545, 250, "POINTER ACCELERATION", 11, true},
+                {545, 90, "fast", 10},
+                {715, 90, "slow", 10}};
     }
     if (window == "Sensor") {
-        return {{20, 12, "RESOLUTION (DPI)", 12, true}, {56, 75, "Separate X and Y", 11}, {62, 103, "X", 11},
-            {62, 121, "Y", 11}, {424, 190, "POINTER SPEED", 11, true}, {424, 258, "LIFT-OFF DISTANCE", 11, true},
-            {36, 187, "SURFACE QUALITY", 11, true}, {620, 40, "Angle snap", 11}, {640, 71, "Value", 11}};
+        return {{20, 12, "RESOLUTION (DPI)", 12, true},
+                {56, 75, "Separate X and Y", 11},
+                {62, 103, "X", 11},
+                {62, 121, "Y", 11},
+                {424, 190, "POINTER SPEED", 11, true},
+                {424, 258, "LIFT-OFF DISTANCE", 11, true},
+                {36, 187, "SURFACE QUALITY", 11, true},
+                {620, 40, "Angle snap", 11},
+                {640, 71, "Value", 11}};
     }
     if (window == "ColorSetting") {
-        return {{46, 44, "LIGHTING ZONES", 11, true}, {46, 234, "EFFECT", 11, true}, {544, 44, "COLOR", 11, true},
-            {550, 97, "", 10}, {552, 248, "R", 11}, {599, 248, "G", 11}, {645, 248, "B", 11}};
+        return {{46, 44, "LIGHTING ZONES", 11, true},
+                {46, 234, "EFFECT", 11, true},
+                {544, 44, "COLOR", 11, true},
+                {550, 97, "", 10},
+                {552, 248, "R", 11},
+                {599, 248, "G", 11},
+                {645, 248, "B", 11}};
     }
     if (window == "MacroSetting") {
-        return {{42, 52, "MACROS", 11, true}, {282, 52, "EVENTS", 11, true}, {543, 52, "RECORDING", 11, true},
-            {543, 210, "Right-click an event to edit it.", 10}};
+        return {{42, 52, "MACROS", 11, true},
+                {282, 52, "EVENTS", 11, true},
+                {543, 52, "RECORDING", 11, true},
+                {543, 210, "Right-click an event to edit it.", 10}};
     }
     if (window == "Support") {
-        return {{140, 100, "FREQUENTLY ASKED QUESTIONS", 11, true}, {140, 252, "ONLINE SUPPORT", 11, true},
-            {504, 100, "SOFTWARE UPDATES", 11, true}, {508, 252, "FIRMWARE DOWNLOADS", 11, true},
-            {520, 301, "Firmware version", 10}, {520, 314, "Software version", 10}};
+        return {{140, 100, "FREQUENTLY ASKED QUESTIONS", 11, true},
+                {140, 252, "ONLINE SUPPORT", 11, true},
+                {504, 100, "SOFTWARE UPDATES", 11, true},
+                {508, 252, "FIRMWARE DOWNLOADS", 11, true},
+                {520, 301, "Firmware version", 10},
+                {520, 314, "Software version", 10}};
     }
     if (window == "ReName") {
         return {{20, 44, "Profile name", 11}};
@@ -404,7 +420,8 @@ std::vector<Label> labelsFor(std::string_view window) {
 const char* messageFor(std::string_view window) {
     if (window == "LeftClickWarn") return "At least one button must keep the Left Click function.";
     if (window == "DeleteMacro") return "Delete the selected macro? Buttons that use it go back to their default.";
-    if (window == "SensorMEZA1") return "Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.";
+    if (window == "SensorMEZA1")
+        return "Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.";
     if (window == "SensorMEZA2") return "";
     if (window == "SensorMEZA3") return "Analysis complete. The result is shown on the Sensor Performance page.";
     if (window == "ResetWarn") return "All five profiles go back to their defaults and are written to the mouse.";
@@ -423,9 +440,9 @@ void paintChrome(Painter& p, const WindowLayout& window) {
         band.setColorAt(1, QColor(179, 211, 53, 0));
         raw.fillRect(0, 0, window.width, 140, band);
         p.words(QRectF(20, 0, 210, 30), QStringLiteral("TIRA"), SkinArtist::kHighlight, 24,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
+                Qt::AlignLeft | Qt::AlignVCenter, true);
         p.words(QRectF(20, 60, 500, 40), QStringLiteral("Precision. Speed. Control."), SkinArtist::kText, 22,
-            Qt::AlignLeft | Qt::AlignVCenter);
+                Qt::AlignLeft | Qt::AlignVCenter);
         // Speed lines and the mouse's outline on the right of the banner.
         for (int i = 0; i < 9; ++i) {
             QLinearGradient stroke(480, 0, 800, 0);
@@ -456,7 +473,7 @@ void paintChrome(Painter& p, const WindowLayout& window) {
         raw.fillRect(QRectF(0, 0, window.width, 24), QColor(0, 0, 0, 110));
         raw.fillRect(QRectF(0, 24, window.width, 1), SkinArtist::kHighlight);
         p.words(QRectF(10, 0, window.width - 60, 24), title.toUpper(), SkinArtist::kHighlight, 12,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
+                Qt::AlignLeft | Qt::AlignVCenter, true);
         raw.setPen(QPen(SkinArtist::kHighlight, 1.0));
         raw.drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
         const QString message = QString::fromUtf8(messageFor(window.name));
@@ -465,9 +482,9 @@ void paintChrome(Painter& p, const WindowLayout& window) {
         }
         if (window.name == "SensorMEZA2") {
             p.words(QRectF(214, 129, 72, 20), QStringLiteral("Seconds"), SkinArtist::kText, 12,
-                Qt::AlignRight | Qt::AlignVCenter);
+                    Qt::AlignRight | Qt::AlignVCenter);
             p.words(QRectF(16, 34, 300, 24), QStringLiteral("Analysing the surface..."), SkinArtist::kText, 13,
-                Qt::AlignLeft | Qt::AlignVCenter);
+                    Qt::AlignLeft | Qt::AlignVCenter);
         }
         if (window.name == "AssignKey") {
             p.field(QRectF(128, 96, 71, 22));
@@ -475,8 +492,8 @@ void paintChrome(Painter& p, const WindowLayout& window) {
     }
     for (const Label& label : labelsFor(window.name)) {
         p.words(QRectF(label.x, label.y - 2, 260, label.size + 6), QString::fromUtf8(label.words),
-            label.accent ? SkinArtist::kHighlight : SkinArtist::kText, label.size, Qt::AlignLeft | Qt::AlignVCenter,
-            label.accent);
+                label.accent ? SkinArtist::kHighlight : SkinArtist::kText, label.size, Qt::AlignLeft | Qt::AlignVCenter,
+                label.accent);
     }
     if (window.name == "ColorSetting") {
         // The preview sits in a display of its own.
@@ -500,9 +517,13 @@ void paintChrome(Painter& p, const WindowLayout& window) {
         raw.drawLine(QPointF(382, 48), QPointF(382, 130));
         raw.fillRect(QRectF(376, 70, 12, 30), QColor(179, 211, 53, 120));
         raw.setPen(QPen(QColor(179, 211, 53, 80), 1.0, Qt::DashLine));
-        for (const auto& [from, to] : std::array<std::pair<QPointF, QPointF>, 7>{{
-                 {{282, 86}, {340, 80}}, {{473, 86}, {424, 80}}, {{282, 113}, {382, 90}}, {{282, 144}, {322, 150}},
-                 {{282, 167}, {322, 180}}, {{473, 113}, {440, 120}}, {{473, 135}, {442, 150}}}}) {
+        for (const auto& [from, to] : std::array<std::pair<QPointF, QPointF>, 7>{{{{282, 86}, {340, 80}},
+                                                                                  {{473, 86}, {424, 80}},
+                                                                                  {{282, 113}, {382, 90}},
+                                                                                  {{282, 144}, {322, 150}},
+                                                                                  {{282, 167}, {322, 180}},
+                                                                                  {{473, 113}, {440, 120}},
+                                                                                  {{473, 135}, {442, 150}}}}) {
             raw.drawLine(from, to);
         }
     }
@@ -601,8 +622,9 @@ QImage SkinArtist::colorPanel() const {
     painter.fillRect(image.rect(), QColor(20, 22, 25));
     for (const CColorButton& swatch : kColorSwatches) {
         const QColor colour(static_cast<int>(swatch.colour & 0xFF), static_cast<int>((swatch.colour >> 8) & 0xFF),
-            static_cast<int>((swatch.colour >> 16) & 0xFF));
-        painter.fillRect(QRect(swatch.left, swatch.top, swatch.right - swatch.left, swatch.bottom - swatch.top), colour);
+                            static_cast<int>((swatch.colour >> 16) & 0xFF));
+        painter.fillRect(QRect(swatch.left, swatch.top, swatch.right - swatch.left, swatch.bottom - swatch.top),
+                         colour);
     }
     return image;
 }
@@ -664,7 +686,7 @@ QImage SkinArtist::surfacePicture(int level) const {
     raw.fillRect(image.rect(), kField);
     const QColor colour = QColor::fromHsv(level * 8, 200, 220);
     p.words(QRectF(0, 2, 96, 26), level == 0 ? QStringLiteral("--") : QStringLiteral("%1 / 10").arg(level),
-        level == 0 ? kTextDisabled : colour, 16, Qt::AlignCenter, true);
+            level == 0 ? kTextDisabled : colour, 16, Qt::AlignCenter, true);
     const QRectF bar(8, 32, 80, 8);
     raw.fillRect(bar, kPanel);
     raw.fillRect(QRectF(bar.left(), bar.top(), bar.width() * level / 10.0, bar.height()), colour);
@@ -703,14 +725,14 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreen& screen, Sheet shee
     raw.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
     raw.fillRect(QRectF(0, 24, image.width(), 1), kHighlight);
     p.words(QRectF(10, 0, 200, 24), QStringLiteral("TIRA FIRMWARE UPDATER"), kHighlight, 12,
-        Qt::AlignLeft | Qt::AlignVCenter, true);
+            Qt::AlignLeft | Qt::AlignVCenter, true);
     const QString title = toQString(screen.name).mid(3);
     p.words(QRectF(20, 30, image.width() - 40, 22), title.toUpper(), QColor(235, 235, 235), 15, Qt::AlignCenter, true);
     p.paragraph(QRectF(30, 52, image.width() - 60, 34), toQString(screen.message), kText, 12);
     const auto labelLeftOf = [&p](const Rect& field, const QString& words) {
         if (!field.empty()) {
             p.words(QRectF(field.x - 104, field.y - 3, 100, field.height + 6), words, kText, 11,
-                Qt::AlignRight | Qt::AlignVCenter);
+                    Qt::AlignRight | Qt::AlignVCenter);
         }
     };
     if (!screen.packageVersion.empty()) {

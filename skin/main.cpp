@@ -44,9 +44,10 @@ bool copyFont(const QString& from, const QDir& dir, std::string_view name) {
 
 bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
     bool ok = true;
-    const std::array<std::pair<Sheet, const char*>, 4> states = {
-        {{Sheet::Normal, "_Normal.bmp"}, {Sheet::Hover, "_Over.bmp"}, {Sheet::Pressed, "_Down.bmp"},
-            {Sheet::Disabled, "_Disable.bmp"}}};
+    const std::array<std::pair<Sheet, const char*>, 4> states = {{{Sheet::Normal, "_Normal.bmp"},
+                                                                  {Sheet::Hover, "_Over.bmp"},
+                                                                  {Sheet::Pressed, "_Down.bmp"},
+                                                                  {Sheet::Disabled, "_Disable.bmp"}}};
     for (const layout::WindowLayout& window : layout::kWindows) {
         const QString name = toQString(window.name);
         if (window.separateBackground) {

@@ -19,8 +19,8 @@ enum ExitCode : int {
 
 // Options that come before the command.
 struct GlobalOptions {
-    std::string device;                     // auto | hid | sim[:STATE_FILE]
-    std::string clock = "real";             // real | virtual (the virtual mouse only)
+    std::string device;         // auto | hid | sim[:STATE_FILE]
+    std::string clock = "real"; // real | virtual (the virtual mouse only)
     std::optional<std::filesystem::path> trace;
     std::optional<std::filesystem::path> dataDir;
     bool json = false;

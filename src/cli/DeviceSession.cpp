@@ -58,8 +58,8 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const GlobalOptions& options,
             error = "--device takes auto, hid or sim[:STATE_FILE], not " + device;
             return nullptr;
         }
-        session->stateFile_ = device.size() > 4 ? std::filesystem::path(device.substr(4))
-                                                : dataFolder / kDefaultStateFileName;
+        session->stateFile_ =
+            device.size() > 4 ? std::filesystem::path(device.substr(4)) : dataFolder / kDefaultStateFileName;
         sim::VirtualTiraState state = FactoryState();
         std::error_code ec;
         if (std::filesystem::exists(session->stateFile_, ec)) {

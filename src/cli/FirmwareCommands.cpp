@@ -31,7 +31,8 @@ const char* const kFirmwareUsage =
 const char* packageErrorText(PackageError error) {
     switch (error) {
     case PackageError::None: return "valid";
-    case PackageError::ConfigIncorrect: return "config.ini is missing, lacks Firmware/Name or Firmware/Version, or names an unusable file";
+    case PackageError::ConfigIncorrect:
+        return "config.ini is missing, lacks Firmware/Name or Firmware/Version, or names an unusable file";
     case PackageError::CannotOpen: return "the firmware file cannot be opened";
     case PackageError::ReadFailed: return "the firmware file cannot be read to its end";
     case PackageError::ShorterThanHeader: return "the firmware file is shorter than its header";

@@ -10,12 +10,11 @@ namespace tira::cli {
 
 namespace {
 
-const char* const kMacroUsage =
-    "usage: tiractl macro list [--json]\n"
-    "       tiractl macro show FILE [--json]\n"
-    "\n"
-    "  list   the macro library in the data folder's Macros folder\n"
-    "  show   one .macro file: its name, id and events\n";
+const char* const kMacroUsage = "usage: tiractl macro list [--json]\n"
+                                "       tiractl macro show FILE [--json]\n"
+                                "\n"
+                                "  list   the macro library in the data folder's Macros folder\n"
+                                "  show   one .macro file: its name, id and events\n";
 
 nlohmann::json macroJson(const CMacro& macro) {
     nlohmann::json events = nlohmann::json::array();

@@ -12,24 +12,23 @@ namespace tira::cli {
 
 namespace {
 
-const char* const kMouseUsage =
-    "usage: tiractl devices [--json]\n"
-    "       tiractl apply [--current N]\n"
-    "       tiractl activate N\n"
-    "       tiractl active [--json]\n"
-    "       tiractl version [--json]\n"
-    "       tiractl lod test|save VALUE\n"
-    "       tiractl surface [--json]\n"
-    "\n"
-    "  devices   the TIRA interfaces present: mode, path, usage page and usage\n"
-    "  apply     write the five profiles of the data folder into the mouse and make\n"
-    "            profile N (1-5, default 1) the active one\n"
-    "  activate  make profile N (1-5) the mouse's active profile\n"
-    "  active    the mouse's active profile (1-5)\n"
-    "  version   the mouse's firmware version\n"
-    "  lod       try (test) or store (save) a lift-off distance; VALUE is held to 6-31\n"
-    "  surface   analyse the surface under the sensor (ten seconds) and show the\n"
-    "            quality reading and its level 0-10\n";
+const char* const kMouseUsage = "usage: tiractl devices [--json]\n"
+                                "       tiractl apply [--current N]\n"
+                                "       tiractl activate N\n"
+                                "       tiractl active [--json]\n"
+                                "       tiractl version [--json]\n"
+                                "       tiractl lod test|save VALUE\n"
+                                "       tiractl surface [--json]\n"
+                                "\n"
+                                "  devices   the TIRA interfaces present: mode, path, usage page and usage\n"
+                                "  apply     write the five profiles of the data folder into the mouse and make\n"
+                                "            profile N (1-5, default 1) the active one\n"
+                                "  activate  make profile N (1-5) the mouse's active profile\n"
+                                "  active    the mouse's active profile (1-5)\n"
+                                "  version   the mouse's firmware version\n"
+                                "  lod       try (test) or store (save) a lift-off distance; VALUE is held to 6-31\n"
+                                "  surface   analyse the surface under the sensor (ten seconds) and show the\n"
+                                "            quality reading and its level 0-10\n";
 
 std::string hex4(std::uint16_t value) {
     char text[8];
@@ -151,8 +150,8 @@ int apply(Args& args, const GlobalOptions& options) {
         if (result.writes[i] == DeviceResult::MacrosTooLong) {
             std::cerr << "tiractl: profile " << i + 1 << " was not written: its macros are too long for the mouse\n";
         } else if (result.writes[i] != DeviceResult::Done) {
-            std::cerr << "tiractl: profile " << i + 1 << " was not written: " << mouse.session->link().lastError().detail
-                      << '\n';
+            std::cerr << "tiractl: profile " << i + 1
+                      << " was not written: " << mouse.session->link().lastError().detail << '\n';
         }
     }
     if (!result.ok) {
@@ -207,8 +206,9 @@ int version(const GlobalOptions& options) {
         return finish(*mouse.session, kExitFailed);
     }
     if (options.json) {
-        std::cout << nlohmann::json{{"version", FirmwareVersionText(record.version)}, {"hundredths", record.version}}.dump()
-                  << '\n';
+        std::cout
+            << nlohmann::json{{"version", FirmwareVersionText(record.version)}, {"hundredths", record.version}}.dump()
+            << '\n';
     } else {
         std::cout << FirmwareVersionText(record.version) << '\n';
     }
@@ -230,8 +230,8 @@ int lod(Args& args, const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
     const std::uint8_t sent = ClampLiftOffForDevice(static_cast<int>(*value));
-    const DeviceResult result = test ? TestLiftOffDistance(mouse.session->link(), sent)
-                                     : SaveLiftOffDistance(mouse.session->link(), sent);
+    const DeviceResult result =
+        test ? TestLiftOffDistance(mouse.session->link(), sent) : SaveLiftOffDistance(mouse.session->link(), sent);
     if (result != DeviceResult::Done) {
         Fail(test ? "Test_LOD failed." : "Save_LOD failed.");
         return finish(*mouse.session, kExitFailed);

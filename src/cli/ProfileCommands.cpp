@@ -12,18 +12,17 @@ namespace tira::cli {
 
 namespace {
 
-const char* const kProfileUsage =
-    "usage: tiractl profile show FILE\n"
-    "       tiractl profile write JSON_FILE OUT.profile\n"
-    "       tiractl profile image [FILE] [--index N] [--raw]\n"
-    "\n"
-    "  show    every field of a .profile file, as JSON with the Profile field names\n"
-    "  write   a .profile file from such JSON; missing fields take the defaults,\n"
-    "          out-of-range values are refused (exit 3) with the field named\n"
-    "  image   the 2048-byte settings image the mouse gets for the profile in FILE\n"
-    "          (the default profile without FILE) as a hex dump, or raw with --raw;\n"
-    "          --index N (0-4) sets the profile's number on the mouse. A profile whose\n"
-    "          macros are too long for the mouse exits with 3.\n";
+const char* const kProfileUsage = "usage: tiractl profile show FILE\n"
+                                  "       tiractl profile write JSON_FILE OUT.profile\n"
+                                  "       tiractl profile image [FILE] [--index N] [--raw]\n"
+                                  "\n"
+                                  "  show    every field of a .profile file, as JSON with the Profile field names\n"
+                                  "  write   a .profile file from such JSON; missing fields take the defaults,\n"
+                                  "          out-of-range values are refused (exit 3) with the field named\n"
+                                  "  image   the 2048-byte settings image the mouse gets for the profile in FILE\n"
+                                  "          (the default profile without FILE) as a hex dump, or raw with --raw;\n"
+                                  "          --index N (0-4) sets the profile's number on the mouse. A profile whose\n"
+                                  "          macros are too long for the mouse exits with 3.\n";
 
 int load(const std::string& file, Profile& profile) {
     const ProfileLoadResult loaded = LoadProfile(profile, file);

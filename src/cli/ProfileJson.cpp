@@ -186,8 +186,8 @@ std::optional<Profile> ProfileFromJson(const json& j, std::string& error) {
         r.integer(j, "lightingZoneMask", "lightingZoneMask", p.lightingZoneMask, 0, 0x1F) &&
         r.integer(j, "lightingEffect", "lightingEffect", p.lightingEffect, 0, 0x1F) &&
         r.array(j, "dpiStages", "dpiStages", kDpiStageCount, stages) &&
-        r.array(j, "colors", "colors", kColorCount, colors) && r.array(j, "buttons", "buttons", kButtonCount, buttons) &&
-        r.array(j, "macros", "macros", kButtonCount, macros);
+        r.array(j, "colors", "colors", kColorCount, colors) &&
+        r.array(j, "buttons", "buttons", kButtonCount, buttons) && r.array(j, "macros", "macros", kButtonCount, macros);
     if (!fieldsOk) return std::nullopt;
     if (p.pollingInterval != 1 && p.pollingInterval != 2 && p.pollingInterval != 4 && p.pollingInterval != 8) {
         r.refuse("pollingInterval", "must be 1, 2, 4 or 8");

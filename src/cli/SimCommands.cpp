@@ -66,12 +66,12 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     std::cout << "virtual TIRA, " << (state.plugged ? "plugged in" : "unplugged") << ", " << modeText(state.mode)
               << " mode, controller " << state.controllerTag << '\n'
               << "active profile " << state.activeProfile + 1 << ", firmware "
-              << FirmwareVersionText(state.firmwareVersion) << ", stored lift-off distance "
-              << int{state.storedLiftOff} << '\n';
+              << FirmwareVersionText(state.firmwareVersion) << ", stored lift-off distance " << int{state.storedLiftOff}
+              << '\n';
     for (std::size_t i = 0; i < state.images.size(); ++i) {
         const DecodedProfileImage d = DecodeProfileImage(state.images[i]);
-        std::cout << "profile " << i + 1 << ": \"" << d.name << "\" " << (d.enabled ? "enabled" : "disabled")
-                  << ", " << 1000 / std::max<int>(1, d.pollingInterval) << " reports/s, steps";
+        std::cout << "profile " << i + 1 << ": \"" << d.name << "\" " << (d.enabled ? "enabled" : "disabled") << ", "
+                  << 1000 / std::max<int>(1, d.pollingInterval) << " reports/s, steps";
         for (const DpiStage& s : d.dpiStages) std::cout << ' ' << s.x << 'x' << s.y;
         std::cout << ", lift-off " << int{d.liftOffDistance} << ", colour " << int{d.lighting[0].red} << ','
                   << int{d.lighting[0].green} << ',' << int{d.lighting[0].blue} << '\n';

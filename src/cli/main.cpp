@@ -9,33 +9,32 @@ namespace tira::cli {
 
 namespace {
 
-const char* const kUsage =
-    "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] [--clock real|virtual]\n"
-    "               [--trace FILE] [--data-dir DIR] [--json] COMMAND ...\n"
-    "\n"
-    "commands:\n"
-    "  devices                     TIRA interfaces present\n"
-    "  profile show|write|image    .profile files and the settings image\n"
-    "  apply [--current N]         write the five profiles into the mouse\n"
-    "  activate N | active         set or read the mouse's active profile\n"
-    "  version                     the mouse's firmware version\n"
-    "  lod test|save VALUE         try or store a lift-off distance\n"
-    "  surface                     analyse the surface under the sensor\n"
-    "  macro list|show             the macro library\n"
-    "  firmware check|update DIR   check a firmware package, update the mouse with it\n"
-    "  sim ...                     drive the virtual mouse\n"
-    "  udev-rule                   the udev rule that lets a logged-in user use the mouse\n"
-    "\n"
-    "options:\n"
-    "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
-    "              one), hid, or sim with its state in STATE_FILE (default: the data\n"
-    "              folder's virtual-tira.state); also taken from $TIRA_DEVICE\n"
-    "  --clock     virtual makes the virtual mouse's protocol pauses instant\n"
-    "  --trace     append every report the virtual mouse sees to FILE (JSON lines)\n"
-    "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
-    "  --json      print data as JSON\n"
-    "\n"
-    "Each command takes --help. Exit status: 0 done, 1 failed, 2 usage, 3 input refused.\n";
+const char* const kUsage = "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] [--clock real|virtual]\n"
+                           "               [--trace FILE] [--data-dir DIR] [--json] COMMAND ...\n"
+                           "\n"
+                           "commands:\n"
+                           "  devices                     TIRA interfaces present\n"
+                           "  profile show|write|image    .profile files and the settings image\n"
+                           "  apply [--current N]         write the five profiles into the mouse\n"
+                           "  activate N | active         set or read the mouse's active profile\n"
+                           "  version                     the mouse's firmware version\n"
+                           "  lod test|save VALUE         try or store a lift-off distance\n"
+                           "  surface                     analyse the surface under the sensor\n"
+                           "  macro list|show             the macro library\n"
+                           "  firmware check|update DIR   check a firmware package, update the mouse with it\n"
+                           "  sim ...                     drive the virtual mouse\n"
+                           "  udev-rule                   the udev rule that lets a logged-in user use the mouse\n"
+                           "\n"
+                           "options:\n"
+                           "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
+                           "              one), hid, or sim with its state in STATE_FILE (default: the data\n"
+                           "              folder's virtual-tira.state); also taken from $TIRA_DEVICE\n"
+                           "  --clock     virtual makes the virtual mouse's protocol pauses instant\n"
+                           "  --trace     append every report the virtual mouse sees to FILE (JSON lines)\n"
+                           "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
+                           "  --json      print data as JSON\n"
+                           "\n"
+                           "Each command takes --help. Exit status: 0 done, 1 failed, 2 usage, 3 input refused.\n";
 
 } // namespace
 
@@ -59,10 +58,14 @@ int Main(std::vector<std::string> words) {
         }
         if (!value) continue;
         const std::string n = name;
-        if (n == "--device") options.device = *value;
-        else if (n == "--clock") options.clock = *value;
-        else if (n == "--trace") options.trace = *value;
-        else options.dataDir = *value;
+        if (n == "--device")
+            options.device = *value;
+        else if (n == "--clock")
+            options.clock = *value;
+        else if (n == "--trace")
+            options.trace = *value;
+        else
+            options.dataDir = *value;
     }
     if (args.empty()) {
         std::cerr << kUsage;

@@ -50,7 +50,7 @@ inline constexpr std::size_t kFirmwareExtraSize = 12;
 CommandReport BuildCommandReport(std::uint8_t command, std::uint8_t subCommand, std::uint8_t argument);
 
 struct FirmwareVersionRecord {
-    std::uint16_t version = 0; // version x 100
+    std::uint16_t version = 0;                                      // version x 100
     std::array<std::uint8_t, commands::kFirmwareExtraSize> extra{}; // reply bytes 22-33, carried, never shown
 };
 

@@ -49,7 +49,7 @@ public:
     std::optional<std::string> onRemoval(std::string_view path);
 
     struct PollResult {
-        bool changed = false;                      // the mouse reported a new active profile
+        bool changed = false;                       // the mouse reported a new active profile
         std::optional<std::size_t> profileToSelect; // which of the five to switch to, if any has that index
     };
     // The two-second poll. Skipped while no device is open, the window is not in

@@ -45,26 +45,68 @@ enum SkinSlot : int {
 };
 
 inline constexpr std::array<std::string_view, kSkinSlotCount> kSkinFiles = {
-    "Main_Normal.bmp", "Main_Over.bmp", "Main_Down.bmp", "Main_Disable.bmp",
-    "MouseSetting_Normal.bmp", "MouseSetting_Over.bmp", "MouseSetting_Down.bmp", "MouseSetting_Disable.bmp",
-    "Sensor_Normal.bmp", "Sensor_Over.bmp", "Sensor_Down.bmp", "Sensor_Disable.bmp",
-    "ColorSetting_BK.bmp", "ColorSetting_Normal.bmp", "ColorSetting_Over.bmp", "ColorSetting_Down.bmp",
+    "Main_Normal.bmp",
+    "Main_Over.bmp",
+    "Main_Down.bmp",
+    "Main_Disable.bmp",
+    "MouseSetting_Normal.bmp",
+    "MouseSetting_Over.bmp",
+    "MouseSetting_Down.bmp",
+    "MouseSetting_Disable.bmp",
+    "Sensor_Normal.bmp",
+    "Sensor_Over.bmp",
+    "Sensor_Down.bmp",
+    "Sensor_Disable.bmp",
+    "ColorSetting_BK.bmp",
+    "ColorSetting_Normal.bmp",
+    "ColorSetting_Over.bmp",
+    "ColorSetting_Down.bmp",
     "ColorSetting_Disable.bmp",
-    "MacroSetting_BK.bmp", "MacroSetting_Normal.bmp", "MacroSetting_Over.bmp", "MacroSetting_Down.bmp",
+    "MacroSetting_BK.bmp",
+    "MacroSetting_Normal.bmp",
+    "MacroSetting_Over.bmp",
+    "MacroSetting_Down.bmp",
     "MacroSetting_Disable.bmp",
-    "Support_Normal.bmp", "Support_Over.bmp", "Support_Down.bmp", "Support_Disable.bmp",
-    "Slider_Normal.bmp", "Slider_Disable.bmp", "Slider1.bmp", "Slider2.bmp", "Slider3.bmp",
+    "Support_Normal.bmp",
+    "Support_Over.bmp",
+    "Support_Down.bmp",
+    "Support_Disable.bmp",
+    "Slider_Normal.bmp",
+    "Slider_Disable.bmp",
+    "Slider1.bmp",
+    "Slider2.bmp",
+    "Slider3.bmp",
     "ColorPanel.bmp",
     "Mouse.png",
-    "ReName_Normal.bmp", "ReName_Over.bmp", "ReName_Down.bmp", "ReName_Disable.bmp",
-    "Scroll_Normal.bmp", "Scroll_Over.bmp", "Scroll_Down.bmp",
-    "LeftClickWarn_Normal.bmp", "LeftClickWarn_Over.bmp", "LeftClickWarn_Down.bmp",
-    "DeleteMacro_Normal.bmp", "DeleteMacro_Over.bmp", "DeleteMacro_Down.bmp",
-    "SensorMEZA1_Normal.bmp", "SensorMEZA1_Over.bmp", "SensorMEZA1_Down.bmp",
-    "SensorMEZA2_Normal.bmp", "SensorMEZA2_Over.bmp", "SensorMEZA2_Down.bmp",
-    "SensorMEZA3_Normal.bmp", "SensorMEZA3_Over.bmp", "SensorMEZA3_Down.bmp",
-    "ResetWarn_Normal.bmp", "ResetWarn_Over.bmp", "ResetWarn_Down.bmp",
-    "AssignKey_Normal.bmp", "AssignKey_Over.bmp", "AssignKey_Down.bmp", "AssignKey_Disable.bmp",
+    "ReName_Normal.bmp",
+    "ReName_Over.bmp",
+    "ReName_Down.bmp",
+    "ReName_Disable.bmp",
+    "Scroll_Normal.bmp",
+    "Scroll_Over.bmp",
+    "Scroll_Down.bmp",
+    "LeftClickWarn_Normal.bmp",
+    "LeftClickWarn_Over.bmp",
+    "LeftClickWarn_Down.bmp",
+    "DeleteMacro_Normal.bmp",
+    "DeleteMacro_Over.bmp",
+    "DeleteMacro_Down.bmp",
+    "SensorMEZA1_Normal.bmp",
+    "SensorMEZA1_Over.bmp",
+    "SensorMEZA1_Down.bmp",
+    "SensorMEZA2_Normal.bmp",
+    "SensorMEZA2_Over.bmp",
+    "SensorMEZA2_Down.bmp",
+    "SensorMEZA3_Normal.bmp",
+    "SensorMEZA3_Over.bmp",
+    "SensorMEZA3_Down.bmp",
+    "ResetWarn_Normal.bmp",
+    "ResetWarn_Over.bmp",
+    "ResetWarn_Down.bmp",
+    "AssignKey_Normal.bmp",
+    "AssignKey_Over.bmp",
+    "AssignKey_Down.bmp",
+    "AssignKey_Disable.bmp",
 };
 
 // Picture states of a screen element.
@@ -89,14 +131,18 @@ struct ElementRange {
 };
 
 namespace detail {
-constexpr ElementRange copy(int element, int slot) { return {element, element, ElementKind::Copy, {slot, slot, slot, slot}}; }
+constexpr ElementRange copy(int element, int slot) {
+    return {element, element, ElementKind::Copy, {slot, slot, slot, slot}};
+}
 constexpr ElementRange shared(int element, int slot) {
     return {element, element, ElementKind::Shared, {slot, slot, slot, slot}};
 }
 // Cuts from a window's sheets: states 0 .. states-1 from consecutive slots.
 constexpr ElementRange cut(int first, int last, int normalSlot, int states) {
-    return {first, last, ElementKind::Cut,
-        {normalSlot, normalSlot + 1, normalSlot + 2, states > 3 ? normalSlot + 3 : kNoSlot}};
+    return {first,
+            last,
+            ElementKind::Cut,
+            {normalSlot, normalSlot + 1, normalSlot + 2, states > 3 ? normalSlot + 3 : kNoSlot}};
 }
 } // namespace detail
 

@@ -25,22 +25,22 @@ struct Rect {
 
 // What a control is, as far as its pictures go.
 enum class ControlKind {
-    Button,        // picture button; its caption is part of the faces
-    TextButton,    // picture button that writes its own text (profile buttons)
-    RadioButton,   // picture button used as one of a group; the selected one shows its pressed face
-    Swatch,        // preset colour button
-    CheckBox,      // on/off box; the pressed face is the checked face
-    ComboButton,   // drop-down; writes its own caption
-    ColorButton,   // zone colour button that opens the swatch panel
-    Slider,        // one-thumb slider: the track is cut from the normal sheet
-    Slider3D,      // three-thumb slider
-    Static,        // label with its own text over a field cut from the sheet
-    Caption,       // static showing a caption picture cut from the sheets
-    Picture,       // static showing pictures of its own (the surface picture)
-    ProgressBar,   // meter: empty from the normal sheet, full from another
-    Edit,          // text field over a field cut from the sheet
-    ListBox,       // list drawn over a panel cut from the sheet
-    MousePicture,  // the lighting preview (its picture is "Mouse.png")
+    Button,       // picture button; its caption is part of the faces
+    TextButton,   // picture button that writes its own text (profile buttons)
+    RadioButton,  // picture button used as one of a group; the selected one shows its pressed face
+    Swatch,       // preset colour button
+    CheckBox,     // on/off box; the pressed face is the checked face
+    ComboButton,  // drop-down; writes its own caption
+    ColorButton,  // zone colour button that opens the swatch panel
+    Slider,       // one-thumb slider: the track is cut from the normal sheet
+    Slider3D,     // three-thumb slider
+    Static,       // label with its own text over a field cut from the sheet
+    Caption,      // static showing a caption picture cut from the sheets
+    Picture,      // static showing pictures of its own (the surface picture)
+    ProgressBar,  // meter: empty from the normal sheet, full from another
+    Edit,         // text field over a field cut from the sheet
+    ListBox,      // list drawn over a panel cut from the sheet
+    MousePicture, // the lighting preview (its picture is "Mouse.png")
 };
 
 struct Control {
@@ -59,14 +59,14 @@ struct Control {
 
 // A window drawn from one set of sheets.
 struct WindowLayout {
-    std::string_view name;        // sheet name: "Main" gives "Main_Normal.bmp" and so on
-    std::string_view title;       // written on the background
+    std::string_view name;  // sheet name: "Main" gives "Main_Normal.bmp" and so on
+    std::string_view title; // written on the background
     int width;
     int height;
-    int backgroundElement;        // element number of the background picture
-    int cutElement;               // an element number that cuts from its state sheets
-    bool separateBackground;      // the background is its own "_BK" picture
-    int states;                   // state sheets: 3 (normal, over, down) or 4 (and disable)
+    int backgroundElement;   // element number of the background picture
+    int cutElement;          // an element number that cuts from its state sheets
+    bool separateBackground; // the background is its own "_BK" picture
+    int states;              // state sheets: 3 (normal, over, down) or 4 (and disable)
     std::span<const Control> controls;
 };
 
@@ -201,10 +201,9 @@ inline constexpr std::array kColorSettingControls = {
 };
 // The preset colours of the swatch buttons, in table order (red, green, blue).
 inline constexpr std::array<std::array<int, 3>, 20> kPresetColors = {{
-    {255, 0, 0}, {255, 20, 0}, {255, 60, 0}, {255, 150, 0}, {255, 255, 0},
-    {180, 255, 0}, {0, 255, 0}, {60, 255, 10}, {60, 255, 70}, {60, 255, 100},
-    {0, 255, 255}, {60, 100, 255}, {20, 100, 255}, {0, 0, 255}, {80, 0, 255},
-    {180, 0, 200}, {200, 0, 160}, {255, 0, 100}, {255, 0, 30}, {255, 10, 10},
+    {255, 0, 0},   {255, 20, 0},  {255, 60, 0},   {255, 150, 0}, {255, 255, 0},  {180, 255, 0},  {0, 255, 0},
+    {60, 255, 10}, {60, 255, 70}, {60, 255, 100}, {0, 255, 255}, {60, 100, 255}, {20, 100, 255}, {0, 0, 255},
+    {80, 0, 255},  {180, 0, 200}, {200, 0, 160},  {255, 0, 100}, {255, 0, 30},   {255, 10, 10},
 }};
 // The preview's zones (left, top, width, height in the preview).
 inline constexpr Rect kFirstZone{45, 6, 30, 18};
@@ -323,8 +322,8 @@ struct UpdaterScreen {
     Rect mouseVersion;
     Rect packageVersion;
     Rect progress;
-    bool shown = true;        // the "08 Complete" pictures are loaded but never shown
-    bool push = true;         // a " Push.bmp" picture is loaded for it
+    bool shown = true; // the "08 Complete" pictures are loaded but never shown
+    bool push = true;  // a " Push.bmp" picture is loaded for it
 };
 
 inline constexpr std::string_view kUpdaterSkinFolder = "TIRAUpdater_Skins";
@@ -342,25 +341,89 @@ inline constexpr int kUpdaterMouseVersionId = 1008;
 inline constexpr int kUpdaterPackageVersionId = 1009;
 
 inline constexpr std::array kUpdaterScreens = {
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareIncorrect), "The firmware package is missing or damaged.",
-        {317, 150, 56, 24}, {}, {348, 0, 27, 23}, {}, {}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::CanNotFind), "No TIRA mouse was found.", {317, 150, 56, 24}, {}, {348, 0, 27, 23}, {}, {}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpToDate), "Your firmware is up to date:", {317, 150, 56, 24}, {}, {348, 0, 27, 23},
-        {248, 61, 27, 12}, {}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareNewer), "The mouse has newer firmware than this package.", {256, 151, 55, 23},
-        {318, 151, 55, 23}, {348, 0, 27, 23}, {283, 62, 26, 12}, {273, 77, 26, 11}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::UpdateFirmware), "A firmware update is available.", {256, 151, 55, 23}, {318, 151, 55, 23},
-        {348, 0, 27, 23}, {113, 77, 26, 11}, {221, 77, 24, 11}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::EncounteredProblem), "The update encountered a problem.", {316, 149, 58, 26}, {},
-        {348, 0, 27, 23}, {}, {}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::UpdateCompleted), "Update completed.", {}, {}, {348, 0, 27, 23}, {}, {}, {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareIncorrect),
+                  "The firmware package is missing or damaged.",
+                  {317, 150, 56, 24},
+                  {},
+                  {348, 0, 27, 23},
+                  {},
+                  {},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::CanNotFind),
+                  "No TIRA mouse was found.",
+                  {317, 150, 56, 24},
+                  {},
+                  {348, 0, 27, 23},
+                  {},
+                  {},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpToDate),
+                  "Your firmware is up to date:",
+                  {317, 150, 56, 24},
+                  {},
+                  {348, 0, 27, 23},
+                  {248, 61, 27, 12},
+                  {},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareNewer),
+                  "The mouse has newer firmware than this package.",
+                  {256, 151, 55, 23},
+                  {318, 151, 55, 23},
+                  {348, 0, 27, 23},
+                  {283, 62, 26, 12},
+                  {273, 77, 26, 11},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::UpdateFirmware),
+                  "A firmware update is available.",
+                  {256, 151, 55, 23},
+                  {318, 151, 55, 23},
+                  {348, 0, 27, 23},
+                  {113, 77, 26, 11},
+                  {221, 77, 24, 11},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::EncounteredProblem),
+                  "The update encountered a problem.",
+                  {316, 149, 58, 26},
+                  {},
+                  {348, 0, 27, 23},
+                  {},
+                  {},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::UpdateCompleted),
+                  "Update completed.",
+                  {},
+                  {},
+                  {348, 0, 27, 23},
+                  {},
+                  {},
+                  {}},
     UpdaterScreen{"08 Complete", "Complete.", {}, {}, {}, {}, {}, {}, false, true},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::SuccessfullyUpdate), "The firmware was updated successfully.", {316, 149, 58, 26}, {},
-        {348, 0, 27, 23}, {171, 77, 30, 11}, {}, {}},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpdate), "Updating the firmware. Do not unplug the mouse.", {}, {}, {}, {}, {},
-        {22, 105, 334, 17}, true, false},
-    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::PleaseExit), "Please close the TIRA configuration program first.", {316, 149, 58, 26}, {}, {},
-        {}, {}, {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::SuccessfullyUpdate),
+                  "The firmware was updated successfully.",
+                  {316, 149, 58, 26},
+                  {},
+                  {348, 0, 27, 23},
+                  {171, 77, 30, 11},
+                  {},
+                  {}},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpdate),
+                  "Updating the firmware. Do not unplug the mouse.",
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {22, 105, 334, 17},
+                  true,
+                  false},
+    UpdaterScreen{updater::ScreenTitle(updater::UpdaterScreen::PleaseExit),
+                  "Please close the TIRA configuration program first.",
+                  {316, 149, 58, 26},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {}},
 };
 
 } // namespace tira::layout

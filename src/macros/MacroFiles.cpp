@@ -127,8 +127,8 @@ std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes,
     for (std::int32_t i = 0; i < count; ++i) {
         std::u16string path;
         if (!in.readString(path)) {
-            setError(error, "the index ends after " + std::to_string(i) + " of its " + std::to_string(count) +
-                                " entries");
+            setError(error,
+                     "the index ends after " + std::to_string(i) + " of its " + std::to_string(count) + " entries");
             break;
         }
         paths.push_back(std::move(path));
@@ -203,7 +203,7 @@ FileResult CMacroLibrary::SaveMacroLibrary() {
     std::filesystem::create_directories(macroFolder_, ec);
     if (ec) return FileResult::failure(DescribeFailure(macroFolder_, "cannot create folder: " + ec.message()));
 
-    std::set<std::string> foldedNames;   // names this save wrote, as Windows compares them
+    std::set<std::string> foldedNames; // names this save wrote, as Windows compares them
     std::set<std::filesystem::path> written;
     std::vector<std::u16string> indexPaths;
     for (const auto& macro : macros_) {

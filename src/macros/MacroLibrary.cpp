@@ -147,8 +147,8 @@ void CMacro::SelectPreviousEvent() {
 }
 
 void CMacro::SelectEventAt(std::int32_t x, std::int32_t y) {
-    const auto hit = std::find_if(events.begin(), events.end(),
-                                  [&](const CEventItem& event) { return event.row.contains(x, y); });
+    const auto hit =
+        std::find_if(events.begin(), events.end(), [&](const CEventItem& event) { return event.row.contains(x, y); });
     if (hit == events.end()) return;
     for (CEventItem& event : events) event.selected = 0;
     hit->selected = 1;

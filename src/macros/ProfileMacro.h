@@ -21,7 +21,7 @@ inline constexpr std::int16_t kWheelDownCode = 152;
 struct CMacroEvent {
     std::uint8_t type = 0;
     std::int16_t code = 0;
-    std::uint8_t up = 0; // 0 press, 1 release
+    std::uint8_t up = 0;    // 0 press, 1 release
     std::int32_t delay = 0; // milliseconds before the event
 
     friend bool operator==(const CMacroEvent&, const CMacroEvent&) = default;

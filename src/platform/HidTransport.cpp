@@ -40,10 +40,8 @@ bool IsRetriedHidError(HidErrorKind kind) {
     case HidErrorKind::Crc:
     case HidErrorKind::WriteFault:
     case HidErrorKind::InvalidParameter:
-    case HidErrorKind::FunctionFailed:
-        return true;
-    default:
-        return false;
+    case HidErrorKind::FunctionFailed: return true;
+    default: return false;
     }
 }
 

@@ -22,9 +22,9 @@ class SystemMouseSettings {
 public:
     virtual ~SystemMouseSettings() = default;
     // Each returns false when the desktop refused or does not have the setting.
-    virtual bool setDoubleClickTime(std::int32_t milliseconds) = 0;  // saved to the user profile
-    virtual bool setMouseSpeed(std::int32_t speed) = 0;              // 1-20; saved and broadcast
-    virtual bool setWheelScrollLines(std::int32_t lines) = 0;        // or kWheelScrollPage; saved and broadcast
+    virtual bool setDoubleClickTime(std::int32_t milliseconds) = 0;        // saved to the user profile
+    virtual bool setMouseSpeed(std::int32_t speed) = 0;                    // 1-20; saved and broadcast
+    virtual bool setWheelScrollLines(std::int32_t lines) = 0;              // or kWheelScrollPage; saved and broadcast
     virtual bool setMouseAcceleration(const MouseAcceleration& value) = 0; // saved to the user profile
 };
 

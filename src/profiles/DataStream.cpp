@@ -39,8 +39,7 @@ bool readLittleEndian(DataStream& stream, T& value) {
 
 DataStream::DataStream() : capacity_(kInitialCapacity) { buffer_.reserve(capacity_); }
 
-DataStream::DataStream(std::vector<std::uint8_t> bytes)
-    : buffer_(std::move(bytes)), capacity_(buffer_.size()) {}
+DataStream::DataStream(std::vector<std::uint8_t> bytes) : buffer_(std::move(bytes)), capacity_(buffer_.size()) {}
 
 void DataStream::append(const std::uint8_t* data, std::size_t count) {
     if (count == 0) return;
@@ -52,9 +51,18 @@ void DataStream::append(const std::uint8_t* data, std::size_t count) {
 }
 
 void DataStream::writeU8(std::uint8_t value) { append(&value, 1); }
-void DataStream::writeI16(std::int16_t value) { auto b = littleEndian(value); append(b.data(), b.size()); }
-void DataStream::writeI32(std::int32_t value) { auto b = littleEndian(value); append(b.data(), b.size()); }
-void DataStream::writeU32(std::uint32_t value) { auto b = littleEndian(value); append(b.data(), b.size()); }
+void DataStream::writeI16(std::int16_t value) {
+    auto b = littleEndian(value);
+    append(b.data(), b.size());
+}
+void DataStream::writeI32(std::int32_t value) {
+    auto b = littleEndian(value);
+    append(b.data(), b.size());
+}
+void DataStream::writeU32(std::uint32_t value) {
+    auto b = littleEndian(value);
+    append(b.data(), b.size());
+}
 void DataStream::writeBytes(std::span<const std::uint8_t> bytes) { append(bytes.data(), bytes.size()); }
 
 void DataStream::writeString(std::u16string_view text) {

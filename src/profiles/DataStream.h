@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t kInitialCapacity = 1024;
     static constexpr std::size_t kMinimumGrowth = 1024;
 
-    DataStream();                                   // an empty stream for writing
+    DataStream();                                         // an empty stream for writing
     explicit DataStream(std::vector<std::uint8_t> bytes); // a loaded stream for reading
 
     void writeU8(std::uint8_t value);

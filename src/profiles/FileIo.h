@@ -26,8 +26,7 @@ inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 
 // Reads the whole file; nullopt (with the reason in `error` when given) if it
 // cannot be opened or read, or is larger than `maxBytes`.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
-                                                       std::string* error = nullptr,
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
                                                        std::size_t maxBytes = kMaxFileBytes);
 
 // Writes `bytes` to a new temporary file in the target's folder, flushes it and

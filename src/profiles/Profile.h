@@ -35,11 +35,22 @@ inline constexpr int kButtonFunctionCount = 16;
 
 // The text the mouse settings page shows for a function; empty for 7 and unknown codes.
 constexpr std::u16string_view ButtonFunctionText(int code) {
-    constexpr std::array<std::u16string_view, kButtonFunctionCount> texts{
-        u"Left Click",          u"Right Click",         u"Scroll Click",          u"Forward",
-        u"Back",                u"Dpi up",              u"Dpi down",              u"",
-        u"Profile switch roll", u"Profile switch up",   u"Profile switch down",   u"Scroll up",
-        u"Scroll down",         u"Single key assign...", u"Assign record macro", u"Disable Button"};
+    constexpr std::array<std::u16string_view, kButtonFunctionCount> texts{u"Left Click",
+                                                                          u"Right Click",
+                                                                          u"Scroll Click",
+                                                                          u"Forward",
+                                                                          u"Back",
+                                                                          u"Dpi up",
+                                                                          u"Dpi down",
+                                                                          u"",
+                                                                          u"Profile switch roll",
+                                                                          u"Profile switch up",
+                                                                          u"Profile switch down",
+                                                                          u"Scroll up",
+                                                                          u"Scroll down",
+                                                                          u"Single key assign...",
+                                                                          u"Assign record macro",
+                                                                          u"Disable Button"};
     if (code < 0 || code >= kButtonFunctionCount) return {};
     return texts[static_cast<std::size_t>(code)];
 }

@@ -137,8 +137,8 @@ ProfileLoadResult ParseProfile(std::span<const std::uint8_t> bytes, Profile& pro
     // Fill a copy so a damaged file leaves nothing half-loaded.
     Profile loaded = profile;
     if (!readFields(in, loaded)) {
-        return {ProfileLoadStatus::Damaged,
-                "damaged profile file: data ends at byte " + std::to_string(in.size()) + " before all fields were read"};
+        return {ProfileLoadStatus::Damaged, "damaged profile file: data ends at byte " + std::to_string(in.size()) +
+                                                " before all fields were read"};
     }
     profile = std::move(loaded);
     return {};

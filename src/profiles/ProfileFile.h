@@ -19,9 +19,9 @@ inline constexpr std::array<std::uint8_t, 4> kProfileSignature{0x12, 0x06, 0x33,
 
 enum class ProfileLoadStatus {
     Loaded,
-    CannotOpen,   // missing or unreadable: the profile keeps its values
-    NotAProfile,  // no signature: ignored, the profile keeps its values
-    Damaged,      // signature present but the data ends early or its counts run past it
+    CannotOpen,  // missing or unreadable: the profile keeps its values
+    NotAProfile, // no signature: ignored, the profile keeps its values
+    Damaged,     // signature present but the data ends early or its counts run past it
 };
 
 struct ProfileLoadResult {

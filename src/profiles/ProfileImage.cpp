@@ -81,7 +81,8 @@ std::array<std::uint8_t, kButtonEntrySize> ButtonEntry(const ButtonAssignment& a
     entry[0] = action.actionClass;
     entry[1] = action.value;
     if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
-        entry[1] = static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
+        entry[1] =
+            static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
     } else if (isMacroButton(assignment)) {
         const bool holdsRelease =
             std::any_of(macro.events.begin(), macro.events.end(), [](const CMacroEvent& e) { return e.up == 1; });
@@ -216,7 +217,8 @@ DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
     d.dpiHeaderByte = image[kDpiHeader];
     d.xySeparate = {image[kStep1Separate], image[kStep2Separate], image[kStep3Separate]};
     const std::array<std::size_t, kDpiStageCount> steps{kStep1, kStep2, kStep3};
-    for (std::size_t i = 0; i < kDpiStageCount; ++i) d.dpiStages[i] = {get16(image, steps[i]), get16(image, steps[i] + 2)};
+    for (std::size_t i = 0; i < kDpiStageCount; ++i)
+        d.dpiStages[i] = {get16(image, steps[i]), get16(image, steps[i] + 2)};
     d.liftOffDistance = image[kLiftOffDistance];
     d.angleSnap = get16(image, kAngleSnap);
     d.stepCount = image[kStepCount];

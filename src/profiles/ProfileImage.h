@@ -19,9 +19,9 @@ using ProfileImage = std::array<std::uint8_t, kProfileImageSize>;
 
 namespace image_layout {
 inline constexpr std::size_t kIndex = 0x000;
-inline constexpr std::size_t kName = 0x001;          // 16 bytes, zero-terminated
+inline constexpr std::size_t kName = 0x001; // 16 bytes, zero-terminated
 inline constexpr std::size_t kNameField = 16;
-inline constexpr std::size_t kImageSize = 0x011;     // 2048, 32 bits
+inline constexpr std::size_t kImageSize = 0x011; // 2048, 32 bits
 inline constexpr std::size_t kPollingInterval = 0x015;
 inline constexpr std::size_t kEnabled = 0x016;
 // Lighting slots, 4 bytes each: red, green, blue, effect.
@@ -30,11 +30,11 @@ inline constexpr std::array<std::size_t, 6> kLightingSlots{0x017, 0x01B, 0x021, 
 inline constexpr std::array<int, 6> kLightingSlotZoneBits{0, 3, 1, 2, 2, 2};
 inline constexpr std::size_t kDpiHeader = 0x032;
 inline constexpr std::size_t kStep1Separate = 0x033;
-inline constexpr std::size_t kStep1 = 0x034;         // x, y: 16 bits each
+inline constexpr std::size_t kStep1 = 0x034; // x, y: 16 bits each
 inline constexpr std::size_t kStep2Separate = 0x03C;
 inline constexpr std::size_t kStep2 = 0x03D;
 inline constexpr std::size_t kLiftOffDistance = 0x046;
-inline constexpr std::size_t kAngleSnap = 0x048;     // 16 bits
+inline constexpr std::size_t kAngleSnap = 0x048; // 16 bits
 inline constexpr std::size_t kStep3Separate = 0x051;
 inline constexpr std::size_t kStep3 = 0x052;
 inline constexpr std::size_t kStepCount = 0x056;
@@ -54,7 +54,8 @@ inline constexpr std::uint8_t kButtonEntryEnd = 0x0F;
 static_assert(kButtonEntries.back() + kButtonEntrySize <= kButton7Entries[0]);
 static_assert(kButton8Entries[1] + kButtonEntrySize <= kMacroArea);
 // Nine terminators and the event limit keep the macro area inside the image.
-static_assert(kMacroArea + kMaxMacroEvents * kMacroEventSize + kButtonCount * kMacroTerminatorSize <= kProfileImageSize);
+static_assert(kMacroArea + kMaxMacroEvents * kMacroEventSize + kButtonCount * kMacroTerminatorSize <=
+              kProfileImageSize);
 } // namespace image_layout
 
 // Byte 1 of the entry of a macro button: 0xFE when no event of the macro is a
@@ -64,7 +65,7 @@ inline constexpr std::uint8_t kMacroWithRelease = 0x01;
 
 // The 7-byte entry of one button, without the macro offset and count.
 std::array<std::uint8_t, image_layout::kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment,
-                                                                    const CProfileMacro& macro);
+                                                                     const CProfileMacro& macro);
 
 // The number of macro events the image of this profile lays out.
 std::size_t CountImageMacroEvents(const Profile& profile);

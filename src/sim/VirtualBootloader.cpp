@@ -121,9 +121,7 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
         if (status == kHcOk) mouse_.scheduleRestart(VirtualMode::Normal, mouse_.restartTimes_.normalArrivalMs);
         return;
     }
-    default:
-        reply(set.commandReportId, kShortReportSize, kHcErrorUnknown, 0);
-        return;
+    default: reply(set.commandReportId, kShortReportSize, kHcErrorUnknown, 0); return;
     }
 }
 
@@ -136,12 +134,8 @@ void VirtualBootloader::data(std::span<const std::uint8_t> report) {
         std::copy_n(report.begin() + kDataOffset, kDataSize, out.bytes.begin() + kDataOffset);
         return;
     }
-    case kWriteBlock:
-        reply(set.commandReportId, kShortReportSize, storeBlock(report), times.writeBlockMs);
-        return;
-    default:
-        reply(set.commandReportId, kShortReportSize, kHcErrorUnknown, 0);
-        return;
+    case kWriteBlock: reply(set.commandReportId, kShortReportSize, storeBlock(report), times.writeBlockMs); return;
+    default: reply(set.commandReportId, kShortReportSize, kHcErrorUnknown, 0); return;
     }
 }
 
@@ -183,7 +177,8 @@ HidError VirtualBootloader::get(std::span<std::uint8_t> report) {
     const std::uint8_t id = report.empty() ? 0 : report[0];
     const bool shortReport = (id == set.commandReportId || id == kCommandSet50.commandReportId);
     const std::size_t size = shortReport ? kShortReportSize : id == set.dataReportId ? kDataReportSize : 0;
-    if (size == 0 || report.size() != size) return {HidErrorKind::InvalidParameter, "not a report this bootloader gives"};
+    if (size == 0 || report.size() != size)
+        return {HidErrorKind::InvalidParameter, "not a report this bootloader gives"};
     std::fill(report.begin(), report.end(), 0);
     report[0] = id;
     if (const auto queued = mouse_.takeQueuedStatus()) {

@@ -52,7 +52,8 @@ bool unhex(const std::string& text, std::span<std::uint8_t> out) {
 std::uint16_t VirtualImageVersion(std::span<const std::uint8_t> image) {
     const std::size_t at = kImageVersionMarkerOffset;
     if (image.size() < at + kImageVersionMarker.size() + 2) return 0;
-    if (!std::equal(kImageVersionMarker.begin(), kImageVersionMarker.end(), image.begin() + static_cast<std::ptrdiff_t>(at))) {
+    if (!std::equal(kImageVersionMarker.begin(), kImageVersionMarker.end(),
+                    image.begin() + static_cast<std::ptrdiff_t>(at))) {
         return 0;
     }
     const std::size_t version = at + kImageVersionMarker.size();
@@ -70,7 +71,8 @@ std::vector<std::uint8_t> MakeVirtualFirmwareImage(std::uint16_t version, std::s
     }
     const std::size_t at = kImageVersionMarkerOffset;
     if (length >= at + kImageVersionMarker.size() + 2) {
-        std::copy(kImageVersionMarker.begin(), kImageVersionMarker.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+        std::copy(kImageVersionMarker.begin(), kImageVersionMarker.end(),
+                  image.begin() + static_cast<std::ptrdiff_t>(at));
         image[at + 4] = static_cast<std::uint8_t>(version & 0xFF);
         image[at + 5] = static_cast<std::uint8_t>(version >> 8);
     }
@@ -119,7 +121,8 @@ std::vector<HidInterfaceInfo> VirtualTira::enumerate() {
     settle();
     if (!onBus()) return {};
     if (state_.mode == VirtualMode::Bootloader) {
-        return {{vendorCollectionPath(), kTiraVendorId, kTiraBootloaderProductId, kTiraVendorUsagePage, kTiraVendorUsage}};
+        return {
+            {vendorCollectionPath(), kTiraVendorId, kTiraBootloaderProductId, kTiraVendorUsagePage, kTiraVendorUsage}};
     }
     // The pointer collection comes first, as it often does on a real system.
     return {
@@ -185,7 +188,9 @@ void VirtualTira::clearFaults() {
     bootloader_->clearFaults();
 }
 
-void VirtualTira::wrongReadBackSums(std::uint8_t blockNumber, int times) { bootloader_->wrongReadBackSums(blockNumber, times); }
+void VirtualTira::wrongReadBackSums(std::uint8_t blockNumber, int times) {
+    bootloader_->wrongReadBackSums(blockNumber, times);
+}
 
 void VirtualTira::corruptNextWrite(std::uint8_t blockNumber) { bootloader_->corruptNextWrite(blockNumber); }
 
@@ -322,8 +327,7 @@ void VirtualTira::runCommand(const CommandReport& command) {
         state_.storedLiftOff = argument;
         state_.testedLiftOff = 0;
         return answer(kStatusDone, times_.liftOffSaveMs);
-    default:
-        return answer(kStatusRejected, 0);
+    default: return answer(kStatusRejected, 0);
     }
 }
 
@@ -398,8 +402,8 @@ HidError VirtualTira::handleGet(std::uint32_t instance, std::span<std::uint8_t> 
 
 void VirtualTira::traceReport(const char* direction, std::span<const std::uint8_t> bytes, const HidError& error) {
     if (trace_ == nullptr) return;
-    *trace_ << "{\"t\":" << clock_.nowMs() << ",\"dir\":\"" << direction << "\",\"id\":"
-            << (bytes.empty() ? 0 : int{bytes[0]});
+    *trace_ << "{\"t\":" << clock_.nowMs() << ",\"dir\":\"" << direction
+            << "\",\"id\":" << (bytes.empty() ? 0 : int{bytes[0]});
     if (error.failed()) {
         *trace_ << ",\"error\":" << WindowsErrorNumber(error.kind);
     } else {
@@ -451,7 +455,8 @@ std::optional<VirtualTiraState> VirtualTira::parseState(const std::string& text,
     if (!std::getline(in, line) || line != kStateHeader) return fail("not a virtual mouse state");
     VirtualTiraState state;
     auto number = [](const std::string& value, unsigned long maximum, auto& field) {
-        if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+        if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
+            return false;
         const unsigned long parsed = std::stoul(value);
         if (parsed > maximum) return false;
         field = static_cast<std::remove_reference_t<decltype(field)>>(parsed);
@@ -492,7 +497,7 @@ std::optional<VirtualTiraState> VirtualTira::parseState(const std::string& text,
         } else if (key == "firmwareIntact" || key == "bootloaderTagReadable" || key == "flashStarted") {
             std::uint8_t flag = 0;
             ok = number(value, 1, flag);
-            (key == "firmwareIntact" ? state.firmwareIntact
+            (key == "firmwareIntact"          ? state.firmwareIntact
              : key == "bootloaderTagReadable" ? state.bootloaderTagReadable
                                               : state.flash.started) = flag != 0;
         } else if (key == "bootloaderRequest") {

@@ -33,11 +33,11 @@ enum class VirtualMode : std::uint8_t { Normal, Bootloader };
 
 // The bootloader's side of an update: what start announced and what was written.
 struct VirtualFlash {
-    bool started = false;                 // a start command was accepted since the bootloader came up
+    bool started = false; // a start command was accepted since the bootloader came up
     std::uint8_t announcedCount = 0;
     std::uint32_t announcedSum = 0;
-    std::vector<std::uint8_t> bytes;      // announcedCount blocks of 1024 bytes
-    std::vector<std::uint8_t> written;    // one flag per block
+    std::vector<std::uint8_t> bytes;   // announcedCount blocks of 1024 bytes
+    std::vector<std::uint8_t> written; // one flag per block
 
     friend bool operator==(const VirtualFlash&, const VirtualFlash&) = default;
 };
@@ -45,7 +45,7 @@ struct VirtualFlash {
 // What the mouse remembers.
 struct VirtualTiraState {
     bool plugged = true;
-    std::uint32_t plugCount = 1; // each plug-in is a new device instance with its own paths
+    std::uint32_t plugCount = 1;         // each plug-in is a new device instance with its own paths
     std::uint16_t firmwareVersion = 124; // x 100
     std::uint8_t activeProfile = 0;
     std::uint8_t storedLiftOff = 12;
@@ -109,7 +109,7 @@ struct ProcessingTimes {
     // The bootloader's own, per command.
     std::uint32_t echoMs = 5;
     std::uint32_t infoMs = 20;
-    std::uint32_t startMs = 30;      // the 0x80 set's pause after start is 50 ms
+    std::uint32_t startMs = 30; // the 0x80 set's pause after start is 50 ms
     std::uint32_t writeBlockMs = 40;
     std::uint32_t readBlockMs = 10;
     std::uint32_t completeMs = 30;
@@ -133,7 +133,7 @@ public:
     std::string pointerCollectionPath() const;
 
     // What a user does with the mouse.
-    void pressProfileButton();           // next profile, after the fifth the first
+    void pressProfileButton(); // next profile, after the fifth the first
     void selectProfileOnMouse(std::uint8_t index);
     void unplug();
     void plug();

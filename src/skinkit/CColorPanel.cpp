@@ -81,8 +81,8 @@ CZulCbnColorButton::CZulCbnColorButton(QWidget* parent, int id, const QString& c
     setAccessibleControl(this, QAccessible::Button, caption);
 }
 
-void CZulCbnColorButton::SetFaces(
-    const QImage& normal, const QImage& hover, const QImage& pressed, const QImage& panelPicture) {
+void CZulCbnColorButton::SetFaces(const QImage& normal, const QImage& hover, const QImage& pressed,
+                                  const QImage& panelPicture) {
     setFaces(normal, hover, pressed, {});
     if (panel_ == nullptr) {
         panel_ = new CColorPanel(this, static_cast<int>(steadyTicks()()));

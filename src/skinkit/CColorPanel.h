@@ -38,10 +38,9 @@ constexpr quint32 windowsColour(int red, int green, int blue) {
 // page's preset buttons carry the same colours in the same places.
 inline constexpr std::array<CColorButton, 20> kColorSwatches = [] {
     constexpr int rgb[20][3] = {
-        {255, 0, 0}, {255, 20, 0}, {255, 60, 0}, {255, 150, 0}, {255, 255, 0},
-        {180, 255, 0}, {0, 255, 0}, {60, 255, 10}, {60, 255, 70}, {60, 255, 100},
-        {0, 255, 255}, {60, 100, 255}, {20, 100, 255}, {0, 0, 255}, {80, 0, 255},
-        {180, 0, 200}, {200, 0, 160}, {255, 0, 100}, {255, 0, 30}, {255, 10, 10},
+        {255, 0, 0},   {255, 20, 0},  {255, 60, 0},   {255, 150, 0}, {255, 255, 0},  {180, 255, 0},  {0, 255, 0},
+        {60, 255, 10}, {60, 255, 70}, {60, 255, 100}, {0, 255, 255}, {60, 100, 255}, {20, 100, 255}, {0, 0, 255},
+        {80, 0, 255},  {180, 0, 200}, {200, 0, 160},  {255, 0, 100}, {255, 0, 30},   {255, 10, 10},
     };
     constexpr int lefts[5] = {1, 22, 42, 62, 82};
     constexpr int rights[5] = {21, 41, 61, 81, 101};
@@ -50,7 +49,7 @@ inline constexpr std::array<CColorButton, 20> kColorSwatches = [] {
     std::array<CColorButton, 20> swatches{};
     for (int i = 0; i < 20; ++i) {
         swatches[static_cast<std::size_t>(i)] = {windowsColour(rgb[i][0], rgb[i][1], rgb[i][2]), lefts[i % 5],
-            tops[i / 5], rights[i % 5], bottoms[i / 5]};
+                                                 tops[i / 5], rights[i % 5], bottoms[i / 5]};
     }
     return swatches;
 }();

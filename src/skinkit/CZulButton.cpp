@@ -46,9 +46,7 @@ QColor CZulButton::currentTextColor() const {
     return kTextColor;
 }
 
-void CZulButton::entered() {
-    notifyParent(this, 0);
-}
+void CZulButton::entered() { notifyParent(this, 0); }
 
 void CZulButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -61,7 +59,7 @@ void CZulButton::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font_);
     const int top = (height() - metrics.height()) / 2;
     painter.drawText(QRect(5, top, width() - 5, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-        text_);
+                     text_);
 }
 
 } // namespace tira

@@ -26,15 +26,15 @@ void CZulListBox::setBackground(const QImage& background) {
 }
 
 void CZulListBox::setScrollPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed,
-    const QImage& firstButton, const QImage& firstButtonPressed, const QImage& secondButton,
-    const QImage& secondButtonPressed) {
+                                    const QImage& firstButton, const QImage& firstButtonPressed,
+                                    const QImage& secondButton, const QImage& secondButtonPressed) {
     if (scrollBar_ == nullptr) {
         scrollBar_ = new CZulScrollCtrl(this, kNotifyScrollBarId, QString());
         scrollBar_->hide();
     }
     scrollBar_->setGeometry(width() - track.width(), 0, track.width(), height());
     scrollBar_->setPictures(track, thumb, thumbPressed, firstButton, firstButtonPressed, secondButton,
-        secondButtonPressed);
+                            secondButtonPressed);
     const int rows = visibleRows();
     scrollBar_->setRange(rows, rows + 1);
     scrollBar_->setPosition(rows);
@@ -46,9 +46,7 @@ void CZulListBox::placeScrollBar() {
     }
 }
 
-void CZulListBox::resizeEvent(QResizeEvent*) {
-    placeScrollBar();
-}
+void CZulListBox::resizeEvent(QResizeEvent*) { placeScrollBar(); }
 
 void CZulListBox::layOutRows() {
     for (std::size_t i = 0; i < items_.size(); ++i) {

@@ -40,8 +40,8 @@ public:
     // Track, thumb, pressed thumb, first button, its pressed picture, second button,
     // its pressed picture.
     void setScrollPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed,
-        const QImage& firstButton, const QImage& firstButtonPressed, const QImage& secondButton,
-        const QImage& secondButtonPressed);
+                           const QImage& firstButton, const QImage& firstButtonPressed, const QImage& secondButton,
+                           const QImage& secondButtonPressed);
 
     // The owner's items: text and id are taken as they are.
     void addItem(const QString& text, int id);

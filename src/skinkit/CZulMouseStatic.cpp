@@ -10,9 +10,7 @@ namespace tira {
 
 namespace {
 
-QRgb withAlpha(QRgb colour, int alpha) {
-    return qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
-}
+QRgb withAlpha(QRgb colour, int alpha) { return qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha); }
 
 // One colour of the cycle: turn at the ends, move, stay within 0-255.
 void cycle(int& value, bool& up, int stride) {
@@ -85,13 +83,9 @@ void CZulMouseStatic::setZoneRects(const QRect& first, const QRect& second) {
     update();
 }
 
-void CZulMouseStatic::startColorCycle() {
-    cycleTimer_.start();
-}
+void CZulMouseStatic::startColorCycle() { cycleTimer_.start(); }
 
-void CZulMouseStatic::stopColorCycle() {
-    cycleTimer_.stop();
-}
+void CZulMouseStatic::stopColorCycle() { cycleTimer_.stop(); }
 
 void CZulMouseStatic::effectTick() {
     if (!isVisible()) {
@@ -120,9 +114,7 @@ void CZulMouseStatic::effectTick() {
         }
         brightness = counter;
         break;
-    default:
-        effectTimer_.stop();
-        return;
+    default: effectTimer_.stop(); return;
     }
     setBrightness(brightness);
 }

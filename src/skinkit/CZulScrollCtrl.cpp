@@ -14,8 +14,8 @@ CZulScrollCtrl::CZulScrollCtrl(QWidget* parent, int id, const QString& caption) 
 }
 
 void CZulScrollCtrl::setPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed,
-    const QImage& firstButton, const QImage& firstButtonPressed, const QImage& secondButton,
-    const QImage& secondButtonPressed) {
+                                 const QImage& firstButton, const QImage& firstButtonPressed,
+                                 const QImage& secondButton, const QImage& secondButtonPressed) {
     trackPicture_ = track;
     thumbPicture_ = thumb;
     thumbPressedPicture_ = thumbPressed;
@@ -45,9 +45,7 @@ void CZulScrollCtrl::layOut() {
     placeThumb();
 }
 
-void CZulScrollCtrl::resizeEvent(QResizeEvent*) {
-    layOut();
-}
+void CZulScrollCtrl::resizeEvent(QResizeEvent*) { layOut(); }
 
 void CZulScrollCtrl::placeThumb() {
     if (vertical_) {
@@ -78,9 +76,9 @@ void CZulScrollCtrl::moveThumbTo(QPoint point) {
         return;
     }
     const int mapped = vertical_ ? mapPointerToValue(point.y(), thumb_.height(), track_.top(),
-                                       track_.height() - thumb_.height(), minimum_, maximum_)
+                                                     track_.height() - thumb_.height(), minimum_, maximum_)
                                  : mapPointerToValue(point.x(), thumb_.width(), track_.left(),
-                                       track_.width() - thumb_.width(), minimum_, maximum_);
+                                                     track_.width() - thumb_.width(), minimum_, maximum_);
     position_ = mapped;
     placeThumb();
     if (position_ != lastReported_) {
@@ -102,9 +100,7 @@ void CZulScrollCtrl::trackPressed(QPoint point) {
     moveThumbTo(point);
 }
 
-void CZulScrollCtrl::trackDragged(QPoint point) {
-    moveThumbTo(point);
-}
+void CZulScrollCtrl::trackDragged(QPoint point) { moveThumbTo(point); }
 
 void CZulScrollCtrl::trackReleased(QPoint point) {
     moveThumbTo(point);

@@ -19,7 +19,7 @@ public:
 
     // Takes the seven pictures and lays the control out for its current size.
     void setPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed, const QImage& firstButton,
-        const QImage& firstButtonPressed, const QImage& secondButton, const QImage& secondButtonPressed);
+                     const QImage& firstButtonPressed, const QImage& secondButton, const QImage& secondButtonPressed);
     // Clamps, moves the thumb and always reports the position; does not repaint.
     void setPosition(int position);
     void setRange(int minimum, int maximum);

@@ -13,8 +13,8 @@ CZulSliderCtrl::CZulSliderCtrl(QWidget* parent, int id, const QString& caption) 
     setAccessibleControl(this, QAccessible::Slider, caption);
 }
 
-void CZulSliderCtrl::setPictures(
-    const QImage& track, const QImage& thumb, const QImage& activeThumb, const QImage& disabledThumb) {
+void CZulSliderCtrl::setPictures(const QImage& track, const QImage& thumb, const QImage& activeThumb,
+                                 const QImage& disabledThumb) {
     track_ = track;
     thumb_ = thumb;
     activeThumb_ = activeThumb;
@@ -38,9 +38,7 @@ void CZulSliderCtrl::setRange(int minimum, int maximum) {
     update();
 }
 
-void CZulSliderCtrl::setStep(int step) {
-    step_ = step;
-}
+void CZulSliderCtrl::setStep(int step) { step_ = step; }
 
 void CZulSliderCtrl::mapPoint(QPoint point) {
     const int thumbWidth = thumb_.width();
@@ -90,7 +88,8 @@ CZulSliderCtrl3D::CZulSliderCtrl3D(QWidget* parent, int id, const QString& capti
     setAccessibleControl(this, QAccessible::Slider, caption);
 }
 
-void CZulSliderCtrl3D::setPictures(const QImage& track, const QImage& first, const QImage& second, const QImage& third) {
+void CZulSliderCtrl3D::setPictures(const QImage& track, const QImage& first, const QImage& second,
+                                   const QImage& third) {
     track_ = track;
     thumbs_ = {first, second, third};
     update();
@@ -118,13 +117,9 @@ void CZulSliderCtrl3D::setRange(int minimum, int maximum) {
     update();
 }
 
-void CZulSliderCtrl3D::setStep(int step) {
-    step_ = step;
-}
+void CZulSliderCtrl3D::setStep(int step) { step_ = step; }
 
-void CZulSliderCtrl3D::report(int thumb) {
-    notifyParent(this, values_[index(thumb)] + thumb * 0x10000);
-}
+void CZulSliderCtrl3D::report(int thumb) { notifyParent(this, values_[index(thumb)] + thumb * 0x10000); }
 
 QRect CZulSliderCtrl3D::thumbRect(int thumb) const {
     const QImage& picture = thumbs_[index(thumb)];
@@ -132,7 +127,7 @@ QRect CZulSliderCtrl3D::thumbRect(int thumb) const {
     const int travel = thumbs_[0].width();
     const int centre = thumbOffset(values_[index(thumb)], minimum_, maximum_, width() - travel) + travel / 2;
     QRect rect(centre - picture.width() / 2, (thumbs_[2].height() - picture.height()) / 2, picture.width(),
-        picture.height());
+               picture.height());
     if (rect.left() < 0) {
         rect.moveLeft(0);
     } else if (rect.left() + rect.width() > width()) {

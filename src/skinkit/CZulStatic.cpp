@@ -17,17 +17,11 @@ CZulStatic::CZulStatic(QWidget* parent, int id, const QString& caption)
     setAccessibleControl(this, QAccessible::StaticText, caption);
 }
 
-void CZulStatic::setBackground(const QImage& background) {
-    background_ = background;
-}
+void CZulStatic::setBackground(const QImage& background) { background_ = background; }
 
-void CZulStatic::addPicture(const QImage& picture) {
-    pictures_.push_back(picture);
-}
+void CZulStatic::addPicture(const QImage& picture) { pictures_.push_back(picture); }
 
-void CZulStatic::setFontHeight(int pixelHeight) {
-    font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight);
-}
+void CZulStatic::setFontHeight(int pixelHeight) { font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight); }
 
 void CZulStatic::setText(const QString& text) {
     if (texts_.isEmpty()) {
@@ -94,7 +88,7 @@ void CZulStatic::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(QColor(qRed(textColor_), qGreen(textColor_), qBlue(textColor_)));
     painter.drawText(QRect(left, top, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-        shown);
+                     shown);
 }
 
 void CZulStatic::mouseDoubleClickEvent(QMouseEvent* event) {

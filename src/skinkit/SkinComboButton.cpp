@@ -17,15 +17,14 @@ const QColor SkinComboButton::kHighlightColor(0xB3, 0xD3, 0x35);
 
 TickSource steadyTicks() {
     return [] {
-        return static_cast<qint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch())
+        return static_cast<qint64>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count());
     };
 }
 
 SkinComboButton::SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption)
-    : SkinFaceButton(parent), variant_(variant), font_(skinFont(QStringLiteral("Arial"), 15)),
-      ticks_(steadyTicks()) {
+    : SkinFaceButton(parent), variant_(variant), font_(skinFont(QStringLiteral("Arial"), 15)), ticks_(steadyTicks()) {
     setControlId(this, id);
     setAccessibleControl(this, QAccessible::ComboBox, caption);
     timer_.setInterval(kTrackingPeriodMs);
@@ -50,9 +49,7 @@ SkinMenu* SkinComboButton::ensureMenu() {
     return menu_;
 }
 
-void SkinComboButton::addItem(int id, const QString& text) {
-    ensureMenu()->addItem(id, text, 0, true, false);
-}
+void SkinComboButton::addItem(int id, const QString& text) { ensureMenu()->addItem(id, text, 0, true, false); }
 
 void CZulComboButton::addSubmenuItem(int parentItemId, int id, const QString& text) {
     static_cast<CZulMenu*>(ensureMenu())->addSubmenuItem(parentItemId, id, text, 0, true);

@@ -42,21 +42,15 @@ void sendNotification(QObject* receiver, int id, int value) {
     QCoreApplication::sendEvent(receiver, &event);
 }
 
-void notifyParent(QWidget* control, int value) {
-    sendNotification(control->parentWidget(), controlId(control), value);
-}
+void notifyParent(QWidget* control, int value) { sendNotification(control->parentWidget(), controlId(control), value); }
 
 const NotifyEvent* asNotification(const QEvent* event) {
     return event->type() == NotifyEvent::eventType() ? static_cast<const NotifyEvent*>(event) : nullptr;
 }
 
-void setControlId(QWidget* control, int id) {
-    control->setProperty(kIdProperty, id);
-}
+void setControlId(QWidget* control, int id) { control->setProperty(kIdProperty, id); }
 
-int controlId(const QWidget* control) {
-    return control->property(kIdProperty).toInt();
-}
+int controlId(const QWidget* control) { return control->property(kIdProperty).toInt(); }
 
 void setAccessibleControl(QWidget* control, QAccessible::Role role, const QString& name) {
     static const bool installed = [] {

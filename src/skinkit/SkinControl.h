@@ -16,12 +16,12 @@ class QWidget;
 namespace tira {
 
 enum NotifyCode : int {
-    kNotifyStaticDoubleClick = 1,  // value a skinned static sends on a double click
-    kNotifyScrollBarId = 100,      // the list scroll bars' control id; value: position
-    kNotifyEditChanged = 102,      // value an editor sends after each change of its text
-    kNotifyListSelected = 103,     // list box → parent; value: selected id or 0
-    kNotifyListDeleted = 104,      // list box → parent; value: the deleted id
-    kNotifyMenuBracket = 2234,     // value 1 before a menu hides, 0 after
+    kNotifyStaticDoubleClick = 1, // value a skinned static sends on a double click
+    kNotifyScrollBarId = 100,     // the list scroll bars' control id; value: position
+    kNotifyEditChanged = 102,     // value an editor sends after each change of its text
+    kNotifyListSelected = 103,    // list box → parent; value: selected id or 0
+    kNotifyListDeleted = 104,     // list box → parent; value: the deleted id
+    kNotifyMenuBracket = 2234,    // value 1 before a menu hides, 0 after
 };
 
 class NotifyEvent final : public QEvent {

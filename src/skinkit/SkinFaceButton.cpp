@@ -87,13 +87,9 @@ void SkinFaceButton::leaveEvent(QEvent*) {
     }
 }
 
-void SkinFaceButton::focusInEvent(QFocusEvent*) {
-    update();
-}
+void SkinFaceButton::focusInEvent(QFocusEvent*) { update(); }
 
-void SkinFaceButton::focusOutEvent(QFocusEvent*) {
-    update();
-}
+void SkinFaceButton::focusOutEvent(QFocusEvent*) { update(); }
 
 void SkinFaceButton::enter(bool leftButtonDown) {
     tracking_ = true;

@@ -15,9 +15,7 @@ namespace tira {
 
 class SkinResources;
 
-inline QRect toQRect(const layout::Rect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
+inline QRect toQRect(const layout::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

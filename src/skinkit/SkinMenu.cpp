@@ -20,9 +20,8 @@ const QColor SkinMenu::kBorderColor(0xB3, 0xD3, 0x35);
 
 SkinMenu::SkinMenu(Variant variant, QWidget* owner, int id, int width, SkinMenu* parentMenu)
     : QWidget(parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : owner,
-          Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      variant_(variant), id_(id), font_(skinFont(QStringLiteral("Arial"), 15)), owner_(owner),
-      parentMenu_(parentMenu) {
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      variant_(variant), id_(id), font_(skinFont(QStringLiteral("Arial"), 15)), owner_(owner), parentMenu_(parentMenu) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     setWindowTitle(QStringLiteral("menu"));

@@ -86,8 +86,8 @@ QImage SkinResources::loadFile(const QString& fileName) const {
 QString SkinResources::RegisterSkinFont() {
     // The window layout and the sensor page both register it; once is enough here.
     if (fontFamily_.isEmpty()) {
-        fontFamily_ = registerFontFile(
-            QDir(folder_).filePath(toQString(layout::kSkinFontFile)), toQString(layout::kSkinFontFace));
+        fontFamily_ = registerFontFile(QDir(folder_).filePath(toQString(layout::kSkinFontFile)),
+                                       toQString(layout::kSkinFontFace));
     }
     return fontFamily_;
 }

@@ -45,9 +45,7 @@ int thumbOffset(int value, int minimum, int maximum, int length) {
     return static_cast<int>(offset);
 }
 
-SkinTrackControl::SkinTrackControl(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
-}
+SkinTrackControl::SkinTrackControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void SkinTrackControl::setTrackState(int state) {
     if (state == state_) {

@@ -4,16 +4,11 @@ namespace tira::updater {
 
 const char* StatusLogName(std::uint8_t status) {
     switch (status) {
-    case kHcOk:
-        return "HC_OK";
-    case kHcInvalidData:
-        return "HC_INVALID_DATA";
-    case kHcNotReady:
-        return "HC_NOT_READY";
-    case kHcErrorUnknown:
-        return "HC_ERROR_UNKNOWN "; // the trailing blank is part of the line
-    default:
-        return nullptr;
+    case kHcOk: return "HC_OK";
+    case kHcInvalidData: return "HC_INVALID_DATA";
+    case kHcNotReady: return "HC_NOT_READY";
+    case kHcErrorUnknown: return "HC_ERROR_UNKNOWN "; // the trailing blank is part of the line
+    default: return nullptr;
     }
 }
 

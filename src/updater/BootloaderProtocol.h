@@ -15,8 +15,8 @@ namespace tira::updater {
 // Report lengths include the report id byte.
 inline constexpr std::size_t kShortReportSize = 64;
 inline constexpr std::size_t kDataReportSize = 1041;
-inline constexpr std::size_t kDataOffset = 16;      // first data byte of a data report
-inline constexpr std::size_t kDataSize = 1024;      // data bytes 16..1039; byte 1040 stays zero
+inline constexpr std::size_t kDataOffset = 16; // first data byte of a data report
+inline constexpr std::size_t kDataSize = 1024; // data bytes 16..1039; byte 1040 stays zero
 static_assert(kDataOffset + kDataSize + 1 == kDataReportSize);
 
 using ShortReport = std::array<std::uint8_t, kShortReportSize>;
@@ -31,9 +31,9 @@ inline constexpr std::uint8_t kNormalReportId = 0x60;
 inline constexpr std::uint8_t kReadControllerTag = 0x1A;
 inline constexpr std::uint8_t kReadFirmwareVersion = 0x02;
 inline constexpr std::uint8_t kEnterBootloader = 0x3A;
-inline constexpr std::size_t kTagOffset = 16;            // four tag characters, reply bytes 16..19
+inline constexpr std::size_t kTagOffset = 16; // four tag characters, reply bytes 16..19
 inline constexpr std::size_t kTagSize = 4;
-inline constexpr std::size_t kVersionOffset = 16;        // version in hundredths, reply bytes 16..17
+inline constexpr std::size_t kVersionOffset = 16;          // version in hundredths, reply bytes 16..17
 inline constexpr std::size_t kBootloaderRequestOffset = 4; // request value, bytes 4..7
 inline constexpr std::size_t kBootloaderRequestSize = 4;
 using BootloaderRequest = std::array<std::uint8_t, kBootloaderRequestSize>;
@@ -50,15 +50,15 @@ inline constexpr std::uint8_t kWriteBlock = 0x06;
 inline constexpr std::uint8_t kReadBlock = 0x07;
 inline constexpr std::uint8_t kComplete = 0x09;
 
-inline constexpr std::size_t kEchoFlagByte = 2;          // echo: 0x01
-inline constexpr std::size_t kBlockNumberByte = 2;       // write block, read block
-inline constexpr std::size_t kBlockSumOffset = 3;        // write block: 16-bit sum, low byte first
-inline constexpr std::size_t kReadBackSumOffset = 6;     // read block reply: 16-bit sum, low byte first
-inline constexpr std::size_t kStartCountByte = 16;       // start: block count
-inline constexpr std::size_t kStartSumOffset = 17;       // start: 32-bit image sum, low byte first
-inline constexpr std::size_t kInfoOffset = 16;           // information block, reply bytes 16..63
+inline constexpr std::size_t kEchoFlagByte = 2;      // echo: 0x01
+inline constexpr std::size_t kBlockNumberByte = 2;   // write block, read block
+inline constexpr std::size_t kBlockSumOffset = 3;    // write block: 16-bit sum, low byte first
+inline constexpr std::size_t kReadBackSumOffset = 6; // read block reply: 16-bit sum, low byte first
+inline constexpr std::size_t kStartCountByte = 16;   // start: block count
+inline constexpr std::size_t kStartSumOffset = 17;   // start: 32-bit image sum, low byte first
+inline constexpr std::size_t kInfoOffset = 16;       // information block, reply bytes 16..63
 inline constexpr std::size_t kInfoSize = 48;
-inline constexpr std::size_t kInfoVendorOffset = 4;      // within the information block
+inline constexpr std::size_t kInfoVendorOffset = 4; // within the information block
 inline constexpr std::size_t kInfoProductOffset = 6;
 static_assert(kInfoOffset + kInfoSize == kShortReportSize);
 using BootloaderInfo = std::array<std::uint8_t, kInfoSize>;
@@ -73,12 +73,12 @@ inline constexpr std::uint32_t kReadBlockPauseMs = 20;
 inline constexpr std::uint32_t kCompletePauseMs = 50;
 
 // Statuses (reply byte 1) and local results of the updater's commands.
-inline constexpr std::uint8_t kReadFailed = 0;         // the reply could not be read
+inline constexpr std::uint8_t kReadFailed = 0; // the reply could not be read
 inline constexpr std::uint8_t kHcOk = 1;
-inline constexpr std::uint8_t kHcInvalidData = 2;      // also the 0x80 set's local failure
+inline constexpr std::uint8_t kHcInvalidData = 2; // also the 0x80 set's local failure
 inline constexpr std::uint8_t kHcBusy = 3;
 inline constexpr std::uint8_t kHcNotReady = 4;
-inline constexpr std::uint8_t kLocalFailure50 = 7;     // the 0x50 set's and the tag read's local failure
+inline constexpr std::uint8_t kLocalFailure50 = 7; // the 0x50 set's and the tag read's local failure
 inline constexpr std::uint8_t kHcErrorUnknown = 255;
 
 // The name a status is logged under, or nullptr for those that are not logged.

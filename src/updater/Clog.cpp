@@ -33,8 +33,7 @@ std::int32_t LogStamp(const LocalTime& time) {
     return ((time.hour * 60 + time.minute) * 60 + time.second) * 1000 + time.millisecond;
 }
 
-std::string FormatLogLine(const LocalTime& time, std::int32_t difference, std::string_view tag,
-                          std::string_view text) {
+std::string FormatLogLine(const LocalTime& time, std::int32_t difference, std::string_view tag, std::string_view text) {
     char head[96];
     int used = std::snprintf(head, sizeof head, "\r\n[%2d-%2d %2d:%2d:%2d.%3d],", time.month, time.day, time.hour,
                              time.minute, time.second, time.millisecond);

@@ -56,14 +56,12 @@ public:
 std::int32_t LogStamp(const LocalTime& time);
 
 // One line as it goes into the file, with its leading line break.
-std::string FormatLogLine(const LocalTime& time, std::int32_t difference, std::string_view tag,
-                          std::string_view text);
+std::string FormatLogLine(const LocalTime& time, std::int32_t difference, std::string_view tag, std::string_view text);
 
 class CLOG {
 public:
     // `fileLock` may be null (tests, or a platform without one).
-    explicit CLOG(const LocalTimeSource& time, LogFileLock* fileLock = nullptr)
-        : time_(time), fileLock_(fileLock) {}
+    explicit CLOG(const LocalTimeSource& time, LogFileLock* fileLock = nullptr) : time_(time), fileLock_(fileLock) {}
     CLOG(const CLOG&) = delete;
     CLOG& operator=(const CLOG&) = delete;
 

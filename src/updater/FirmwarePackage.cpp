@@ -59,19 +59,14 @@ Block FirmwareImage::block(std::size_t index) const {
 
 const char* PackageErrorLogLine(PackageError error) {
     switch (error) {
-    case PackageError::ConfigIncorrect:
-        return "the firmware file is incorrect";
-    case PackageError::CannotOpen:
-        return "Unable to Open Firmware File";
+    case PackageError::ConfigIncorrect: return "the firmware file is incorrect";
+    case PackageError::CannotOpen: return "Unable to Open Firmware File";
     case PackageError::ReadFailed:
-    case PackageError::ShorterThanHeader:
-        return "read fub file is failed";
+    case PackageError::ShorterThanHeader: return "read fub file is failed";
     case PackageError::TooManyBlocks:
-    case PackageError::SumOrLengthMismatch:
-        return "checksunm or check fub filelength is failed";
+    case PackageError::SumOrLengthMismatch: return "checksunm or check fub filelength is failed";
     case PackageError::None:
-    case PackageError::BadHeaderSize:
-        break;
+    case PackageError::BadHeaderSize: break;
     }
     return nullptr;
 }
@@ -100,7 +95,8 @@ std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path
 
 bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package) {
     const auto file = ReadWholeFile(programFolder / kConfigFile, nullptr, kMaxConfigBytes);
-    const std::span<const std::uint8_t> bytes = file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
+    const std::span<const std::uint8_t> bytes =
+        file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
     package.versionText = ReadProfileString(bytes, kConfigSection, "Version");
     package.name = ReadProfileString(bytes, kConfigSection, "Name");
     log.writeTagged(kNameTag, package.name);
@@ -154,7 +150,8 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
             !takeImage(rest.subspan(firstLength, secondLength), parsed.second)) {
             return PackageError::TooManyBlocks;
         }
-        if (parsed.first.storedSum != parsed.first.computedSum || parsed.second.storedSum != parsed.second.computedSum) {
+        if (parsed.first.storedSum != parsed.first.computedSum ||
+            parsed.second.storedSum != parsed.second.computedSum) {
             return PackageError::SumOrLengthMismatch;
         }
     }

@@ -36,8 +36,8 @@ inline constexpr const char* kShortHeaderFirstTag = "F103";
 inline constexpr const char* kShortHeaderSecondTag = "L100";
 
 struct FirmwareImage {
-    std::string tag;                 // up to four characters
-    std::uint32_t length = 0;        // bytes actually present in the file
+    std::string tag;          // up to four characters
+    std::uint32_t length = 0; // bytes actually present in the file
     std::uint32_t blockCount = 0;
     std::uint32_t storedSum = 0;     // from the header
     std::uint32_t computedSum = 0;   // of the bytes held
@@ -48,11 +48,11 @@ struct FirmwareImage {
 };
 
 struct FirmwarePackage {
-    std::string name;                // config.ini: Firmware/Name
-    std::string versionText;         // config.ini: Firmware/Version, used only for the name check
+    std::string name;        // config.ini: Firmware/Name
+    std::string versionText; // config.ini: Firmware/Version, used only for the name check
     std::uint16_t headerSize = 0;
-    std::uint32_t storedLength = 0;  // short header: the image length it states
-    std::uint32_t keptField2 = 0;    // long header fields that are carried, never interpreted
+    std::uint32_t storedLength = 0; // short header: the image length it states
+    std::uint32_t keptField2 = 0;   // long header fields that are carried, never interpreted
     std::uint16_t keptField34 = 0;
     std::uint16_t keptField36 = 0;
     std::uint32_t keptField40 = 0;
@@ -69,9 +69,9 @@ struct FirmwarePackage {
 
 enum class PackageError {
     None,
-    ConfigIncorrect,     // config.ini missing, a key missing, an unsafe name or the name check failed
+    ConfigIncorrect, // config.ini missing, a key missing, an unsafe name or the name check failed
     CannotOpen,
-    ReadFailed,          // the file could not be read to its end
+    ReadFailed, // the file could not be read to its end
     ShorterThanHeader,
     BadHeaderSize,
     TooManyBlocks,

@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kBootloaderTryPauseMs = 1000;
 
 inline constexpr int kEnterBootloaderRetries = 3;
 inline constexpr std::uint32_t kEnterBootloaderRetryPauseMs = 2000;
-inline constexpr std::uint32_t kBootloaderSettleMs = 10000;  // after the bootloader enumerated
+inline constexpr std::uint32_t kBootloaderSettleMs = 10000; // after the bootloader enumerated
 inline constexpr std::uint32_t kBeforeSecondPhaseMs = 1000;
 inline constexpr int kStartProgress = 2;
 inline constexpr std::uint32_t kAfterStartMs = 500;

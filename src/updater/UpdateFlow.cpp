@@ -41,12 +41,8 @@ void UpdateFlow::startUp() {
         setup_.log.write(kLogNotFoundAtStart);
         show(UpdaterScreen::CanNotFind);
         return;
-    case MouseMode::Normal:
-        checkNormalMode();
-        return;
-    case MouseMode::Bootloader:
-        checkBootloaderMode();
-        return;
+    case MouseMode::Normal: checkNormalMode(); return;
+    case MouseMode::Bootloader: checkBootloaderMode(); return;
     }
 }
 
@@ -136,9 +132,8 @@ void UpdateFlow::startWorker(bool fromFirstPhase) {
 
 void UpdateFlow::runUpdate(bool fromFirstPhase) {
     ProgrammingSequence sequence(link_, setup_.log, setup_.view);
-    const bool written = fromFirstPhase
-                             ? sequence.firstPhase(*image_, *commandSet_, setup_.settings.bootloaderRequest)
-                             : sequence.secondPhase(*image_, *commandSet_);
+    const bool written = fromFirstPhase ? sequence.firstPhase(*image_, *commandSet_, setup_.settings.bootloaderRequest)
+                                        : sequence.secondPhase(*image_, *commandSet_);
     if (!written) {
         // Also when the bootloader refused the image as a whole at complete.
         show(UpdaterScreen::EncounteredProblem);

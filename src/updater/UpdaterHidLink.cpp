@@ -37,8 +37,7 @@ bool UpdaterHidLink::sendFeatureReport(std::span<const std::uint8_t> report) {
         return false;
     }
     const std::vector<std::uint8_t> kept(report.begin(), report.end());
-    const HidError error =
-        retryTransient(device_->setFeature(kept), [&] { return device_->setFeature(kept); });
+    const HidError error = retryTransient(device_->setFeature(kept), [&] { return device_->setFeature(kept); });
     if (error.failed()) lastError_ = error;
     return !error.failed();
 }

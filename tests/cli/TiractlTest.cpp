@@ -279,10 +279,16 @@ TEST_F(Tiractl, PrintsTheShippedUdevRule) {
 }
 
 TEST_F(Tiractl, UsageErrors) {
-    const std::vector<std::vector<std::string>> cases{
-        {},           {"bogus"},          {"activate", "6"}, {"activate"},         {"profile", "image", "--index", "9"},
-        {"lod", "x"}, {"sim", "set-version", "1.3"},        {"--clock", "fast", "version"}, {"profile", "show"},
-        {"devices", "extra"}};
+    const std::vector<std::vector<std::string>> cases{{},
+                                                      {"bogus"},
+                                                      {"activate", "6"},
+                                                      {"activate"},
+                                                      {"profile", "image", "--index", "9"},
+                                                      {"lod", "x"},
+                                                      {"sim", "set-version", "1.3"},
+                                                      {"--clock", "fast", "version"},
+                                                      {"profile", "show"},
+                                                      {"devices", "extra"}};
     for (const auto& args : cases) {
         const ProcessResult result = run(args);
         EXPECT_EQ(result.status, 2) << ::testing::PrintToString(args);

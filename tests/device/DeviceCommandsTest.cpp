@@ -62,13 +62,22 @@ FirmwareVersionRecord version;
 INSTANTIATE_TEST_SUITE_P(
     DeviceCommands, Commands,
     ::testing::Values(
-        CommandCase{"ReadFirmwareVersion", [](MouseLink& l) { return ReadFirmwareVersion(l, version); }, {0x02, 0, 0}, 50, false},
-        CommandCase{"ReadActiveProfile", [](MouseLink& l) { return ReadActiveProfile(l, scratch); }, {0x03, 0, 0}, 10, false},
+        CommandCase{"ReadFirmwareVersion",
+                    [](MouseLink& l) { return ReadFirmwareVersion(l, version); },
+                    {0x02, 0, 0},
+                    50,
+                    false},
+        CommandCase{
+            "ReadActiveProfile", [](MouseLink& l) { return ReadActiveProfile(l, scratch); }, {0x03, 0, 0}, 10, false},
         CommandCase{"ActivateProfile", [](MouseLink& l) { return ActivateProfile(l, 3); }, {0x04, 0, 3}, 1500, false},
-        CommandCase{"StartSurfaceAnalysis", [](MouseLink& l) { return StartSurfaceAnalysis(l); }, {0x05, 1, 0}, 10, true},
-        CommandCase{"ReadSurfaceQuality", [](MouseLink& l) { return ReadSurfaceQuality(l, scratch); }, {0x05, 2, 0}, 10, true},
-        CommandCase{"TestLiftOffDistance", [](MouseLink& l) { return TestLiftOffDistance(l, 31); }, {0x06, 1, 31}, 20, true},
-        CommandCase{"SaveLiftOffDistance", [](MouseLink& l) { return SaveLiftOffDistance(l, 6); }, {0x06, 2, 6}, 200, true}),
+        CommandCase{
+            "StartSurfaceAnalysis", [](MouseLink& l) { return StartSurfaceAnalysis(l); }, {0x05, 1, 0}, 10, true},
+        CommandCase{
+            "ReadSurfaceQuality", [](MouseLink& l) { return ReadSurfaceQuality(l, scratch); }, {0x05, 2, 0}, 10, true},
+        CommandCase{
+            "TestLiftOffDistance", [](MouseLink& l) { return TestLiftOffDistance(l, 31); }, {0x06, 1, 31}, 20, true},
+        CommandCase{
+            "SaveLiftOffDistance", [](MouseLink& l) { return SaveLiftOffDistance(l, 6); }, {0x06, 2, 6}, 200, true}),
     [](const ::testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
 
 TEST(DeviceCommands, ActivateProfileTakesAtLeastOneAndAHalfSeconds) {
@@ -181,7 +190,7 @@ TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
     rig.mouse.failSetFeature(2, HidErrorKind::AccessDenied); // the second half
     const Profile p = profileWithMacro(1);
     EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Failed);
-    EXPECT_EQ(rig.mouse.getFeatureCount(), 1u);           // only the first half's reply was polled
+    EXPECT_EQ(rig.mouse.getFeatureCount(), 1u);             // only the first half's reply was polled
     EXPECT_THAT(rig.clock.sleeps(), ElementsAre(60u, 60u)); // the pause comes after a failed send too
     const ProfileImage stored = rig.mouse.state().images[2];
     EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 1024, BuildProfileImage(p)->begin()));

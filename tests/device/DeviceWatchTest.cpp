@@ -14,7 +14,7 @@ TEST(DeviceWatch, InterfacePathMatching) {
         {R"(\\?\HID#VID_22D4&PID_130C#abc)", true},
         {"/sys/devices/pci0000:00/usb1/1-2/1-2:1.1/0003:22D4:130C.0004/hidraw/hidraw3", true},
         {"x22D4130C", true},
-        {"22D4130C", false},           // "22D4" at the very start does not count
+        {"22D4130C", false}, // "22D4" at the very start does not count
         {"x130C22d4", true},
         {R"(\\?\hid#vid_22d4&pid_1234#x)", false}, // only the vendor
         {R"(\\?\hid#vid_1234&pid_130c#x)", false},
@@ -86,7 +86,8 @@ TEST(DeviceWatch, ArrivalShowsTheVersionAndRemovalClearsIt) {
     Program program;
     program.mouse.unplug();
     std::vector<std::pair<std::string, bool>> events;
-    program.mouse.setDeviceChangeListener([&](const std::string& path, bool arrived) { events.emplace_back(path, arrived); });
+    program.mouse.setDeviceChangeListener(
+        [&](const std::string& path, bool arrived) { events.emplace_back(path, arrived); });
     program.mouse.setFirmwareVersion(131);
 
     program.mouse.plug();

@@ -46,24 +46,23 @@ TEST_P(ExchangeRules, SendsPollsAndWaitsAsTheMouseExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     MouseLink, ExchangeRules,
-    ::testing::Values(
-        ExchangeCase{"plain", {}, 0, 0, true, 1, 1, {10}},
-        ExchangeCase{"busy_busy_busy", {4, 4, 4}, 0, 0, false, 1, 3, {10, 20, 20}},
-        ExchangeCase{"other_other_busy", {0, 0, 4}, 0, 0, false, 1, 3, {10}},
-        ExchangeCase{"busy_then_done", {4}, 0, 0, true, 1, 2, {10, 20}},
-        ExchangeCase{"busy_other_busy", {4, 0, 4}, 0, 0, false, 1, 3, {10, 20}},
-        ExchangeCase{"four_others_then_done", {0, 3, 0, 7}, 0, 0, true, 1, 5, {10}},
-        ExchangeCase{"busy_and_others_then_done", {4, 0, 0, 4}, 0, 0, true, 1, 5, {10, 20, 20}},
-        // Five answers and no "done": a failure, not a reply full of zeros.
-        ExchangeCase{"five_others", {0, 0, 0, 0, 0}, 0, 0, false, 1, 5, {10}},
-        ExchangeCase{"error_87_resent", {}, 1, 87, true, 2, 1, {10}},
-        ExchangeCase{"error_21_resent", {}, 1, 21, true, 2, 1, {10}},
-        ExchangeCase{"error_23_resent", {}, 1, 23, true, 2, 1, {10}},
-        ExchangeCase{"error_29_resent", {}, 1, 29, true, 2, 1, {10}},
-        ExchangeCase{"error_1627_resent", {}, 1, 1627, true, 2, 1, {10}},
-        ExchangeCase{"error_87_twice_fails", {}, 2, 87, false, 2, 0, {}},
-        ExchangeCase{"error_5_not_resent", {}, 1, 5, false, 1, 0, {}},
-        ExchangeCase{"device_gone_not_resent", {}, 1, 1167, false, 1, 0, {}}),
+    ::testing::Values(ExchangeCase{"plain", {}, 0, 0, true, 1, 1, {10}},
+                      ExchangeCase{"busy_busy_busy", {4, 4, 4}, 0, 0, false, 1, 3, {10, 20, 20}},
+                      ExchangeCase{"other_other_busy", {0, 0, 4}, 0, 0, false, 1, 3, {10}},
+                      ExchangeCase{"busy_then_done", {4}, 0, 0, true, 1, 2, {10, 20}},
+                      ExchangeCase{"busy_other_busy", {4, 0, 4}, 0, 0, false, 1, 3, {10, 20}},
+                      ExchangeCase{"four_others_then_done", {0, 3, 0, 7}, 0, 0, true, 1, 5, {10}},
+                      ExchangeCase{"busy_and_others_then_done", {4, 0, 0, 4}, 0, 0, true, 1, 5, {10, 20, 20}},
+                      // Five answers and no "done": a failure, not a reply full of zeros.
+                      ExchangeCase{"five_others", {0, 0, 0, 0, 0}, 0, 0, false, 1, 5, {10}},
+                      ExchangeCase{"error_87_resent", {}, 1, 87, true, 2, 1, {10}},
+                      ExchangeCase{"error_21_resent", {}, 1, 21, true, 2, 1, {10}},
+                      ExchangeCase{"error_23_resent", {}, 1, 23, true, 2, 1, {10}},
+                      ExchangeCase{"error_29_resent", {}, 1, 29, true, 2, 1, {10}},
+                      ExchangeCase{"error_1627_resent", {}, 1, 1627, true, 2, 1, {10}},
+                      ExchangeCase{"error_87_twice_fails", {}, 2, 87, false, 2, 0, {}},
+                      ExchangeCase{"error_5_not_resent", {}, 1, 5, false, 1, 0, {}},
+                      ExchangeCase{"device_gone_not_resent", {}, 1, 1167, false, 1, 0, {}}),
     [](const ::testing::TestParamInfo<ExchangeCase>& row) { return std::string(row.param.name); });
 
 TEST(MouseLink, FindsTheVendorCollectionAfterThePointerOne) {
@@ -114,7 +113,8 @@ TEST(HidErrors, WindowsNumbersAndRetries) {
         EXPECT_TRUE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
         EXPECT_EQ(WindowsErrorNumber(HidErrorKindFromWindows(number)), number);
     }
-    for (int number : {5, 1167, 6, 31, 1234}) EXPECT_FALSE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
+    for (int number : {5, 1167, 6, 31, 1234})
+        EXPECT_FALSE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
     EXPECT_EQ(HidErrorKindFromWindows(5), HidErrorKind::AccessDenied);
     EXPECT_EQ(HidErrorKindFromWindows(1234), HidErrorKind::Other);
 }

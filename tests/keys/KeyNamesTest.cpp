@@ -16,19 +16,20 @@ TEST_P(KeyNameTable, NamesTheCode) {
     EXPECT_EQ(GetKeyName(GetParam().code), GetParam().name) << "code " << GetParam().code;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyNameTable,
-    ::testing::Values(NameCase{48, u"0"}, NameCase{57, u"9"}, NameCase{96, u"0"}, NameCase{103, u"7"},
-                      NameCase{55, u"7"}, NameCase{65, u"A"}, NameCase{90, u"Z"}, NameCase{112, u"F1"},
-                      NameCase{124, u"F13"}, NameCase{135, u"F24"}, NameCase{160, u"Left SHIFT"},
-                      NameCase{161, u"Right SHIFT"}, NameCase{38, u"UP ARROW "}, NameCase{175, u"Volume Up "},
-                      NameCase{174, u"Volume Down"}, NameCase{166, u"Browser Back"},
-                      NameCase{167, u"Browser Forward"}, NameCase{192, u"`"}, NameCase{220, u"\\"},
-                      NameCase{222, u"'"}, NameCase{107, u"+"}, NameCase{187, u"+"}, NameCase{110, u"."},
-                      NameCase{190, u"."}, NameCase{255, u"Fn"}, NameCase{1, u"Left Button"},
-                      // Codes without a name.
-                      NameCase{173, u""}, NameCase{0, u""}, NameCase{3, u""}, NameCase{136, u""},
-                      NameCase{256, u""}, NameCase{-1, u""}));
+INSTANTIATE_TEST_SUITE_P(Keys, KeyNameTable,
+                         ::testing::Values(NameCase{48, u"0"}, NameCase{57, u"9"}, NameCase{96, u"0"},
+                                           NameCase{103, u"7"}, NameCase{55, u"7"}, NameCase{65, u"A"},
+                                           NameCase{90, u"Z"}, NameCase{112, u"F1"}, NameCase{124, u"F13"},
+                                           NameCase{135, u"F24"}, NameCase{160, u"Left SHIFT"},
+                                           NameCase{161, u"Right SHIFT"}, NameCase{38, u"UP ARROW "},
+                                           NameCase{175, u"Volume Up "}, NameCase{174, u"Volume Down"},
+                                           NameCase{166, u"Browser Back"}, NameCase{167, u"Browser Forward"},
+                                           NameCase{192, u"`"}, NameCase{220, u"\\"}, NameCase{222, u"'"},
+                                           NameCase{107, u"+"}, NameCase{187, u"+"}, NameCase{110, u"."},
+                                           NameCase{190, u"."}, NameCase{255, u"Fn"}, NameCase{1, u"Left Button"},
+                                           // Codes without a name.
+                                           NameCase{173, u""}, NameCase{0, u""}, NameCase{3, u""}, NameCase{136, u""},
+                                           NameCase{256, u""}, NameCase{-1, u""}));
 
 struct UsageCase {
     std::uint16_t code;

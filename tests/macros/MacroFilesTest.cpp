@@ -72,7 +72,8 @@ TEST(MacroFileTest, DamagedFileIsRejectedAndLeavesTheMacroAlone) {
     const Bytes whole = fixture("ab.macro");
     std::vector<std::pair<std::string, Bytes>> damaged;
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        damaged.emplace_back("cut at " + std::to_string(length), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        damaged.emplace_back("cut at " + std::to_string(length),
+                             Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
     }
     Bytes twoEvents = whole;
     twoEvents[28] = 2;
@@ -175,8 +176,8 @@ protected:
         CMacro& macro = *library.currentMacro();
         macro.view = {0, 0, 200, 199};
         for (int i = 0; i < events; ++i) {
-            macro.AddEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2),
-                           10 * i, kInsertAppend);
+            macro.AddEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2), 10 * i,
+                           kInsertAppend);
         }
     }
 
@@ -213,9 +214,9 @@ TEST_F(MacroFolderTest, SavedLibraryLoadsBackWithStoredRows) {
     EXPECT_TRUE(result.message.empty()) << result.message;
     EXPECT_EQ(entryNames(folder_),
               (std::set<std::string>{"macroList.dat", "alpha.macro", "\u00fcber.macro", "empty.macro"}));
-    EXPECT_EQ(readBytes(folder_ / kMacroIndexFileName),
-              SerializeMacroIndex({fullPath("alpha.macro"), fullPath("\u00fcber.macro"), fullPath("empty.macro")})
-                  .bytes());
+    EXPECT_EQ(
+        readBytes(folder_ / kMacroIndexFileName),
+        SerializeMacroIndex({fullPath("alpha.macro"), fullPath("\u00fcber.macro"), fullPath("empty.macro")}).bytes());
 
     CountingOwner owner;
     CMacroLibrary loaded = libraryIn(folder_, &owner);
@@ -278,8 +279,8 @@ TEST_F(MacroFolderTest, NamesDifferingOnlyInCaseGetAOneAppendedThatPersists) {
 }
 
 TEST_F(MacroFolderTest, UnsafeNamesStayInsideTheFolderAndKeepTheirName) {
-    const std::u16string names[] = {u"../evil", u"a/b", u"con", std::u16string(300, u'n'), u"tab\tbell\u0007",
-                                    u"..", u"C:\\x"};
+    const std::u16string names[] = {u"../evil",         u"a/b", u"con",  std::u16string(300, u'n'),
+                                    u"tab\tbell\u0007", u"..",  u"C:\\x"};
     CMacroLibrary library = libraryIn(folder_);
     std::int32_t id = 16;
     for (const std::u16string& name : names) addMacro(library, name, id++, 1);
@@ -377,10 +378,16 @@ TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
 
     // The count promises one entry more than the index holds.
     DataStream index;
-    const std::u16string entries[] = {
-        fullPath("good.macro"), fullPath("truncated.macro"), fullPath("count.macro"), fullPath("missing.macro"),
-        fullPath("duplicate.macro"), fullPath("folder.macro"), u"", u"/somewhere/", u"C:\\Macros\\..",
-        u"D:\\Old\\Macros\\second.macro"};
+    const std::u16string entries[] = {fullPath("good.macro"),
+                                      fullPath("truncated.macro"),
+                                      fullPath("count.macro"),
+                                      fullPath("missing.macro"),
+                                      fullPath("duplicate.macro"),
+                                      fullPath("folder.macro"),
+                                      u"",
+                                      u"/somewhere/",
+                                      u"C:\\Macros\\..",
+                                      u"D:\\Old\\Macros\\second.macro"};
     index.writeI32(static_cast<std::int32_t>(std::size(entries) + 1));
     for (const std::u16string& entry : entries) index.writeString(entry);
     writeBytes(folder_ / kMacroIndexFileName, index.bytes());
@@ -393,8 +400,9 @@ TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
     expectSameContent(*library.macros()[0], good);
     expectSameContent(*library.macros()[1], second);
     ASSERT_EQ(report.problems.size(), 9u);
-    const char* named[] = {"macroList.dat", "truncated.macro", "count.macro", "missing.macro",
-                           "duplicate.macro", "folder.macro", "\"\"", "/somewhere/", "C:\\Macros\\.."};
+    const char* named[] = {"macroList.dat", "truncated.macro", "count.macro",
+                           "missing.macro", "duplicate.macro", "folder.macro",
+                           "\"\"",          "/somewhere/",     "C:\\Macros\\.."};
     for (const char* name : named) {
         EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(),
                                 [&](const std::string& line) { return line.find(name) != std::string::npos; }))

@@ -78,8 +78,8 @@ TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
 
     ASSERT_EQ(macro.events.size(), static_cast<std::size_t>(c.existing + 1));
     const auto at = static_cast<std::size_t>(c.expectedIndex);
-    const CEventItem expected{laidOutRow(c.expectedIndex), 1, static_cast<std::uint32_t>(c.existing + 1),
-                              EVENT_MOUSE_BUTTON, 2, 1, 77};
+    const CEventItem expected{
+        laidOutRow(c.expectedIndex), 1, static_cast<std::uint32_t>(c.existing + 1), EVENT_MOUSE_BUTTON, 2, 1, 77};
     EXPECT_EQ(macro.events[at], expected);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{c.expectedIndex});
     // The old events keep their order around the new one, each on its laid-out row.
@@ -94,16 +94,17 @@ TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
     EXPECT_EQ(owner.notes.back(), std::make_pair(static_cast<int>(kMacroScrollToRow), c.expectedIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, AddEventPlacement,
-    ::testing::Values(PlacementCase{"AppendToEmpty", 0, -1, kInsertAppend, 0},
-                      PlacementCase{"AppendIgnoresSelection", 3, 0, kInsertAppend, 3},
-                      PlacementCase{"AfterSelectedOnEmptyAppends", 0, -1, kInsertAfterSelected, 0},
-                      PlacementCase{"NothingSelectedGoesToFront", 3, -1, kInsertAfterSelected, 0},
-                      PlacementCase{"AfterFirst", 3, 0, kInsertAfterSelected, 1},
-                      PlacementCase{"AfterMiddle", 3, 1, kInsertAfterSelected, 2},
-                      PlacementCase{"AfterLastAppends", 3, 2, kInsertAfterSelected, 3}),
-    [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.label); });
+INSTANTIATE_TEST_SUITE_P(Modes, AddEventPlacement,
+                         ::testing::Values(PlacementCase{"AppendToEmpty", 0, -1, kInsertAppend, 0},
+                                           PlacementCase{"AppendIgnoresSelection", 3, 0, kInsertAppend, 3},
+                                           PlacementCase{"AfterSelectedOnEmptyAppends", 0, -1, kInsertAfterSelected, 0},
+                                           PlacementCase{"NothingSelectedGoesToFront", 3, -1, kInsertAfterSelected, 0},
+                                           PlacementCase{"AfterFirst", 3, 0, kInsertAfterSelected, 1},
+                                           PlacementCase{"AfterMiddle", 3, 1, kInsertAfterSelected, 2},
+                                           PlacementCase{"AfterLastAppends", 3, 2, kInsertAfterSelected, 3}),
+                         [](const ::testing::TestParamInfo<PlacementCase>& param) {
+                             return std::string(param.param.label);
+                         });
 
 TEST(MacroEventsTest, AddEventWithoutOwnerDropsNotifications) {
     CMacro macro = makeMacro(nullptr, 12);
@@ -179,13 +180,10 @@ struct ScrollCase {
 TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
     // The view shows 11 rows and ends at 199; row i ends at 23 + 18 i.
     const ScrollCase cases[] = {
-        {0, 5, std::nullopt},
-        {10, 5, std::nullopt},        // fewer events than visible rows
-        {11, 3, 199 - 203},           // clamped up to 11, then down to the last row 10
-        {20, 5, 199 - 221 + 20},      // clamped up to 11, the first row past the view
-        {20, 11, 199 - 221 + 20},
-        {20, 15, 199 - 293},
-        {20, 100, 199 - 365},         // clamped down to the last row 19
+        {0, 5, std::nullopt},     {10, 5, std::nullopt}, // fewer events than visible rows
+        {11, 3, 199 - 203},                              // clamped up to 11, then down to the last row 10
+        {20, 5, 199 - 221 + 20},                         // clamped up to 11, the first row past the view
+        {20, 11, 199 - 221 + 20}, {20, 15, 199 - 293},   {20, 100, 199 - 365}, // clamped down to the last row 19
         {20, -7, 199 - 221 + 20},
     };
     for (const ScrollCase& c : cases) {
@@ -256,12 +254,8 @@ TEST(MacroEventsTest, DeletingTheOnlyEventLeavesNothingSelected) {
 
 TEST(MacroEventsTest, SelectPreviousEventMovesEachSelectionBackOnce) {
     const std::pair<std::set<int>, std::set<int>> cases[] = {
-        {{2}, {1}},
-        {{1}, {0}},
-        {{0}, {}},
-        {{1, 2}, {0, 1}}, // each event is looked at once, front to back
-        {{0, 3}, {2}},
-        {{}, {}},
+        {{2}, {1}},    {{1}, {0}}, {{0}, {}}, {{1, 2}, {0, 1}}, // each event is looked at once, front to back
+        {{0, 3}, {2}}, {{}, {}},
     };
     for (const auto& [before, after] : cases) {
         CMacro macro = makeMacro(nullptr, 4);
@@ -279,8 +273,8 @@ TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
     };
     // Rows span x 4..197 and y 5 + 18 i .. 22 + 18 i; the last added (2) starts selected.
     const Case cases[] = {
-        {4, 5, {0}}, {197, 22, {0}}, {10, 23, {1}}, {10, 58, {2}},
-        {3, 10, {2}}, {198, 10, {2}}, {10, 4, {2}}, {10, 59, {2}},
+        {4, 5, {0}},  {197, 22, {0}}, {10, 23, {1}}, {10, 58, {2}},
+        {3, 10, {2}}, {198, 10, {2}}, {10, 4, {2}},  {10, 59, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("point " + std::to_string(c.x) + "," + std::to_string(c.y));
@@ -339,8 +333,7 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
     EXPECT_EQ(macro->id, 20);
     EXPECT_EQ(macro->name, u"first");
     EXPECT_TRUE(macro->events.empty());
-    EXPECT_EQ(owner.calls,
-              (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
 
     macro->AddEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
     macro->AddEvent(EVENT_KEY, 0x41, 1, 0, kInsertAppend);
@@ -401,17 +394,27 @@ TEST(EventTextTest, DisplayTextDependsOnTheCodeAndUpFlag) {
         std::u16string text;
     };
     const Case cases[] = {
-        {1, 0, u"Left button Down"},      {1, 1, u"Left button Up"},
-        {2, 0, u"Right button Down"},     {2, 1, u"Right button Up"},
-        {4, 0, u"Middle button Down"},    {4, 1, u"Middle button Up"},
-        {166, 0, u"Back button Down"},    {166, 1, u"Back button Up"},
-        {167, 0, u"Forward button Down"}, {167, 1, u"Forward button Up"},
-        {151, 0, u"Scroll wheel Up"},     {151, 1, u"Scroll wheel Up"},
-        {152, 0, u"Scroll wheel Down"},   {152, 9, u"Scroll wheel Down"},
+        {1, 0, u"Left button Down"},
+        {1, 1, u"Left button Up"},
+        {2, 0, u"Right button Down"},
+        {2, 1, u"Right button Up"},
+        {4, 0, u"Middle button Down"},
+        {4, 1, u"Middle button Up"},
+        {166, 0, u"Back button Down"},
+        {166, 1, u"Back button Up"},
+        {167, 0, u"Forward button Down"},
+        {167, 1, u"Forward button Up"},
+        {151, 0, u"Scroll wheel Up"},
+        {151, 1, u"Scroll wheel Up"},
+        {152, 0, u"Scroll wheel Down"},
+        {152, 9, u"Scroll wheel Down"},
         // Button codes with another flag fall back to the key name.
-        {1, 2, u"Left Button"},           {166, 7, u"Browser Back"},
-        {0x41, 0, u"A"},                  {0x41, 1, u"A"},
-        {0, 0, u""},                      {-1, 0, u""},
+        {1, 2, u"Left Button"},
+        {166, 7, u"Browser Back"},
+        {0x41, 0, u"A"},
+        {0x41, 1, u"A"},
+        {0, 0, u""},
+        {-1, 0, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " up " + std::to_string(c.up));

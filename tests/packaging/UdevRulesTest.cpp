@@ -42,7 +42,8 @@ std::vector<Rule> ParseRules(const fs::path& file) {
         Rule rule;
         auto it = line.cbegin();
         std::smatch match;
-        while (it != line.cend() && std::regex_search(it, line.cend(), match, token, std::regex_constants::match_continuous)) {
+        while (it != line.cend() &&
+               std::regex_search(it, line.cend(), match, token, std::regex_constants::match_continuous)) {
             EXPECT_TRUE(rule.emplace(match[1], Token{match[2], match[3]}).second) << "key twice in: " << line;
             it = match[0].second;
             if (match[4].length() == 0) break;
@@ -95,7 +96,8 @@ TEST(UdevRulesTest, IdsAreLowerCaseHex) {
     for (const fs::path& file : RuleFiles()) {
         for (const Rule& rule : ParseRules(file)) {
             for (const auto& [key, token] : rule) {
-                if (key.find("{idVendor}") == std::string::npos && key.find("{idProduct}") == std::string::npos) continue;
+                if (key.find("{idVendor}") == std::string::npos && key.find("{idProduct}") == std::string::npos)
+                    continue;
                 ++ids;
                 EXPECT_TRUE(std::regex_match(token.value, lowerHex)) << key << "==" << token.value;
             }

@@ -75,14 +75,14 @@ TEST_P(StringCounts, AreBoundedByTheData) {
     EXPECT_EQ(text, GetParam().ok ? GetParam().text : u"unchanged");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DataStream, StringCounts,
-    ::testing::Values(StringCountCase{{0, 0, 0, 0}, true, u""},                    // zero: empty
-                      StringCountCase{{0xFF, 0xFF, 0xFF, 0xFF}, true, u""},        // negative: empty
-                      StringCountCase{{1, 0, 0, 0, 0x41, 0x00}, true, u"A"},
-                      StringCountCase{{2, 0, 0, 0, 0x41, 0x00, 0x42}, false, u""}, // half a unit short
-                      StringCountCase{{0xFF, 0xFF, 0xFF, 0x7F}, false, u""},       // absurd count
-                      StringCountCase{{1, 0, 0}, false, u""}));                    // count itself cut
+INSTANTIATE_TEST_SUITE_P(DataStream, StringCounts,
+                         ::testing::Values(StringCountCase{{0, 0, 0, 0}, true, u""},             // zero: empty
+                                           StringCountCase{{0xFF, 0xFF, 0xFF, 0xFF}, true, u""}, // negative: empty
+                                           StringCountCase{{1, 0, 0, 0, 0x41, 0x00}, true, u"A"},
+                                           StringCountCase{
+                                               {2, 0, 0, 0, 0x41, 0x00, 0x42}, false, u""},       // half a unit short
+                                           StringCountCase{{0xFF, 0xFF, 0xFF, 0x7F}, false, u""}, // absurd count
+                                           StringCountCase{{1, 0, 0}, false, u""}));              // count itself cut
 
 } // namespace
 } // namespace tira

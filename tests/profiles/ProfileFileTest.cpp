@@ -63,12 +63,12 @@ TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {
 TEST(ProfileFile, DefaultProfileBytesStartAsTheFormatSays) {
     const DataStream stream = SerializeProfile(Profile{});
     const std::vector<std::uint8_t> head(stream.bytes().begin(), stream.bytes().begin() + 30);
-    const std::vector<std::uint8_t> expected{
-        0x12, 0x06, 0x33, 0x01,                                     // signature
-        0x07, 0x00, 0x00, 0x00, 'p', 0, 'r', 0, 'o', 0, 'f', 0, 'i', 0, 'l', 0, 'e', 0, // "profile"
-        0x01, 0x00, 0x00, 0x00,                                     // enabled
-        0xB3, 0x00,                                                 // fileOnlyWord 179
-        0x01, 0x00};                                                // polling interval
+    const std::vector<std::uint8_t> expected{0x12, 0x06, 0x33, 0x01, // signature
+                                             0x07, 0x00, 0x00, 0x00, 'p', 0,   'r', 0,   'o',
+                                             0,    'f',  0,    'i',  0,   'l', 0,   'e', 0, // "profile"
+                                             0x01, 0x00, 0x00, 0x00,                        // enabled
+                                             0xB3, 0x00,                                    // fileOnlyWord 179
+                                             0x01, 0x00};                                   // polling interval
     EXPECT_EQ(head, expected);
     // The nine macro records of an empty profile: id 0, empty name, no events.
     const std::vector<std::uint8_t> tail(stream.bytes().end() - 12, stream.bytes().end());
@@ -81,15 +81,17 @@ TEST(ProfileFile, ColourIsStoredAsSignedDecimalText) {
     const struct {
         std::u16string_view text;
         std::uint32_t color;
-    } cases[] = {{u"16711680", 0xFF0000}, {u"-1", 0xFFFFFFFF}, {u"  42xyz", 42},     {u"", 0},
-                 {u"abc", 0},             {u"+7", 7},          {u"99999999999", 0x7FFFFFFF}, {u"-2147483648", 0x80000000}};
+    } cases[] = {
+        {u"16711680", 0xFF0000},      {u"-1", 0xFFFFFFFF},         {u"  42xyz", 42}, {u"", 0}, {u"abc", 0}, {u"+7", 7},
+        {u"99999999999", 0x7FFFFFFF}, {u"-2147483648", 0x80000000}};
     for (const auto& c : cases) {
         EXPECT_EQ(ColorFromText(c.text), c.color) << std::string(c.text.begin(), c.text.end());
     }
     // The file holds the text with its count: 8 code units for blue.
     const DataStream stream = SerializeProfile(Profile{});
     const std::vector<std::uint8_t> blue{8, 0, 0, 0, '1', 0, '6', 0, '7', 0, '1', 0, '1', 0, '6', 0, '8', 0, '0', 0};
-    EXPECT_NE(std::search(stream.bytes().begin(), stream.bytes().end(), blue.begin(), blue.end()), stream.bytes().end());
+    EXPECT_NE(std::search(stream.bytes().begin(), stream.bytes().end(), blue.begin(), blue.end()),
+              stream.bytes().end());
 }
 
 TEST(ProfileFile, EveryTruncationIsRejectedAndChangesNothing) {
@@ -136,7 +138,7 @@ TEST(ProfileFile, DefinedModeValueKeepsTheLowByteOfItsWord) {
     std::vector<std::uint8_t> bytes = SerializeProfile(Profile{}).bytes();
     // name "profile" (4 + 4 + 14), then 4+2+2+2+2+4+4+4+4+4 bytes, header byte, 12 step bytes, speed.
     const std::size_t at = 4 + 4 + 14 + 32 + 1 + 12 + 1;
-    bytes[at] = 0x85;     // word 0x1285: the byte 0x85 is -123
+    bytes[at] = 0x85; // word 0x1285: the byte 0x85 is -123
     bytes[at + 1] = 0x12;
     Profile target;
     ASSERT_TRUE(ParseProfile(bytes, target));

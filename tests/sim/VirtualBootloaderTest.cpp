@@ -46,7 +46,8 @@ protected:
     }
 
     // Start, every block, complete; the read-back sums of every block.
-    std::uint8_t flash(BootloaderSession& session, const FirmwareImage& img, std::vector<std::uint16_t>* sums = nullptr) {
+    std::uint8_t flash(BootloaderSession& session, const FirmwareImage& img,
+                       std::vector<std::uint16_t>* sums = nullptr) {
         if (const auto r = session.start(static_cast<std::uint8_t>(img.blockCount), img.computedSum); r != kHcOk) {
             ADD_FAILURE() << "start: " << int{r} << " " << link().lastError().detail;
             return 0xEE;
@@ -81,8 +82,8 @@ TEST_F(VirtualBootloaderTest, EnterBootloaderRestartsAsTheBootloaderDevice) {
     EXPECT_EQ(mouse().currentProductId(), 0);
     clock.advance(1);
     EXPECT_EQ(mouse().currentProductId(), kTiraBootloaderProductId);
-    EXPECT_THAT(mouse().enumerate(), ElementsAre(HidInterfaceInfo{"virtual://0003:22D4:130B.2/vendor", 0x22D4,
-                                                                0x130B, 0xFF01, 2}));
+    EXPECT_THAT(mouse().enumerate(),
+                ElementsAre(HidInterfaceInfo{"virtual://0003:22D4:130B.2/vendor", 0x22D4, 0x130B, 0xFF01, 2}));
     EXPECT_THAT(changes, ElementsAre("-virtual://0003:22D4:130C.1/pointer", "-virtual://0003:22D4:130C.1/vendor",
                                      "+virtual://0003:22D4:130B.2/vendor"));
     EXPECT_FALSE(link().open(kTiraVendorId, kTiraProductId));
@@ -153,7 +154,8 @@ TEST_F(VirtualBootloaderTest, RefusesWhatDoesNotAddUp) {
     EXPECT_EQ(session.complete(), kHcInvalidData);
     // An announced sum that the blocks do not make.
     ASSERT_EQ(session.start(3, img.computedSum + 1), kHcOk);
-    for (std::uint8_t i = 0; i < 3; ++i) ASSERT_EQ(session.writeBlock(static_cast<std::uint8_t>(20 + i), img.block(i)), kHcOk);
+    for (std::uint8_t i = 0; i < 3; ++i)
+        ASSERT_EQ(session.writeBlock(static_cast<std::uint8_t>(20 + i), img.block(i)), kHcOk);
     EXPECT_EQ(session.complete(), kHcInvalidData);
     clock.advance(100000);
     EXPECT_EQ(mouse().currentProductId(), kTiraBootloaderProductId); // still waiting for an image

@@ -72,8 +72,8 @@ TEST(VirtualTira, RejectsWhatNoMouseWouldAccept) {
     sim::VirtualTira mouse(clock);
     MouseLink link(mouse, clock);
     ASSERT_TRUE(link.OpenMouseDevice());
-    EXPECT_EQ(ActivateProfile(link, 5), DeviceResult::Failed);        // no such profile
-    EXPECT_EQ(SaveLiftOffDistance(link, 32), DeviceResult::Failed);   // beyond the sensor
+    EXPECT_EQ(ActivateProfile(link, 5), DeviceResult::Failed);      // no such profile
+    EXPECT_EQ(SaveLiftOffDistance(link, 32), DeviceResult::Failed); // beyond the sensor
     const std::array<std::uint8_t, 10> shortReport{0x60, 2};
     EXPECT_FALSE(link.SendFeatureReport(shortReport));
     EXPECT_EQ(link.lastError().kind, HidErrorKind::InvalidParameter);

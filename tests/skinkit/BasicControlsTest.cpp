@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "SkinTestSupport.h"
 #include "skinkit/CZulButton.h"
 #include "skinkit/CZulCheckBox.h"
 #include "skinkit/CZulEdit.h"
@@ -11,7 +12,6 @@
 #include "skinkit/CZulProgressCtrl.h"
 #include "skinkit/CZulStatic.h"
 #include "skinkit/SkinResources.h"
-#include "SkinTestSupport.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -25,12 +25,10 @@ const QSize kFaceSize(40, 20);
 // Four faces of one colour each, so a painted control shows which one it drew.
 SkinFaces colouredFaces() {
     return {solidPicture(kFaceSize, Qt::red), solidPicture(kFaceSize, Qt::green), solidPicture(kFaceSize, Qt::blue),
-        solidPicture(kFaceSize, Qt::gray)};
+            solidPicture(kFaceSize, Qt::gray)};
 }
 
-QRgb centreOf(QWidget* widget) {
-    return painted(widget).pixel(widget->width() / 2, widget->height() / 2);
-}
+QRgb centreOf(QWidget* widget) { return painted(widget).pixel(widget->width() / 2, widget->height() / 2); }
 
 // The columns of a painted picture that differ from its first pixel, as [first, last].
 std::pair<int, int> inkedColumns(const QImage& image) {
@@ -240,8 +238,10 @@ private slots:
         CZulProgressCtrl meter(nullptr, 1026, "Quality Analyzer");
         CZulEdit edit(nullptr, 1075, "Name");
         const std::pair<QWidget*, QAccessible::Role> expected[] = {{&button, QAccessible::Button},
-            {&box, QAccessible::CheckBox}, {&label, QAccessible::StaticText}, {&meter, QAccessible::ProgressBar},
-            {&edit, QAccessible::EditableText}};
+                                                                   {&box, QAccessible::CheckBox},
+                                                                   {&label, QAccessible::StaticText},
+                                                                   {&meter, QAccessible::ProgressBar},
+                                                                   {&edit, QAccessible::EditableText}};
         for (const auto& [widget, role] : expected) {
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(access);

@@ -2,18 +2,16 @@
 
 #include <QtTest>
 
+#include "SkinTestSupport.h"
 #include "skinkit/CColorPanel.h"
 #include "skinkit/CZulMouseStatic.h"
-#include "SkinTestSupport.h"
 
 using namespace tira;
 using namespace tira::test;
 
 namespace {
 
-int brightness(const CZulMouseStatic& preview) {
-    return qAlpha(preview.firstZoneColor());
-}
+int brightness(const CZulMouseStatic& preview) { return qAlpha(preview.firstZoneColor()); }
 
 // A mouse picture that is opaque grey except for transparent windows at the zones.
 QImage mousePicture(const CZulMouseStatic& preview) {
@@ -136,11 +134,11 @@ private slots:
         animation.blueUp = true;
         CZulMouseStatic preview(animation);
         preview.colorCycleTick();
-        QCOMPARE(animation.red, 0);   // clamped on the way down
+        QCOMPARE(animation.red, 0); // clamped on the way down
         QCOMPARE(animation.green, 255);
         QCOMPARE(animation.blue, 250); // turned at 255
         preview.colorCycleTick();
-        QCOMPARE(animation.red, 15);   // turned at 0
+        QCOMPARE(animation.red, 15); // turned at 0
         QCOMPARE(animation.green, 245);
     }
 

@@ -2,10 +2,10 @@
 
 #include <QtTest>
 
+#include "SkinTestSupport.h"
 #include "skinkit/CZulEdit.h"
 #include "skinkit/CZulListBox.h"
 #include "skinkit/CZulScrollCtrl.h"
-#include "SkinTestSupport.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -20,9 +20,9 @@ struct Fixture {
         list = new CZulListBox(&page, 1069, "Macro");
         list->setGeometry(42, 75, 200, 199); // eleven visible rows
         list->setScrollPictures(solidPicture(QSize(23, 199), Qt::darkGray), solidPicture(QSize(23, 56), Qt::gray),
-            solidPicture(QSize(23, 56), Qt::white), solidPicture(QSize(23, 16), Qt::red),
-            solidPicture(QSize(23, 16), Qt::green), solidPicture(QSize(23, 16), Qt::blue),
-            solidPicture(QSize(23, 16), Qt::cyan));
+                                solidPicture(QSize(23, 56), Qt::white), solidPicture(QSize(23, 16), Qt::red),
+                                solidPicture(QSize(23, 16), Qt::green), solidPicture(QSize(23, 16), Qt::blue),
+                                solidPicture(QSize(23, 16), Qt::cyan));
         page.show();
         page.received.clear();
     }
@@ -80,12 +80,18 @@ private slots:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("added");
-        QTest::newRow("new name") << QStringList{"Macro"} << "Other" << "Other";
-        QTest::newRow("second Macro") << QStringList{"Macro"} << "Macro" << "Macro(1)";
-        QTest::newRow("third Macro") << QStringList{"Macro", "Macro(1)"} << "Macro" << "Macro(2)";
-        QTest::newRow("A(7) exists") << QStringList{"A(7)"} << "A(7)" << "A(8)";
-        QTest::newRow("letter case counts") << QStringList{"macro"} << "Macro" << "Macro";
-        QTest::newRow("no number in the brackets") << QStringList{"x(y)"} << "x(y)" << "x(1)";
+        QTest::newRow("new name") << QStringList{"Macro"} << "Other"
+                                  << "Other";
+        QTest::newRow("second Macro") << QStringList{"Macro"} << "Macro"
+                                      << "Macro(1)";
+        QTest::newRow("third Macro") << QStringList{"Macro", "Macro(1)"} << "Macro"
+                                     << "Macro(2)";
+        QTest::newRow("A(7) exists") << QStringList{"A(7)"} << "A(7)"
+                                     << "A(8)";
+        QTest::newRow("letter case counts") << QStringList{"macro"} << "Macro"
+                                            << "Macro";
+        QTest::newRow("no number in the brackets") << QStringList{"x(y)"} << "x(y)"
+                                                   << "x(1)";
     }
 
     void uniqueNames() {

@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
+#include "SkinTestSupport.h"
 #include "skinkit/SkinComboButton.h"
 #include "skinkit/SkinMenu.h"
-#include "SkinTestSupport.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -48,9 +48,7 @@ struct Fixture {
         }
         return {-1, -1};
     }
-    void open() {
-        clickAt(combo, {20, 10});
-    }
+    void open() { clickAt(combo, {20, 10}); }
     void choose(SkinMenu* menu, int id) {
         const QPoint point = itemCentre(menu, id);
         moveTo(menu, point);
@@ -302,7 +300,7 @@ private slots:
     void buttonLook() {
         Fixture f;
         f.combo->setPictures(solidPicture(QSize(182, 25), Qt::red), solidPicture(QSize(182, 25), Qt::green),
-            solidPicture(QSize(182, 25), Qt::blue));
+                             solidPicture(QSize(182, 25), Qt::blue));
         f.combo->setShowCaption(false);
         QCOMPARE(painted(f.combo).pixel(90, 12), qRgb(255, 0, 0));
         f.combo->setSelected(true);

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QtTest>
 
+#include "SkinTestSupport.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "skinkit/CColorPanel.h"
 #include "skinkit/CZulButton.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
-#include "SkinTestSupport.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -44,7 +44,8 @@ private slots:
         }
         QVERIFY(seams.messages.empty());
         for (int slot = 0; slot < layout::kSkinSlotCount; ++slot) {
-            QVERIFY2(!skin.slot(slot).isNull(), qPrintable(toQString(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
+            QVERIFY2(!skin.slot(slot).isNull(),
+                     qPrintable(toQString(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
         }
     }
 
@@ -61,7 +62,8 @@ private slots:
                 const QImage normal = skin.SkinElement(window.cutElement, 0, rect);
                 const QImage hover = skin.SkinElement(window.cutElement, 1, rect);
                 const QImage pressed = skin.SkinElement(window.cutElement, 2, rect);
-                QVERIFY2(normal != hover && hover != pressed && normal != pressed, qPrintable(toQString(control.caption)));
+                QVERIFY2(normal != hover && hover != pressed && normal != pressed,
+                         qPrintable(toQString(control.caption)));
             }
         }
     }
@@ -79,7 +81,7 @@ private slots:
             CZulButton apply(nullptr, control.id, toQString(control.caption));
             apply.setGeometry(rect);
             apply.setFaces(skin.SkinElement(main.cutElement, 0, rect), skin.SkinElement(main.cutElement, 1, rect),
-                skin.SkinElement(main.cutElement, 2, rect));
+                           skin.SkinElement(main.cutElement, 2, rect));
             QVERIFY(samePixels(painted(&apply), skin.slot(layout::kMainNormal).copy(rect)));
             moveTo(&apply, {5, 5});
             QVERIFY(samePixels(painted(&apply), skin.slot(layout::kMainNormal + 1).copy(rect)));
@@ -135,7 +137,7 @@ private slots:
         SkinResources skin(kConfigSkin, seams);
         for (int element : {130, 131}) {
             QCOMPARE(skin.SkinElement(element, 0, {}).size(),
-                QSize(layout::kSliderThumbWidth, layout::kSliderThumbHeight));
+                     QSize(layout::kSliderThumbWidth, layout::kSliderThumbHeight));
         }
         for (int element : {132, 133, 134}) {
             QVERIFY(skin.SkinElement(element, 0, {}).height() <= 15);
@@ -167,14 +169,16 @@ private slots:
             for (const QString& kind : kinds) {
                 const QImage picture = SkinResources::LoadImageFile(dir.filePath(toQString(screen.name) + kind));
                 QCOMPARE(picture.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
-                for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close, screen.mouseVersion,
-                         screen.packageVersion, screen.progress, layout::kUpdaterVersionLabel}) {
+                for (const layout::Rect& rect :
+                     {screen.ok, screen.cancel, screen.close, screen.mouseVersion, screen.packageVersion,
+                      screen.progress, layout::kUpdaterVersionLabel}) {
                     QVERIFY(rect.empty() || !SkinResources::CutSkinImage(picture, toQRect(rect)).isNull());
                 }
             }
         }
-        QVERIFY(!registerFontFile(dir.filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace))
-                     .isEmpty());
+        QVERIFY(
+            !registerFontFile(dir.filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace))
+                 .isEmpty());
     }
 };
 

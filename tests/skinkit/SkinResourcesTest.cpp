@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "skinkit/SkinResources.h"
 #include "SkinTestSupport.h"
+#include "skinkit/SkinResources.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -56,7 +56,7 @@ private slots:
     void elementTable_data() {
         QTest::addColumn<int>("element");
         QTest::addColumn<int>("state");
-        QTest::addColumn<int>("slot");  // the picture the answer comes from
+        QTest::addColumn<int>("slot");   // the picture the answer comes from
         QTest::addColumn<bool>("whole"); // the whole picture rather than a cut
 
         QTest::newRow("main background") << 0 << 2 << 0 << true;

@@ -48,7 +48,8 @@ public:
     std::function<void(int, int)> onNotify;
 };
 
-inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                      Qt::MouseButtons buttons) {
     const QPointF local(pos);
     const QPointF global(widget->mapToGlobal(pos));
     QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
@@ -90,9 +91,7 @@ inline QImage solidPicture(QSize size, QColor color) {
 }
 
 // What the widget paints, as a 32-bit picture of its own size.
-inline QImage painted(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
+inline QImage painted(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
 inline bool samePixels(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "SkinTestSupport.h"
 #include "skinkit/CZulScrollCtrl.h"
 #include "skinkit/CZulSliderCtrl.h"
-#include "SkinTestSupport.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -23,8 +23,9 @@ std::vector<int> values(const std::vector<Notification>& notes) {
 
 void giveScrollPictures(CZulScrollCtrl& scroll, QSize button, QSize thumb) {
     scroll.setPictures(solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(thumb, Qt::green),
-        solidPicture(thumb, Qt::yellow), solidPicture(button, Qt::red), solidPicture(button, Qt::magenta),
-        solidPicture(button, Qt::blue), solidPicture(button, Qt::cyan));
+                       solidPicture(thumb, Qt::yellow), solidPicture(button, Qt::red),
+                       solidPicture(button, Qt::magenta), solidPicture(button, Qt::blue),
+                       solidPicture(button, Qt::cyan));
 }
 
 } // namespace
@@ -153,7 +154,7 @@ private slots:
         slider.resize(112, 15);
         const QImage track = solidPicture(QSize(112, 15), Qt::black);
         slider.setPictures(track, solidPicture(QSize(12, 15), Qt::white), solidPicture(QSize(12, 15), Qt::green),
-            solidPicture(QSize(12, 15), Qt::gray));
+                           solidPicture(QSize(12, 15), Qt::gray));
         slider.setRange(1, 3);
         slider.setValue(2);
         page.received.clear();
@@ -211,7 +212,7 @@ private slots:
         CZulSliderCtrl3D slider(&page, 1023);
         slider.resize(595 + 11, 16);
         slider.setPictures(solidPicture(QSize(606, 16), Qt::black), solidPicture(QSize(11, 16), Qt::red),
-            solidPicture(QSize(11, 16), Qt::green), solidPicture(QSize(11, 16), Qt::blue));
+                           solidPicture(QSize(11, 16), Qt::green), solidPicture(QSize(11, 16), Qt::blue));
         slider.setRange(50, 7000);
         slider.setStep(50);
         for (int thumb = 1; thumb <= 3; ++thumb) {

@@ -25,7 +25,7 @@ TEST_F(ClogTest, LinesCarryTimeDifferenceTagAndLiteralText) {
     EXPECT_FALSE(std::filesystem::exists(path())); // the first line creates the file
 
     time.time = {3, 7, 9, 59, 59, 0};
-    EXPECT_TRUE(log.write("first %s %d"));  // the kept stamp starts at 0
+    EXPECT_TRUE(log.write("first %s %d")); // the kept stamp starts at 0
     EXPECT_TRUE(log.write("same millisecond"));
     time.time = {3, 7, 10, 0, 0, 500};
     EXPECT_TRUE(log.writeTagged("the fub firmware file name is:", "fw_100%_1.27.fub"));
@@ -68,7 +68,8 @@ TEST(SystemLocalTime, FieldsAreCalendarValues) {
 class RecordingLock final : public LogFileLock {
 public:
     bool lock(const std::filesystem::path& logPath) override {
-        seen.push_back("lock " + logPath.filename().string() + " with " + std::to_string(test::ReadText(logPath).size()));
+        seen.push_back("lock " + logPath.filename().string() + " with " +
+                       std::to_string(test::ReadText(logPath).size()));
         path = logPath;
         return true;
     }

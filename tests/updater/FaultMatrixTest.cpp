@@ -36,7 +36,9 @@ protected:
         return state;
     }
 
-    const std::vector<std::uint8_t>& image() const { return std::string(GetParam().tag) == "L100" ? fub.second : fub.first; }
+    const std::vector<std::uint8_t>& image() const {
+        return std::string(GetParam().tag) == "L100" ? fub.second : fub.first;
+    }
 
     bool runsTheImage() const {
         return mouse->flashBytes() == asBlocks(image()) && mouse->state().firmwareIntact &&
@@ -65,8 +67,9 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
     const auto reports = static_cast<int>(mouse->setFeatureCount() + mouse->getFeatureCount() - before);
     ASSERT_GT(reports, 20);
 
-    const std::set<std::string> failureLines{kLogRequestFailed, kLogBootloaderMissing, kLogEchoFailed, kLogInfoFailed,
-                                             kLogStartFailed,   kLogBlockFailed,       kLogCompleteFailed};
+    const std::set<std::string> failureLines{kLogRequestFailed, kLogBootloaderMissing, kLogEchoFailed,
+                                             kLogInfoFailed,    kLogStartFailed,       kLogBlockFailed,
+                                             kLogCompleteFailed};
     const Fault fault = GetParam().fault;
     for (int n = 1; n <= reports; ++n) {
         SCOPED_TRACE("fault before report " + std::to_string(n));
@@ -168,8 +171,8 @@ TEST_F(DeviceFaults, ABlockStoredWrongIsCaughtByReadBackOrByComplete) {
     pressOk();
     EXPECT_FALSE(completed());
     EXPECT_EQ(view.last(), S::EncounteredProblem);
-    EXPECT_THAT(logLines(), ElementsAre(::testing::_, "HC_OK", "HC_OK", "HC_OK", "HC_INVALID_DATA",
-                                        " Send_bl_complete failed "));
+    EXPECT_THAT(logLines(),
+                ElementsAre(::testing::_, "HC_OK", "HC_OK", "HC_OK", "HC_INVALID_DATA", " Send_bl_complete failed "));
     EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
     // The mouse waits in its bootloader, and the next run finishes the job.
     view.reset();

@@ -9,10 +9,10 @@
 namespace tira::updater {
 namespace {
 
-using ::testing::ElementsAre;
-using test::Bytes;
 using test::BuildFub;
+using test::Bytes;
 using test::FubContents;
+using ::testing::ElementsAre;
 
 FubContents shortHeader(std::size_t length) {
     FubContents fub;
@@ -152,7 +152,7 @@ TEST_F(FirmwareFileTest, Image1025BytesEndsInABlockOfOneByteAndZeros) {
 
 TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
     auto fub = longHeader(100, 200);
-    fub.firstTag = "AB";  // shorter than four: the rest are zero bytes
+    fub.firstTag = "AB"; // shorter than four: the rest are zero bytes
     fub.secondTag = "L100";
     fub.version = 305;
     fub.vendorId = 0x1234;
@@ -229,9 +229,9 @@ TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
     const std::vector<Case> cases{
         {"[Firmware]\nVersion=1.27\nName=fw_1.27.fub\n", true, "fw_1.27.fub"},
         {"[Firmware]\nVersion=1.27\nName=1.27.fub\n", false, "1.27.fub"},
-        {"[Firmware]\nName=fw_1.27.fub\n", false, "fw_1.27.fub"},            // no version
-        {"[Firmware]\nVersion=1.27\n", false, ""},                           // no name
-        {"[Other]\nVersion=1.27\nName=fw_1.27.fub\n", false, ""},            // no section
+        {"[Firmware]\nName=fw_1.27.fub\n", false, "fw_1.27.fub"}, // no version
+        {"[Firmware]\nVersion=1.27\n", false, ""},                // no name
+        {"[Other]\nVersion=1.27\nName=fw_1.27.fub\n", false, ""}, // no section
         {"[Firmware]\nVersion=1.27\nName=%s%n_1.27%d.fub\n", true, "%s%n_1.27%d.fub"},
         {"[Firmware]\nVersion=1.27\nName=../x_1.27.fub\n", false, "../x_1.27.fub"},
     };
@@ -270,20 +270,19 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
 std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
 
 TEST(ProfileString, ReadsLikeTheWindowsService) {
-    const auto file = text(
-        "; comment\r\n"
-        "Name=before any section\r\n"
-        "  [ firmware ]  \r\n"
-        "  NAME  =  fw 1.27.fub  \r\n"
-        "version=\"1.27\"\r\n"
-        "Quoted='x'\r\n"
-        "Half=\"x\r\n"
-        "Bare\r\n"
-        "Name=second key of the same name\r\n"
-        "[Other]\r\n"
-        "Extra=1\r\n"
-        "[Firmware]\r\n"
-        "Late=in a second section of the same name\r\n");
+    const auto file = text("; comment\r\n"
+                           "Name=before any section\r\n"
+                           "  [ firmware ]  \r\n"
+                           "  NAME  =  fw 1.27.fub  \r\n"
+                           "version=\"1.27\"\r\n"
+                           "Quoted='x'\r\n"
+                           "Half=\"x\r\n"
+                           "Bare\r\n"
+                           "Name=second key of the same name\r\n"
+                           "[Other]\r\n"
+                           "Extra=1\r\n"
+                           "[Firmware]\r\n"
+                           "Late=in a second section of the same name\r\n");
     EXPECT_EQ(ReadProfileString(file, "Firmware", "Name"), "fw 1.27.fub");
     EXPECT_EQ(ReadProfileString(file, "FIRMWARE", "Version"), "1.27");
     EXPECT_EQ(ReadProfileString(file, "Firmware", "Quoted"), "x");

@@ -42,7 +42,8 @@ protected:
     }
 
     // A package of the given images (virtual firmware carrying `version`).
-    void package(std::uint16_t version, std::size_t firstLength, std::size_t secondLength = 0, bool shortHeader = false) {
+    void package(std::uint16_t version, std::size_t firstLength, std::size_t secondLength = 0,
+                 bool shortHeader = false) {
         fub.headerSize = shortHeader ? 40 : 68;
         fub.version = version;
         fub.first = sim::MakeVirtualFirmwareImage(version, firstLength, 1);

@@ -59,8 +59,8 @@ TEST_P(EndToEnd, UpdatesTheMouseWithTheSelectedImage) {
     EXPECT_EQ(clock.sleeps(), (Sleeps{100, 50})); // tag and version reads
 
     pressOk();
-    EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware, S::FirmwareUpdate, S::UpdateCompleted,
-                                          S::SuccessfullyUpdate));
+    EXPECT_THAT(view.screens,
+                ElementsAre(S::UpdateFirmware, S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
     EXPECT_EQ(flow->screenState(), kStateCompleted);
     const auto& image = c.secondSelected ? fub.second : fub.first;
     EXPECT_EQ(mouse->flashBytes(), asBlocks(image));
@@ -86,14 +86,14 @@ TEST_P(EndToEnd, UpdatesTheMouseWithTheSelectedImage) {
     EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow); // state 7
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothCommandSetsAndSeveralSizes, EndToEnd,
-    ::testing::Values(EndToEndCase{"OneBlock0x80", "F103", 1000, 0, false, 50, 88},
-                      EndToEndCase{"ExactBlocks0x80", "F103", 3072, 2000, false, 50, 88},
-                      EndToEndCase{"UnverifiedTail0x80", "F103", 100 * 1024 - 100, 0, false, 50, 88},
-                      EndToEndCase{"SecondImage0x50", "L100", 2000, 5000, true, 500, 120},
-                      EndToEndCase{"FullSize0x50", "L100", 1024, 120 * 1024, true, 500, 120}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothCommandSetsAndSeveralSizes, EndToEnd,
+                         ::testing::Values(EndToEndCase{"OneBlock0x80", "F103", 1000, 0, false, 50, 88},
+                                           EndToEndCase{"ExactBlocks0x80", "F103", 3072, 2000, false, 50, 88},
+                                           EndToEndCase{"UnverifiedTail0x80", "F103", 100 * 1024 - 100, 0, false, 50,
+                                                        88},
+                                           EndToEndCase{"SecondImage0x50", "L100", 2000, 5000, true, 500, 120},
+                                           EndToEndCase{"FullSize0x50", "L100", 1024, 120 * 1024, true, 500, 120}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BlockProgress, LastValues) {
     EXPECT_EQ(BlockProgress(99, 100), 101);
@@ -110,10 +110,10 @@ TEST_F(FlowTest, VersionComparisonPicksTheScreen) {
         S screen;
         int state;
     };
-    for (const Case& c : {Case{127, 127, S::FirmwareUpToDate, kStateStart},
-                          Case{120, 127, S::FirmwareNewer, kStateMouseNewer},
-                          Case{128, 127, S::UpdateFirmware, kStatePackageNewer},
-                          Case{0xFFFF, 1, S::UpdateFirmware, kStatePackageNewer}}) {
+    for (const Case& c :
+         {Case{127, 127, S::FirmwareUpToDate, kStateStart}, Case{120, 127, S::FirmwareNewer, kStateMouseNewer},
+          Case{128, 127, S::UpdateFirmware, kStatePackageNewer},
+          Case{0xFFFF, 1, S::UpdateFirmware, kStatePackageNewer}}) {
         SCOPED_TRACE(c.packageVersion);
         sim::VirtualTiraState state;
         state.firmwareVersion = c.mouseVersion;
@@ -276,8 +276,8 @@ TEST_P(BootloaderStart, ResumesAtTheSecondPhase) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, BootloaderStart,
     ::testing::Values(BootloaderStartCase{"FirstController", "F103", true, 320, true, false, {100}},
-                      BootloaderStartCase{"NoReadableTag", "F103", false, 320, true, false,
-                                          {100, 500, 100, 500, 100, 500}},
+                      BootloaderStartCase{
+                          "NoReadableTag", "F103", false, 320, true, false, {100, 500, 100, 500, 100, 500}},
                       BootloaderStartCase{"SecondController", "L100", true, 320, true, true, {100}},
                       BootloaderStartCase{"SecondControllerOldPackage", "L100", true, 307, false, true, {100}},
                       BootloaderStartCase{"UnknownTagTakesTheFirstImage", "X999", true, 320, true, false, {100}}),

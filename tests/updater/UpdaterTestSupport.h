@@ -141,8 +141,12 @@ public:
     explicit ClockTime(const Clock& clock) : clock_(clock) {}
     LocalTime now() const override {
         const std::uint64_t ms = clock_.nowMs() % (12ull * 3600 * 1000);
-        return {6, 1, 12 + static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
-                static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+        return {6,
+                1,
+                12 + static_cast<int>(ms / 3600000),
+                static_cast<int>(ms / 60000 % 60),
+                static_cast<int>(ms / 1000 % 60),
+                static_cast<int>(ms % 1000)};
     }
 
 private:

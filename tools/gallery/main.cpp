@@ -87,8 +87,8 @@ private:
             if (control.kind == ControlKind::TextButton) {
                 button->setText(sampleText(control));
             }
-            const bool chosen = control.id == 1000 || control.id == 1007 || control.id == 1027 ||
-                                control.id == 1043 || control.id == 1063;
+            const bool chosen = control.id == 1000 || control.id == 1007 || control.id == 1027 || control.id == 1043 ||
+                                control.id == 1063;
             button->setSelected(chosen && window.name != "MouseSetting");
             widget = button;
             break;
@@ -107,8 +107,8 @@ private:
             const bool small = control.rect.width < 24;
             combo->setShowCaption(!small);
             const QString caption = control.id == 1032 && window.name == "Main" ? QStringLiteral("English")
-                                    : control.id == 1095                      ? QStringLiteral("0")
-                                                                               : QStringLiteral("Left Click");
+                                    : control.id == 1095                        ? QStringLiteral("0")
+                                                                                : QStringLiteral("Left Click");
             combo->setCaption(caption, 0, 0);
             widget = combo;
             break;
@@ -123,7 +123,7 @@ private:
             auto* slider = new CZulSliderCtrl(&parent, control.id, toQString(control.caption));
             slider->setGeometry(rect);
             slider->setPictures(normal, skin_.SkinElement(130, 0, {}), skin_.SkinElement(130, 0, {}),
-                skin_.SkinElement(131, 0, {}));
+                                skin_.SkinElement(131, 0, {}));
             slider->setRange(0, 100);
             slider->setValue(control.id == 1016 ? 50 : 35);
             if (control.id == 1016) {
@@ -136,7 +136,7 @@ private:
             auto* slider = new CZulSliderCtrl3D(&parent, control.id, toQString(control.caption));
             slider->setGeometry(rect);
             slider->setPictures(normal, skin_.SkinElement(132, 0, {}), skin_.SkinElement(133, 0, {}),
-                skin_.SkinElement(134, 0, {}));
+                                skin_.SkinElement(134, 0, {}));
             slider->setRange(50, 7000);
             slider->setValue(1, 400, false);
             slider->setValue(2, 1600, false);
@@ -149,8 +149,8 @@ private:
         case ControlKind::Picture: {
             auto* label = new CZulStatic(&parent, control.id, toQString(control.caption));
             if (control.kind == ControlKind::Picture) {
-                label->addPicture(skin_.loadFile(control.id == 1080 ? QStringLiteral("TQA2-2.bmp")
-                                                                     : QStringLiteral("70.bmp")));
+                label->addPicture(
+                    skin_.loadFile(control.id == 1080 ? QStringLiteral("TQA2-2.bmp") : QStringLiteral("70.bmp")));
             } else if (control.kind == ControlKind::Caption) {
                 label->addPicture(normal);
             } else {
@@ -158,13 +158,13 @@ private:
                 label->setFontHeight(13);
                 label->setTextColor(0xFFBEBEBE);
                 label->setCentred(control.rect.width >= 40);
-                const QString sample = control.id == 1080 || control.id == 1081 ? QStringLiteral("1.24")
-                                       : control.id == 1082                     ? QStringLiteral("1.27")
+                const QString sample = control.id == 1080 || control.id == 1081           ? QStringLiteral("1.24")
+                                       : control.id == 1082                               ? QStringLiteral("1.27")
                                        : control.id == 1079 && window.name == "AssignKey" ? QStringLiteral("F5")
-                                       : control.id == 1079                     ? QStringLiteral("7")
-                                       : control.id == 1090                     ? QStringLiteral("400")
-                                       : control.id == 1093                     ? QStringLiteral("1600")
-                                                                                : QStringLiteral("3200");
+                                       : control.id == 1079                               ? QStringLiteral("7")
+                                       : control.id == 1090                               ? QStringLiteral("400")
+                                       : control.id == 1093                               ? QStringLiteral("1600")
+                                                                                          : QStringLiteral("3200");
                 label->setText(sample);
             }
             widget = label;
@@ -182,8 +182,9 @@ private:
         case ControlKind::Edit: {
             auto* edit = new CZulEdit(&parent, control.id, toQString(control.caption));
             edit->setBackground(normal);
-            edit->setText(control.id == 1075 ? QStringLiteral("FPS") : control.id == 1088 ? QStringLiteral("0")
-                                                                                         : QStringLiteral("179"));
+            edit->setText(control.id == 1075   ? QStringLiteral("FPS")
+                          : control.id == 1088 ? QStringLiteral("0")
+                                               : QStringLiteral("179"));
             widget = edit;
             break;
         }
@@ -232,9 +233,7 @@ class DemoSheet {
 public:
     explicit DemoSheet(QString family) : family_(std::move(family)) {}
 
-    void row(const QString& caption, const std::vector<QPixmap>& grabs) {
-        rows_.push_back({caption, grabs});
-    }
+    void row(const QString& caption, const std::vector<QPixmap>& grabs) { rows_.push_back({caption, grabs}); }
 
     QImage render() const {
         int height = 16;
@@ -278,7 +277,7 @@ private:
 
 void mouseAt(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
     QMouseEvent event(type, QPointF(point), QPointF(widget->mapToGlobal(point)),
-        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -342,9 +341,12 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         const SkinFaces f = faces(mouse, 1012);
         combo->setPictures(f.normal, f.hover, f.pressed);
         combo->setSkinFont();
-        for (const auto& [id, words] : std::initializer_list<std::pair<int, const char*>>{
-                 {255, "Default Commands"}, {9, "Profile switch up"}, {10, "Profile switch down"},
-                 {13, "Single key assign..."}, {14, "Assign record macro"}, {15, "Disable Button"}}) {
+        for (const auto& [id, words] : std::initializer_list<std::pair<int, const char*>>{{255, "Default Commands"},
+                                                                                          {9, "Profile switch up"},
+                                                                                          {10, "Profile switch down"},
+                                                                                          {13, "Single key assign..."},
+                                                                                          {14, "Assign record macro"},
+                                                                                          {15, "Disable Button"}}) {
             combo->addItem(id, QString::fromLatin1(words));
         }
         combo->addSubmenuItem(255, 0, QStringLiteral("Left Click"));
@@ -364,7 +366,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         CZulSliderCtrl slider(nullptr, 1015, QStringLiteral("Scroll Speed"));
         slider.resize(rectOf(mouse, 1015).size());
         slider.setPictures(skin.SkinElement(mouse.cutElement, 0, rectOf(mouse, 1015)), skin.SkinElement(130, 0, {}),
-            skin.SkinElement(130, 0, {}), skin.SkinElement(131, 0, {}));
+                           skin.SkinElement(130, 0, {}), skin.SkinElement(131, 0, {}));
         slider.setRange(1, 6);
         slider.setValue(3);
         if (look == 1) {
@@ -378,7 +380,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         CZulSliderCtrl3D slider(nullptr, 1022, QStringLiteral("Xaxis"));
         slider.resize(rectOf(sensor, 1022).size());
         slider.setPictures(skin.SkinElement(sensor.cutElement, 0, rectOf(sensor, 1022)), skin.SkinElement(132, 0, {}),
-            skin.SkinElement(133, 0, {}), skin.SkinElement(134, 0, {}));
+                           skin.SkinElement(133, 0, {}), skin.SkinElement(134, 0, {}));
         slider.setRange(50, 7000);
         slider.setValue(1, 800, false);
         slider.setValue(2, 1600, false);
@@ -396,8 +398,8 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
             return skin.SkinElement(element, state, toQRect(rect));
         };
         list.setScrollPictures(track, piece(136, 0, layout::kScrollThumb), piece(136, 1, layout::kScrollThumb),
-            piece(137, 0, layout::kScrollTopButton), piece(137, 1, layout::kScrollTopButton),
-            piece(138, 0, layout::kScrollBottomButton), piece(138, 1, layout::kScrollBottomButton));
+                               piece(137, 0, layout::kScrollTopButton), piece(137, 1, layout::kScrollTopButton),
+                               piece(138, 0, layout::kScrollBottomButton), piece(138, 1, layout::kScrollBottomButton));
         for (int i = 0; i < 14; ++i) {
             list.addItem(QStringLiteral("Macro %1").arg(i + 1), 16 + i);
         }
@@ -409,7 +411,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         CZulProgressCtrl meter(nullptr, 1026, QStringLiteral("Quality Analyzer"));
         meter.resize(rectOf(sensor, 1026).size());
         meter.setPictures(skin.SkinElement(sensor.cutElement, 0, rectOf(sensor, 1026)),
-            skin.SkinElement(sensor.cutElement, 2, rectOf(sensor, 1026)));
+                          skin.SkinElement(sensor.cutElement, 2, rectOf(sensor, 1026)));
         meter.setVertical(true);
         meter.setRange(0, 10);
         meter.setPosition(level);
@@ -456,13 +458,14 @@ int main(int argc, char** argv) {
     PrintSeams seams;
     SkinResources skin(skinDir, seams);
     skin.RegisterSkinFont();
-    registerFontFile(QDir(updaterDir).filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace));
+    registerFontFile(QDir(updaterDir).filePath(toQString(layout::kUpdaterFontFile)),
+                     toQString(layout::kUpdaterFontFace));
     LightingAnimation animation;
     WindowBuilder builder(skin, animation);
     bool ok = true;
 
     const QStringList states = {QStringLiteral("Normal"), QStringLiteral("Over"), QStringLiteral("Down"),
-        QStringLiteral("Disable")};
+                                QStringLiteral("Disable")};
     for (const layout::WindowLayout& window : layout::kWindows) {
         auto dialog = builder.build(window);
         ok = save(*dialog, out, toQString(window.name) + QStringLiteral(".png")) && ok;
@@ -501,7 +504,7 @@ int main(int argc, char** argv) {
         version.setBackground(cutFrom(normal, layout::kUpdaterVersionLabel));
         version.setText(QStringLiteral("V2.02"));
         for (const auto& [rect, value] : {std::pair{screen.mouseVersion, QStringLiteral("1.20")},
-                 std::pair{screen.packageVersion, QStringLiteral("1.27")}}) {
+                                          std::pair{screen.packageVersion, QStringLiteral("1.27")}}) {
             if (!rect.empty()) {
                 auto* label = new CZulUpdaterStatic(&dialog);
                 label->setGeometry(toQRect(rect));
@@ -523,8 +526,9 @@ int main(int argc, char** argv) {
             bar->setPosition(62);
         }
         QString name = toQString(screen.name);
-        ok = save(dialog, out, QStringLiteral("updater-%1.png").arg(name.replace(QLatin1Char(' '), QLatin1Char('-'))))
-            && ok;
+        ok =
+            save(dialog, out, QStringLiteral("updater-%1.png").arg(name.replace(QLatin1Char(' '), QLatin1Char('-')))) &&
+            ok;
     }
     return ok && !seams.failed ? 0 : 1;
 }

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 namespace tira {
 
@@ -113,8 +113,8 @@ HidErrorKind HidapiOpenErrorKind(int error, std::string_view text) {
         return HidErrorKind::AccessDenied;
     }
     if (is(std::errc::no_such_file_or_directory) || is(std::errc::no_such_device) ||
-        is(std::errc::no_such_device_or_address) || Contains(text, "no such file") || Contains(text, "no such device") ||
-        Contains(text, "cannot find the file")) {
+        is(std::errc::no_such_device_or_address) || Contains(text, "no such file") ||
+        Contains(text, "no such device") || Contains(text, "cannot find the file")) {
         return HidErrorKind::DeviceGone;
     }
     return HidErrorKind::Other;
@@ -163,8 +163,8 @@ std::vector<HidInterfaceInfo> HidapiTransport::enumerate() {
     if (!library_->ready()) return interfaces;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* info = list; info; info = info->next) {
-        interfaces.push_back({info->path ? info->path : "", info->vendor_id, info->product_id, info->usage_page,
-                              info->usage});
+        interfaces.push_back(
+            {info->path ? info->path : "", info->vendor_id, info->product_id, info->usage_page, info->usage});
     }
     hid_free_enumeration(list);
     return interfaces;

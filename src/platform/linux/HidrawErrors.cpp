@@ -51,14 +51,13 @@ HidErrorKind HidErrorKindFromErrno(int error, HidrawCall call) {
     return HidErrorKind::Other;
 }
 
-HidError FeatureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId,
-                               std::size_t asked, long result, int error) {
+HidError FeatureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId, std::size_t asked,
+                               long result, int error) {
     const bool sending = call == HidrawCall::SetFeature;
-    const std::string what = std::string(sending ? "sending" : "reading") + " feature report " +
-                             ReportName(reportId) + (sending ? " to " : " from ") + std::string(path);
+    const std::string what = std::string(sending ? "sending" : "reading") + " feature report " + ReportName(reportId) +
+                             (sending ? " to " : " from ") + std::string(path);
     if (result < 0) {
-        return {HidErrorKindFromErrno(error, call),
-                what + " failed: " + std::generic_category().message(error)};
+        return {HidErrorKindFromErrno(error, call), what + " failed: " + std::generic_category().message(error)};
     }
     const auto moved = static_cast<std::size_t>(result);
     if (moved != asked) {

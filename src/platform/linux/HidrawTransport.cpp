@@ -84,9 +84,9 @@ public:
 private:
     HidError checkLength(std::size_t length) const {
         if (length == 0 || length > kMaxReportLength) {
-            return {HidErrorKind::InvalidParameter,
-                    "feature report of " + std::to_string(length) + " bytes for " + path_ +
-                        ": it must hold the report id and at most " + std::to_string(kMaxReportLength) + " bytes"};
+            return {HidErrorKind::InvalidParameter, "feature report of " + std::to_string(length) + " bytes for " +
+                                                        path_ + ": it must hold the report id and at most " +
+                                                        std::to_string(kMaxReportLength) + " bytes"};
         }
         return HidError::ok();
     }
@@ -142,8 +142,8 @@ std::vector<HidInterfaceInfo> HidrawTransport::enumerate() {
         if (!id) continue;
 
         const auto descriptor = ReadSmallFile(device / "report_descriptor").value_or(std::string());
-        std::vector<HidCollectionUsage> collections = TopLevelCollections(
-            std::span(reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size()));
+        std::vector<HidCollectionUsage> collections =
+            TopLevelCollections(std::span(reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size()));
         if (collections.empty()) collections.push_back({});
 
         const std::string path = (devRoot_ / name).string();

@@ -106,8 +106,7 @@ std::vector<HidCollectionUsage> TopLevelCollections(std::span<const std::uint8_t
                 firstUsageMinimum = LocalUsage{value, dataSize == 4};
             }
             break;
-        default:
-            break; // reserved item type: nothing we use
+        default: break; // reserved item type: nothing we use
         }
     }
     return collections;

@@ -39,12 +39,11 @@ TEST(HidUeventTest, ParsesHidIds) {
 }
 
 TEST(HidUeventTest, FindsTheHidIdLineOfAUevent) {
-    const std::string uevent =
-        "DRIVER=hid-generic\n"
-        "HID_ID=0003:000022D4:0000130C\n"
-        "HID_NAME=Ulvaro TIRA\n"
-        "HID_PHYS=usb-0000:00:14.0-2/input1\n"
-        "MODALIAS=hid:b0003g0001v000022D4p0000130C\n";
+    const std::string uevent = "DRIVER=hid-generic\n"
+                               "HID_ID=0003:000022D4:0000130C\n"
+                               "HID_NAME=Ulvaro TIRA\n"
+                               "HID_PHYS=usb-0000:00:14.0-2/input1\n"
+                               "MODALIAS=hid:b0003g0001v000022D4p0000130C\n";
     EXPECT_EQ(HidIdFromUevent(uevent), (HidId{0x0003, 0x22D4, 0x130C}));
     EXPECT_EQ(HidIdFromUevent("HID_NAME=x\nHID_ID=0003:000022D4:0000130B"), (HidId{0x0003, 0x22D4, 0x130B}));
     EXPECT_EQ(HidIdFromUevent("DRIVER=hid-generic\nHID_NAME=no id\n"), std::nullopt);

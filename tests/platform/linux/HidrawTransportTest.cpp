@@ -34,7 +34,8 @@ class FakeSysfs {
 public:
     explicit FakeSysfs(const fs::path& root) : root_(root) { fs::create_directories(root_ / "class" / "hidraw"); }
 
-    void addNode(const std::string& node, const std::string& hidName, const std::string& uevent, const Bytes& descriptor) {
+    void addNode(const std::string& node, const std::string& hidName, const std::string& uevent,
+                 const Bytes& descriptor) {
         const fs::path hidDevice = root_ / "devices" / "pci0000:00" / "usb1" / hidName;
         WriteFile(hidDevice / "uevent", uevent);
         WriteFile(hidDevice / "report_descriptor", descriptor);

@@ -15,9 +15,8 @@ using Action = HidDeviceEvent::Action;
 
 TEST(UdevHidMonitorTest, UdevActionsBecomeArrivalsAndRemovals) {
     const std::vector<std::pair<const char*, Action>> cases = {
-        {"add", Action::Arrived}, {"remove", Action::Removed}, {"change", Action::Other},
-        {"bind", Action::Other},  {"unbind", Action::Other},   {"", Action::Other},
-        {"ADD", Action::Other},
+        {"add", Action::Arrived},  {"remove", Action::Removed}, {"change", Action::Other}, {"bind", Action::Other},
+        {"unbind", Action::Other}, {"", Action::Other},         {"ADD", Action::Other},
     };
     for (const auto& [word, action] : cases) {
         SCOPED_TRACE(word);
