@@ -90,7 +90,7 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
                                   if (refusedSettingsTold_.insert(name).second) list << QString::fromStdString(name);
                               }
                               if (list.isEmpty()) return;
-                              seams_->showMessage(
+                              seams_->notify(
                                   QStringLiteral("This desktop does not let programs change these mouse settings: ") +
                                   list.join(QStringLiteral(", ")) +
                                   QStringLiteral(". They are kept in the profile; the mouse itself is set up."));
@@ -164,7 +164,8 @@ void CTiraApp::exitProgram() {
     window_->saveMacroLibrary();
     // A write into the mouse in progress is finished, never cut short.
     deviceThread_->waitIdle();
-    QCoreApplication::quit();
+    // exit, not quit: quit asks the windows first, and the main window only hides when asked.
+    QCoreApplication::exit(0);
 }
 
 } // namespace tira::app

@@ -1,8 +1,10 @@
 #include "desktop/AppSeams.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace tira::desktop {
 
@@ -23,6 +25,13 @@ QString QtAppSeams::openFileName(QWidget* parent, const QString& proposed, const
 void QtAppSeams::openUrl(const QUrl& url) {
     // The desktop starts the browser on its own; nothing here waits for it.
     QDesktopServices::openUrl(url);
+}
+
+void QtAppSeams::notify(const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 } // namespace tira::desktop

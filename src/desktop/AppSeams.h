@@ -24,6 +24,9 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& proposed, const QString& filter) = 0;
     // Hands the address to the desktop's browser without waiting for it.
     virtual void openUrl(const QUrl& url) = 0;
+    // Tells the user something worth knowing that needs no answer, without stopping
+    // the program (a message window that does not block).
+    virtual void notify(const QString& text) = 0;
 };
 
 class QtAppSeams : public AppSeams {
@@ -34,6 +37,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& proposed, const QString& filter) override;
     QString openFileName(QWidget* parent, const QString& proposed, const QString& filter) override;
     void openUrl(const QUrl& url) override;
+    void notify(const QString& text) override;
 
 private:
     QtUiSeams ui_;

@@ -54,6 +54,7 @@ public:
         return takeFile();
     }
     void openUrl(const QUrl& url) override { urls.push_back(url); }
+    void notify(const QString& text) override { notices.push_back(text); }
 
     std::vector<QString> messages;
     std::vector<int> quits;
@@ -62,6 +63,7 @@ public:
     std::deque<QString> files; // answers of the file dialogs, in order; empty: cancelled
     std::vector<QString> proposals;
     std::vector<QUrl> urls;
+    std::vector<QString> notices;
 
 private:
     QString takeFile() {
