@@ -27,12 +27,6 @@
 
 namespace tira::app {
 
-QString InstanceKey(const std::filesystem::path& dataFolder) {
-    std::error_code ec;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(dataFolder, ec);
-    return QStringLiteral("ULVARO TIRA Config\n") + QString::fromStdString((ec ? dataFolder : canonical).string());
-}
-
 CTiraApp::CTiraApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
                    std::unique_ptr<SystemMouseSettings> systemSettings)
     : options_(std::move(options)), device_(device), seams_(std::move(seams)),

@@ -39,9 +39,6 @@ namespace tira::app {
 class CTiraDlg;
 class TrayIcon;
 
-// The name the single-instance lock carries: the program and the data folder it serves.
-QString InstanceKey(const std::filesystem::path& dataFolder);
-
 struct AppOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path skinFolder;

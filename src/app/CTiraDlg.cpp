@@ -224,8 +224,9 @@ void CTiraDlg::refreshProfileButton(int profile) {
     b->setEnabled(p.enabled != 0);
 }
 
-void CTiraDlg::applySystemSettings() {
-    // Only what the desktop did not take is worth a word; Apply goes on regardless.
+void CTiraDlg::applySystemSettings(bool tellRefusals) {
+    // Only what the desktop did not take is worth a word, and only when the user asked for
+    // the settings (Apply), not each time the mouse's profile is followed.
     std::vector<std::string> refused;
     class Recording final : public SystemMouseSettings {
     public:
@@ -248,7 +249,7 @@ void CTiraDlg::applySystemSettings() {
         std::vector<std::string>& refused_;
     } recording(setup_.systemSettings, refused);
     ApplySystemMouseSettings(&profiles_[static_cast<std::size_t>(current_)], recording);
-    if (!refused.empty() && setup_.onSettingsRefused) setup_.onSettingsRefused(refused);
+    if (tellRefusals && !refused.empty() && setup_.onSettingsRefused) setup_.onSettingsRefused(refused);
 }
 
 std::string CTiraDlg::saveProfileFile(int profile) {
@@ -273,7 +274,7 @@ void CTiraDlg::Apply(std::function<void()> finished) {
     applying_ = true;
     setBusy(true);
     storePages();
-    applySystemSettings();
+    applySystemSettings(true);
     std::vector<std::string> fileProblems;
     for (int k = 0; k < static_cast<int>(kProfileCount); ++k) {
         if (std::string problem = saveProfileFile(k); !problem.empty()) fileProblems.push_back(std::move(problem));
@@ -418,7 +419,10 @@ void CTiraDlg::showFirmwareText(const QString& version) {
     emit firmwareTextChanged(firmwareLabelText());
 }
 
-QString CTiraDlg::firmwareLabelText() const { return firmwareVersion_; }
+QString CTiraDlg::firmwareLabelText() const {
+    if (!setup_.mouse.isVirtual()) return firmwareVersion_;
+    return firmwareVersion_ + QStringLiteral(" (virtual TIRA)");
+}
 
 void CTiraDlg::readFirmwareVersionAtStart() {
     desktop::MouseAccess& mouse = setup_.mouse;
@@ -464,7 +468,7 @@ void CTiraDlg::pollProfile() {
             // An Apply begun meanwhile activates its own profile; the poll gives way.
             if (!result.changed || applying_) return;
             if (result.profileToSelect) SwitchProfile(static_cast<int>(*result.profileToSelect));
-            applySystemSettings();
+            applySystemSettings(false);
         });
 }
 

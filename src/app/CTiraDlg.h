@@ -92,7 +92,7 @@ struct MainWindowSetup {
     QString programVersion;
     // Where export and import propose files.
     std::filesystem::path exportFolder;
-    // Told when Apply or the profile poll could not hand settings to the desktop; names them.
+    // Told when Apply could not hand settings to the desktop; names them.
     std::function<void(const std::vector<std::string>& refusedSettings)> onSettingsRefused;
 };
 
@@ -169,7 +169,7 @@ private:
     void loadPages();
     void showFirmwareText(const QString& version);
     void refreshProfileButton(int profile);
-    void applySystemSettings();
+    void applySystemSettings(bool tellRefusals);
     // Saves profile k (moving a refused file aside first); empty on success, else the reason.
     std::string saveProfileFile(int profile);
     void exportProfile(int profile);

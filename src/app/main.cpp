@@ -14,6 +14,7 @@
 #include "cli/Cli.h"
 #include "cli/DeviceSession.h"
 #include "desktop/AppSeams.h"
+#include "desktop/ProgramKeys.h"
 #include "desktop/SingleInstance.h"
 #include "platform/SystemMouseSettings.h"
 #include "profiles/DataFolder.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         std::cerr << "tira: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n";
         return 1;
     }
-    const QString key = app::InstanceKey(dataFolder);
+    const QString key = desktop::ConfigurationProgramKey(dataFolder);
 
     if (quit) {
         QCoreApplication core(argc, argv);

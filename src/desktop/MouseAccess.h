@@ -3,6 +3,7 @@
 // device watch and the clock its pauses run on. Used on the device thread only
 // (DeviceThread); the windows post jobs that take it.
 
+#include <atomic>
 #include <memory>
 
 #include "device/DeviceWatch.h"
@@ -21,12 +22,13 @@ public:
     MouseLink& link() { return link_; }
     DeviceWatch& watch() { return watch_; }
     Clock& clock() { return link_.clock(); }
+    // Read from any thread: the windows name the virtual mouse where a user looks.
     bool isVirtual() const { return isVirtual_; }
 
 private:
     MouseLink link_;
     DeviceWatch watch_;
-    bool isVirtual_;
+    std::atomic<bool> isVirtual_;
 };
 
 } // namespace tira::desktop

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(rig.mouseSettings->loads, 1);
         QCOMPARE(rig.sensor->afterLoads, 1);
         // The support page read the mouse's firmware version at start.
-        QCOMPARE(rig.support->firmwareText(), QStringLiteral("1.24"));
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("1.24 (virtual TIRA)"));
     }
 
     void theVisiblePageIsNotStoredAgain() {
@@ -354,16 +354,16 @@ private slots:
         rig.mouse.unplug();
         rig.window->deviceRemoved(path);
         rig.settleDevice();
-        QCOMPARE(rig.support->firmwareText(), QStringLiteral("-.--"));
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("-.-- (virtual TIRA)"));
         rig.mouse.setFirmwareVersion(312);
         rig.mouse.plug();
         rig.window->deviceArrived(rig.mouse.vendorCollectionPath());
         rig.settleDevice();
-        QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12"));
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
         // Another device's path changes nothing.
         rig.window->deviceRemoved("/sys/devices/x/0003:046D:C52B.0001/hidraw/hidraw0");
         rig.settleDevice();
-        QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12"));
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
     }
 
     void theDesktopsRefusalIsReportedNotFatal() {

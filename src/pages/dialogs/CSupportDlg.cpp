@@ -1,5 +1,9 @@
 #include "pages/dialogs/CSupportDlg.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "desktop/AppSeams.h"
 #include "layout/WindowLayouts.h"
 #include "skinkit/CZulButton.h"
@@ -36,8 +40,8 @@ SupportAddresses DefaultSupportAddresses() {
 
 CSupportDlg::CSupportDlg(QWidget* parent, MainWindowServices& services, const QString& programVersion,
                          SupportAddresses addresses)
-    : SupportPage(parent, services), addresses_(std::move(addresses)) {
-    const SkinWindow sheets(services.skin(), supportLayout());
+    : SupportPage(parent, services), addresses_(std::move(addresses)), sheets_(services.skin(), supportLayout()) {
+    const SkinWindow& sheets = sheets_;
     setBackground(sheets.background());
     const std::array<std::pair<int, QUrl>, 4> targets{{{kSupportOnlineId, addresses_.onlineSupport},
                                                        {kSupportUpdatesId, addresses_.checkUpdates},
@@ -55,7 +59,18 @@ CSupportDlg::CSupportDlg(QWidget* parent, MainWindowServices& services, const QS
     firmwareVersion_->setText(QStringLiteral("-.--"));
 }
 
-void CSupportDlg::setFirmwareText(const QString& text) { firmwareVersion_->setText(text); }
+void CSupportDlg::setFirmwareText(const QString& text) {
+    // A longer text (naming the virtual mouse) takes the free room to the label's right,
+    // over the field cut from the sheet at its new size.
+    const QRect home = sheets_.rect(kSupportFirmwareVersionId);
+    const int needed = QFontMetrics(firmwareVersion_->textFont()).horizontalAdvance(text) + 4;
+    const QRect place(home.topLeft(), QSize(std::clamp(needed, home.width(), width() - home.left() - 4), home.height()));
+    if (place != firmwareVersion_->geometry()) {
+        firmwareVersion_->setGeometry(place);
+        firmwareVersion_->setBackground(sheets_.cutNormal(place));
+    }
+    firmwareVersion_->setText(text);
+}
 
 QString CSupportDlg::firmwareText() const { return firmwareVersion_->text(); }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "pages/PageContract.h"
+#include "skinkit/SkinWindow.h"
 
 namespace tira {
 class CZulButton;
@@ -46,6 +47,7 @@ public:
 
 private:
     SupportAddresses addresses_;
+    SkinWindow sheets_;
     std::array<CZulButton*, 4> buttons_{};
     CZulStatic* programVersion_ = nullptr;
     CZulStatic* firmwareVersion_ = nullptr;
