@@ -80,6 +80,13 @@ std::unique_ptr<GSettingsMouseSettings> GSettingsMouseSettings::Open(const GSett
         error = "the GSettings schema " + id + " is not installed";
         return nullptr;
     }
+    // A schema without its own path would need one from us; g_settings_new_full
+    // refuses it with a critical.
+    if (g_settings_schema_get_path(compiled) == nullptr) {
+        error = "the GSettings schema " + id + " has no path of its own";
+        g_settings_schema_unref(compiled);
+        return nullptr;
+    }
     GSettings* settings = g_settings_new_full(compiled, nullptr, nullptr);
     return std::unique_ptr<GSettingsMouseSettings>(new GSettingsMouseSettings(schema, compiled, settings));
 }

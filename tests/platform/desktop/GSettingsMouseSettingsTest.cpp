@@ -192,6 +192,10 @@ TEST(GSettingsMouseSettingsSchemaTest, AMissingSchemaIsReportedNotAborted) {
     EXPECT_EQ(GSettingsMouseSettings::Open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR "/missing"), nullptr);
     EXPECT_NE(error.find(TIRA_TEST_SCHEMA_DIR "/missing"), std::string::npos) << error;
 
+    EXPECT_EQ(GSettingsMouseSettings::Open({"Test", "org.example.tira.relocatable-mouse"}, error, TIRA_TEST_SCHEMA_DIR),
+              nullptr);
+    EXPECT_EQ(error, "the GSettings schema org.example.tira.relocatable-mouse has no path of its own");
+
     EXPECT_FALSE(GSettingsMouseSettings::SchemaInstalled("org.example.no.such.schema"));
 }
 
