@@ -19,6 +19,11 @@ packages=(
   libudev-dev        # udev: the mouse arriving and leaving (hidraw backend)
   libhidapi-dev      # hidapi: the HID backend for other platforms, an alternative on Linux
   pkg-config         # finds libudev and hidapi for CMake
+  libglib2.0-dev            # GIO's GSettings: the GNOME and Cinnamon pointer settings
+  gsettings-desktop-schemas # GNOME's mouse schema (the GSettings tests write to it in memory)
+  cinnamon-desktop-data     # Cinnamon's mouse schema, for the same tests
+  libx11-dev                # X11 pointer control where the desktop has no settings of its own
+  xvfb                      # an X server of the X11 pointer-control tests' own
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "pages/PlaceholderPages.h"
 #include "pages/dialogs/CSupportDlg.h"
 #include "platform/SystemMouseSettings.h"
+#include "platform/desktop/RefusalRecorder.h"
 #include "platform/linux/UdevHidMonitor.h"
 #include "profiles/DataFolder.h"
 #include "sim/VirtualTira.h"
@@ -51,6 +52,7 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     if (skin_->failed()) return false;
     skin_->RegisterSkinFont();
 
+    refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
     deviceThread_ = std::make_unique<desktop::DeviceThread>();
     mouse_ = std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
 
@@ -73,21 +75,15 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
                           *seams_,
                           *deviceThread_,
                           *mouse_,
-                          *systemSettings_,
+                          *refusals_,
                           std::move(makePages),
                           version,
                           QDir::homePath().toStdString(),
-                          [this](const std::vector<std::string>& names) {
-                              // Said once per setting and run: the desktop will not change its mind.
-                              QStringList list;
-                              for (const std::string& name : names) {
-                                  if (refusedSettingsTold_.insert(name).second) list << QString::fromStdString(name);
+                          [this] {
+                              if (const std::string notice = refusals_->takeNotice(); !notice.empty()) {
+                                  seams_->notify(QString::fromStdString(notice) +
+                                                 QStringLiteral(". The mouse itself is set up; the profile keeps them."));
                               }
-                              if (list.isEmpty()) return;
-                              seams_->notify(
-                                  QStringLiteral("This desktop does not let programs change these mouse settings: ") +
-                                  list.join(QStringLiteral(", ")) +
-                                  QStringLiteral(". They are kept in the profile; the mouse itself is set up."));
                           }};
     window_ = std::make_unique<CTiraDlg>(std::move(setup), std::move(startup));
 

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "desktop/SingleInstance.h"
@@ -19,6 +18,7 @@
 namespace tira {
 class HidTransport;
 class Clock;
+class RefusalRecorder;
 class SkinResources;
 class SystemMouseSettings;
 class UdevHidMonitor;
@@ -81,6 +81,7 @@ private:
     AppDevice device_;
     std::unique_ptr<desktop::AppSeams> seams_;
     std::unique_ptr<SystemMouseSettings> systemSettings_;
+    std::unique_ptr<RefusalRecorder> refusals_;
     std::unique_ptr<SkinResources> skin_;
     std::unique_ptr<desktop::MouseAccess> mouse_;
     std::unique_ptr<desktop::SingleInstance> instance_;
@@ -92,7 +93,6 @@ private:
     // Declared last, so it is ended (its jobs finished) before the window goes.
     std::unique_ptr<desktop::DeviceThread> deviceThread_;
     bool exiting_ = false;
-    std::set<std::string> refusedSettingsTold_;
 };
 
 } // namespace tira::app

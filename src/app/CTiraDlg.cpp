@@ -224,32 +224,11 @@ void CTiraDlg::refreshProfileButton(int profile) {
     b->setEnabled(p.enabled != 0);
 }
 
-void CTiraDlg::applySystemSettings(bool tellRefusals) {
-    // Only what the desktop did not take is worth a word, and only when the user asked for
-    // the settings (Apply), not each time the mouse's profile is followed.
-    std::vector<std::string> refused;
-    class Recording final : public SystemMouseSettings {
-    public:
-        Recording(SystemMouseSettings& inner, std::vector<std::string>& refused) : inner_(inner), refused_(refused) {}
-        bool setDoubleClickTime(std::int32_t ms) override { return note(inner_.setDoubleClickTime(ms), "double-click time"); }
-        bool setMouseSpeed(std::int32_t speed) override { return note(inner_.setMouseSpeed(speed), "pointer speed"); }
-        bool setWheelScrollLines(std::int32_t lines) override {
-            return note(inner_.setWheelScrollLines(lines), "wheel scroll lines");
-        }
-        bool setMouseAcceleration(const MouseAcceleration& value) override {
-            return note(inner_.setMouseAcceleration(value), "pointer acceleration");
-        }
-
-    private:
-        bool note(bool ok, const char* name) {
-            if (!ok) refused_.emplace_back(name);
-            return ok;
-        }
-        SystemMouseSettings& inner_;
-        std::vector<std::string>& refused_;
-    } recording(setup_.systemSettings, refused);
-    ApplySystemMouseSettings(&profiles_[static_cast<std::size_t>(current_)], recording);
-    if (tellRefusals && !refused.empty() && setup_.onSettingsRefused) setup_.onSettingsRefused(refused);
+void CTiraDlg::applySystemSettings(bool byApply) {
+    // What the desktop did not take is said when the user asked for the settings (Apply),
+    // not each time the mouse's profile is followed; Apply goes on regardless.
+    ApplySystemMouseSettings(&profiles_[static_cast<std::size_t>(current_)], setup_.systemSettings);
+    if (byApply && setup_.afterApplySettings) setup_.afterApplySettings();
 }
 
 std::string CTiraDlg::saveProfileFile(int profile) {

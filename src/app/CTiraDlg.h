@@ -92,8 +92,9 @@ struct MainWindowSetup {
     QString programVersion;
     // Where export and import propose files.
     std::filesystem::path exportFolder;
-    // Told when Apply could not hand settings to the desktop; names them.
-    std::function<void(const std::vector<std::string>& refusedSettings)> onSettingsRefused;
+    // Called after Apply handed the settings to the desktop (the program says then what
+    // the desktop did not take).
+    std::function<void()> afterApplySettings;
 };
 
 class CTiraDlg : public CZulImageDialog, public pages::MainWindowServices {
@@ -169,7 +170,7 @@ private:
     void loadPages();
     void showFirmwareText(const QString& version);
     void refreshProfileButton(int profile);
-    void applySystemSettings(bool tellRefusals);
+    void applySystemSettings(bool byApply);
     // Saves profile k (moving a refused file aside first); empty on success, else the reason.
     std::string saveProfileFile(int profile);
     void exportProfile(int profile);

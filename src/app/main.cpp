@@ -16,7 +16,7 @@
 #include "desktop/AppSeams.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/SingleInstance.h"
-#include "platform/SystemMouseSettings.h"
+#include "platform/desktop/DesktopMouseSettings.h"
 #include "profiles/DataFolder.h"
 #include "skinkit/SkinResources.h"
 
@@ -38,16 +38,6 @@ const char* const kUsage =
     "  --hidden    start in the tray without showing the window\n"
     "  --quit      ask the running program to end (as its tray menu's Exit does)\n"
     "  --version   print the version\n";
-
-// A placeholder until the desktop backends land: every setting refused, so Apply says
-// which settings the desktop did not take.
-class NoDesktopSettings final : public tira::SystemMouseSettings {
-public:
-    bool setDoubleClickTime(std::int32_t) override { return false; }
-    bool setMouseSpeed(std::int32_t) override { return false; }
-    bool setWheelScrollLines(std::int32_t) override { return false; }
-    bool setMouseAcceleration(const tira::MouseAcceleration&) override { return false; }
-};
 
 } // namespace
 
@@ -138,10 +128,12 @@ int main(int argc, char** argv) {
     app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile()};
     app::AppOptions appOptions{dataFolder,
                                SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
+    DesktopMouseSettings desktopSettings = MakeDesktopMouseSettings();
+    qInfo("tira: pointer settings: %s", desktopSettings.description.c_str());
     int status = 1;
     {
         app::CTiraApp program(std::move(appOptions), device, std::make_unique<desktop::QtAppSeams>(),
-                              std::make_unique<NoDesktopSettings>());
+                              std::move(desktopSettings.settings));
         if (!program.start(std::move(instance))) return 1;
         status = QApplication::exec();
     }

@@ -22,6 +22,7 @@
 #include "pages/dialogs/CSupportDlg.h"
 #include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
+#include "platform/desktop/RefusalRecorder.h"
 #include "profiles/DataFolder.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"
@@ -180,9 +181,20 @@ public:
         };
         app::StartupProfiles startup = app::LoadStartupProfiles(data.path());
         refused = startup.refused;
-        app::MainWindowSetup setup{data.path(),  skin,          seams,   device, *access, desktopSettings,
-                                   std::move(factory), QStringLiteral("1.24"), data.path() / "export",
-                                   [this](const std::vector<std::string>& names) { refusedSettings.push_back(names); }};
+        app::MainWindowSetup setup{data.path(),
+                                   skin,
+                                   seams,
+                                   device,
+                                   *access,
+                                   refusals,
+                                   std::move(factory),
+                                   QStringLiteral("1.24"),
+                                   data.path() / "export",
+                                   [this] {
+                                       if (std::string notice = refusals.takeNotice(); !notice.empty()) {
+                                           notices.push_back(std::move(notice));
+                                       }
+                                   }};
         window = std::make_unique<app::CTiraDlg>(std::move(setup), std::move(startup));
         // The drop-downs' reopen guard runs on this clock, which each click moves on.
         for (SkinComboButton* combo : window->findChildren<SkinComboButton*>()) {
@@ -221,10 +233,11 @@ public:
     FakeAppSeams seams;
     SkinResources skin{QStringLiteral(TIRA_CONFIG_SKIN_DIR), seams};
     RecordingDesktopSettings desktopSettings;
+    RefusalRecorder refusals{desktopSettings};
     desktop::DeviceThread device;
     std::unique_ptr<desktop::MouseAccess> access;
     std::vector<std::string> refused;
-    std::vector<std::vector<std::string>> refusedSettings;
+    std::vector<std::string> notices; // what Apply said of the desktop's refusals
     ValuePage* mouseSettings = nullptr;
     ValuePage* sensor = nullptr;
     ValuePage* lighting = nullptr;

@@ -366,18 +366,19 @@ private slots:
         QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
     }
 
-    void theDesktopsRefusalIsReportedNotFatal() {
+    // The desktop's refusals are said once, on Apply, and never stop it.
+    void theDesktopsRefusalIsReportedOnceNotFatal() {
         MainWindowRig rig;
         rig.desktopSettings.accept = false;
         rig.window->Apply();
         rig.settleDevice();
-        QCOMPARE(rig.refusedSettings.size(), 1u);
-        // A default profile scrolls by lines, so all four were handed over and refused.
-        QCOMPARE(rig.refusedSettings[0],
-                 (std::vector<std::string>{"double-click time", "pointer speed", "wheel scroll lines",
-                                           "pointer acceleration"}));
+        QCOMPARE(rig.notices.size(), 1u);
+        QVERIFY(rig.notices[0].find("double-click time") != std::string::npos);
         QCOMPARE(rig.mouse.state().activeProfile, 0);
         QVERIFY(rig.seams.messages.empty());
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(rig.notices.size(), 1u);
     }
 
     void enterAndEscapeDoNotCloseTheWindow() {

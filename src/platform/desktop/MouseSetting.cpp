@@ -1,0 +1,15 @@
+#include "platform/desktop/MouseSetting.h"
+
+namespace tira {
+
+std::string_view MouseSettingName(MouseSetting setting) {
+    switch (setting) {
+    case MouseSetting::DoubleClickTime: return "double-click time";
+    case MouseSetting::MouseSpeed: return "mouse speed";
+    case MouseSetting::WheelScrollLines: return "wheel scroll lines";
+    case MouseSetting::MouseAcceleration: return "mouse acceleration";
+    }
+    return "unknown setting";
+}
+
+} // namespace tira
