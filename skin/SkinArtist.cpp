@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "skinkit/CColorPanel.h"
+#include "skinkit/CColorButton.h"
 #include "skinkit/SkinLayout.h"
 
 namespace tira::skin {

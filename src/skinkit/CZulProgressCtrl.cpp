@@ -63,15 +63,6 @@ CZulProgressCtrl::Fill CZulProgressCtrl::fill() const {
     return {source, target};
 }
 
-CZulProgressCtrl::Fill CZulUpdaterProgressCtrl::fill() const {
-    const int filled = filledLength(width());
-    const QRect source(0, 0, filled, full_.height());
-    if (filled <= 0 || full_.isNull() || !full_.rect().contains(source)) {
-        return {};
-    }
-    return {source, QRect(0, 0, filled, height())};
-}
-
 void CZulProgressCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

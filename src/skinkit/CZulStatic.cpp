@@ -1,6 +1,5 @@
 #include "skinkit/CZulStatic.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,16 +95,6 @@ void CZulStatic::mouseDoubleClickEvent(QMouseEvent* event) {
         notifyParent(this, kNotifyStaticDoubleClick);
     }
     QWidget::mouseDoubleClickEvent(event);
-}
-
-QFont CZulUpdaterStatic::updaterFont() {
-    const QString light = QStringLiteral("NeoSans-Light");
-    if (QFontDatabase::hasFamily(light) || !QFont::substitutes(light).isEmpty()) {
-        QFont font = skinFont(light, 11);
-        font.setStyleStrategy(QFont::PreferQuality);
-        return font;
-    }
-    return skinFont(QStringLiteral("NeoSans"), 15);
 }
 
 } // namespace tira

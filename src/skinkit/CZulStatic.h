@@ -1,7 +1,6 @@
 #pragma once
 // A label painted in layers: fill colour, background picture, one picture of a list
-// and one text of a list. CZulUpdaterStatic is the updater's variant, which always
-// writes in the updater's light face.
+// and one text of a list. CZulUpdaterStatic is the updater's variant.
 
 #include <QColor>
 #include <QFont>
@@ -56,18 +55,6 @@ private:
     QRgb fillColor_ = 0;
     QFont font_;
     bool centred_ = false;
-};
-
-class CZulUpdaterStatic : public CZulStatic {
-    Q_OBJECT
-public:
-    using CZulStatic::CZulStatic;
-
-    // "NeoSans-Light" 11 pixels when the face is available, "NeoSans" 15 otherwise.
-    static QFont updaterFont();
-
-protected:
-    QFont drawingFont() const override { return updaterFont(); }
 };
 
 } // namespace tira

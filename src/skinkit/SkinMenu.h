@@ -1,8 +1,9 @@
 #pragma once
-// The self-drawn drop-down menus, CZulMenu and its twin CQelMenu: a frameless pop-up
-// listing MenuItem records, with cascading submenus. A left click anywhere outside an
-// open tree closes it, and so does the application losing activation; every menu that
-// hides is bracketed by 2234 notifications to its owner.
+// What the self-drawn drop-down menus share (CZulMenu and its twin CQelMenu are the
+// two kinds): a frameless pop-up listing MenuItem records, with cascading submenus. A
+// left click anywhere outside an open tree closes it (MenuHook), and so does the
+// application losing activation; every menu that hides is bracketed by 2234
+// notifications to its owner.
 
 #include <QColor>
 #include <QFont>
@@ -106,42 +107,6 @@ private:
     std::vector<std::unique_ptr<MenuItem>> items_;
     std::vector<std::pair<int, SkinMenu*>> submenus_;
     std::unique_ptr<MenuHook> hook_;
-};
-
-class CZulMenu : public SkinMenu {
-    Q_OBJECT
-public:
-    CZulMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::Zul, owner, id, width) {}
-    // Adds an item to the submenu of the item with the parent id, marking that item as
-    // having one.
-    void addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled);
-};
-
-class CQelMenu : public SkinMenu {
-    Q_OBJECT
-public:
-    CQelMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::Qel, owner, id, width) {}
-};
-
-// The outside-click watch of one menu tree: an application-wide input filter, aimed
-// at the menu opened last.
-class MenuHook : public QObject {
-    Q_OBJECT
-public:
-    explicit MenuHook(QObject* parent = nullptr);
-    void aim(SkinMenu* menu);
-    void remove();
-    SkinMenu* target() const { return target_; }
-    bool installed() const { return installed_; }
-    // The application went to the background: the open tree closes.
-    void applicationDeactivated();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<SkinMenu> target_;
-    bool installed_ = false;
 };
 
 } // namespace tira

@@ -4,6 +4,7 @@
 
 #include "SkinTestSupport.h"
 #include "skinkit/CColorPanel.h"
+#include "skinkit/CZulCbnColorButton.h"
 #include "skinkit/CZulMouseStatic.h"
 
 using namespace tira;

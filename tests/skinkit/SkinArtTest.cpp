@@ -8,7 +8,7 @@
 #include "SkinTestSupport.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
-#include "skinkit/CColorPanel.h"
+#include "skinkit/CColorButton.h"
 #include "skinkit/CZulButton.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
