@@ -15,6 +15,9 @@ class CZulButton : public SkinFaceButton {
 public:
     explicit CZulButton(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
 
+    // Normal, hover, pressed and disabled faces; any may be null.
+    using SkinFaceButton::setFaces;
+
     void setText(const QString& text);
     const QString& text() const { return text_; }
 
