@@ -19,6 +19,9 @@ void CZulProgressCtrl::setPictures(const QImage& empty, const QImage& full) {
 }
 
 void CZulProgressCtrl::setRange(int minimum, int maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
     minimum_ = minimum;
     maximum_ = maximum;
     update();
@@ -33,6 +36,9 @@ void CZulProgressCtrl::setPosition(int position) {
 }
 
 void CZulProgressCtrl::setVertical(bool vertical) {
+    if (vertical == vertical_) {
+        return;
+    }
     vertical_ = vertical;
     update();
 }

@@ -31,6 +31,9 @@ void CZulSliderCtrl::setValue(int value) {
 }
 
 void CZulSliderCtrl::setRange(int minimum, int maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
     minimum_ = minimum;
     maximum_ = maximum;
     update();

@@ -37,6 +37,9 @@ void CZulSliderCtrl3D::setValue(int thumb, int value, bool reportIt) {
 }
 
 void CZulSliderCtrl3D::setRange(int minimum, int maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
     minimum_ = minimum;
     maximum_ = maximum;
     update();

@@ -23,6 +23,9 @@ void CZulStatic::addPicture(const QImage& picture) { pictures_.push_back(picture
 void CZulStatic::setFontHeight(int pixelHeight) { font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight); }
 
 void CZulStatic::setText(const QString& text) {
+    if (!texts_.isEmpty() && texts_.first() == text && textIndex_ == 0) {
+        return;
+    }
     if (texts_.isEmpty()) {
         texts_.append(text);
     } else {
@@ -38,26 +41,41 @@ QString CZulStatic::text() const {
 }
 
 void CZulStatic::setPictureIndex(int index) {
+    if (index == pictureIndex_) {
+        return;
+    }
     pictureIndex_ = index;
     update();
 }
 
 void CZulStatic::setTextIndex(int index) {
+    if (index == textIndex_) {
+        return;
+    }
     textIndex_ = index;
     update();
 }
 
 void CZulStatic::setTextColor(QRgb argb) {
+    if (argb == textColor_) {
+        return;
+    }
     textColor_ = argb;
     update();
 }
 
 void CZulStatic::setFillColor(QRgb argb) {
+    if (argb == fillColor_) {
+        return;
+    }
     fillColor_ = argb;
     update();
 }
 
 void CZulStatic::setCentred(bool centred) {
+    if (centred == centred_) {
+        return;
+    }
     centred_ = centred;
     update();
 }

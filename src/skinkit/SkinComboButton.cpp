@@ -44,6 +44,9 @@ SkinMenu* SkinComboButton::ensureMenu() {
 void SkinComboButton::addItem(int id, const QString& text) { ensureMenu()->addItem(id, text, 0, true, false); }
 
 void SkinComboButton::setCaption(const QString& text, int chosenId, int value) {
+    if (text == caption_ && chosenId == chosenId_ && value == value_) {
+        return;
+    }
     caption_ = text;
     chosenId_ = chosenId;
     value_ = value;
@@ -57,7 +60,11 @@ QString SkinComboButton::itemText(int id) const {
 }
 
 void SkinComboButton::setSkinFont() {
-    font_ = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    const QFont font = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    if (font == font_) {
+        return;
+    }
+    font_ = font;
     update();
 }
 
