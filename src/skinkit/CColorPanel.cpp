@@ -13,9 +13,9 @@ namespace {
 constexpr int kPanelControlId = 0;
 } // namespace
 
-CColorPanel::CColorPanel(QWidget* owner, int identifier)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), identifier_(identifier),
-      owner_(owner), cursor_([] { return QCursor::pos(); }) {
+CColorPanel::CColorPanel(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), owner_(owner),
+      cursor_([] { return QCursor::pos(); }) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("panel"));
     setControlId(this, kPanelControlId);
@@ -47,9 +47,8 @@ void CColorPanel::leaveTick() {
 }
 
 void CColorPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-    }
+    // Taken here, so the release that picks a swatch comes back to the panel.
+    event->accept();
 }
 
 void CColorPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -64,7 +63,6 @@ void CColorPanel::mouseReleaseEvent(QMouseEvent* event) {
             break;
         }
     }
-    pressed_ = false;
 }
 
 void CColorPanel::paintEvent(QPaintEvent*) {

@@ -20,7 +20,7 @@ class CColorPanel : public QWidget {
 public:
     static constexpr int kLeaveCheckMs = 2000;
 
-    CColorPanel(QWidget* owner, int identifier);
+    explicit CColorPanel(QWidget* owner);
 
     void setPicture(const QImage& picture);
     // Sized to the picture, shown at the screen point, leave check started.
@@ -28,9 +28,7 @@ public:
     // Where the pointer is on the screen; tests put it where they need it.
     void setCursorSource(std::function<QPoint()> cursor) { cursor_ = std::move(cursor); }
 
-    int identifier() const { return identifier_; }
     bool leaveTimerActive() const { return timer_.isActive(); }
-    const std::array<CColorButton, 20>& swatches() const { return swatches_; }
     // One beat of the leave check: hides the panel once the pointer is neither on it
     // nor on its button.
     void leaveTick();
@@ -41,8 +39,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int identifier_;
-    bool pressed_ = false;
     QWidget* owner_;
     QImage picture_;
     std::array<CColorButton, 20> swatches_ = kColorSwatches;

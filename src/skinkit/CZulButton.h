@@ -26,7 +26,6 @@ public:
     void setSelected(bool selected);
     bool selected() const { return selected_; }
 
-    const QFont& textFont() const { return font_; }
     // The text colour the button draws with now.
     QColor currentTextColor() const;
 

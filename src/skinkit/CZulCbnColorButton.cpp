@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "skinkit/SkinControl.h"
-#include "skinkit/TickSource.h"
 
 namespace tira {
 
@@ -16,7 +15,7 @@ void CZulCbnColorButton::SetFaces(const QImage& normal, const QImage& hover, con
                                   const QImage& panelPicture) {
     setFaces(normal, hover, pressed, {});
     if (panel_ == nullptr) {
-        panel_ = new CColorPanel(this, static_cast<int>(steadyTicks()()));
+        panel_ = new CColorPanel(this);
         panel_->hide();
     }
     panel_->setPicture(panelPicture);

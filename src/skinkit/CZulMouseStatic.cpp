@@ -92,12 +92,6 @@ void CZulMouseStatic::setSecondZoneShown(bool shown) {
     update();
 }
 
-void CZulMouseStatic::setZoneRects(const QRect& first, const QRect& second) {
-    firstRect_ = first;
-    secondRect_ = second;
-    update();
-}
-
 void CZulMouseStatic::startColorCycle() { cycleTimer_.start(); }
 
 void CZulMouseStatic::stopColorCycle() { cycleTimer_.stop(); }

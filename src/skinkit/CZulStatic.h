@@ -33,11 +33,7 @@ public:
     void setFillColor(QRgb argb);
     void setCentred(bool centred);
 
-    int pictureIndex() const { return pictureIndex_; }
-    int textIndex() const { return textIndex_; }
     const QStringList& texts() const { return texts_; }
-    const std::vector<QImage>& pictures() const { return pictures_; }
-    const QFont& textFont() const { return font_; }
 
 protected:
     // The font the text is drawn with.

@@ -108,11 +108,6 @@ bool SkinMenu::opensSubmenu(const MenuItem& item) const {
     return submenu != nullptr && !submenu->items().empty();
 }
 
-void SkinMenu::setMenuWidth(int width) {
-    resize(width, height());
-    layOutItems();
-}
-
 void SkinMenu::layOutItems() {
     if (items_.empty()) {
         hide();
@@ -219,9 +214,7 @@ void SkinMenu::mousePressEvent(QMouseEvent* event) {
         closeTree();
         return;
     }
-    pressedItemId_ = items_[static_cast<std::size_t>(index)]->id;
     hoveredIndex_ = index;
-    pressed_ = true;
     update();
 }
 
@@ -229,7 +222,6 @@ void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    pressed_ = false;
     hoveredIndex_ = -1;
     update();
     const int index = itemAt(event->position().toPoint());

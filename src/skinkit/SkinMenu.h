@@ -17,6 +17,7 @@
 
 namespace tira {
 
+// One menu entry, owned by its menu.
 struct MenuItem {
     int id = 0;
     QRect rect;
@@ -25,6 +26,8 @@ struct MenuItem {
     bool enabled = true;
     bool hasSubmenu = false;
 };
+// The name CQelMenu's entries go by; the same record. Kept for the sensor page, which
+// is built next on this kit.
 using LaMenuItem = MenuItem;
 
 class MenuHook;
@@ -60,15 +63,11 @@ public:
     void closeTree();
     // Hides the open submenus (deepest first) and aims the watch back at this menu.
     void closeSubmenus();
-    void setMenuWidth(int width);
 
     int id() const { return id_; }
-    Variant variant() const { return variant_; }
     int hoveredIndex() const { return hoveredIndex_; }
-    bool isPressed() const { return pressed_; }
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
     SkinMenu* parentMenu() const { return parentMenu_; }
-    QWidget* owner() const { return owner_; }
     const QFont& itemFont() const { return font_; }
     // The watch of this tree (kept by its top menu).
     MenuHook* hook();
@@ -99,8 +98,6 @@ private:
     Variant variant_;
     int id_;
     int hoveredIndex_ = -1;
-    int pressedItemId_ = -1;
-    bool pressed_ = false;
     QFont font_;
     QPointer<QWidget> owner_;
     SkinMenu* parentMenu_;

@@ -438,7 +438,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
     sheet.row(QStringLiteral("CZulMouseStatic: bright, half, dark"), previews);
 
     {
-        CColorPanel panel(nullptr, 0);
+        CColorPanel panel(nullptr);
         const QImage picture = skin.SkinElement(139, 0, {});
         panel.setPicture(picture);
         panel.resize(picture.size());
