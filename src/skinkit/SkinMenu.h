@@ -1,8 +1,8 @@
 #pragma once
 // What the self-drawn drop-down menus share (CZulMenu and its twin CQelMenu are the
 // two kinds): a frameless pop-up listing MenuItem records, with cascading submenus. A
-// left click anywhere outside an open tree closes it (MenuHook), and so does the
-// application losing activation; every menu that hides is bracketed by 2234
+// left click anywhere outside an open tree closes it (MenuHook, below), and so does
+// the application losing activation; every menu that hides is bracketed by 2234
 // notifications to its owner.
 
 #include <QColor>
@@ -104,6 +104,28 @@ private:
     std::vector<std::unique_ptr<MenuItem>> items_;
     std::vector<std::pair<int, SkinMenu*>> submenus_;
     std::unique_ptr<MenuHook> hook_;
+};
+
+// The outside-click watch of one menu tree, kept by its top menu: an application-wide
+// input filter, aimed at the menu opened last. A left click outside every open menu of
+// the tree closes it, and so does the application going to the background.
+class MenuHook : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuHook(QObject* parent = nullptr);
+    void aim(SkinMenu* menu);
+    void remove();
+    SkinMenu* target() const { return target_; }
+    bool installed() const { return installed_; }
+    // The application went to the background: the open tree closes.
+    void applicationDeactivated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<SkinMenu> target_;
+    bool installed_ = false;
 };
 
 } // namespace tira

@@ -8,7 +8,6 @@
 #include "skinkit/CQelMenu.h"
 #include "skinkit/CZulComboButton.h"
 #include "skinkit/CZulMenu.h"
-#include "skinkit/MenuHook.h"
 
 using namespace tira;
 using namespace tira::test;
