@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "skinkit/CColorPanel.h"
+#include "skinkit/CColorButton.h"
 #include "skinkit/SkinLayout.h"
 
 namespace tira::skin {
@@ -175,6 +175,69 @@ private:
     QString family_;
 };
 
+// One control's faces on one sheet, with what every kind's painting needs.
+struct Face {
+    Painter& p;
+    const Control& control;
+    Sheet sheet;
+    std::span<const Control> controls; // the window's, for the swatches' places
+    QRectF r;                          // where the faces are cut
+    QString caption;                   // what the faces write
+    Look look;
+    int textSize; // the words' pixel size for the control's height
+
+    QPainter& raw() const { return p.raw(); }
+    // Boxes and dots are outlined in the text colour until hover or press lights them.
+    QColor outline() const { return look.edge == kEdge ? SkinArtist::kText : look.edge; }
+};
+
+void paintButton(const Face& f) {
+    f.p.panel(f.r, f.look);
+    f.p.words(f.r, f.caption, f.look.ink, f.textSize);
+}
+
+void paintCloseButton(const Face& f) {
+    f.p.panel(f.r, f.look);
+    f.p.cross(f.r, f.look.ink);
+}
+
+void paintTab(const Face& f) {
+    if (f.sheet == Sheet::Pressed || f.sheet == Sheet::Hover) {
+        QLinearGradient glow(f.r.topLeft(), f.r.bottomLeft());
+        glow.setColorAt(0, QColor(179, 211, 53, 0));
+        glow.setColorAt(1, QColor(179, 211, 53, f.sheet == Sheet::Pressed ? 70 : 30));
+        f.raw().fillRect(f.r, glow);
+        f.raw().fillRect(QRectF(f.r.left() + 6, f.r.bottom() - 3, f.r.width() - 12, 3), f.look.edge);
+    }
+    f.p.words(f.r.adjusted(0, 0, 0, -3), f.caption.toUpper(), f.look.ink, 13, Qt::AlignCenter, true);
+}
+
+// A segment of the profile bar; the button writes the profile's name itself.
+void paintTextButton(const Face& f) {
+    f.p.panel(f.r.adjusted(1, 0, -1, 0), f.look, 2.0);
+    if (f.sheet == Sheet::Pressed) {
+        f.raw().fillRect(QRectF(f.r.left() + 4, f.r.bottom() - 3, f.r.width() - 8, 2), SkinArtist::kHighlight);
+    }
+}
+
+void paintRadioButton(const Face& f) {
+    QPainter& raw = f.raw();
+    const double d = std::min(11.0, f.r.height() - 6);
+    const QRectF dot(f.r.left() + 3, f.r.center().y() - d / 2, d, d);
+    raw.setPen(QPen(f.outline(), 1.2));
+    raw.setBrush(kField);
+    raw.drawEllipse(dot);
+    if (f.sheet == Sheet::Pressed) {
+        raw.setPen(Qt::NoPen);
+        raw.setBrush(SkinArtist::kHighlight);
+        raw.drawEllipse(dot.adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+    raw.setBrush(Qt::NoBrush);
+    f.p.words(f.r.adjusted(d + 9, 0, 0, 0), f.caption, f.look.ink, std::min(f.textSize, 13),
+              Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The preset colours belong to the swatches in table order.
 QColor presetColor(const Control& control, std::span<const Control> controls) {
     int index = 0;
     for (const Control& other : controls) {
@@ -189,168 +252,153 @@ QColor presetColor(const Control& control, std::span<const Control> controls) {
     return Qt::gray;
 }
 
-void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<const Control> controls) {
-    const QRectF r = toRectF(control.facesAt());
-    const QString caption = toQString(control.shownLabel());
-    const Look look = lookFor(sheet);
-    const int textSize = std::clamp(control.rect.height - 9, 9, 14);
-    QPainter& raw = p.raw();
-    switch (control.kind) {
-    case ControlKind::Button:
-        p.panel(r, look);
-        if (caption == QStringLiteral("x")) {
-            p.cross(r, look.ink);
-        } else {
-            p.words(r, caption, look.ink, textSize);
-        }
-        break;
-    case ControlKind::TextButton: {
-        // A segment of the profile bar; the button writes the profile's name itself.
-        p.panel(r.adjusted(1, 0, -1, 0), look, 2.0);
-        if (sheet == Sheet::Pressed) {
-            raw.fillRect(QRectF(r.left() + 4, r.bottom() - 3, r.width() - 8, 2), SkinArtist::kHighlight);
-        }
-        break;
+void paintSwatch(const Face& f) {
+    QPainter& raw = f.raw();
+    QColor colour = presetColor(f.control, f.controls);
+    if (f.sheet == Sheet::Disabled) {
+        colour = QColor::fromHsv(colour.hue(), colour.saturation() / 4, colour.value() / 3);
     }
-    case ControlKind::RadioButton:
-        if (r.height() >= 30) {
-            // A tab of the main window.
-            if (sheet == Sheet::Pressed || sheet == Sheet::Hover) {
-                QLinearGradient glow(r.topLeft(), r.bottomLeft());
-                glow.setColorAt(0, QColor(179, 211, 53, 0));
-                glow.setColorAt(1, QColor(179, 211, 53, sheet == Sheet::Pressed ? 70 : 30));
-                raw.fillRect(r, glow);
-                raw.fillRect(QRectF(r.left() + 6, r.bottom() - 3, r.width() - 12, 3), look.edge);
-            }
-            p.words(r.adjusted(0, 0, 0, -3), caption.toUpper(), look.ink, 13, Qt::AlignCenter, true);
-        } else {
-            const double d = std::min(11.0, r.height() - 6);
-            const QRectF dot(r.left() + 3, r.center().y() - d / 2, d, d);
-            raw.setPen(QPen(look.edge == kEdge ? SkinArtist::kText : look.edge, 1.2));
-            raw.setBrush(kField);
-            raw.drawEllipse(dot);
-            if (sheet == Sheet::Pressed) {
-                raw.setPen(Qt::NoPen);
-                raw.setBrush(SkinArtist::kHighlight);
-                raw.drawEllipse(dot.adjusted(2.5, 2.5, -2.5, -2.5));
-            }
-            raw.setBrush(Qt::NoBrush);
-            p.words(r.adjusted(d + 9, 0, 0, 0), caption, look.ink, std::min(textSize, 13),
-                    Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        break;
-    case ControlKind::Swatch: {
-        QColor colour = presetColor(control, controls);
-        if (sheet == Sheet::Disabled) {
-            colour = QColor::fromHsv(colour.hue(), colour.saturation() / 4, colour.value() / 3);
-        }
-        raw.setPen(Qt::NoPen);
-        raw.setBrush(colour);
-        raw.drawRoundedRect(r.adjusted(3, 3, -3, -3), 2, 2);
-        if (sheet == Sheet::Hover || sheet == Sheet::Pressed) {
-            raw.setBrush(Qt::NoBrush);
-            raw.setPen(QPen(sheet == Sheet::Hover ? QColor(240, 240, 240) : SkinArtist::kHighlight,
-                            sheet == Sheet::Hover ? 1.0 : 2.0));
-            raw.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
-        }
+    raw.setPen(Qt::NoPen);
+    raw.setBrush(colour);
+    raw.drawRoundedRect(f.r.adjusted(3, 3, -3, -3), 2, 2);
+    if (f.sheet == Sheet::Hover || f.sheet == Sheet::Pressed) {
         raw.setBrush(Qt::NoBrush);
-        break;
+        raw.setPen(QPen(f.sheet == Sheet::Hover ? QColor(240, 240, 240) : SkinArtist::kHighlight,
+                        f.sheet == Sheet::Hover ? 1.0 : 2.0));
+        raw.drawRoundedRect(f.r.adjusted(1, 1, -1, -1), 3, 3);
     }
-    case ControlKind::CheckBox: {
-        const double d = std::min(12.0, r.height() - 4);
-        const QRectF box(r.left() + 2, r.center().y() - d / 2, d, d);
-        raw.setPen(QPen(look.edge == kEdge ? SkinArtist::kText : look.edge, 1.2));
-        raw.setBrush(kField);
-        raw.drawRoundedRect(box, 2, 2);
-        raw.setBrush(Qt::NoBrush);
-        if (sheet == Sheet::Pressed) {
-            raw.setPen(QPen(SkinArtist::kHighlight, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            QPainterPath tick;
-            tick.moveTo(box.left() + d * 0.22, box.top() + d * 0.52);
-            tick.lineTo(box.left() + d * 0.42, box.top() + d * 0.74);
-            tick.lineTo(box.left() + d * 0.80, box.top() + d * 0.28);
-            raw.drawPath(tick);
-        }
-        if (r.width() > d + 12) {
-            p.words(r.adjusted(d + 8, 0, 0, 0), caption, sheet == Sheet::Pressed ? SkinArtist::kText : look.ink,
-                    std::min(textSize, 13), Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        break;
+    raw.setBrush(Qt::NoBrush);
+}
+
+void paintCheckBox(const Face& f) {
+    QPainter& raw = f.raw();
+    const double d = std::min(12.0, f.r.height() - 4);
+    const QRectF box(f.r.left() + 2, f.r.center().y() - d / 2, d, d);
+    raw.setPen(QPen(f.outline(), 1.2));
+    raw.setBrush(kField);
+    raw.drawRoundedRect(box, 2, 2);
+    raw.setBrush(Qt::NoBrush);
+    if (f.sheet == Sheet::Pressed) {
+        raw.setPen(QPen(SkinArtist::kHighlight, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(box.left() + d * 0.22, box.top() + d * 0.52);
+        tick.lineTo(box.left() + d * 0.42, box.top() + d * 0.74);
+        tick.lineTo(box.left() + d * 0.80, box.top() + d * 0.28);
+        raw.drawPath(tick);
     }
-    case ControlKind::ComboButton:
-        if (r.width() < 24) {
-            p.panel(r, look, 2.0);
-            p.arrow(r.center(), 7.0, true, look.ink);
+    if (!f.control.labelOnBackground) {
+        f.p.words(f.r.adjusted(d + 8, 0, 0, 0), f.caption, f.sheet == Sheet::Pressed ? SkinArtist::kText : f.look.ink,
+                  std::min(f.textSize, 13), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void paintComboButton(const Face& f) {
+    f.p.panel(f.r, f.look);
+    f.p.arrow(QPointF(f.r.right() - 10, f.r.center().y()), 8.0, true, f.look.ink);
+}
+
+void paintMenuButton(const Face& f) {
+    f.p.panel(f.r, f.look, 2.0);
+    f.p.arrow(f.r.center(), 7.0, true, f.look.ink);
+}
+
+void paintColorButton(const Face& f) {
+    QPainter& raw = f.raw();
+    QLinearGradient spectrum(f.r.topLeft(), f.r.topRight());
+    spectrum.setColorAt(0.0, QColor(255, 40, 40));
+    spectrum.setColorAt(0.5, QColor(60, 255, 60));
+    spectrum.setColorAt(1.0, QColor(60, 100, 255));
+    raw.setPen(QPen(f.outline(), 1.0));
+    raw.setBrush(spectrum);
+    raw.drawRoundedRect(f.r.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    raw.setBrush(Qt::NoBrush);
+}
+
+void paintSlider(const Face& f) { f.p.groove(f.r); }
+
+// The groove with a scale under it, a long mark every fifth.
+void paintSlider3D(const Face& f) {
+    f.p.groove(f.r);
+    f.raw().setPen(QPen(kEdge, 1.0));
+    for (int i = 0; i <= 20; ++i) {
+        const double x = f.r.left() + 6 + (f.r.width() - 12) * i / 20.0;
+        f.raw().drawLine(QPointF(x, f.r.bottom() - (i % 5 == 0 ? 4 : 2)), QPointF(x, f.r.bottom()));
+    }
+}
+
+// The label writes its text on the background as it is.
+void paintStatic(const Face&) {}
+
+void paintField(const Face& f) { f.p.field(f.r); }
+
+// The step's number: "DPI n" under the normal sheet's caption, "X n" over "Y n" on the
+// pressed sheet's.
+void paintCaption(const Face& f) {
+    const QRectF top(f.r.left(), f.r.top(), f.r.width(), f.r.height() / 2);
+    const QRectF bottom(f.r.left(), f.r.center().y(), f.r.width(), f.r.height() / 2);
+    if (f.sheet == Sheet::Pressed) {
+        f.p.words(top, QStringLiteral("X") + f.caption, SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
+        f.p.words(bottom, QStringLiteral("Y") + f.caption, SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
+    } else {
+        f.p.words(bottom, QStringLiteral("DPI") + f.caption, SkinArtist::kText, 11, Qt::AlignCenter, true);
+    }
+}
+
+// Ten segments; the pressed sheet holds them lit.
+void paintProgressBar(const Face& f) {
+    QPainter& raw = f.raw();
+    const int segments = 10;
+    const double gap = 2.0;
+    const double h = (f.r.height() - gap * (segments + 1)) / segments;
+    for (int i = 0; i < segments; ++i) {
+        const QRectF segment(f.r.left() + 6, f.r.top() + gap + i * (h + gap), f.r.width() - 12, h);
+        if (f.sheet == Sheet::Pressed) {
+            QLinearGradient lit(segment.topLeft(), segment.topRight());
+            lit.setColorAt(0, SkinArtist::kHighlight.darker(140));
+            lit.setColorAt(0.5, SkinArtist::kHighlight);
+            lit.setColorAt(1, SkinArtist::kHighlight.darker(140));
+            raw.fillRect(segment, lit);
         } else {
-            p.panel(r, look);
-            p.arrow(QPointF(r.right() - 10, r.center().y()), 8.0, true, look.ink);
-        }
-        break;
-    case ControlKind::ColorButton: {
-        QLinearGradient spectrum(r.topLeft(), r.topRight());
-        spectrum.setColorAt(0.0, QColor(255, 40, 40));
-        spectrum.setColorAt(0.5, QColor(60, 255, 60));
-        spectrum.setColorAt(1.0, QColor(60, 100, 255));
-        raw.setPen(QPen(look.edge == kEdge ? SkinArtist::kText : look.edge, 1.0));
-        raw.setBrush(spectrum);
-        raw.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
-        raw.setBrush(Qt::NoBrush);
-        break;
-    }
-    case ControlKind::Slider:
-    case ControlKind::Slider3D:
-        p.groove(r);
-        if (control.kind == ControlKind::Slider3D) {
+            raw.fillRect(segment, kPanel);
             raw.setPen(QPen(kEdge, 1.0));
-            for (int i = 0; i <= 20; ++i) {
-                const double x = r.left() + 6 + (r.width() - 12) * i / 20.0;
-                raw.drawLine(QPointF(x, r.bottom() - (i % 5 == 0 ? 4 : 2)), QPointF(x, r.bottom()));
-            }
+            raw.drawRect(segment.adjusted(0.5, 0.5, -0.5, -0.5));
         }
-        break;
-    case ControlKind::Static:
-        if (control.rect.width >= 40) {
-            p.field(r);
-        }
-        break;
-    case ControlKind::Caption: {
-        const QString number = caption;
-        if (sheet == Sheet::Pressed) {
-            p.words(QRectF(r.left(), r.top(), r.width(), r.height() / 2), QStringLiteral("X") + number,
-                    SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
-            p.words(QRectF(r.left(), r.center().y(), r.width(), r.height() / 2), QStringLiteral("Y") + number,
-                    SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
-        } else {
-            p.words(QRectF(r.left(), r.center().y(), r.width(), r.height() / 2), QStringLiteral("DPI") + number,
-                    SkinArtist::kText, 11, Qt::AlignCenter, true);
-        }
-        break;
     }
-    case ControlKind::Picture: p.field(r); break;
-    case ControlKind::ProgressBar: {
-        // Ten segments; the pressed sheet holds them lit.
-        const int segments = 10;
-        const double gap = 2.0;
-        const double h = (r.height() - gap * (segments + 1)) / segments;
-        for (int i = 0; i < segments; ++i) {
-            const QRectF segment(r.left() + 6, r.top() + gap + i * (h + gap), r.width() - 12, h);
-            if (sheet == Sheet::Pressed) {
-                QLinearGradient lit(segment.topLeft(), segment.topRight());
-                lit.setColorAt(0, SkinArtist::kHighlight.darker(140));
-                lit.setColorAt(0.5, SkinArtist::kHighlight);
-                lit.setColorAt(1, SkinArtist::kHighlight.darker(140));
-                raw.fillRect(segment, lit);
-            } else {
-                raw.fillRect(segment, kPanel);
-                raw.setPen(QPen(kEdge, 1.0));
-                raw.drawRect(segment.adjusted(0.5, 0.5, -0.5, -0.5));
-            }
-        }
-        break;
-    }
+}
+
+// The preview's own picture is "Mouse.png"; the sheets show the page's display behind it.
+void paintMousePicture(const Face&) {}
+
+void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<const Control> controls) {
+    const Face face{p,
+                    control,
+                    sheet,
+                    controls,
+                    toRectF(control.facesAt()),
+                    toQString(control.shownLabel()),
+                    lookFor(sheet),
+                    std::clamp(control.rect.height - 9, 9, 14)};
+    switch (control.kind) {
+    case ControlKind::Button: paintButton(face); break;
+    case ControlKind::CloseButton: paintCloseButton(face); break;
+    case ControlKind::Tab: paintTab(face); break;
+    case ControlKind::TextButton: paintTextButton(face); break;
+    case ControlKind::RadioButton: paintRadioButton(face); break;
+    case ControlKind::Swatch: paintSwatch(face); break;
+    case ControlKind::CheckBox: paintCheckBox(face); break;
+    case ControlKind::ComboButton: paintComboButton(face); break;
+    case ControlKind::MenuButton: paintMenuButton(face); break;
+    case ControlKind::ColorButton: paintColorButton(face); break;
+    case ControlKind::Slider: paintSlider(face); break;
+    case ControlKind::Slider3D: paintSlider3D(face); break;
+    case ControlKind::Static: paintStatic(face); break;
+    case ControlKind::ValueField:
+    case ControlKind::Picture:
     case ControlKind::Edit:
-    case ControlKind::ListBox: p.field(r); break;
-    case ControlKind::MousePicture: break;
+    case ControlKind::ListBox: paintField(face); break;
+    case ControlKind::Caption: paintCaption(face); break;
+    case ControlKind::ProgressBar: paintProgressBar(face); break;
+    case ControlKind::MousePicture: paintMousePicture(face); break;
     }
 }
 
@@ -429,80 +477,81 @@ const char* messageFor(std::string_view window) {
     return "";
 }
 
-void paintChrome(Painter& p, const WindowLayout& window) {
+// The banner with the product's name and the mouse's outline, the page frame and the
+// bottom row's shade.
+void paintMainFrame(Painter& p, const WindowLayout& window) {
     QPainter& raw = p.raw();
-    fillBackground(raw, window.width, window.height);
-    const bool page = window.width == 783;
-    const QString title = toQString(window.title);
-    if (window.name == "Main") {
-        QLinearGradient band(0, 0, 0, 140);
-        band.setColorAt(0, QColor(179, 211, 53, 40));
-        band.setColorAt(1, QColor(179, 211, 53, 0));
-        raw.fillRect(0, 0, window.width, 140, band);
-        p.words(QRectF(20, 0, 210, 30), QStringLiteral("TIRA"), SkinArtist::kHighlight, 24,
-                Qt::AlignLeft | Qt::AlignVCenter, true);
-        p.words(QRectF(20, 60, 500, 40), QStringLiteral("Precision. Speed. Control."), SkinArtist::kText, 22,
+    QLinearGradient band(0, 0, 0, 140);
+    band.setColorAt(0, QColor(179, 211, 53, 40));
+    band.setColorAt(1, QColor(179, 211, 53, 0));
+    raw.fillRect(0, 0, window.width, 140, band);
+    p.words(QRectF(20, 0, 210, 30), QStringLiteral("TIRA"), SkinArtist::kHighlight, 24,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
+    p.words(QRectF(20, 60, 500, 40), QStringLiteral("Precision. Speed. Control."), SkinArtist::kText, 22,
+            Qt::AlignLeft | Qt::AlignVCenter);
+    // Speed lines and the mouse's outline on the right of the banner.
+    for (int i = 0; i < 9; ++i) {
+        QLinearGradient stroke(480, 0, 800, 0);
+        stroke.setColorAt(0, QColor(179, 211, 53, 0));
+        stroke.setColorAt(1, QColor(179, 211, 53, 30 + i * 8));
+        raw.setPen(QPen(QBrush(stroke), 1.0 + (i % 3)));
+        const double y = 40 + i * 10;
+        raw.drawLine(QPointF(480 + i * 12, y + 40), QPointF(640 + i * 12, y - 20));
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(690, 34, 66, 104), 32, 32);
+    raw.setPen(QPen(QColor(179, 211, 53, 200), 2.0));
+    raw.setBrush(QColor(20, 22, 26, 220));
+    raw.drawPath(outline);
+    raw.setBrush(Qt::NoBrush);
+    raw.drawLine(QPointF(723, 34), QPointF(723, 78));
+    raw.fillRect(QRectF(719, 48, 8, 16), SkinArtist::kHighlight);
+    raw.fillRect(QRectF(0, 185, window.width, 1), QColor(179, 211, 53, 90));
+    const QRectF pages = toRectF(layout::kPageRect);
+    raw.setPen(QPen(kEdge, 1.0));
+    raw.drawRect(pages.adjusted(-0.5, -0.5, 0.5, 0.5));
+    raw.fillRect(QRectF(0, 558, window.width, window.height - 558), QColor(0, 0, 0, 90));
+}
+
+void paintPageFrame(Painter& p, const WindowLayout& window) {
+    p.raw().setPen(QPen(QColor(255, 255, 255, 14), 1.0));
+    p.raw().drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
+}
+
+// Title bar, border and the pop-up's message.
+void paintPopUpFrame(Painter& p, const WindowLayout& window) {
+    QPainter& raw = p.raw();
+    raw.fillRect(QRectF(0, 0, window.width, 24), QColor(0, 0, 0, 110));
+    raw.fillRect(QRectF(0, 24, window.width, 1), SkinArtist::kHighlight);
+    p.words(QRectF(10, 0, window.width - 60, 24), toQString(window.title).toUpper(), SkinArtist::kHighlight, 12,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
+    raw.setPen(QPen(SkinArtist::kHighlight, 1.0));
+    raw.drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
+    const QString message = QString::fromUtf8(messageFor(window.name));
+    if (!message.isEmpty()) {
+        p.paragraph(QRectF(24, 40, window.width - 48, 60), message, SkinArtist::kText, 13);
+    }
+    if (window.name == "SensorMEZA2") {
+        p.words(QRectF(214, 129, 72, 20), QStringLiteral("Seconds"), SkinArtist::kText, 12,
+                Qt::AlignRight | Qt::AlignVCenter);
+        p.words(QRectF(16, 34, 300, 24), QStringLiteral("Analysing the surface..."), SkinArtist::kText, 13,
                 Qt::AlignLeft | Qt::AlignVCenter);
-        // Speed lines and the mouse's outline on the right of the banner.
-        for (int i = 0; i < 9; ++i) {
-            QLinearGradient stroke(480, 0, 800, 0);
-            stroke.setColorAt(0, QColor(179, 211, 53, 0));
-            stroke.setColorAt(1, QColor(179, 211, 53, 30 + i * 8));
-            raw.setPen(QPen(QBrush(stroke), 1.0 + (i % 3)));
-            const double y = 40 + i * 10;
-            raw.drawLine(QPointF(480 + i * 12, y + 40), QPointF(640 + i * 12, y - 20));
-        }
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(690, 34, 66, 104), 32, 32);
-        raw.setPen(QPen(QColor(179, 211, 53, 200), 2.0));
-        raw.setBrush(QColor(20, 22, 26, 220));
-        raw.drawPath(outline);
-        raw.setBrush(Qt::NoBrush);
-        raw.drawLine(QPointF(723, 34), QPointF(723, 78));
-        raw.fillRect(QRectF(719, 48, 8, 16), SkinArtist::kHighlight);
-        raw.fillRect(QRectF(0, 185, window.width, 1), QColor(179, 211, 53, 90));
-        const QRectF pages = toRectF(layout::kPageRect);
-        raw.setPen(QPen(kEdge, 1.0));
-        raw.drawRect(pages.adjusted(-0.5, -0.5, 0.5, 0.5));
-        raw.fillRect(QRectF(0, 558, window.width, window.height - 558), QColor(0, 0, 0, 90));
-    } else if (page) {
-        raw.setPen(QPen(QColor(255, 255, 255, 14), 1.0));
-        raw.drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
-    } else {
-        // A pop-up: frame, title bar and its message.
-        raw.fillRect(QRectF(0, 0, window.width, 24), QColor(0, 0, 0, 110));
-        raw.fillRect(QRectF(0, 24, window.width, 1), SkinArtist::kHighlight);
-        p.words(QRectF(10, 0, window.width - 60, 24), title.toUpper(), SkinArtist::kHighlight, 12,
-                Qt::AlignLeft | Qt::AlignVCenter, true);
-        raw.setPen(QPen(SkinArtist::kHighlight, 1.0));
-        raw.drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
-        const QString message = QString::fromUtf8(messageFor(window.name));
-        if (!message.isEmpty()) {
-            p.paragraph(QRectF(24, 40, window.width - 48, 60), message, SkinArtist::kText, 13);
-        }
-        if (window.name == "SensorMEZA2") {
-            p.words(QRectF(214, 129, 72, 20), QStringLiteral("Seconds"), SkinArtist::kText, 12,
-                    Qt::AlignRight | Qt::AlignVCenter);
-            p.words(QRectF(16, 34, 300, 24), QStringLiteral("Analysing the surface..."), SkinArtist::kText, 13,
-                    Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        if (window.name == "AssignKey") {
-            p.field(QRectF(128, 96, 71, 22));
-        }
     }
-    for (const Label& label : labelsFor(window.name)) {
-        p.words(QRectF(label.x, label.y - 2, 260, label.size + 6), QString::fromUtf8(label.words),
-                label.accent ? SkinArtist::kHighlight : SkinArtist::kText, label.size, Qt::AlignLeft | Qt::AlignVCenter,
-                label.accent);
+    if (window.name == "AssignKey") {
+        p.field(QRectF(128, 96, 71, 22));
     }
-    if (window.name == "ColorSetting") {
+}
+
+// What a page's background shows over its labels.
+void paintPageArt(Painter& p, std::string_view window) {
+    QPainter& raw = p.raw();
+    if (window == "ColorSetting") {
         // The preview sits in a display of its own.
         raw.setPen(QPen(kEdge, 1.0));
         raw.setBrush(Qt::black);
         raw.drawRoundedRect(QRectF(262.5, 81.5, 212, 219), 6, 6);
         raw.setBrush(Qt::NoBrush);
-    }
-    if (window.name == "MouseSetting") {
+    } else if (window == "MouseSetting") {
         // The mouse the button markers point at.
         QPainterPath body;
         body.addRoundedRect(QRectF(318, 48, 128, 230), 60, 60);
@@ -527,6 +576,21 @@ void paintChrome(Painter& p, const WindowLayout& window) {
             raw.drawLine(from, to);
         }
     }
+}
+
+void paintChrome(Painter& p, const WindowLayout& window) {
+    fillBackground(p.raw(), window.width, window.height);
+    switch (window.frame) {
+    case layout::WindowFrame::Main: paintMainFrame(p, window); break;
+    case layout::WindowFrame::Page: paintPageFrame(p, window); break;
+    case layout::WindowFrame::PopUp: paintPopUpFrame(p, window); break;
+    }
+    for (const Label& label : labelsFor(window.name)) {
+        p.words(QRectF(label.x, label.y - 2, 260, label.size + 6), QString::fromUtf8(label.words),
+                label.accent ? SkinArtist::kHighlight : SkinArtist::kText, label.size, Qt::AlignLeft | Qt::AlignVCenter,
+                label.accent);
+    }
+    paintPageArt(p, window.name);
 }
 
 } // namespace
@@ -716,7 +780,7 @@ QImage SkinArtist::analysisFrame(int frame) const {
     return image;
 }
 
-QImage SkinArtist::updaterScreen(const layout::UpdaterScreen& screen, Sheet sheet) const {
+QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet) const {
     QImage image = blank(layout::kUpdaterWidth, layout::kUpdaterHeight);
     Painter p(image, family_);
     QPainter& raw = p.raw();
@@ -742,22 +806,19 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreen& screen, Sheet shee
         labelLeftOf(screen.mouseVersion, QStringLiteral("Firmware"));
     }
     // Faces of this sheet's state: normal on Normal, hover on Hover, pressed on Push.
-    const Sheet state = sheet;
+    const Look look = lookFor(sheet);
     const auto button = [&](const Rect& rect, const QString& caption) {
-        if (rect.empty()) {
-            return;
-        }
-        const Look look = lookFor(state);
-        p.panel(toRectF(rect), look);
-        if (caption == QStringLiteral("x")) {
-            p.cross(toRectF(rect), look.ink);
-        } else {
+        if (!rect.empty()) {
+            p.panel(toRectF(rect), look);
             p.words(toRectF(rect), caption, look.ink, 13);
         }
     };
     button(screen.ok, QStringLiteral("OK"));
     button(screen.cancel, QStringLiteral("Cancel"));
-    button(screen.close, QStringLiteral("x"));
+    if (!screen.close.empty()) {
+        p.panel(toRectF(screen.close), look);
+        p.cross(toRectF(screen.close), look.ink);
+    }
     if (!screen.progress.empty()) {
         const QRectF bar = toRectF(screen.progress);
         if (sheet == Sheet::Hover) {

@@ -29,7 +29,7 @@ public:
     QImage mousePicture() const;
     QImage surfacePicture(int level) const;
     QImage analysisFrame(int frame) const;
-    QImage updaterScreen(const layout::UpdaterScreen& screen, Sheet sheet) const;
+    QImage updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet) const;
 
     static const QColor kText;
     static const QColor kHighlight;

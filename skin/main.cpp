@@ -86,7 +86,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
 
 bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
     bool ok = true;
-    for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
+    for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
         const QString name = toQString(screen.name);
         ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal.bmp")) && ok;
         ok = save(artist.updaterScreen(screen, Sheet::Hover), dir, name + QStringLiteral(" Hover.bmp")) && ok;

@@ -88,7 +88,7 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     window_ = std::make_unique<CTiraDlg>(std::move(setup), std::move(startup));
 
     const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
-    tray_ = std::make_unique<TrayIcon>(QIcon(skin_->folder() + QStringLiteral("/TIRA.png")), skinnedMenu);
+    tray_ = std::make_unique<TrayIcon>(QIcon(QString::fromStdString((options_.skinFolder / "TIRA.png").string())), skinnedMenu);
     tray_->setVirtualMouse(device_.virtualMouse != nullptr);
     connect(tray_.get(), &TrayIcon::showRequested, this, &CTiraApp::showWindow);
     connect(tray_.get(), &TrayIcon::exitRequested, this, &CTiraApp::exitProgram);

@@ -21,7 +21,7 @@
 #include "profiles/SystemSettingsApply.h"
 #include "skinkit/CZulButton.h"
 #include "skinkit/CZulStatic.h"
-#include "skinkit/SkinComboButton.h"
+#include "skinkit/CZulComboButton.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinWindow.h"

@@ -4,7 +4,7 @@
 #include <QDateTime>
 
 #include "skinkit/SkinControl.h"
-#include "skinkit/SkinMenu.h"
+#include "skinkit/CZulMenu.h"
 
 namespace tira::app {
 

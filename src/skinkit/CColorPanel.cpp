@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "skinkit/SkinComboButton.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira {
@@ -14,9 +13,9 @@ namespace {
 constexpr int kPanelControlId = 0;
 } // namespace
 
-CColorPanel::CColorPanel(QWidget* owner, int identifier)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), identifier_(identifier),
-      owner_(owner), cursor_([] { return QCursor::pos(); }) {
+CColorPanel::CColorPanel(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), owner_(owner),
+      cursor_([] { return QCursor::pos(); }) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("panel"));
     setControlId(this, kPanelControlId);
@@ -48,9 +47,8 @@ void CColorPanel::leaveTick() {
 }
 
 void CColorPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-    }
+    // Taken here, so the release that picks a swatch comes back to the panel.
+    event->accept();
 }
 
 void CColorPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -65,7 +63,6 @@ void CColorPanel::mouseReleaseEvent(QMouseEvent* event) {
             break;
         }
     }
-    pressed_ = false;
 }
 
 void CColorPanel::paintEvent(QPaintEvent*) {
@@ -74,57 +71,6 @@ void CColorPanel::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture_);
     }
-}
-
-CZulCbnColorButton::CZulCbnColorButton(QWidget* parent, int id, const QString& caption) : SkinFaceButton(parent) {
-    setControlId(this, id);
-    setAccessibleControl(this, QAccessible::Button, caption);
-}
-
-void CZulCbnColorButton::SetFaces(const QImage& normal, const QImage& hover, const QImage& pressed,
-                                  const QImage& panelPicture) {
-    setFaces(normal, hover, pressed, {});
-    if (panel_ == nullptr) {
-        panel_ = new CColorPanel(this, static_cast<int>(steadyTicks()()));
-        panel_->hide();
-    }
-    panel_->setPicture(panelPicture);
-}
-
-void CZulCbnColorButton::setSelected(bool selected) {
-    if (selected != selected_) {
-        selected_ = selected;
-        update();
-    }
-}
-
-void CZulCbnColorButton::released(bool) {
-    if (panel_ == nullptr) {
-        return;
-    }
-    if (panel_->isVisible()) {
-        panel_->hide();
-        return;
-    }
-    const QPoint bottomLeft = mapToGlobal(QPoint(0, height()));
-    panel_->ShowAt(bottomLeft.x(), bottomLeft.y());
-}
-
-bool CZulCbnColorButton::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event)) {
-        if (panel_ != nullptr && note->id() == controlId(panel_)) {
-            colour_ = static_cast<quint32>(note->value());
-            update();
-            notifyParent(this, note->value());
-        }
-        return true;
-    }
-    return SkinFaceButton::event(event);
-}
-
-void CZulCbnColorButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintFace(painter, selected_);
 }
 
 } // namespace tira

@@ -15,6 +15,9 @@ class CZulButton : public SkinFaceButton {
 public:
     explicit CZulButton(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
 
+    // Normal, hover, pressed and disabled faces; any may be null.
+    using SkinFaceButton::setFaces;
+
     void setText(const QString& text);
     const QString& text() const { return text_; }
 
@@ -23,7 +26,6 @@ public:
     void setSelected(bool selected);
     bool selected() const { return selected_; }
 
-    const QFont& textFont() const { return font_; }
     // The text colour the button draws with now.
     QColor currentTextColor() const;
 

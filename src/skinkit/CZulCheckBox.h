@@ -13,6 +13,9 @@ class CZulCheckBox : public SkinFaceButton {
 public:
     explicit CZulCheckBox(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
 
+    // Normal, hover, pressed (also the checked face) and disabled faces; any may be null.
+    using SkinFaceButton::setFaces;
+
     void setChecked(bool checked);
     bool checked() const { return checked_; }
 

@@ -22,7 +22,11 @@ CZulEdit::CZulEdit(QWidget* parent, int id, const QString& caption) : QLineEdit(
 }
 
 void CZulEdit::setFontHeight(int pixelHeight) {
-    setFont(skinFont(QStringLiteral("Arial"), pixelHeight));
+    const QFont font = skinFont(QStringLiteral("Arial"), pixelHeight);
+    if (font == this->font()) {
+        return;
+    }
+    setFont(font);
     update();
 }
 

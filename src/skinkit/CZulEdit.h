@@ -12,9 +12,10 @@ class CZulEdit : public QLineEdit {
 public:
     explicit CZulEdit(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
 
+    // The rename dialog and the macro page set it; kept for those windows, which are
+    // built next on this kit.
     void setFontHeight(int pixelHeight);
     void setBackground(const QImage& background);
-    const QImage& background() const { return background_; }
 
     // Accepts only the digits 0-9 (delay and colour fields).
     void setDigitsOnly(bool digitsOnly);

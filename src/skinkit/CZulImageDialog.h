@@ -16,7 +16,6 @@ public:
     // Keeps a copy of the picture, resizes the window to it (same top-left corner)
     // and repaints.
     void setBackground(const QImage& background);
-    const QImage& background() const { return background_; }
     // The window's rectangle as last computed when the background was set.
     const QRect& windowRect() const { return windowRect_; }
 

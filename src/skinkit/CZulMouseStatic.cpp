@@ -40,6 +40,9 @@ void CZulMouseStatic::setPicture(const QImage& picture) {
 }
 
 void CZulMouseStatic::setBrightness(int brightness) {
+    if (qAlpha(firstColor_) == brightness && qAlpha(secondColor_) == brightness) {
+        return;
+    }
     firstColor_ = withAlpha(firstColor_, brightness);
     secondColor_ = withAlpha(secondColor_, brightness);
     update();
@@ -58,28 +61,34 @@ void CZulMouseStatic::setEffect(int effect) {
 }
 
 void CZulMouseStatic::setFirstZoneColor(QRgb argb) {
+    if (argb == firstColor_) {
+        return;
+    }
     firstColor_ = argb;
     update();
 }
 
 void CZulMouseStatic::setSecondZoneColor(QRgb argb) {
+    if (argb == secondColor_) {
+        return;
+    }
     secondColor_ = argb;
     update();
 }
 
 void CZulMouseStatic::setFirstZoneShown(bool shown) {
+    if (shown == firstShown_) {
+        return;
+    }
     firstShown_ = shown;
     update();
 }
 
 void CZulMouseStatic::setSecondZoneShown(bool shown) {
+    if (shown == secondShown_) {
+        return;
+    }
     secondShown_ = shown;
-    update();
-}
-
-void CZulMouseStatic::setZoneRects(const QRect& first, const QRect& second) {
-    firstRect_ = first;
-    secondRect_ = second;
     update();
 }
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "skinkit/SkinLayout.h"
+
 namespace tira {
 
 // Animation counters the whole program shares: every preview, and every effect one
@@ -39,12 +41,12 @@ public:
 
     void setFirstZoneColor(QRgb argb);
     void setSecondZoneColor(QRgb argb);
+    // The saved colours are the lighting page's: it keeps the zone colours there while
+    // the colour cycle runs. Kept for that page, which is built next on this kit.
     void setFirstZoneSavedColor(QRgb argb) { firstSaved_ = argb; }
     void setSecondZoneSavedColor(QRgb argb) { secondSaved_ = argb; }
     void setFirstZoneShown(bool shown);
     void setSecondZoneShown(bool shown);
-    // Rectangles as left, top, right, bottom; right and bottom lie outside.
-    void setZoneRects(const QRect& first, const QRect& second);
 
     // The page runs the colour cycle itself.
     void startColorCycle();
@@ -56,7 +58,6 @@ public:
     QRgb secondZoneSavedColor() const { return secondSaved_; }
     QRect firstZoneRect() const { return firstRect_; }
     QRect secondZoneRect() const { return secondRect_; }
-    int effect() const { return effect_; }
     bool effectTimerActive() const { return effectTimer_.isActive(); }
     int effectTimerInterval() const { return effectTimer_.interval(); }
     bool colorCycleActive() const { return cycleTimer_.isActive(); }
@@ -75,8 +76,8 @@ private:
     QRgb secondColor_ = kInitialZoneColor;
     QRgb firstSaved_ = kInitialZoneColor;
     QRgb secondSaved_ = kInitialZoneColor;
-    QRect firstRect_{QPoint(45, 6), QPoint(74, 23)};
-    QRect secondRect_{QPoint(108, 98), QPoint(152, 138)};
+    QRect firstRect_ = toQRect(layout::kFirstZone);
+    QRect secondRect_ = toQRect(layout::kSecondZone);
     bool firstShown_ = true;
     bool secondShown_ = true;
     int effect_ = kSteady;

@@ -19,6 +19,9 @@ void CZulProgressCtrl::setPictures(const QImage& empty, const QImage& full) {
 }
 
 void CZulProgressCtrl::setRange(int minimum, int maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
     minimum_ = minimum;
     maximum_ = maximum;
     update();
@@ -33,6 +36,9 @@ void CZulProgressCtrl::setPosition(int position) {
 }
 
 void CZulProgressCtrl::setVertical(bool vertical) {
+    if (vertical == vertical_) {
+        return;
+    }
     vertical_ = vertical;
     update();
 }
@@ -61,15 +67,6 @@ CZulProgressCtrl::Fill CZulProgressCtrl::fill() const {
     }
     const QRect target = vertical_ ? QRect(0, height() - filled, width(), filled) : source;
     return {source, target};
-}
-
-CZulProgressCtrl::Fill CZulUpdaterProgressCtrl::fill() const {
-    const int filled = filledLength(width());
-    const QRect source(0, 0, filled, full_.height());
-    if (filled <= 0 || full_.isNull() || !full_.rect().contains(source)) {
-        return {};
-    }
-    return {source, QRect(0, 0, filled, height())};
 }
 
 void CZulProgressCtrl::paintEvent(QPaintEvent*) {

@@ -42,12 +42,4 @@ protected:
     bool vertical_ = false;
 };
 
-class CZulUpdaterProgressCtrl : public CZulProgressCtrl {
-    Q_OBJECT
-public:
-    using CZulProgressCtrl::CZulProgressCtrl;
-    // Always from the left, the full picture's own height stretched to the bar's.
-    Fill fill() const override;
-};
-
 } // namespace tira

@@ -65,6 +65,9 @@ void CZulScrollCtrl::setPosition(int position) {
 }
 
 void CZulScrollCtrl::setRange(int minimum, int maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
     minimum_ = minimum;
     maximum_ = maximum;
     placeThumb();

@@ -20,7 +20,8 @@ public:
     // Takes the seven pictures and lays the control out for its current size.
     void setPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed, const QImage& firstButton,
                      const QImage& firstButtonPressed, const QImage& secondButton, const QImage& secondButtonPressed);
-    // Clamps, moves the thumb and always reports the position; does not repaint.
+    // Clamps, moves the thumb and reports the position, even an unchanged one: the list
+    // box scrolls its rows on the report. Does not repaint.
     void setPosition(int position);
     void setRange(int minimum, int maximum);
 

@@ -1,11 +1,8 @@
 #pragma once
-// Horizontal sliders drawn from pictures: CZulSliderCtrl with one thumb, and
-// CZulSliderCtrl3D carrying three values on one track. Both report each new value to
-// their parent (the 3D slider adds the thumb number times 0x10000).
+// A horizontal slider drawn from pictures, with one thumb; it reports each new value
+// to its parent. CZulSliderCtrl3D is its three-thumb sibling.
 
 #include <QImage>
-
-#include <array>
 
 #include "skinkit/SkinTrackControl.h"
 
@@ -49,50 +46,6 @@ private:
     int value_ = 0;
     int step_ = 1;
     int lastReported_ = 0;
-};
-
-class CZulSliderCtrl3D : public SkinTrackControl {
-    Q_OBJECT
-public:
-    static constexpr int kThumbs = 3;
-
-    explicit CZulSliderCtrl3D(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
-
-    void setPictures(const QImage& track, const QImage& first, const QImage& second, const QImage& third);
-    // thumb 1, 2 or 3. The value is clamped to the range; the parent hears of it only
-    // when report is set.
-    void setValue(int thumb, int value, bool report);
-    void setRange(int minimum, int maximum);
-    void setStep(int step);
-
-    int value(int thumb) const { return values_.at(index(thumb)); }
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
-    int activeThumb() const { return activeThumb_; }
-    // Thumb k's rectangle, for drawing and for hit testing.
-    QRect thumbRect(int thumb) const;
-    // The first thumb whose rectangle holds the point, or 0.
-    int thumbAt(QPoint point) const;
-
-protected:
-    void trackPressed(QPoint point) override;
-    void trackDragged(QPoint point) override { mapPoint(point); }
-    void trackReleased(QPoint point) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    static std::size_t index(int thumb) { return static_cast<std::size_t>(thumb - 1); }
-    void mapPoint(QPoint point);
-    void report(int thumb);
-
-    QImage track_;
-    std::array<QImage, kThumbs> thumbs_;
-    int minimum_ = 0;
-    int maximum_ = 100;
-    int step_ = 1;
-    std::array<int, kThumbs> values_{};
-    std::array<int, kThumbs> lastReported_{};
-    int activeThumb_ = 0;
 };
 
 } // namespace tira

@@ -1,6 +1,5 @@
 #include "skinkit/CZulStatic.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +23,9 @@ void CZulStatic::addPicture(const QImage& picture) { pictures_.push_back(picture
 void CZulStatic::setFontHeight(int pixelHeight) { font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight); }
 
 void CZulStatic::setText(const QString& text) {
+    if (!texts_.isEmpty() && texts_.first() == text && textIndex_ == 0) {
+        return;
+    }
     if (texts_.isEmpty()) {
         texts_.append(text);
     } else {
@@ -39,26 +41,41 @@ QString CZulStatic::text() const {
 }
 
 void CZulStatic::setPictureIndex(int index) {
+    if (index == pictureIndex_) {
+        return;
+    }
     pictureIndex_ = index;
     update();
 }
 
 void CZulStatic::setTextIndex(int index) {
+    if (index == textIndex_) {
+        return;
+    }
     textIndex_ = index;
     update();
 }
 
 void CZulStatic::setTextColor(QRgb argb) {
+    if (argb == textColor_) {
+        return;
+    }
     textColor_ = argb;
     update();
 }
 
 void CZulStatic::setFillColor(QRgb argb) {
+    if (argb == fillColor_) {
+        return;
+    }
     fillColor_ = argb;
     update();
 }
 
 void CZulStatic::setCentred(bool centred) {
+    if (centred == centred_) {
+        return;
+    }
     centred_ = centred;
     update();
 }
@@ -96,16 +113,6 @@ void CZulStatic::mouseDoubleClickEvent(QMouseEvent* event) {
         notifyParent(this, kNotifyStaticDoubleClick);
     }
     QWidget::mouseDoubleClickEvent(event);
-}
-
-QFont CZulUpdaterStatic::updaterFont() {
-    const QString light = QStringLiteral("NeoSans-Light");
-    if (QFontDatabase::hasFamily(light) || !QFont::substitutes(light).isEmpty()) {
-        QFont font = skinFont(light, 11);
-        font.setStyleStrategy(QFont::PreferQuality);
-        return font;
-    }
-    return skinFont(QStringLiteral("NeoSans"), 15);
 }
 
 } // namespace tira

@@ -1,7 +1,6 @@
 #pragma once
 // A label painted in layers: fill colour, background picture, one picture of a list
-// and one text of a list. CZulUpdaterStatic is the updater's variant, which always
-// writes in the updater's light face.
+// and one text of a list. CZulUpdaterStatic is the updater's variant.
 
 #include <QColor>
 #include <QFont>
@@ -34,15 +33,11 @@ public:
     void setFillColor(QRgb argb);
     void setCentred(bool centred);
 
-    int pictureIndex() const { return pictureIndex_; }
-    int textIndex() const { return textIndex_; }
     const QStringList& texts() const { return texts_; }
-    const std::vector<QImage>& pictures() const { return pictures_; }
-    const QFont& textFont() const { return font_; }
+    // The font the text is drawn with (a window sizes a label to its text with it).
+    virtual QFont drawingFont() const { return font_; }
 
 protected:
-    // The font the text is drawn with.
-    virtual QFont drawingFont() const { return font_; }
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -56,18 +51,6 @@ private:
     QRgb fillColor_ = 0;
     QFont font_;
     bool centred_ = false;
-};
-
-class CZulUpdaterStatic : public CZulStatic {
-    Q_OBJECT
-public:
-    using CZulStatic::CZulStatic;
-
-    // "NeoSans-Light" 11 pixels when the face is available, "NeoSans" 15 otherwise.
-    static QFont updaterFont();
-
-protected:
-    QFont drawingFont() const override { return updaterFont(); }
 };
 
 } // namespace tira

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <chrono>
-
+#include "skinkit/CQelMenu.h"
+#include "skinkit/CZulMenu.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
@@ -14,14 +14,6 @@ namespace tira {
 
 const QColor SkinComboButton::kTextColor(255, 255, 255);
 const QColor SkinComboButton::kHighlightColor(0xB3, 0xD3, 0x35);
-
-TickSource steadyTicks() {
-    return [] {
-        return static_cast<qint64>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                .count());
-    };
-}
 
 SkinComboButton::SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption)
     : SkinFaceButton(parent), variant_(variant), font_(skinFont(QStringLiteral("Arial"), 15)), ticks_(steadyTicks()) {
@@ -51,11 +43,10 @@ SkinMenu* SkinComboButton::ensureMenu() {
 
 void SkinComboButton::addItem(int id, const QString& text) { ensureMenu()->addItem(id, text, 0, true, false); }
 
-void CZulComboButton::addSubmenuItem(int parentItemId, int id, const QString& text) {
-    static_cast<CZulMenu*>(ensureMenu())->addSubmenuItem(parentItemId, id, text, 0, true);
-}
-
 void SkinComboButton::setCaption(const QString& text, int chosenId, int value) {
+    if (text == caption_ && chosenId == chosenId_ && value == value_) {
+        return;
+    }
     caption_ = text;
     chosenId_ = chosenId;
     value_ = value;
@@ -69,7 +60,11 @@ QString SkinComboButton::itemText(int id) const {
 }
 
 void SkinComboButton::setSkinFont() {
-    font_ = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    const QFont font = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    if (font == font_) {
+        return;
+    }
+    font_ = font;
     update();
 }
 

@@ -1,24 +1,21 @@
 #pragma once
-// The skin's drop-down: a picture button showing the current choice that opens a
-// menu below (or above) it. CZulComboButton works with CZulMenu, CQelComboButton with
-// CQelMenu. The button reports a choice to its parent before showing it; the parent
-// vetoes it by clearing the caption-follows-choice flag.
+// What the skin's drop-downs share (CZulComboButton and its twin CQelComboButton are
+// the two kinds): a picture button showing the current choice that opens a menu below
+// (or above) it; CZulComboButton works with CZulMenu, CQelComboButton with CQelMenu.
+// The button reports a choice to its parent before showing it; the parent vetoes it by
+// clearing the caption-follows-choice flag.
 
 #include <QColor>
 #include <QFont>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 
 #include "skinkit/SkinFaceButton.h"
 #include "skinkit/SkinMenu.h"
+#include "skinkit/TickSource.h"
 
 namespace tira {
-
-// Milliseconds from some fixed start; the kit's timing rules read it.
-using TickSource = std::function<qint64()>;
-TickSource steadyTicks();
 
 class SkinComboButton : public SkinFaceButton {
     Q_OBJECT
@@ -86,22 +83,6 @@ private:
     std::optional<qint64> lastSeenOpen_;
     QTimer timer_;
     TickSource ticks_;
-};
-
-class CZulComboButton : public SkinComboButton {
-    Q_OBJECT
-public:
-    explicit CZulComboButton(QWidget* parent = nullptr, int id = 0, const QString& caption = {})
-        : SkinComboButton(SkinMenu::Variant::Zul, parent, id, caption) {}
-    void addSubmenuItem(int parentItemId, int id, const QString& text);
-    CZulMenu* zulMenu() const { return static_cast<CZulMenu*>(menu()); }
-};
-
-class CQelComboButton : public SkinComboButton {
-    Q_OBJECT
-public:
-    explicit CQelComboButton(QWidget* parent = nullptr, int id = 0, const QString& caption = {})
-        : SkinComboButton(SkinMenu::Variant::Qel, parent, id, caption) {}
 };
 
 } // namespace tira

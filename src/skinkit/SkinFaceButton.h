@@ -26,8 +26,6 @@ public:
 
     explicit SkinFaceButton(QWidget* parent = nullptr);
 
-    // Replaces all four faces (any may be null).
-    void setFaces(QImage normal, QImage hover, QImage pressed, QImage disabled = {});
     const SkinFaces& faces() const { return faces_; }
 
     int state() const { return state_; }
@@ -38,6 +36,11 @@ signals:
     void clicked();
 
 protected:
+    // Replaces all four faces (any may be null). Each control offers its own way of
+    // setting them, under one name: buttons and check boxes this one, the drop-downs
+    // setPictures, the colour button SetFaces.
+    void setFaces(QImage normal, QImage hover, QImage pressed, QImage disabled = {});
+
     // Called when the pointer has just come over the control.
     virtual void entered() {}
     // Called on a left-button release the control owns; wasPressed tells whether the

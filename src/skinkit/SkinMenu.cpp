@@ -97,15 +97,6 @@ SkinMenu* SkinMenu::submenuFor(int itemId) {
     return submenu;
 }
 
-void CZulMenu::addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled) {
-    MenuItem* parentItem = findItem(parentItemId);
-    if (parentItem == nullptr) {
-        return;
-    }
-    parentItem->hasSubmenu = true;
-    submenuFor(parentItemId)->addItem(id, text, tag, enabled, false);
-}
-
 bool SkinMenu::opensSubmenu(const MenuItem& item) const {
     if (!item.hasSubmenu) {
         return false;
@@ -115,11 +106,6 @@ bool SkinMenu::opensSubmenu(const MenuItem& item) const {
     }
     const SkinMenu* submenu = existingSubmenu(item.id);
     return submenu != nullptr && !submenu->items().empty();
-}
-
-void SkinMenu::setMenuWidth(int width) {
-    resize(width, height());
-    layOutItems();
 }
 
 void SkinMenu::layOutItems() {
@@ -228,9 +214,7 @@ void SkinMenu::mousePressEvent(QMouseEvent* event) {
         closeTree();
         return;
     }
-    pressedItemId_ = items_[static_cast<std::size_t>(index)]->id;
     hoveredIndex_ = index;
-    pressed_ = true;
     update();
 }
 
@@ -238,7 +222,6 @@ void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    pressed_ = false;
     hoveredIndex_ = -1;
     update();
     const int index = itemAt(event->position().toPoint());

@@ -1,8 +1,9 @@
 #pragma once
-// The self-drawn drop-down menus, CZulMenu and its twin CQelMenu: a frameless pop-up
-// listing MenuItem records, with cascading submenus. A left click anywhere outside an
-// open tree closes it, and so does the application losing activation; every menu that
-// hides is bracketed by 2234 notifications to its owner.
+// What the self-drawn drop-down menus share (CZulMenu and its twin CQelMenu are the
+// two kinds): a frameless pop-up listing MenuItem records, with cascading submenus. A
+// left click anywhere outside an open tree closes it (MenuHook, below), and so does
+// the application losing activation; every menu that hides is bracketed by 2234
+// notifications to its owner.
 
 #include <QColor>
 #include <QFont>
@@ -16,6 +17,7 @@
 
 namespace tira {
 
+// One menu entry, owned by its menu.
 struct MenuItem {
     int id = 0;
     QRect rect;
@@ -24,6 +26,8 @@ struct MenuItem {
     bool enabled = true;
     bool hasSubmenu = false;
 };
+// The name CQelMenu's entries go by; the same record. Kept for the sensor page, which
+// is built next on this kit.
 using LaMenuItem = MenuItem;
 
 class MenuHook;
@@ -59,15 +63,11 @@ public:
     void closeTree();
     // Hides the open submenus (deepest first) and aims the watch back at this menu.
     void closeSubmenus();
-    void setMenuWidth(int width);
 
     int id() const { return id_; }
-    Variant variant() const { return variant_; }
     int hoveredIndex() const { return hoveredIndex_; }
-    bool isPressed() const { return pressed_; }
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
     SkinMenu* parentMenu() const { return parentMenu_; }
-    QWidget* owner() const { return owner_; }
     const QFont& itemFont() const { return font_; }
     // The watch of this tree (kept by its top menu).
     MenuHook* hook();
@@ -98,8 +98,6 @@ private:
     Variant variant_;
     int id_;
     int hoveredIndex_ = -1;
-    int pressedItemId_ = -1;
-    bool pressed_ = false;
     QFont font_;
     QPointer<QWidget> owner_;
     SkinMenu* parentMenu_;
@@ -108,23 +106,9 @@ private:
     std::unique_ptr<MenuHook> hook_;
 };
 
-class CZulMenu : public SkinMenu {
-    Q_OBJECT
-public:
-    CZulMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::Zul, owner, id, width) {}
-    // Adds an item to the submenu of the item with the parent id, marking that item as
-    // having one.
-    void addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled);
-};
-
-class CQelMenu : public SkinMenu {
-    Q_OBJECT
-public:
-    CQelMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::Qel, owner, id, width) {}
-};
-
-// The outside-click watch of one menu tree: an application-wide input filter, aimed
-// at the menu opened last.
+// The outside-click watch of one menu tree, kept by its top menu: an application-wide
+// input filter, aimed at the menu opened last. A left click outside every open menu of
+// the tree closes it, and so does the application going to the background.
 class MenuHook : public QObject {
     Q_OBJECT
 public:

@@ -35,7 +35,6 @@ public:
 
     // Loads every slot once; later calls do nothing.
     void LoadSkinImages();
-    bool loaded() const { return loaded_; }
 
     // The picture of a screen element in a state, the rectangle in its window's
     // coordinates. A request the skin cannot answer shows "ui load failed!", ends the
@@ -52,7 +51,6 @@ public:
     QString RegisterSkinFont();
 
     const QImage& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
-    const QString& folder() const { return folder_; }
     bool failed() const { return failed_; }
 
 private:

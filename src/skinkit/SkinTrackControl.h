@@ -32,7 +32,6 @@ public:
 
     int state() const { return state_; }
     bool pressed() const { return pressed_; }
-    bool hovering() const { return hovering_; }
 
 protected:
     // The left button went down at the point (state is already kDragging).

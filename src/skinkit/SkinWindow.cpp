@@ -9,7 +9,7 @@
 #include "skinkit/CZulCheckBox.h"
 #include "skinkit/CZulEdit.h"
 #include "skinkit/CZulStatic.h"
-#include "skinkit/SkinComboButton.h"
+#include "skinkit/CZulComboButton.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 

@@ -16,7 +16,8 @@ public:
 };
 
 // The real thing: a warning box titled with the application's name, and a queued
-// exit of the running event loop.
+// exit of the running event loop. The two programs hand it to their skins; kept for
+// them, as they are built next on this kit.
 class QtUiSeams final : public UiSeams {
 public:
     void showMessage(const QString& text) override;

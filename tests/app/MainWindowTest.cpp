@@ -13,7 +13,7 @@
 #include "skinkit/CZulButton.h"
 #include "skinkit/CZulEdit.h"
 #include "skinkit/CZulStatic.h"
-#include "skinkit/SkinComboButton.h"
+#include "skinkit/CZulComboButton.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinMenu.h"
 

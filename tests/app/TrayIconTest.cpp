@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/TrayIcon.h"
-#include "skinkit/SkinMenu.h"
+#include "skinkit/CZulMenu.h"
 
 using namespace tira;
 using namespace tira::app;

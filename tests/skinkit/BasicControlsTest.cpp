@@ -11,6 +11,8 @@
 #include "skinkit/CZulImageDialog.h"
 #include "skinkit/CZulProgressCtrl.h"
 #include "skinkit/CZulStatic.h"
+#include "skinkit/CZulUpdaterProgressCtrl.h"
+#include "skinkit/CZulUpdaterStatic.h"
 #include "skinkit/SkinResources.h"
 
 using namespace tira;

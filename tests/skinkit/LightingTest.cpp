@@ -4,12 +4,23 @@
 
 #include "SkinTestSupport.h"
 #include "skinkit/CColorPanel.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/CZulCbnColorButton.h"
 #include "skinkit/CZulMouseStatic.h"
 
 using namespace tira;
 using namespace tira::test;
 
 namespace {
+
+// The colour button's faces come with the panel's picture, through SetFaces alone; the
+// four-face setter of the plain buttons is not offered on it.
+template <typename Button>
+constexpr bool offersFourFaces = requires(Button& button, QImage face) {
+    button.setFaces(face, face, face, face);
+};
+static_assert(offersFourFaces<CZulButton>);
+static_assert(!offersFourFaces<CZulCbnColorButton>);
 
 int brightness(const CZulMouseStatic& preview) { return qAlpha(preview.firstZoneColor()); }
 

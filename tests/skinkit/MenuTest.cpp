@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skinkit/SkinComboButton.h"
-#include "skinkit/SkinMenu.h"
+#include "skinkit/CQelComboButton.h"
+#include "skinkit/CQelMenu.h"
+#include "skinkit/CZulComboButton.h"
+#include "skinkit/CZulMenu.h"
 
 using namespace tira;
 using namespace tira::test;

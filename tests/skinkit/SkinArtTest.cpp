@@ -8,7 +8,7 @@
 #include "SkinTestSupport.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
-#include "skinkit/CColorPanel.h"
+#include "skinkit/CColorButton.h"
 #include "skinkit/CZulButton.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
@@ -49,13 +49,15 @@ private slots:
         }
     }
 
-    // Buttons visibly change between normal, hover and pressed.
+    // Buttons, close boxes and tabs visibly change between normal, hover and pressed.
     void statesLookDifferent() {
         FakeUiSeams seams;
         SkinResources skin(kConfigSkin, seams);
+        using enum layout::ControlKind;
         for (const layout::WindowLayout& window : layout::kWindows) {
             for (const layout::Control& control : window.controls) {
-                if (control.kind != layout::ControlKind::Button || control.facesAt().empty()) {
+                const bool pushed = control.kind == Button || control.kind == CloseButton || control.kind == Tab;
+                if (!pushed || control.facesAt().empty()) {
                     continue;
                 }
                 const QRect rect = toQRect(control.facesAt());
@@ -161,7 +163,7 @@ private slots:
 
     void updaterScreens() {
         const QDir dir(kUpdaterSkin);
-        for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
+        for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
             QStringList kinds{" Normal.bmp", " Hover.bmp"};
             if (screen.push) {
                 kinds << " Push.bmp";

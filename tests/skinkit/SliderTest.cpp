@@ -7,6 +7,7 @@
 #include "SkinTestSupport.h"
 #include "skinkit/CZulScrollCtrl.h"
 #include "skinkit/CZulSliderCtrl.h"
+#include "skinkit/CZulSliderCtrl3D.h"
 
 using namespace tira;
 using namespace tira::test;

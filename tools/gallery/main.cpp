@@ -18,15 +18,19 @@
 #include "layout/WindowLayouts.h"
 #include "skinkit/CColorPanel.h"
 #include "skinkit/CZulButton.h"
+#include "skinkit/CZulCbnColorButton.h"
 #include "skinkit/CZulCheckBox.h"
+#include "skinkit/CZulComboButton.h"
 #include "skinkit/CZulEdit.h"
 #include "skinkit/CZulImageDialog.h"
 #include "skinkit/CZulListBox.h"
 #include "skinkit/CZulMouseStatic.h"
 #include "skinkit/CZulProgressCtrl.h"
 #include "skinkit/CZulSliderCtrl.h"
+#include "skinkit/CZulSliderCtrl3D.h"
 #include "skinkit/CZulStatic.h"
-#include "skinkit/SkinComboButton.h"
+#include "skinkit/CZulUpdaterProgressCtrl.h"
+#include "skinkit/CZulUpdaterStatic.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "skinkit/UiSeams.h"
@@ -79,6 +83,8 @@ private:
         QWidget* widget = nullptr;
         switch (control.kind) {
         case ControlKind::Button:
+        case ControlKind::CloseButton:
+        case ControlKind::Tab:
         case ControlKind::TextButton:
         case ControlKind::RadioButton:
         case ControlKind::Swatch: {
@@ -87,25 +93,23 @@ private:
             if (control.kind == ControlKind::TextButton) {
                 button->setText(sampleText(control));
             }
-            const bool chosen = control.id == 1000 || control.id == 1007 || control.id == 1027 || control.id == 1043 ||
-                                control.id == 1063;
-            button->setSelected(chosen && window.name != "MouseSetting");
+            button->setSelected(control.selected);
             widget = button;
             break;
         }
         case ControlKind::CheckBox: {
             auto* box = new CZulCheckBox(&parent, control.id, toQString(control.caption));
             box->setFaces(normal, hover, pressed, disabled);
-            box->setChecked(control.id == 1030 || control.id == 1066);
+            box->setChecked(control.selected);
             widget = box;
             break;
         }
-        case ControlKind::ComboButton: {
+        case ControlKind::ComboButton:
+        case ControlKind::MenuButton: {
             auto* combo = new CZulComboButton(&parent, control.id, toQString(control.caption));
             combo->setPictures(normal, hover, pressed);
             combo->setSkinFont();
-            const bool small = control.rect.width < 24;
-            combo->setShowCaption(!small);
+            combo->setShowCaption(control.kind == ControlKind::ComboButton);
             const QString caption = control.id == 1032 && window.name == "Main" ? QStringLiteral("English")
                                     : control.id == 1095                        ? QStringLiteral("0")
                                                                                 : QStringLiteral("Left Click");
@@ -145,6 +149,7 @@ private:
             break;
         }
         case ControlKind::Static:
+        case ControlKind::ValueField:
         case ControlKind::Caption:
         case ControlKind::Picture: {
             auto* label = new CZulStatic(&parent, control.id, toQString(control.caption));
@@ -157,7 +162,7 @@ private:
                 label->setBackground(normal);
                 label->setFontHeight(13);
                 label->setTextColor(0xFFBEBEBE);
-                label->setCentred(control.rect.width >= 40);
+                label->setCentred(control.kind == ControlKind::ValueField);
                 const QString sample = control.id == 1080 || control.id == 1081           ? QStringLiteral("1.24")
                                        : control.id == 1082                               ? QStringLiteral("1.27")
                                        : control.id == 1079 && window.name == "AssignKey" ? QStringLiteral("F5")
@@ -433,7 +438,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
     sheet.row(QStringLiteral("CZulMouseStatic: bright, half, dark"), previews);
 
     {
-        CColorPanel panel(nullptr, 0);
+        CColorPanel panel(nullptr);
         const QImage picture = skin.SkinElement(139, 0, {});
         panel.setPicture(picture);
         panel.resize(picture.size());
@@ -487,7 +492,7 @@ int main(int argc, char** argv) {
     ok = save(*main, out, QStringLiteral("tira-main-window.png")) && ok;
 
     // The updater's screens.
-    for (const layout::UpdaterScreen& screen : layout::kUpdaterScreens) {
+    for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
         if (!screen.shown) {
             continue;
         }

@@ -63,7 +63,7 @@ void CSupportDlg::setFirmwareText(const QString& text) {
     // A longer text (naming the virtual mouse) takes the free room to the label's right,
     // over the field cut from the sheet at its new size.
     const QRect home = sheets_.rect(kSupportFirmwareVersionId);
-    const int needed = QFontMetrics(firmwareVersion_->textFont()).horizontalAdvance(text) + 4;
+    const int needed = QFontMetrics(firmwareVersion_->drawingFont()).horizontalAdvance(text) + 4;
     const QRect place(home.topLeft(), QSize(std::clamp(needed, home.width(), width() - home.left() - 4), home.height()));
     if (place != firmwareVersion_->geometry()) {
         firmwareVersion_->setGeometry(place);
