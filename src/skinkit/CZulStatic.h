@@ -34,10 +34,10 @@ public:
     void setCentred(bool centred);
 
     const QStringList& texts() const { return texts_; }
+    // The font the text is drawn with (a window sizes a label to its text with it).
+    virtual QFont drawingFont() const { return font_; }
 
 protected:
-    // The font the text is drawn with.
-    virtual QFont drawingFont() const { return font_; }
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -15,7 +15,6 @@ public:
     // "NeoSans-Light" 11 pixels when the face is available, "NeoSans" 15 otherwise.
     static QFont updaterFont();
 
-protected:
     QFont drawingFont() const override { return updaterFont(); }
 };
 

@@ -1,0 +1,161 @@
+#include "app/CTiraApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include <csignal>
+
+#include "app/CTiraDlg.h"
+#include "app/TrayIcon.h"
+#include "desktop/AppSeams.h"
+#include "desktop/DeviceThread.h"
+#include "desktop/MouseAccess.h"
+#include "desktop/UnixSignals.h"
+#include "pages/PlaceholderPages.h"
+#include "pages/dialogs/CSupportDlg.h"
+#include "platform/SystemMouseSettings.h"
+#include "platform/desktop/RefusalRecorder.h"
+#include "platform/linux/UdevHidMonitor.h"
+#include "profiles/DataFolder.h"
+#include "sim/VirtualTira.h"
+#include "skinkit/SkinResources.h"
+
+#ifndef TIRA_VERSION
+#define TIRA_VERSION "1.24"
+#endif
+
+namespace tira::app {
+
+CTiraApp::CTiraApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
+                   std::unique_ptr<SystemMouseSettings> systemSettings)
+    : options_(std::move(options)), device_(device), seams_(std::move(seams)),
+      systemSettings_(std::move(systemSettings)) {}
+
+CTiraApp::~CTiraApp() {
+    if (device_.virtualMouse != nullptr) {
+        // The listener reaches this object; no job may call it any more.
+        deviceThread_->waitIdle();
+        device_.virtualMouse->setDeviceChangeListener({});
+    }
+}
+
+bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
+    instance_ = std::move(instance);
+    if (QString error; !instance_->listen(&error)) {
+        // The program runs; only a later start cannot reach it.
+        qWarning("tira: %s", qPrintable(error));
+    }
+    skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
+    skin_->LoadSkinImages();
+    if (skin_->failed()) return false;
+    skin_->RegisterSkinFont();
+
+    refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
+    deviceThread_ = std::make_unique<desktop::DeviceThread>();
+    mouse_ = std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
+
+    const std::filesystem::path dataFolder = options_.dataFolder;
+    const QString version = QStringLiteral(TIRA_VERSION);
+    PageFactory makePages = [dataFolder, version](QWidget* parent, pages::MainWindowServices& services) {
+        // The order in which the window creates its pages.
+        PageSet set;
+        set.sensor = new pages::BlankSettingsPage(parent, services, "Sensor");
+        set.lighting = new pages::BlankSettingsPage(parent, services, "ColorSetting");
+        set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(dataFolder));
+        set.support = new pages::CSupportDlg(parent, services, version);
+        set.mouseSettings = new pages::BlankSettingsPage(parent, services, "MouseSetting");
+        return set;
+    };
+    StartupProfiles startup = LoadStartupProfiles(dataFolder);
+    const std::vector<std::string> refused = startup.refused;
+    MainWindowSetup setup{dataFolder,
+                          *skin_,
+                          *seams_,
+                          *deviceThread_,
+                          *mouse_,
+                          *refusals_,
+                          std::move(makePages),
+                          version,
+                          QDir::homePath().toStdString(),
+                          [this] {
+                              if (const std::string notice = refusals_->takeNotice(); !notice.empty()) {
+                                  seams_->notify(QString::fromStdString(notice) +
+                                                 QStringLiteral(". The mouse itself is set up; the profile keeps them."));
+                              }
+                          }};
+    window_ = std::make_unique<CTiraDlg>(std::move(setup), std::move(startup));
+
+    const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
+    tray_ = std::make_unique<TrayIcon>(QIcon(QString::fromStdString((options_.skinFolder / "TIRA.png").string())), skinnedMenu);
+    tray_->setVirtualMouse(device_.virtualMouse != nullptr);
+    connect(tray_.get(), &TrayIcon::showRequested, this, &CTiraApp::showWindow);
+    connect(tray_.get(), &TrayIcon::exitRequested, this, &CTiraApp::exitProgram);
+    tray_->showIcon();
+
+    connect(instance_.get(), &desktop::SingleInstance::requestReceived, this, [this](const QString& request) {
+        if (request == desktop::kShowRequest) showWindow();
+        if (request == desktop::kQuitRequest) exitProgram();
+    });
+    signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
+    connect(signals_.get(), &desktop::UnixSignals::received, this, &CTiraApp::exitProgram);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { exitProgram(); });
+
+    watchDevices();
+    if (!options_.hidden) showWindow();
+    for (const std::string& line : refused) {
+        seams_->showMessage(QString::fromStdString(line) +
+                            QStringLiteral("\nThis profile starts from its defaults; the file is kept beside it."));
+    }
+    return true;
+}
+
+void CTiraApp::watchDevices() {
+    if (device_.virtualMouse != nullptr) {
+        // The virtual mouse tells of plugging and unplugging on the device thread.
+        device_.virtualMouse->setDeviceChangeListener([this](const std::string& path, bool arrived) {
+            deviceThread_->deliver([this, path, arrived] {
+                if (arrived) {
+                    window_->deviceArrived(path);
+                } else {
+                    window_->deviceRemoved(path);
+                }
+            });
+        });
+        return;
+    }
+    std::string error;
+    udev_ = UdevHidMonitor::create(error);
+    if (!udev_) {
+        seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
+        return;
+    }
+    udevNotifier_ = std::make_unique<QSocketNotifier>(udev_->fd(), QSocketNotifier::Read);
+    connect(udevNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        while (const std::optional<HidDeviceEvent> event = udev_->receive()) {
+            if (event->action == HidDeviceEvent::Action::Arrived) window_->deviceArrived(event->path);
+            if (event->action == HidDeviceEvent::Action::Removed) window_->deviceRemoved(event->path);
+        }
+    });
+}
+
+void CTiraApp::showWindow() {
+    if (!window_) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void CTiraApp::exitProgram() {
+    if (exiting_ || !window_) return;
+    exiting_ = true;
+    tray_->removeIcon();
+    window_->saveMacroLibrary();
+    // A write into the mouse in progress is finished, never cut short.
+    deviceThread_->waitIdle();
+    // exit, not quit: quit asks the windows first, and the main window only hides when asked.
+    QCoreApplication::exit(0);
+}
+
+} // namespace tira::app

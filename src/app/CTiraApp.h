@@ -1,0 +1,98 @@
+#pragma once
+// The configuration program as a whole: one instance per user and data folder, the
+// skin, the mouse on its device thread, the main window and the tray, and the one way
+// out (the tray's "Exit", `tira --quit`, a termination signal or the end of the desktop
+// session), which removes the tray icon and saves the macro library before the program
+// ends.
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/SingleInstance.h"
+
+namespace tira {
+class HidTransport;
+class Clock;
+class RefusalRecorder;
+class SkinResources;
+class SystemMouseSettings;
+class UdevHidMonitor;
+namespace sim {
+class VirtualTira;
+}
+} // namespace tira
+
+namespace tira::desktop {
+class AppSeams;
+class DeviceThread;
+class MouseAccess;
+class UnixSignals;
+} // namespace tira::desktop
+
+namespace tira::app {
+
+class CTiraDlg;
+class TrayIcon;
+
+struct AppOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path skinFolder;
+    bool hidden = false; // start in the tray (autostart)
+};
+
+// What the program talks to; made by the caller from --device, --clock and --trace.
+struct AppDevice {
+    HidTransport* transport = nullptr;
+    Clock* clock = nullptr;
+    sim::VirtualTira* virtualMouse = nullptr; // set when the transport is the virtual mouse
+    std::filesystem::path virtualStateFile;   // the file it shares with other programs
+};
+
+class CTiraApp : public QObject {
+    Q_OBJECT
+public:
+    CTiraApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
+             std::unique_ptr<SystemMouseSettings> systemSettings);
+    ~CTiraApp() override;
+
+    // Builds everything and shows the window (or only the tray icon); false when the
+    // skin could not be loaded (the message has been shown).
+    bool start(std::unique_ptr<desktop::SingleInstance> instance);
+
+    // The exit path: tray icon removed, macro library saved, device jobs finished, then
+    // the event loop ends.
+    void exitProgram();
+
+    CTiraDlg* window() const { return window_.get(); }
+    TrayIcon* tray() const { return tray_.get(); }
+    desktop::DeviceThread& deviceThread() const { return *deviceThread_; }
+    bool exiting() const { return exiting_; }
+
+private:
+    void watchDevices();
+    void showWindow();
+
+    AppOptions options_;
+    AppDevice device_;
+    std::unique_ptr<desktop::AppSeams> seams_;
+    std::unique_ptr<SystemMouseSettings> systemSettings_;
+    std::unique_ptr<RefusalRecorder> refusals_;
+    std::unique_ptr<SkinResources> skin_;
+    std::unique_ptr<desktop::MouseAccess> mouse_;
+    std::unique_ptr<desktop::SingleInstance> instance_;
+    std::unique_ptr<desktop::UnixSignals> signals_;
+    std::unique_ptr<UdevHidMonitor> udev_;
+    std::unique_ptr<QSocketNotifier> udevNotifier_;
+    std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<CTiraDlg> window_;
+    // Declared last, so it is ended (its jobs finished) before the window goes.
+    std::unique_ptr<desktop::DeviceThread> deviceThread_;
+    bool exiting_ = false;
+};
+
+} // namespace tira::app

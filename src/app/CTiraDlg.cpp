@@ -1,0 +1,509 @@
+#include "app/CTiraDlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <system_error>
+
+#include "desktop/AppSeams.h"
+#include "desktop/DeviceThread.h"
+#include "desktop/MouseAccess.h"
+#include "desktop/WindowDrag.h"
+#include "device/DeviceCommands.h"
+#include "layout/WindowLayouts.h"
+#include "pages/dialogs/CPopDlg.h"
+#include "pages/dialogs/CRenameDlg.h"
+#include "profiles/DataFolder.h"
+#include "profiles/ProfileFile.h"
+#include "profiles/SystemSettingsApply.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/CZulStatic.h"
+#include "skinkit/CZulComboButton.h"
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const layout::WindowLayout& mainLayout() { return layout::kWindows.front(); }
+
+constexpr int kVersionFontHeight = 13;
+const QString kProfileFilter = QStringLiteral("Tira Mouse Profile (*.profile)");
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+// A free name beside `file` for keeping a refused file: "X.damaged", "X.damaged-2", ...
+fs::path asideName(const fs::path& file) {
+    std::error_code ec;
+    fs::path candidate = file;
+    candidate += ".damaged";
+    for (int n = 2; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++n) {
+        candidate = file;
+        candidate += ".damaged-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+bool isInputEvent(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+StartupProfiles LoadStartupProfiles(const fs::path& dataFolder) {
+    StartupProfiles startup{MakeStartupProfiles(dataFolder), {}, {}};
+    std::error_code ec;
+    fs::create_directories(ProfilesFolder(dataFolder), ec);
+    for (std::size_t k = 0; k < kProfileCount; ++k) {
+        Profile& profile = startup.profiles[k];
+        const bool present = fs::exists(profile.filePath, ec) || fs::is_symlink(profile.filePath, ec);
+        const ProfileLoadResult loaded = LoadProfile(profile, profile.filePath);
+        if (loaded || !present) continue;
+        // The profile keeps its defaults; the file is kept for the user, not overwritten.
+        startup.refused.push_back(loaded.message);
+        startup.keepAside[k] = true;
+    }
+    return startup;
+}
+
+CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
+    : setup_(std::move(setup)), profiles_(std::move(startup.profiles)), keepAside_(startup.keepAside) {
+    setWindowTitle(QStringLiteral("TIRA"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    buildLayout();
+    loadPages();
+    pollTimer_.setInterval(kProfilePollMs);
+    connect(&pollTimer_, &QTimer::timeout, this, &CTiraDlg::pollProfile);
+    qApp->installEventFilter(this);
+    readFirmwareVersionAtStart();
+}
+
+CTiraDlg::~CTiraDlg() {
+    *alive_ = false;
+    qApp->removeEventFilter(this);
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void CTiraDlg::buildLayout() {
+    const SkinWindow sheets(setup_.skin, mainLayout());
+    setBackground(sheets.background());
+    for (int page = 0; page < kPageCount; ++page) {
+        CZulButton* button = sheets.button(this, kPageButtonIds[static_cast<std::size_t>(page)]);
+        pageButtons_[static_cast<std::size_t>(page)] = button;
+        connect(button, &CZulButton::clicked, this, [this, page] { SwitchPage(page); });
+    }
+    for (int k = 0; k < static_cast<int>(kProfileCount); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        CZulButton* button = sheets.button(this, kProfileButtonIds[i]);
+        profileButtons_[i] = button;
+        connect(button, &CZulButton::clicked, this, [this, k] { SwitchProfile(k); });
+        CZulComboButton* menu = sheets.comboButton(this, kProfileMenuIds[i]);
+        menu->setShowCaption(false);
+        menu->addItem(kRename, QStringLiteral("Rename"));
+        menu->addItem(kSaveCurrent, QStringLiteral("Save current settings"));
+        menu->addItem(kExport, QStringLiteral("Export Profile"));
+        menu->addItem(kImport, QStringLiteral("Import Profile"));
+        menu->addItem(kDisableEnable, QStringLiteral("Disable/Enable"));
+        profileMenus_[i] = menu;
+        refreshProfileButton(k);
+    }
+    profileButtons_[0]->setSelected(true);
+    for (const int id : {kResetId, kOkId, kApplyId, kCancelId}) bottomButtons_.push_back(sheets.button(this, id));
+    connect(button(kResetId), &CZulButton::clicked, this, &CTiraDlg::Reset);
+    connect(button(kOkId), &CZulButton::clicked, this, &CTiraDlg::Ok);
+    connect(button(kApplyId), &CZulButton::clicked, this, [this] { Apply(); });
+    connect(button(kCancelId), &CZulButton::clicked, this, &CTiraDlg::Cancel);
+    language_ = sheets.comboButton(this, kLanguageId);
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        language_->addItem(static_cast<int>(i), QString::fromLatin1(kLanguages[i]));
+    }
+    language_->setOpensUpward(true);
+    language_->setCaption(QString::fromLatin1(kLanguages[0]), 0, 0);
+    version_ = sheets.label(this, kVersionLabelId, kVersionFontHeight);
+    version_->setText(setup_.programVersion);
+
+    pages_ = setup_.makePages(this, *this);
+    pageList_ = {pages_.mouseSettings, pages_.sensor, pages_.lighting, pages_.macros, pages_.support};
+    for (pages::Page* page : pageList_) {
+        page->setGeometry(toQRect(layout::kPageRect));
+        page->hide();
+    }
+    pageButtons_[kMouseSettingsPage]->setSelected(true);
+    pages_.mouseSettings->RebuildMacroMenus(macroList());
+    pages_.mouseSettings->show();
+}
+
+CZulButton* CTiraDlg::button(int id) const {
+    for (CZulButton* b : bottomButtons_) {
+        if (controlId(b) == id) return b;
+    }
+    return nullptr;
+}
+
+int CTiraDlg::visiblePage() const {
+    for (int page = 0; page < kPageCount; ++page) {
+        if (!pageList_[static_cast<std::size_t>(page)]->isHidden()) return page;
+    }
+    return -1;
+}
+
+void CTiraDlg::storePages() {
+    Profile& profile = profiles_[static_cast<std::size_t>(current_)];
+    pages_.mouseSettings->SaveToProfile(profile);
+    pages_.sensor->SaveToProfile(profile);
+    pages_.lighting->SaveToProfile(profile);
+}
+
+void CTiraDlg::loadPages() {
+    const Profile& profile = profiles_[static_cast<std::size_t>(current_)];
+    pages_.mouseSettings->LoadFromProfile(profile);
+    pages_.sensor->LoadFromProfile(profile);
+    pages_.lighting->LoadFromProfile(profile);
+    pages_.sensor->afterLoad();
+}
+
+void CTiraDlg::SwitchPage(int page) {
+    if (page < 0 || page >= kPageCount) return;
+    const auto n = static_cast<std::size_t>(page);
+    if (!pageList_[n]->isHidden()) return;
+    for (CZulButton* b : pageButtons_) b->setSelected(false);
+    pageButtons_[n]->setSelected(true);
+    for (pages::Page* p : pageList_) p->hide();
+    storePages();
+    pageList_[n]->show();
+    if (page == kMouseSettingsPage) pages_.mouseSettings->RebuildMacroMenus(macroList());
+}
+
+void CTiraDlg::SwitchProfile(int profile) {
+    if (profile < 0 || profile >= static_cast<int>(kProfileCount)) return;
+    storePages();
+    for (CZulButton* b : profileButtons_) b->setSelected(false);
+    profileButtons_[static_cast<std::size_t>(profile)]->setSelected(true);
+    current_ = profile;
+    loadPages();
+}
+
+void CTiraDlg::StoreAndReloadMouseSettings() {
+    Profile& profile = profiles_[static_cast<std::size_t>(current_)];
+    pages_.mouseSettings->SaveToProfile(profile);
+    pages_.mouseSettings->LoadFromProfile(profile);
+}
+
+std::vector<pages::MacroListEntry> CTiraDlg::macroList() const { return pages_.macros->macroList(); }
+
+CMacroLibrary& CTiraDlg::macroLibrary() { return pages_.macros->library(); }
+
+void CTiraDlg::setTopmost(bool topmost) {
+    topmost_ = topmost;
+    // On the native window, so the window is not created anew (and hidden) as a change
+    // of the widget's flags would do.
+    if (QWindow* handle = windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void CTiraDlg::refreshProfileButton(int profile) {
+    const Profile& p = profiles_[static_cast<std::size_t>(profile)];
+    CZulButton* b = profileButtons_[static_cast<std::size_t>(profile)];
+    b->setText(QString::fromStdU16String(p.name));
+    b->setEnabled(p.enabled != 0);
+}
+
+void CTiraDlg::applySystemSettings(bool byApply) {
+    // What the desktop did not take is said when the user asked for the settings (Apply),
+    // not each time the mouse's profile is followed; Apply goes on regardless.
+    ApplySystemMouseSettings(&profiles_[static_cast<std::size_t>(current_)], setup_.systemSettings);
+    if (byApply && setup_.afterApplySettings) setup_.afterApplySettings();
+}
+
+std::string CTiraDlg::saveProfileFile(int profile) {
+    const auto k = static_cast<std::size_t>(profile);
+    const Profile& p = profiles_[k];
+    if (keepAside_[k]) {
+        std::error_code ec;
+        const fs::path aside = asideName(p.filePath);
+        fs::rename(p.filePath, aside, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory) {
+            return DescribeFailure(p.filePath, "the refused file cannot be kept aside (" + ec.message() +
+                                                   "), so it is not overwritten");
+        }
+        keepAside_[k] = false;
+    }
+    const FileResult saved = SaveProfile(p, p.filePath);
+    return saved ? std::string() : saved.message;
+}
+
+void CTiraDlg::Apply(std::function<void()> finished) {
+    if (applying_) return;
+    applying_ = true;
+    setBusy(true);
+    storePages();
+    applySystemSettings(true);
+    std::vector<std::string> fileProblems;
+    for (int k = 0; k < static_cast<int>(kProfileCount); ++k) {
+        if (std::string problem = saveProfileFile(k); !problem.empty()) fileProblems.push_back(std::move(problem));
+    }
+    if (const FileResult saved = pages_.macros->SaveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
+    desktop::MouseAccess& mouse = setup_.mouse;
+    setup_.device.run(
+        [&mouse, profiles = profiles_, current = static_cast<std::size_t>(current_)] {
+            return ApplyProfilesToMouse(mouse.link(), profiles, current);
+        },
+        [this, alive = alive_, fileProblems = std::move(fileProblems),
+         finished = std::move(finished)](ApplyDeviceResult result) mutable {
+            if (*alive) finishApply(result, std::move(fileProblems), std::move(finished));
+        });
+}
+
+void CTiraDlg::finishApply(const ApplyDeviceResult& result, std::vector<std::string> fileProblems,
+                           std::function<void()> finished) {
+    applying_ = false;
+    setBusy(false);
+    QStringList lines;
+    for (const std::string& problem : fileProblems) lines << QStringLiteral("Not saved: ") + toQ(problem);
+    if (!result.ok) {
+        lines << toQ(result.message);
+    } else {
+        for (std::size_t k = 0; k < kProfileCount; ++k) {
+            if (result.writes[k] == DeviceResult::MacrosTooLong) {
+                lines << QStringLiteral("Profile %1 was not written into the mouse: its macros are too long.").arg(k + 1);
+            } else if (result.writes[k] != DeviceResult::Done) {
+                lines << QStringLiteral("Profile %1 was not written into the mouse.").arg(k + 1);
+            }
+        }
+    }
+    const QString message = lines.join('\n');
+    if (!message.isEmpty()) setup_.seams.showMessage(message);
+    emit applyFinished(message);
+    if (finished) finished();
+}
+
+void CTiraDlg::setBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool CTiraDlg::eventFilter(QObject* watched, QEvent* event) {
+    // While Apply writes the mouse the window paints but takes no input.
+    if (busy_ && isInputEvent(event->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        return true;
+    }
+    return CZulImageDialog::eventFilter(watched, event);
+}
+
+void CTiraDlg::Ok() {
+    Apply([this] { hide(); });
+}
+
+void CTiraDlg::Cancel() { hide(); }
+
+void CTiraDlg::Reset() {
+    pages::CPopDlg warning(pages::kPopResetWarn, this, setup_.skin);
+    setTopmost(true);
+    const int answer = setup_.seams.runModal(warning);
+    setTopmost(false);
+    if (answer != 1) return;
+    for (std::size_t k = 0; k < kProfileCount; ++k) {
+        Profile& p = profiles_[k];
+        if (k > 0) p.enabled = 1;
+        p.name = u"Profile" + std::u16string(1, static_cast<char16_t>(u'1' + k));
+        refreshProfileButton(static_cast<int>(k));
+    }
+    profiles_[static_cast<std::size_t>(current_)].ResetToDefaults();
+    loadPages();
+    for (Profile& p : profiles_) p.ResetToDefaults();
+    Apply();
+}
+
+void CTiraDlg::ProfileMenu(int profile, int item) {
+    if (profile < 0 || profile >= static_cast<int>(kProfileCount)) return;
+    const auto k = static_cast<std::size_t>(profile);
+    switch (item) {
+    case kRename: {
+        pages::CRenameDlg dialog(profile + 1, this, setup_.skin, [this](int number, const std::u16string& name) {
+            profiles_[static_cast<std::size_t>(number - 1)].name = name;
+            refreshProfileButton(number - 1);
+        });
+        setup_.seams.runModal(dialog);
+        return;
+    }
+    case kSaveCurrent:
+        if (const std::string problem = saveProfileFile(profile); !problem.empty()) {
+            setup_.seams.showMessage(QStringLiteral("Not saved: ") + toQ(problem));
+        }
+        return;
+    case kExport: exportProfile(profile); return;
+    case kImport: importProfile(profile); return;
+    case kDisableEnable:
+        if (profile == 0) return; // profile 1 is always there
+        profiles_[k].enabled = profiles_[k].enabled != 0 ? 0 : 1;
+        refreshProfileButton(profile);
+        return;
+    default: return;
+    }
+}
+
+void CTiraDlg::exportProfile(int profile) {
+    const Profile& p = profiles_[static_cast<std::size_t>(profile)];
+    const fs::path proposed = ProposedExportPath(setup_.exportFolder, p.name);
+    const QString chosen = setup_.seams.saveFileName(this, QString::fromStdString(proposed.string()), kProfileFilter);
+    if (chosen.isEmpty()) return;
+    const fs::path target = ExportTargetPath(fs::path(chosen.toStdString()));
+    if (const FileResult saved = SaveProfile(p, target); !saved) {
+        setup_.seams.showMessage(QStringLiteral("The profile was not exported: ") + toQ(saved.message));
+    }
+}
+
+void CTiraDlg::importProfile(int profile) {
+    const fs::path proposed = ProposedImportPath(setup_.exportFolder);
+    const QString chosen =
+        setup_.seams.openFileName(this, QString::fromStdString(proposed.parent_path().string()), kProfileFilter);
+    if (chosen.isEmpty()) return;
+    Profile& p = profiles_[static_cast<std::size_t>(profile)];
+    const ProfileLoadResult loaded = LoadProfile(p, fs::path(chosen.toStdString()));
+    if (!loaded) {
+        const std::string why = loaded.message.empty() ? chosen.toStdString() + ": not a profile file" : loaded.message;
+        setup_.seams.showMessage(QStringLiteral("The profile was not imported: ") + toQ(why));
+        return;
+    }
+    // The pages show the current profile only: an import into another one waits there.
+    if (profile == current_) loadPages();
+    refreshProfileButton(profile);
+}
+
+void CTiraDlg::showFirmwareText(const QString& version) {
+    firmwareVersion_ = version;
+    pages_.support->setFirmwareText(firmwareLabelText());
+    emit firmwareTextChanged(firmwareLabelText());
+}
+
+QString CTiraDlg::firmwareLabelText() const {
+    if (!setup_.mouse.isVirtual()) return firmwareVersion_;
+    return firmwareVersion_ + QStringLiteral(" (virtual TIRA)");
+}
+
+void CTiraDlg::readFirmwareVersionAtStart() {
+    desktop::MouseAccess& mouse = setup_.mouse;
+    setup_.device.run(
+        [&mouse]() -> std::string {
+            MouseLink& link = mouse.link();
+            if (!link.devicePresent() && !link.OpenMouseDevice()) return kUnknownVersionText;
+            FirmwareVersionRecord record;
+            // A failed read shows no version rather than a made-up 0.00.
+            if (ReadFirmwareVersion(link, record) != DeviceResult::Done) return kUnknownVersionText;
+            return FirmwareVersionText(record.version);
+        },
+        [this, alive = alive_](std::string text) {
+            if (*alive) showFirmwareText(toQ(text));
+        });
+}
+
+void CTiraDlg::deviceArrived(const std::string& path) {
+    desktop::MouseAccess& mouse = setup_.mouse;
+    setup_.device.run([&mouse, path] { return mouse.watch().onArrival(path); },
+                      [this, alive = alive_](std::optional<std::string> label) {
+                          if (*alive && label) showFirmwareText(toQ(*label));
+                      });
+}
+
+void CTiraDlg::deviceRemoved(const std::string& path) {
+    desktop::MouseAccess& mouse = setup_.mouse;
+    setup_.device.run([&mouse, path] { return mouse.watch().onRemoval(path); },
+                      [this, alive = alive_](std::optional<std::string> label) {
+                          if (*alive && label) showFirmwareText(toQ(*label));
+                      });
+}
+
+void CTiraDlg::pollProfile() {
+    if (applying_ || pollRunning_ || !isActiveWindow()) return;
+    pollRunning_ = true;
+    desktop::MouseAccess& mouse = setup_.mouse;
+    setup_.device.run(
+        [&mouse, profiles = profiles_] { return mouse.watch().pollActiveProfile(true, false, profiles); },
+        [this, alive = alive_](DeviceWatch::PollResult result) {
+            if (!*alive) return;
+            pollRunning_ = false;
+            // An Apply begun meanwhile activates its own profile; the poll gives way.
+            if (!result.changed || applying_) return;
+            if (result.profileToSelect) SwitchProfile(static_cast<int>(*result.profileToSelect));
+            applySystemSettings(false);
+        });
+}
+
+bool CTiraDlg::saveMacroLibrary() {
+    const FileResult saved = pages_.macros->SaveMacroLibrary();
+    if (!saved) setup_.seams.showMessage(QStringLiteral("The macro library was not saved: ") + toQ(saved.message));
+    return static_cast<bool>(saved);
+}
+
+bool CTiraDlg::event(QEvent* event) {
+    if (const NotifyEvent* note = asNotification(event)) {
+        const int id = note->id();
+        const int value = note->value();
+        if (id == kNotifyMenuBracket) {
+            setTopmost(value != 0);
+            return true;
+        }
+        for (std::size_t k = 0; k < kProfileCount; ++k) {
+            if (kProfileMenuIds[k] == id) {
+                // After the menu has closed: the item may open a dialog of its own.
+                QMetaObject::invokeMethod(
+                    this, [this, k, value] { ProfileMenu(static_cast<int>(k), value); }, Qt::QueuedConnection);
+                return true;
+            }
+        }
+        return true; // the language button and the rest need nothing from the window
+    }
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The poll asks the mouse only while this window is in front.
+        pollTimer_.start();
+        break;
+    case QEvent::WindowDeactivate: pollTimer_.stop(); break;
+    default: break;
+    }
+    return CZulImageDialog::event(event);
+}
+
+void CTiraDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: event->accept(); return;
+    default: CZulImageDialog::keyPressEvent(event);
+    }
+}
+
+void CTiraDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && desktop::StartWindowDrag(this)) return;
+    CZulImageDialog::mousePressEvent(event);
+}
+
+void CTiraDlg::closeEvent(QCloseEvent* event) {
+    // Closing the window only hides it; the program ends through its exit path.
+    event->ignore();
+    hide();
+}
+
+} // namespace tira::app

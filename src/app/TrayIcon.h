@@ -1,0 +1,65 @@
+#pragma once
+// The program's place in the desktop's tray: the icon with its tooltip, a double-click
+// or activation that shows the window, and the menu with "Config Mouse" and "Exit".
+// Where a window can be placed at the pointer (X11) the menu is the skinned one with
+// its bottom-right corner at the pointer; elsewhere (Wayland) it is the tray's own
+// context menu with the same items. Without a tray the program stays reachable by a
+// second start (which shows the window) and by `tira --quit`.
+
+#include <QIcon>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <memory>
+
+namespace tira {
+class CZulMenu;
+}
+
+namespace tira::app {
+
+inline const QString kTrayTooltip = QStringLiteral("TIRA Optical Gaming Mouse");
+inline constexpr int kConfigMouseItem = 100;
+inline constexpr int kExitItem = 101;
+
+class TrayIcon : public QWidget {
+    Q_OBJECT
+public:
+    // `skinnedMenu`: the menu is the skinned one at the pointer (false on Wayland).
+    TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent = nullptr);
+    ~TrayIcon() override;
+
+    // Shows the icon; false when the desktop has no tray.
+    bool showIcon();
+    void removeIcon();
+    bool visibleInTray() const { return tray_.isVisible(); }
+    void setVirtualMouse(bool isVirtual);
+    QString toolTip() const { return tray_.toolTip(); }
+
+    // Opens the skinned menu with its bottom-right corner at the screen point; the same
+    // menu is used again at the next call.
+    void popUpMenuAt(QPoint screenPoint);
+    CZulMenu* skinnedMenu() const { return menu_; }
+    QMenu* contextMenu() { return &contextMenu_; }
+    QSystemTrayIcon& tray() { return tray_; }
+
+signals:
+    void showRequested();
+    void exitRequested();
+
+protected:
+    // The skinned menu reports the item chosen here.
+    bool event(QEvent* event) override;
+
+private:
+    void activated(QSystemTrayIcon::ActivationReason reason);
+
+    QSystemTrayIcon tray_;
+    QMenu contextMenu_;
+    bool skinned_;
+    CZulMenu* menu_ = nullptr;
+};
+
+} // namespace tira::app

@@ -1,0 +1,17 @@
+#pragma once
+// The names under which the two programs hold their single-instance locks. The updater
+// asks whether the configuration program runs by its key, not by window titles (which
+// Wayland does not show to other programs).
+
+#include <QString>
+
+#include <filesystem>
+
+namespace tira::desktop {
+
+// The configuration program serves one data folder: one instance per user and folder.
+QString ConfigurationProgramKey(const std::filesystem::path& dataFolder);
+// The firmware updater: one instance per user.
+QString UpdaterKey();
+
+} // namespace tira::desktop

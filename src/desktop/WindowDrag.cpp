@@ -1,0 +1,14 @@
+#include "desktop/WindowDrag.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace tira::desktop {
+
+bool StartWindowDrag(QWidget* widget) {
+    QWidget* top = widget != nullptr ? widget->window() : nullptr;
+    QWindow* handle = top != nullptr ? top->windowHandle() : nullptr;
+    return handle != nullptr && handle->startSystemMove();
+}
+
+} // namespace tira::desktop

@@ -1,0 +1,119 @@
+#pragma once
+// How the main window and its five pages meet. The main window creates the pages,
+// shows one at a time, and exchanges the current profile with the three settings
+// pages; the pages reach back only through MainWindowServices.
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "profiles/FileIo.h"
+#include "profiles/Profile.h"
+#include "skinkit/CZulImageDialog.h"
+
+namespace tira {
+class CMacroLibrary;
+class SkinResources;
+} // namespace tira
+
+namespace tira::desktop {
+class AppSeams;
+class DeviceThread;
+class MouseAccess;
+} // namespace tira::desktop
+
+namespace tira::pages {
+
+// One macro of the macro page's list, in list order.
+struct MacroListEntry {
+    std::u16string name;
+    std::int32_t id = 0;
+    friend bool operator==(const MacroListEntry&, const MacroListEntry&) = default;
+};
+
+// What the main window offers its pages.
+class MainWindowServices {
+public:
+    virtual ~MainWindowServices() = default;
+    // Stores the mouse settings page into the current profile and loads it back from it
+    // (the macro page asks for this after deleting a macro, so no button keeps it).
+    virtual void StoreAndReloadMouseSettings() = 0;
+    // The macro page's list, for the mouse settings page's macro menus.
+    virtual std::vector<MacroListEntry> macroList() const = 0;
+    // The library the macro page holds (copies for a profile come from it).
+    virtual CMacroLibrary& macroLibrary() = 0;
+    // The mouse: the commands that act at once (lift-off distance, surface analysis)
+    // are posted to the device thread.
+    virtual desktop::DeviceThread& deviceThread() = 0;
+    virtual desktop::MouseAccess& mouse() = 0;
+    // Message boxes, modal dialogs, files and web addresses.
+    virtual desktop::AppSeams& seams() = 0;
+    virtual SkinResources& skin() = 0;
+    // The pop-up and menu bracket: true while a pop-up or menu of a page is open, so the
+    // main window stays on top of the desktop meanwhile.
+    virtual void setTopmost(bool topmost) = 0;
+};
+
+// A page: a child dialog of the main window at the page rectangle.
+class Page : public CZulImageDialog {
+    Q_OBJECT
+public:
+    Page(QWidget* parent, MainWindowServices& services);
+
+    MainWindowServices& services() const { return services_; }
+
+protected:
+    // Enter and Escape do nothing on a page.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Menu brackets (2234) of the page's controls go up to the main window.
+    bool event(QEvent* event) override;
+
+private:
+    MainWindowServices& services_;
+};
+
+// The mouse settings, sensor and lighting pages keep their values in their controls
+// and exchange them with the current profile.
+class SettingsPage : public Page {
+    Q_OBJECT
+public:
+    using Page::Page;
+    virtual void LoadFromProfile(const Profile& profile) = 0;
+    virtual void SaveToProfile(Profile& profile) = 0;
+    // Called after every load (the sensor page brings its steps display in line with
+    // its "separate X and Y" box here).
+    virtual void afterLoad() {}
+};
+
+class MouseSettingsPage : public SettingsPage {
+    Q_OBJECT
+public:
+    using SettingsPage::SettingsPage;
+    // The main window calls this when the page's button is pressed.
+    virtual void RebuildMacroMenus(const std::vector<MacroListEntry>& macros) = 0;
+};
+
+class MacroPage : public Page {
+    Q_OBJECT
+public:
+    using Page::Page;
+    virtual std::vector<MacroListEntry> macroList() const = 0;
+    virtual CMacroLibrary& library() = 0;
+    // Saves the library into the data folder's macro folder.
+    virtual FileResult SaveMacroLibrary() = 0;
+    // What loading the library at start skipped (one line per file), for the window to say.
+    virtual std::vector<std::string> loadProblems() const = 0;
+};
+
+class SupportPage : public Page {
+    Q_OBJECT
+public:
+    using Page::Page;
+    // The firmware label, which the device watch writes too.
+    virtual void setFirmwareText(const QString& text) = 0;
+    virtual QString firmwareText() const = 0;
+};
+
+} // namespace tira::pages

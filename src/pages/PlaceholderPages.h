@@ -1,0 +1,43 @@
+#pragma once
+// Stand-ins for the pages still being built: a settings page that shows its skin and
+// leaves the profile as it is, and a macro page that holds the library (loaded from and
+// saved to the data folder) without showing it. Each goes when its real page comes.
+
+#include <filesystem>
+
+#include "layout/WindowLayouts.h"
+#include "macros/MacroLibrary.h"
+#include "pages/PageContract.h"
+
+namespace tira::pages {
+
+class BlankSettingsPage final : public MouseSettingsPage {
+    Q_OBJECT
+public:
+    // `windowName`: the page's sheets ("MouseSetting", "Sensor", "ColorSetting").
+    BlankSettingsPage(QWidget* parent, MainWindowServices& services, std::string_view windowName);
+
+    void LoadFromProfile(const Profile&) override {}
+    void SaveToProfile(Profile&) override {}
+    void RebuildMacroMenus(const std::vector<MacroListEntry>&) override {}
+};
+
+class LibraryOnlyMacroPage final : public MacroPage {
+    Q_OBJECT
+public:
+    LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder);
+
+    std::vector<MacroListEntry> macroList() const override;
+    CMacroLibrary& library() override { return library_; }
+    FileResult SaveMacroLibrary() override { return library_.SaveMacroLibrary(); }
+    std::vector<std::string> loadProblems() const override { return problems_; }
+
+private:
+    CMacroLibrary library_;
+    std::vector<std::string> problems_;
+};
+
+// The sheets of a page by name; the main window's table when there is no such page.
+const layout::WindowLayout& PageLayout(std::string_view windowName);
+
+} // namespace tira::pages

@@ -1,0 +1,93 @@
+#include "skinkit/SkinWindow.h"
+
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "skinkit/CZulButton.h"
+#include "skinkit/CZulCheckBox.h"
+#include "skinkit/CZulEdit.h"
+#include "skinkit/CZulStatic.h"
+#include "skinkit/CZulComboButton.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
+
+namespace tira {
+
+const layout::Control& SkinWindow::control(int id) const {
+    const layout::Control* found = findControl(window_.controls, id);
+    if (found == nullptr) {
+        // A window asking for a control its table lacks is a programming error.
+        std::fprintf(stderr, "window %.*s has no control %d\n", static_cast<int>(window_.name.size()),
+                     window_.name.data(), id);
+        std::abort();
+    }
+    return *found;
+}
+
+QRect SkinWindow::rect(int id) const { return toQRect(control(id).rect); }
+
+QImage SkinWindow::background() const {
+    return skin_.SkinElement(window_.backgroundElement, layout::kStateNormal, {});
+}
+
+SkinFaces SkinWindow::faces(int id) const { return cutFaces(skin_, window_, control(id)); }
+
+QImage SkinWindow::cutNormal(const QRect& rect) const {
+    return skin_.SkinElement(window_.cutElement, layout::kStateNormal, rect);
+}
+
+void SkinWindow::place(QWidget* widget, int id) const {
+    const layout::Control& row = control(id);
+    widget->setGeometry(toQRect(row.rect));
+    if (row.hidden) widget->hide();
+}
+
+CZulButton* SkinWindow::button(QWidget* parent, int id) const {
+    const layout::Control& row = control(id);
+    auto* button = new CZulButton(parent, id, toQString(row.caption));
+    const SkinFaces f = faces(id);
+    button->setFaces(f.normal, f.hover, f.pressed, f.disabled);
+    place(button, id);
+    return button;
+}
+
+CZulCheckBox* SkinWindow::checkBox(QWidget* parent, int id) const {
+    const layout::Control& row = control(id);
+    auto* box = new CZulCheckBox(parent, id, toQString(row.caption));
+    const SkinFaces f = faces(id);
+    box->setFaces(f.normal, f.hover, f.pressed, f.disabled);
+    place(box, id);
+    return box;
+}
+
+CZulComboButton* SkinWindow::comboButton(QWidget* parent, int id) const {
+    const layout::Control& row = control(id);
+    auto* combo = new CZulComboButton(parent, id, toQString(row.caption));
+    const SkinFaces f = faces(id);
+    combo->setPictures(f.normal, f.hover, f.pressed);
+    combo->setSkinFont();
+    place(combo, id);
+    return combo;
+}
+
+CZulStatic* SkinWindow::label(QWidget* parent, int id, int fontHeight) const {
+    const layout::Control& row = control(id);
+    auto* label = new CZulStatic(parent, id, toQString(row.caption));
+    label->setBackground(cutNormal(toQRect(row.rect)));
+    label->setFontHeight(fontHeight);
+    place(label, id);
+    return label;
+}
+
+CZulEdit* SkinWindow::edit(QWidget* parent, int id, int fontHeight) const {
+    const layout::Control& row = control(id);
+    auto* edit = new CZulEdit(parent, id, toQString(row.caption));
+    edit->setBackground(cutNormal(toQRect(row.rect)));
+    edit->setFontHeight(fontHeight);
+    place(edit, id);
+    return edit;
+}
+
+} // namespace tira

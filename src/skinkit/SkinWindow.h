@@ -1,0 +1,58 @@
+#pragma once
+// A skinned window's controls placed from its layout table: each control at its
+// rectangle, with its faces cut from the window's sheets. The windows of both programs
+// build their controls through this, so the table stays the one place that says where
+// a control sits and which pictures it shows.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "layout/WindowLayouts.h"
+#include "skinkit/SkinFaceButton.h"
+
+class QWidget;
+
+namespace tira {
+
+class CZulButton;
+class CZulCheckBox;
+class CZulComboButton;
+class CZulEdit;
+class CZulStatic;
+class SkinResources;
+
+class SkinWindow {
+public:
+    SkinWindow(SkinResources& skin, const layout::WindowLayout& window) : skin_(skin), window_(window) {}
+
+    const layout::WindowLayout& window() const { return window_; }
+    SkinResources& skin() const { return skin_; }
+
+    // The row of the control; every id asked for is in the window's table.
+    const layout::Control& control(int id) const;
+    QRect rect(int id) const;
+    // The window's background: its first sheet as a whole.
+    QImage background() const;
+    // The control's faces for its states.
+    SkinFaces faces(int id) const;
+    // The normal sheet cut at a rectangle (the field behind a label or an editor).
+    QImage cutNormal(const QRect& rect) const;
+
+    // Controls at their place with their faces, hidden when the table says so. The
+    // caption of the dialog template is the accessible name.
+    CZulButton* button(QWidget* parent, int id) const;
+    CZulCheckBox* checkBox(QWidget* parent, int id) const;
+    CZulComboButton* comboButton(QWidget* parent, int id) const;
+    // A label whose field is cut from the normal sheet at its rectangle.
+    CZulStatic* label(QWidget* parent, int id, int fontHeight) const;
+    CZulEdit* edit(QWidget* parent, int id, int fontHeight) const;
+
+private:
+    void place(QWidget* widget, int id) const;
+
+    SkinResources& skin_;
+    const layout::WindowLayout& window_;
+};
+
+} // namespace tira

@@ -1,0 +1,249 @@
+#pragma once
+// What the configuration program's widget tests share: desktop seams that answer at
+// once, a recording desktop-settings backend, settings pages that keep one value, and
+// a main window wired to the virtual mouse on virtual time.
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "app/CTiraDlg.h"
+#include "desktop/AppSeams.h"
+#include "desktop/DeviceThread.h"
+#include "desktop/MouseAccess.h"
+#include "pages/PlaceholderPages.h"
+#include "pages/dialogs/CSupportDlg.h"
+#include "platform/Clock.h"
+#include "platform/SystemMouseSettings.h"
+#include "platform/desktop/RefusalRecorder.h"
+#include "profiles/DataFolder.h"
+#include "profiles/ProfileImage.h"
+#include "sim/VirtualTira.h"
+#include "skinkit/SkinComboButton.h"
+#include "skinkit/SkinResources.h"
+
+namespace tira::test {
+
+class FakeAppSeams final : public desktop::AppSeams {
+public:
+    void showMessage(const QString& text) override { messages.push_back(text); }
+    void postQuit(int exitCode) override { quits.push_back(exitCode); }
+    // Shows the dialog, lets the test act on it with real events, and returns the result
+    // the dialog ended with (0 when it did not end).
+    int runModal(QDialog& dialog) override {
+        dialog.setResult(0);
+        dialog.show();
+        if (answer) answer(dialog);
+        const int result = dialog.result();
+        dialog.hide();
+        ++modalRuns;
+        return result;
+    }
+    QString saveFileName(QWidget*, const QString& proposed, const QString&) override {
+        proposals.push_back(proposed);
+        return takeFile();
+    }
+    QString openFileName(QWidget*, const QString& proposed, const QString&) override {
+        proposals.push_back(proposed);
+        return takeFile();
+    }
+    void openUrl(const QUrl& url) override { urls.push_back(url); }
+    void notify(const QString& text) override { notices.push_back(text); }
+
+    std::vector<QString> messages;
+    std::vector<int> quits;
+    std::function<void(QDialog&)> answer;
+    int modalRuns = 0;
+    std::deque<QString> files; // answers of the file dialogs, in order; empty: cancelled
+    std::vector<QString> proposals;
+    std::vector<QUrl> urls;
+    std::vector<QString> notices;
+
+private:
+    QString takeFile() {
+        if (files.empty()) return {};
+        QString file = files.front();
+        files.pop_front();
+        return file;
+    }
+};
+
+class RecordingDesktopSettings final : public SystemMouseSettings {
+public:
+    bool setDoubleClickTime(std::int32_t ms) override {
+        doubleClick.push_back(ms);
+        return accept;
+    }
+    bool setMouseSpeed(std::int32_t speed) override {
+        speeds.push_back(speed);
+        return accept;
+    }
+    bool setWheelScrollLines(std::int32_t lines) override {
+        wheel.push_back(lines);
+        return accept;
+    }
+    bool setMouseAcceleration(const MouseAcceleration& value) override {
+        acceleration.push_back(value);
+        return accept;
+    }
+    bool accept = true;
+    std::vector<std::int32_t> doubleClick, speeds, wheel;
+    std::vector<MouseAcceleration> acceleration;
+};
+
+// A settings page that keeps one value in place of its controls: the profile's
+// polling interval (mouse settings), pointer speed (sensor) or lighting effect
+// (lighting). It counts what the window asks of it.
+class ValuePage final : public pages::MouseSettingsPage {
+public:
+    enum class Field { Polling, PointerSpeed, Effect };
+    ValuePage(QWidget* parent, pages::MainWindowServices& services, Field field)
+        : MouseSettingsPage(parent, services), field_(field) {}
+
+    void LoadFromProfile(const Profile& profile) override {
+        ++loads;
+        value = field_ == Field::Polling        ? profile.pollingInterval
+                : field_ == Field::PointerSpeed ? profile.pointerSpeed
+                                                : profile.lightingEffect;
+    }
+    void SaveToProfile(Profile& profile) override {
+        ++saves;
+        if (field_ == Field::Polling) profile.pollingInterval = static_cast<std::int16_t>(value);
+        if (field_ == Field::PointerSpeed) profile.pointerSpeed = static_cast<std::uint8_t>(value);
+        if (field_ == Field::Effect) profile.lightingEffect = value;
+    }
+    void afterLoad() override { ++afterLoads; }
+    void RebuildMacroMenus(const std::vector<pages::MacroListEntry>& macros) override {
+        ++rebuilds;
+        lastMacros = macros;
+    }
+
+    int value = 0;
+    int loads = 0;
+    int saves = 0;
+    int afterLoads = 0;
+    int rebuilds = 0;
+    std::vector<pages::MacroListEntry> lastMacros;
+
+private:
+    Field field_;
+};
+
+// Runs the device thread's jobs and the results they send back until nothing is left.
+inline void settle(desktop::DeviceThread& device) {
+    for (int round = 0; round < 50; ++round) {
+        device.waitIdle();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        if (device.idle()) {
+            QCoreApplication::processEvents();
+            if (device.idle()) return;
+        }
+    }
+}
+
+// The virtual mouse as it leaves the factory: the five default profiles stored.
+inline sim::VirtualTiraState factoryMouse() {
+    sim::VirtualTiraState state;
+    const auto profiles = MakeStartupProfiles({});
+    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *BuildProfileImage(profiles[i]);
+    return state;
+}
+
+// A main window on the virtual mouse and virtual time, in a data folder of its own,
+// with value pages in place of the three settings pages.
+class MainWindowRig {
+public:
+    explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {})
+        : mouse(clock, factoryMouse()) {
+        if (prepareData) prepareData(data.path());
+        skin.LoadSkinImages();
+        access = std::make_unique<desktop::MouseAccess>(mouse, clock, true);
+        app::PageFactory factory = [this](QWidget* parent, pages::MainWindowServices& services) {
+            app::PageSet set;
+            sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
+            lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
+            set.sensor = sensor;
+            set.lighting = lighting;
+            set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(data.path()));
+            support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
+            set.support = support;
+            mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
+            set.mouseSettings = mouseSettings;
+            return set;
+        };
+        app::StartupProfiles startup = app::LoadStartupProfiles(data.path());
+        refused = startup.refused;
+        app::MainWindowSetup setup{data.path(),
+                                   skin,
+                                   seams,
+                                   device,
+                                   *access,
+                                   refusals,
+                                   std::move(factory),
+                                   QStringLiteral("1.24"),
+                                   data.path() / "export",
+                                   [this] {
+                                       if (std::string notice = refusals.takeNotice(); !notice.empty()) {
+                                           notices.push_back(std::move(notice));
+                                       }
+                                   }};
+        window = std::make_unique<app::CTiraDlg>(std::move(setup), std::move(startup));
+        // The drop-downs' reopen guard runs on this clock, which each click moves on.
+        for (SkinComboButton* combo : window->findChildren<SkinComboButton*>()) {
+            combo->setTickSource([this] { return ticks += 1000; });
+        }
+        // Plugging and unplugging reach the window as the program's device watch passes them.
+        mouse.setDeviceChangeListener([this](const std::string& path, bool arrived) {
+            device.deliver([this, path, arrived] {
+                if (arrived) {
+                    window->deviceArrived(path);
+                } else {
+                    window->deviceRemoved(path);
+                }
+            });
+        });
+        settle(device);
+    }
+    ~MainWindowRig() {
+        device.waitIdle();
+        mouse.setDeviceChangeListener({});
+        window.reset();
+    }
+
+    void settleDevice() { settle(device); }
+    // A left click with real mouse events in the middle of a widget.
+    static void click(QWidget* widget) {
+        QTest::mouseMove(widget);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    // The image the virtual mouse holds for profile k.
+    ProfileImage storedImage(std::size_t k) const { return mouse.state().images[k]; }
+
+    TempDir data;
+    VirtualClock clock;
+    sim::VirtualTira mouse;
+    FakeAppSeams seams;
+    SkinResources skin{QStringLiteral(TIRA_CONFIG_SKIN_DIR), seams};
+    RecordingDesktopSettings desktopSettings;
+    RefusalRecorder refusals{desktopSettings};
+    desktop::DeviceThread device;
+    std::unique_ptr<desktop::MouseAccess> access;
+    std::vector<std::string> refused;
+    std::vector<std::string> notices; // what Apply said of the desktop's refusals
+    ValuePage* mouseSettings = nullptr;
+    ValuePage* sensor = nullptr;
+    ValuePage* lighting = nullptr;
+    pages::CSupportDlg* support = nullptr;
+    std::unique_ptr<app::CTiraDlg> window;
+    qint64 ticks = 0;
+};
+
+} // namespace tira::test

@@ -1,0 +1,417 @@
+// The configuration program's main window on the offscreen platform, driven by real
+// input events, against the virtual mouse on virtual time.
+
+#include <QtTest>
+
+#include <fstream>
+
+#include "AppTestSupport.h"
+#include "device/DeviceCommands.h"
+#include "pages/dialogs/CPopDlg.h"
+#include "pages/dialogs/CRenameDlg.h"
+#include "profiles/ProfileFile.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/CZulEdit.h"
+#include "skinkit/CZulStatic.h"
+#include "skinkit/CZulComboButton.h"
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinMenu.h"
+
+using namespace tira;
+using namespace tira::test;
+
+namespace {
+
+// Chooses an item of a drop-down as a user does: open it, click the item.
+void chooseFromMenu(SkinComboButton* combo, int itemId) {
+    MainWindowRig::click(combo);
+    SkinMenu* menu = combo->menu();
+    QVERIFY(menu != nullptr && menu->isVisible());
+    MenuItem* item = menu->findItem(itemId);
+    QVERIFY(item != nullptr);
+    QTest::mouseMove(menu, item->rect.center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
+    QCoreApplication::processEvents(); // the window acts on the item after the menu closed
+}
+
+QString joined(const std::vector<QString>& lines) {
+    QStringList list;
+    for (const QString& line : lines) list << line;
+    return list.join('\n');
+}
+
+void clickButton(QDialog& dialog, int id) {
+    for (CZulButton* button : dialog.findChildren<CZulButton*>()) {
+        if (controlId(button) == id) {
+            MainWindowRig::click(button);
+            return;
+        }
+    }
+    QFAIL("no such button");
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTheMouseSettingsPageWithProfileOne() {
+        MainWindowRig rig;
+        QCOMPARE(rig.window->visiblePage(), app::kMouseSettingsPage);
+        QVERIFY(rig.window->pageButton(0)->selected());
+        QVERIFY(rig.window->profileButton(0)->selected());
+        QCOMPARE(rig.window->profileButton(2)->text(), QStringLiteral("Profile3"));
+        QCOMPARE(rig.window->versionLabel()->text(), QStringLiteral("1.24"));
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("TIRA"));
+        QVERIFY(rig.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        // The three settings pages were loaded once, the sensor page told afterwards.
+        QCOMPARE(rig.mouseSettings->loads, 1);
+        QCOMPARE(rig.sensor->afterLoads, 1);
+        // The support page read the mouse's firmware version at start.
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("1.24 (virtual TIRA)"));
+    }
+
+    void theVisiblePageIsNotStoredAgain() {
+        MainWindowRig rig;
+        rig.window->show();
+        MainWindowRig::click(rig.window->pageButton(app::kMouseSettingsPage));
+        QCOMPARE(rig.mouseSettings->saves, 0);
+        QCOMPARE(rig.mouseSettings->rebuilds, 1); // at set-up only
+        MainWindowRig::click(rig.window->pageButton(app::kSensorPage));
+        QCOMPARE(rig.window->visiblePage(), app::kSensorPage);
+        QCOMPARE(rig.mouseSettings->saves, 1);
+        QVERIFY(rig.window->pageButton(app::kSensorPage)->selected());
+        QVERIFY(!rig.window->pageButton(app::kMouseSettingsPage)->selected());
+        MainWindowRig::click(rig.window->pageButton(app::kMouseSettingsPage));
+        QCOMPARE(rig.mouseSettings->rebuilds, 2); // the macro menus follow the macro page
+    }
+
+    void profileSwitchesKeepEdits() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.mouseSettings->value = 2; // an edit on profile 1
+        MainWindowRig::click(rig.window->profileButton(1));
+        QCOMPARE(rig.window->currentProfile(), 1);
+        QCOMPARE(rig.mouseSettings->value, 1); // profile 2's own value
+        rig.mouseSettings->value = 4;
+        MainWindowRig::click(rig.window->profileButton(0));
+        QCOMPARE(rig.mouseSettings->value, 2);
+        QCOMPARE(rig.window->profiles()[1].pollingInterval, 4);
+        QVERIFY(rig.window->profileButton(0)->selected());
+        QVERIFY(!rig.window->profileButton(1)->selected());
+    }
+
+    void cancelHidesAndKeepsEditsForTheNextApply() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.mouseSettings->value = 8;
+        MainWindowRig::click(rig.window->button(app::kCancelId));
+        QVERIFY(!rig.window->isVisible());
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(DecodeProfileImage(rig.storedImage(0)).pollingInterval, 8);
+        Profile saved = MakeStartupProfiles(rig.data.path())[0];
+        QVERIFY(LoadProfile(saved, saved.filePath));
+        QCOMPARE(saved.pollingInterval, 8);
+    }
+
+    // Apply end to end: the files are saved and the mouse holds exactly their images,
+    // then the current profile is activated.
+    void applyWritesTheSavedProfilesIntoTheMouse() {
+        MainWindowRig rig;
+        rig.window->show();
+        MainWindowRig::click(rig.window->profileButton(2));
+        rig.mouseSettings->value = 2;
+        rig.sensor->value = 7;
+        rig.clock.clearSleeps();
+        MainWindowRig::click(rig.window->button(app::kApplyId));
+        QVERIFY(rig.window->applying());
+        rig.settleDevice();
+        QVERIFY(!rig.window->applying());
+        QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
+        for (std::size_t k = 0; k < kProfileCount; ++k) {
+            Profile saved = MakeStartupProfiles(rig.data.path())[k];
+            QVERIFY(LoadProfile(saved, saved.filePath));
+            QVERIFY(rig.storedImage(k) == *BuildProfileImage(saved));
+        }
+        QCOMPARE(DecodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
+        QCOMPARE(rig.mouse.state().activeProfile, 2);
+        // The desktop got the current profile's settings.
+        QCOMPARE(rig.desktopSettings.speeds.back(), 14);
+        // Ten halves with their pauses, then the activation's.
+        const auto& sleeps = rig.clock.sleeps();
+        QCOMPARE(std::count(sleeps.begin(), sleeps.end(), commands::kImageHalfWaitMs), 10);
+        QCOMPARE(sleeps.back(), commands::kActivateWaitMs);
+    }
+
+    void applyWithoutTheMouseSavesAndSaysSo() {
+        MainWindowRig rig;
+        rig.mouse.unplug();
+        rig.settleDevice();
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(rig.seams.messages, std::vector<QString>{QStringLiteral("TIRA mouse not found")});
+        QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default5.profile"));
+    }
+
+    // Unplugged halfway through Apply: a message, the files saved, the window usable, and
+    // the next Apply after plugging it back in goes through.
+    void unplugDuringApplyThenApplyAgain() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.mouse.unplugBeforeReport(9);
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(rig.seams.messages.size(), 1u);
+        QVERIFY(!rig.window->applying());
+        QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default1.profile"));
+        rig.mouse.plug();
+        rig.settleDevice();
+        rig.seams.messages.clear();
+        rig.mouseSettings->value = 4;
+        MainWindowRig::click(rig.window->button(app::kApplyId));
+        rig.settleDevice();
+        QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
+        QCOMPARE(DecodeProfileImage(rig.storedImage(0)).pollingInterval, 4);
+    }
+
+    void anUnwritableDataFolderIsReportedAndTheMouseStillWritten() {
+        MainWindowRig rig;
+        const std::filesystem::path blocked = rig.data.path() / "Profiles" / "Default2.profile";
+        std::filesystem::create_directories(blocked); // a folder where the file should be
+        rig.mouseSettings->value = 2;
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(rig.seams.messages.size(), 1u);
+        QVERIFY(rig.seams.messages[0].contains(QStringLiteral("Default2.profile")));
+        QCOMPARE(DecodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
+    }
+
+    void aDamagedProfileFileStartsFromDefaultsAndIsKeptAside() {
+        MainWindowRig rig([](const std::filesystem::path& data) {
+            std::filesystem::create_directories(data / "Profiles");
+            std::ofstream(data / "Profiles" / "Default3.profile", std::ios::binary) << "\x12\x06\x33\x01 cut short";
+        });
+        QCOMPARE(rig.refused.size(), 1u);
+        QVERIFY(rig.refused[0].find("Default3.profile") != std::string::npos);
+        QCOMPARE(rig.window->profiles()[2].name, std::u16string(u"Profile3"));
+        rig.window->Apply();
+        rig.settleDevice();
+        QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default3.profile.damaged"));
+        Profile reread = MakeStartupProfiles(rig.data.path())[2];
+        QVERIFY(LoadProfile(reread, reread.filePath));
+    }
+
+    void disableEnableLeavesProfileOneAlone() {
+        MainWindowRig rig;
+        rig.window->show();
+        chooseFromMenu(rig.window->profileMenu(0), app::kDisableEnable);
+        QCOMPARE(rig.window->profiles()[0].enabled, 1);
+        QVERIFY(rig.window->profileButton(0)->isEnabled());
+        chooseFromMenu(rig.window->profileMenu(3), app::kDisableEnable);
+        QCOMPARE(rig.window->profiles()[3].enabled, 0);
+        QVERIFY(!rig.window->profileButton(3)->isEnabled());
+        chooseFromMenu(rig.window->profileMenu(3), app::kDisableEnable);
+        QVERIFY(rig.window->profileButton(3)->isEnabled());
+    }
+
+    void languageChangesOnlyItsButton() {
+        MainWindowRig rig;
+        rig.window->show();
+        chooseFromMenu(rig.window->languageButton(), 1);
+        QCOMPARE(rig.window->languageButton()->caption(), QStringLiteral("German"));
+        QCOMPARE(rig.mouseSettings->saves, 0);
+        QCOMPARE(rig.window->profileButton(0)->text(), QStringLiteral("Profile1"));
+        QVERIFY(rig.seams.messages.empty());
+    }
+
+    void resetWithoutTheMouseResetsSavesAndSaysSo() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.window->profile(1).name = u"Fast";
+        rig.window->profile(1).enabled = 0;
+        rig.window->profile(0).pointerSpeed = 3;
+        rig.mouse.unplug();
+        rig.settleDevice();
+        rig.seams.answer = [](QDialog& dialog) {
+            auto& pop = dynamic_cast<pages::CPopDlg&>(dialog);
+            QCOMPARE(pop.kind(), int{pages::kPopResetWarn});
+            clickButton(dialog, pages::kPopOkId);
+        };
+        MainWindowRig::click(rig.window->button(app::kResetId));
+        rig.settleDevice();
+        QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Profile2"));
+        QCOMPARE(rig.window->profiles()[1].enabled, 1);
+        QCOMPARE(rig.window->profileButton(1)->text(), QStringLiteral("Profile2"));
+        QCOMPARE(rig.window->profiles()[0].pointerSpeed, Profile().pointerSpeed);
+        QCOMPARE(rig.seams.messages, std::vector<QString>{QStringLiteral("TIRA mouse not found")});
+        Profile saved = MakeStartupProfiles(rig.data.path())[1];
+        QVERIFY(LoadProfile(saved, saved.filePath));
+        QCOMPARE(saved.name, std::u16string(u"Profile2"));
+    }
+
+    void resetCancelledChangesNothing() {
+        MainWindowRig rig;
+        rig.window->profile(1).name = u"Fast";
+        rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, pages::kPopCancelId); };
+        rig.window->Reset();
+        rig.settleDevice();
+        QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Fast"));
+        QVERIFY(!std::filesystem::exists(rig.data.path() / "Profiles" / "Default1.profile"));
+    }
+
+    void renameSetsNameAndCaptionAndCancelKeepsThem() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.seams.answer = [](QDialog& dialog) {
+            auto& rename = dynamic_cast<pages::CRenameDlg&>(dialog);
+            QTest::keyClicks(rename.editor(), QStringLiteral("Sniper"));
+            QTest::keyClick(rename.editor(), Qt::Key_Return);
+        };
+        chooseFromMenu(rig.window->profileMenu(4), app::kRename);
+        QCOMPARE(rig.window->profiles()[4].name, std::u16string(u"Sniper"));
+        QCOMPARE(rig.window->profileButton(4)->text(), QStringLiteral("Sniper"));
+        rig.seams.answer = [](QDialog& dialog) {
+            auto& rename = dynamic_cast<pages::CRenameDlg&>(dialog);
+            QTest::keyClicks(rename.editor(), QStringLiteral("Other"));
+            QTest::keyClick(rename.editor(), Qt::Key_Escape);
+        };
+        chooseFromMenu(rig.window->profileMenu(4), app::kRename);
+        QCOMPARE(rig.window->profileButton(4)->text(), QStringLiteral("Sniper"));
+        // An empty name is a name too.
+        rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, pages::kRenameOkId); };
+        chooseFromMenu(rig.window->profileMenu(4), app::kRename);
+        QCOMPARE(rig.window->profileButton(4)->text(), QString());
+    }
+
+    void exportAndImportThroughTheFileDialogs() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.window->profile(1).name = u"Fast";
+        rig.window->profile(1).pollingInterval = 2;
+        const QString target = QString::fromStdString((rig.data.path() / "shared").string());
+        rig.seams.files = {target};
+        chooseFromMenu(rig.window->profileMenu(1), app::kExport);
+        QVERIFY(rig.seams.proposals.back().endsWith(QStringLiteral("Fast.profile")));
+        QVERIFY(std::filesystem::exists(rig.data.path() / "shared.profile"));
+        // Into the current profile: the pages show it at once.
+        rig.seams.files = {target + QStringLiteral(".profile")};
+        chooseFromMenu(rig.window->profileMenu(0), app::kImport);
+        QCOMPARE(rig.window->profileButton(0)->text(), QStringLiteral("Fast"));
+        QCOMPARE(rig.mouseSettings->value, 2);
+        QCOMPARE(rig.window->profiles()[0].index, 0); // the slot keeps its own index
+        // A file that is no profile changes nothing and says why.
+        std::ofstream(rig.data.path() / "junk.profile") << "nothing";
+        rig.seams.files = {QString::fromStdString((rig.data.path() / "junk.profile").string())};
+        chooseFromMenu(rig.window->profileMenu(3), app::kImport);
+        QCOMPARE(rig.window->profiles()[3].name, std::u16string(u"Profile4"));
+        QCOMPARE(rig.seams.messages.size(), 1u);
+    }
+
+    // The first poll follows the mouse's active profile even when it is profile 1; later
+    // polls follow the profile button on the mouse, and apply the desktop settings.
+    void followsTheProfileChosenOnTheMouse() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        rig.window->pollProfile();
+        rig.settleDevice();
+        QCOMPARE(rig.window->currentProfile(), 0);
+        QCOMPARE(rig.mouseSettings->saves, 1);
+        const std::size_t applied = rig.desktopSettings.speeds.size();
+        QCOMPARE(applied, 1u);
+        rig.mouse.selectProfileOnMouse(3);
+        rig.window->pollProfile();
+        rig.settleDevice();
+        QCOMPARE(rig.window->currentProfile(), 3);
+        QVERIFY(rig.window->profileButton(3)->selected());
+        QCOMPARE(rig.desktopSettings.speeds.size(), 2u);
+        rig.window->pollProfile(); // no change: nothing happens
+        rig.settleDevice();
+        QCOMPARE(rig.desktopSettings.speeds.size(), 2u);
+    }
+
+    void thePollWaitsWhileTheWindowIsInTheBackground() {
+        MainWindowRig rig;
+        rig.mouse.selectProfileOnMouse(2);
+        rig.window->pollProfile(); // hidden: nothing is asked
+        rig.settleDevice();
+        QCOMPARE(rig.window->currentProfile(), 0);
+        QVERIFY(!rig.window->pollTimer().isActive());
+        rig.window->show();
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        QVERIFY(rig.window->pollTimer().isActive());
+        rig.window->pollProfile();
+        rig.settleDevice();
+        QCOMPARE(rig.window->currentProfile(), 2);
+    }
+
+    void arrivalAndRemovalKeepTheFirmwareLabelCurrent() {
+        MainWindowRig rig;
+        const std::string path = rig.mouse.vendorCollectionPath();
+        rig.mouse.unplug();
+        rig.window->deviceRemoved(path);
+        rig.settleDevice();
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("-.-- (virtual TIRA)"));
+        rig.mouse.setFirmwareVersion(312);
+        rig.mouse.plug();
+        rig.window->deviceArrived(rig.mouse.vendorCollectionPath());
+        rig.settleDevice();
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
+        // Another device's path changes nothing.
+        rig.window->deviceRemoved("/sys/devices/x/0003:046D:C52B.0001/hidraw/hidraw0");
+        rig.settleDevice();
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
+    }
+
+    // The desktop's refusals are said once, on Apply, and never stop it.
+    void theDesktopsRefusalIsReportedOnceNotFatal() {
+        MainWindowRig rig;
+        rig.desktopSettings.accept = false;
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(rig.notices.size(), 1u);
+        QVERIFY(rig.notices[0].find("double-click time") != std::string::npos);
+        QCOMPARE(rig.mouse.state().activeProfile, 0);
+        QVERIFY(rig.seams.messages.empty());
+        rig.window->Apply();
+        rig.settleDevice();
+        QCOMPARE(rig.notices.size(), 1u);
+    }
+
+    void enterAndEscapeDoNotCloseTheWindow() {
+        MainWindowRig rig;
+        rig.window->show();
+        QTest::keyClick(rig.window.get(), Qt::Key_Escape);
+        QTest::keyClick(rig.window.get(), Qt::Key_Return);
+        QVERIFY(rig.window->isVisible());
+    }
+
+    void supportButtonsOpenTheirAddresses() {
+        MainWindowRig rig;
+        rig.window->show();
+        MainWindowRig::click(rig.window->pageButton(app::kSupportPage));
+        MainWindowRig::click(rig.support->button(pages::kSupportFaqId));
+        MainWindowRig::click(rig.support->button(pages::kSupportFaqId));
+        MainWindowRig::click(rig.support->button(pages::kSupportFirmwareId));
+        QCOMPARE(rig.seams.urls.size(), 3u);
+        QVERIFY(rig.seams.urls[0].path().endsWith(QStringLiteral("frequently-asked-questions")));
+        QVERIFY(rig.seams.urls[2].path().endsWith(QStringLiteral("software-manual-downloads")));
+    }
+
+    void theMenuBracketKeepsTheWindowOnTop() {
+        MainWindowRig rig;
+        rig.window->show();
+        MainWindowRig::click(rig.window->profileMenu(2));
+        QVERIFY(rig.window->profileMenu(2)->menu()->isVisible());
+        sendNotification(rig.window.get(), kNotifyMenuBracket, 1);
+        QVERIFY(rig.window->topmost());
+        sendNotification(rig.window.get(), kNotifyMenuBracket, 0);
+        QVERIFY(!rig.window->topmost());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# tira in a real window on an X server of its own (Xvfb), as a user meets it: the
+# window comes up on the virtual mouse, a real X click on Apply writes the five
+# profiles into the mouse and activates the current one, and `tira --quit` ends it.
+set -euo pipefail
+tira=$1
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb or xdotool is not installed"; exit 77
+fi
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local status=$?
+  for pid in "${pids[@]}"; do { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; done
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/tira.log" ] && cat "$work/tira.log" >&2; exit 1; }
+
+# The server picks a free display and writes its number to the descriptor.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=("$!")
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$work/run"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
+"$tira" "${args[@]}" --trace "$work/trace.jsonl" >"$work/tira.log" 2>&1 & tira_pid=$!; pids+=("$tira_pid")
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$' | head -n1) || fail "no TIRA window"
+# Apply sits at (617, 563), 55 x 24, in the window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 596 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 800x596"
+xdotool mousemove --window "$window" 644 575 click 1
+
+# Ten halves of settings images (report 0x61), then the activation (0x60, command 4).
+for _ in $(seq 100); do
+  grep -q '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" 2>/dev/null && break
+  sleep 0.1
+done
+
+halves=$(grep -c '"dir":"set","id":97,' "$work/trace.jsonl" || true)
+[ "$halves" = 10 ] || fail "the mouse got $halves image halves, not 10"
+grep -q '"dir":"set","id":96,"hex":"600400000000' "$work/trace.jsonl" || fail "no activation of profile 1"
+for k in 1 2 3 4 5; do [ -f "$work/data/Profiles/Default$k.profile" ] || fail "Default$k.profile not saved"; done
+
+"$tira" "${args[@]}" --quit || fail "--quit was not answered"
+for _ in $(seq 100); do kill -0 "$tira_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$tira_pid" 2>/dev/null; then fail "tira did not end after --quit"; fi
+wait "$tira_pid" || fail "tira ended with an error"
+echo PASS
