@@ -23,7 +23,8 @@ packages=(
   gsettings-desktop-schemas # GNOME's mouse schema (the GSettings tests write to it in memory)
   cinnamon-desktop-data     # Cinnamon's mouse schema, for the same tests
   libx11-dev                # X11 pointer control where the desktop has no settings of its own
-  xvfb                      # an X server of the X11 pointer-control tests' own
+  xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
+  xdotool                   # real X clicks in the programs' real-window tests
 )
 
 missing=()
