@@ -7,7 +7,11 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "skinkit/SkinLayout.h"
 #include "skinkit/UiSeams.h"
@@ -48,10 +52,20 @@ void SkinResources::LoadSkinImages() {
     }
     loaded_ = true;
     const QDir dir(folder_);
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        // A missing picture leaves its slot empty; the first request for it reports.
-        slots_[i] = LoadImageFile(dir.filePath(toQString(layout::kSkinFiles[i])));
-    }
+    std::vector<QString> paths;
+    for (const std::string_view file : layout::kSkinFiles) paths.push_back(dir.filePath(toQString(file)));
+    // Decoding the pictures is most of the program's start-up: it runs on every core,
+    // each thread taking the next picture not yet taken.
+    // A missing picture leaves its slot empty; the first request for it reports.
+    std::atomic<std::size_t> next{0};
+    auto decode = [&] {
+        for (std::size_t i = next++; i < slots_.size(); i = next++) slots_[i] = LoadImageFile(paths[i]);
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(decode);
+    decode();
+    for (std::thread& thread : threads) thread.join();
 }
 
 QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
