@@ -477,6 +477,22 @@ const char* messageFor(std::string_view window) {
     return "";
 }
 
+// The mouse seen from above, the program's mark: its outline, the seam between the
+// buttons and the wheel. At scale 1 it is 66 x 104 pixels from its top-left corner; the
+// banner and the icons both draw it.
+void paintMouseMark(QPainter& raw, QPointF topLeft, double scale) {
+    const double x = topLeft.x();
+    const double y = topLeft.y();
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(x, y, 66 * scale, 104 * scale), 32 * scale, 32 * scale);
+    raw.setPen(QPen(QColor(179, 211, 53, 200), 2.0 * scale));
+    raw.setBrush(QColor(20, 22, 26, 220));
+    raw.drawPath(outline);
+    raw.setBrush(Qt::NoBrush);
+    raw.drawLine(QPointF(x + 33 * scale, y), QPointF(x + 33 * scale, y + 44 * scale));
+    raw.fillRect(QRectF(x + 29 * scale, y + 14 * scale, 8 * scale, 16 * scale), SkinArtist::kHighlight);
+}
+
 // The banner with the product's name and the mouse's outline, the page frame and the
 // bottom row's shade.
 void paintMainFrame(Painter& p, const WindowLayout& window) {
@@ -498,14 +514,7 @@ void paintMainFrame(Painter& p, const WindowLayout& window) {
         const double y = 40 + i * 10;
         raw.drawLine(QPointF(480 + i * 12, y + 40), QPointF(640 + i * 12, y - 20));
     }
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(690, 34, 66, 104), 32, 32);
-    raw.setPen(QPen(QColor(179, 211, 53, 200), 2.0));
-    raw.setBrush(QColor(20, 22, 26, 220));
-    raw.drawPath(outline);
-    raw.setBrush(Qt::NoBrush);
-    raw.drawLine(QPointF(723, 34), QPointF(723, 78));
-    raw.fillRect(QRectF(719, 48, 8, 16), SkinArtist::kHighlight);
+    paintMouseMark(raw, QPointF(690, 34), 1.0);
     raw.fillRect(QRectF(0, 185, window.width, 1), QColor(179, 211, 53, 90));
     const QRectF pages = toRectF(layout::kPageRect);
     raw.setPen(QPen(kEdge, 1.0));
@@ -832,6 +841,20 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
         raw.setPen(QPen(kEdge, 1.0));
         raw.drawRect(bar.adjusted(-0.5, -0.5, 0.5, 0.5));
     }
+    return image;
+}
+
+QImage SkinArtist::appIcon(int size) const {
+    // The banner's mouse on a dark rounded tile, as big as the tile allows.
+    QImage image = blank(size, size);
+    QPainter raw(&image);
+    raw.setRenderHint(QPainter::Antialiasing);
+    const double corner = size * 0.18;
+    raw.setPen(Qt::NoPen);
+    raw.setBrush(QColor(24, 27, 31));
+    raw.drawRoundedRect(QRectF(0, 0, size, size), corner, corner);
+    const double scale = size * 0.8 / 104.0;
+    paintMouseMark(raw, QPointF((size - 66 * scale) / 2, (size - 104 * scale) / 2), scale);
     return image;
 }
 

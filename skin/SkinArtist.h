@@ -27,6 +27,8 @@ public:
     // The lighting page's mouse: page-sized, opaque only where the mouse is, clear at
     // the zone windows.
     QImage mousePicture() const;
+    // The programs' icon (window, tray, desktop menus): the banner's mouse on a tile.
+    QImage appIcon(int size) const;
     QImage surfacePicture(int level) const;
     QImage analysisFrame(int frame) const;
     QImage updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet) const;

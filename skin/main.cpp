@@ -68,6 +68,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
     ok = save(artist.scrollSheet(Sheet::Pressed), dir, QStringLiteral("Scroll_Down.bmp")) && ok;
     ok = save(artist.colorPanel(), dir, QStringLiteral("ColorPanel.bmp")) && ok;
     ok = save(artist.mousePicture(), dir, QStringLiteral("Mouse.png")) && ok;
+    ok = save(artist.appIcon(layout::kAppIconSize), dir, toQString(layout::kAppIconFile)) && ok;
     for (int level = 0; level < layout::kSurfaceLevels; ++level) {
         ok = save(artist.surfacePicture(level), dir, QStringLiteral("%1.bmp").arg(level * 10)) && ok;
     }
@@ -85,7 +86,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
 }
 
 bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
-    bool ok = true;
+    bool ok = save(artist.appIcon(layout::kAppIconSize), dir, toQString(layout::kAppIconFile));
     for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
         const QString name = toQString(screen.name);
         ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal.bmp")) && ok;

@@ -20,6 +20,7 @@
 #include "platform/linux/UdevHidMonitor.h"
 #include "profiles/DataFolder.h"
 #include "sim/VirtualTira.h"
+#include "layout/SkinFiles.h"
 #include "skinkit/SkinResources.h"
 
 #ifndef TIRA_VERSION
@@ -88,7 +89,9 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     window_ = std::make_unique<CTiraDlg>(std::move(setup), std::move(startup));
 
     const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
-    tray_ = std::make_unique<TrayIcon>(QIcon(QString::fromStdString((options_.skinFolder / "TIRA.png").string())), skinnedMenu);
+    const QIcon icon(QString::fromStdString((options_.skinFolder / std::string(layout::kAppIconFile)).string()));
+    QApplication::setWindowIcon(icon);
+    tray_ = std::make_unique<TrayIcon>(icon, skinnedMenu);
     tray_->setVirtualMouse(device_.virtualMouse != nullptr);
     connect(tray_.get(), &TrayIcon::showRequested, this, &CTiraApp::showWindow);
     connect(tray_.get(), &TrayIcon::exitRequested, this, &CTiraApp::exitProgram);

@@ -11,6 +11,9 @@ namespace tira::layout {
 inline constexpr std::string_view kSkinFolder = "TIRA_Skins";
 inline constexpr std::string_view kSkinFontFile = "NeoSansStd-Regular.otf";
 inline constexpr std::string_view kSkinFontFace = "NeoSansStd-Regular";
+// The programs' icon, in both skin folders.
+inline constexpr std::string_view kAppIconFile = "TIRA.png";
+inline constexpr int kAppIconSize = 256;
 
 // Slots, in loading order. A window's state sheets sit in consecutive slots
 // normal, over, down (and disable where the window has one).
