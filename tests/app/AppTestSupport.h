@@ -157,27 +157,24 @@ inline sim::VirtualTiraState factoryMouse() {
     return state;
 }
 
-// A main window on the virtual mouse and virtual time, in a data folder of its own,
-// with value pages in place of the three settings pages.
+class MainWindowRig;
+
+// Makes the rig's pages; the default puts value pages in place of the three settings
+// pages. A page's own tests plug the real page in through this.
+using RigPageFactory =
+    std::function<app::PageSet(QWidget* parent, pages::MainWindowServices& services, MainWindowRig& rig)>;
+
+// A main window on the virtual mouse and virtual time, in a data folder of its own.
 class MainWindowRig {
 public:
-    explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {})
+    explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {},
+                           RigPageFactory makePages = {})
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
         skin.LoadSkinImages();
         access = std::make_unique<desktop::MouseAccess>(mouse, clock, true);
-        app::PageFactory factory = [this](QWidget* parent, pages::MainWindowServices& services) {
-            app::PageSet set;
-            sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
-            lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-            set.sensor = sensor;
-            set.lighting = lighting;
-            set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(data.path()));
-            support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
-            set.support = support;
-            mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
-            set.mouseSettings = mouseSettings;
-            return set;
+        app::PageFactory factory = [this, makePages](QWidget* parent, pages::MainWindowServices& services) {
+            return makePages ? makePages(parent, services, *this) : valuePages(parent, services);
         };
         app::StartupProfiles startup = app::LoadStartupProfiles(data.path());
         refused = startup.refused;
@@ -219,6 +216,22 @@ public:
     }
 
     void settleDevice() { settle(device); }
+
+    // Value pages for the three settings pages, the library-only macro page and the
+    // support page, in the order the window makes its pages.
+    app::PageSet valuePages(QWidget* parent, pages::MainWindowServices& services) {
+        app::PageSet set;
+        sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
+        lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
+        set.sensor = sensor;
+        set.lighting = lighting;
+        set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(data.path()));
+        support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
+        set.support = support;
+        mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
+        set.mouseSettings = mouseSettings;
+        return set;
+    }
     // A left click with real mouse events in the middle of a widget.
     static void click(QWidget* widget) {
         QTest::mouseMove(widget);
