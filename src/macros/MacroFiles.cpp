@@ -4,8 +4,8 @@
 #include <set>
 #include <system_error>
 
-#include "profiles/FileIo.h"
-#include "profiles/TextCodec.h"
+#include "io/FileIo.h"
+#include "io/TextCodec.h"
 
 namespace tira {
 

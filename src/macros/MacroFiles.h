@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "io/DataStream.h"
 #include "macros/MacroLibrary.h"
-#include "profiles/DataStream.h"
 
 namespace tira {
 

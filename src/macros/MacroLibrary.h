@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "macros/ProfileMacro.h"
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
+#include "profiles/ProfileMacro.h"
 
 namespace tira {
 

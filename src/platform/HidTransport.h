@@ -44,6 +44,10 @@ struct HidError {
     static HidError ok() { return {}; }
 };
 
+// An error for a message: what the backend saw and the Windows number, "device gone
+// (1167)"; empty for no error.
+std::string HidErrorText(const HidError& error);
+
 // One top-level collection of a HID device, as enumeration reports it.
 struct HidInterfaceInfo {
     std::string path;

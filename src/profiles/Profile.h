@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "macros/ProfileMacro.h"
+#include "profiles/ProfileMacro.h"
 
 namespace tira {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "profiles/DataStream.h"
-#include "profiles/FileIo.h"
+#include "io/DataStream.h"
+#include "io/FileIo.h"
 #include "profiles/Profile.h"
 
 namespace tira {

@@ -21,7 +21,7 @@ struct Rig {
 
 struct CommandCase {
     const char* name;
-    std::function<DeviceResult(MouseLink&)> call;
+    std::function<CommandResult(MouseLink&)> call;
     std::array<std::uint8_t, 3> bytes; // command, sub-command, argument
     std::uint32_t waitMs;
     bool waitsAfterFailedSend;
@@ -46,7 +46,7 @@ TEST_P(Commands, SendTheirBytesAndWait) {
 TEST_P(Commands, AFailedSendIsAFailureAndSkipsThePoll) {
     const CommandCase& c = GetParam();
     Rig rig;
-    rig.mouse.failSetFeature(1, HidErrorKind::AccessDenied);
+    rig.mouse.faults().failSetFeature(1, HidErrorKind::AccessDenied);
     EXPECT_EQ(c.call(rig.link), DeviceResult::Failed);
     EXPECT_EQ(rig.mouse.getFeatureCount(), 0u);
     if (c.waitsAfterFailedSend) {
@@ -110,7 +110,7 @@ TEST(DeviceCommands, RepliesAreReadIntoTheOutputs) {
 
 TEST(DeviceCommands, OutputsStayUntouchedOnFailure) {
     Rig rig;
-    rig.mouse.queueReplyStatuses({4, 4, 4});
+    rig.mouse.faults().queueReplyStatuses({4, 4, 4});
     FirmwareVersionRecord record;
     record.version = 777;
     EXPECT_EQ(ReadFirmwareVersion(rig.link, record), DeviceResult::Failed);
@@ -187,7 +187,7 @@ TEST(WriteProfileImage, TooLongSendsNothing) {
 
 TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
     Rig rig;
-    rig.mouse.failSetFeature(2, HidErrorKind::AccessDenied); // the second half
+    rig.mouse.faults().failSetFeature(2, HidErrorKind::AccessDenied); // the second half
     const Profile p = profileWithMacro(1);
     EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Failed);
     EXPECT_EQ(rig.mouse.getFeatureCount(), 1u);             // only the first half's reply was polled
@@ -196,14 +196,14 @@ TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
     EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 1024, BuildProfileImage(p)->begin()));
 
     Rig second;
-    second.mouse.queueReplyStatuses({4, 4, 4}); // first half never confirmed
+    second.mouse.faults().queueReplyStatuses({4, 4, 4}); // first half never confirmed
     EXPECT_EQ(WriteProfileImage(second.link, p), DeviceResult::Failed);
     EXPECT_EQ(second.mouse.setFeatureCount(), 1u);
 }
 
 TEST(WriteProfileImage, TransientErrorIsSentAgainOnce) {
     Rig rig;
-    rig.mouse.failSetFeature(1, HidErrorKind::InvalidParameter);
+    rig.mouse.faults().failSetFeature(1, HidErrorKind::InvalidParameter);
     EXPECT_EQ(WriteProfileImage(rig.link, Profile{}), DeviceResult::Done);
     EXPECT_EQ(rig.mouse.setFeatureCount(), 3u);
 }

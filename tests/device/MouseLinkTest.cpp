@@ -31,11 +31,11 @@ TEST_P(ExchangeRules, SendsPollsAndWaitsAsTheMouseExpects) {
     MouseLink link(mouse, clock);
     ASSERT_TRUE(link.OpenMouseDevice());
     mouse.selectProfileOnMouse(2);
-    mouse.queueReplyStatuses(c.statuses);
-    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.failSetFeature(i, HidErrorKindFromWindows(c.setError));
+    mouse.faults().queueReplyStatuses(c.statuses);
+    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.faults().failSetFeature(i, HidErrorKindFromWindows(c.setError));
 
     std::uint8_t index = 9;
-    const DeviceResult result = ReadActiveProfile(link, index);
+    const CommandResult result = ReadActiveProfile(link, index);
 
     EXPECT_EQ(result == DeviceResult::Done, c.expectDone);
     EXPECT_EQ(index, c.expectDone ? 2 : 9);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/TextCodec.h"
+#include "io/TextCodec.h"
 
 namespace tira {
 namespace {

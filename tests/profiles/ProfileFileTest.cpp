@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
 #include "profiles/ProfileFile.h"
 
 namespace tira {

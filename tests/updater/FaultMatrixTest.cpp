@@ -48,7 +48,7 @@ protected:
     // Some time later the user starts the updater again, and accepts its offer if
     // it makes one.
     void runAgain() {
-        mouse->clearFaults();
+        mouse->faults().clear();
         clock.advance(10'000);
         view.reset();
         std::filesystem::remove(logPath());
@@ -79,11 +79,11 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
         start();
         ASSERT_EQ(view.last(), S::UpdateFirmware);
         switch (fault) {
-        case Fault::Unplug: mouse->unplugBeforeReport(n); break;
-        case Fault::SetDenied: mouse->failSetFeature(n, HidErrorKind::AccessDenied); break;
-        case Fault::GetDenied: mouse->failGetFeature(n, HidErrorKind::AccessDenied); break;
-        case Fault::SetRetried: mouse->failSetFeature(n, HidErrorKind::Crc); break;
-        case Fault::GetRetried: mouse->failGetFeature(n, HidErrorKind::Crc); break;
+        case Fault::Unplug: mouse->faults().unplugBeforeReport(n); break;
+        case Fault::SetDenied: mouse->faults().failSetFeature(n, HidErrorKind::AccessDenied); break;
+        case Fault::GetDenied: mouse->faults().failGetFeature(n, HidErrorKind::AccessDenied); break;
+        case Fault::SetRetried: mouse->faults().failSetFeature(n, HidErrorKind::Crc); break;
+        case Fault::GetRetried: mouse->faults().failGetFeature(n, HidErrorKind::Crc); break;
         }
         pressOk();
         const std::vector<S>& screens = view.screens;
@@ -144,7 +144,7 @@ TEST_F(DeviceFaults, WrongReadBackSumsAreRewrittenFiveTimesAtMost) {
         view.reset();
         std::filesystem::remove(logPath());
         update(c.tag, 3000);
-        mouse->wrongReadBackSums(21, c.wrongSums);
+        mouse->faults().wrongReadBackSums(21, c.wrongSums);
         pressOk();
         EXPECT_EQ(completed(), c.succeeds);
         EXPECT_EQ(view.last(), c.succeeds ? S::SuccessfullyUpdate : S::EncounteredProblem);
@@ -157,7 +157,7 @@ TEST_F(DeviceFaults, WrongReadBackSumsAreRewrittenFiveTimesAtMost) {
 TEST_F(DeviceFaults, ABlockStoredWrongIsCaughtByReadBackOrByComplete) {
     // Read back: the block is written again and the update completes.
     update("F103", 3000);
-    mouse->corruptNextWrite(21);
+    mouse->faults().corruptNextWrite(21);
     pressOk();
     EXPECT_TRUE(completed());
     EXPECT_EQ(mouse->flashBytes(), asBlocks(fub.first));
@@ -167,7 +167,7 @@ TEST_F(DeviceFaults, ABlockStoredWrongIsCaughtByReadBackOrByComplete) {
     view.reset();
     std::filesystem::remove(logPath());
     update("F103", 95 * 1024);
-    mouse->corruptNextWrite(20 + 90);
+    mouse->faults().corruptNextWrite(20 + 90);
     pressOk();
     EXPECT_FALSE(completed());
     EXPECT_EQ(view.last(), S::EncounteredProblem);
@@ -209,7 +209,7 @@ TEST_F(DeviceFaults, ReEnumeration) {
 
 TEST_F(DeviceFaults, EnterBootloaderRequestIsTriedFourTimes) {
     update("F103", 3000);
-    mouse->failSetFeature(1, HidErrorKind::AccessDenied);
+    mouse->faults().failSetFeature(1, HidErrorKind::AccessDenied);
     pressOk();
     EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
     EXPECT_EQ(logLines()[1], kLogRequestFailedFirst);
@@ -242,7 +242,7 @@ TEST_F(DeviceFaults, BusyStorms) {
             // After the first block: the next block's write reply stays busy.
             if (value == 2 && !stormed && view.progress.size() == 2) {
                 stormed = true;
-                mouse->queueReplyStatuses(std::vector<std::uint8_t>(c.replies, c.status));
+                mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(c.replies, c.status));
             }
         };
         pressOk();

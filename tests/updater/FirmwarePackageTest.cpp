@@ -269,7 +269,7 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
 
 std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
 
-TEST(ProfileString, ReadsLikeTheWindowsService) {
+TEST(IniString, ReadsLikeTheWindowsService) {
     const auto file = text("; comment\r\n"
                            "Name=before any section\r\n"
                            "  [ firmware ]  \r\n"
@@ -283,35 +283,35 @@ TEST(ProfileString, ReadsLikeTheWindowsService) {
                            "Extra=1\r\n"
                            "[Firmware]\r\n"
                            "Late=in a second section of the same name\r\n");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Name"), "fw 1.27.fub");
-    EXPECT_EQ(ReadProfileString(file, "FIRMWARE", "Version"), "1.27");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Quoted"), "x");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Half"), "\"x");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Bare"), "");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Missing"), "");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Extra"), "");
-    EXPECT_EQ(ReadProfileString(file, "Other", "extra"), "1");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Late"), "");
-    EXPECT_EQ(ReadProfileString(file, "None", "Name"), "");
-    EXPECT_EQ(ReadProfileString({}, "Firmware", "Name"), "");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Name"), "fw 1.27.fub");
+    EXPECT_EQ(ReadIniString(file, "FIRMWARE", "Version"), "1.27");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Quoted"), "x");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Half"), "\"x");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Bare"), "");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Missing"), "");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Extra"), "");
+    EXPECT_EQ(ReadIniString(file, "Other", "extra"), "1");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Late"), "");
+    EXPECT_EQ(ReadIniString(file, "None", "Name"), "");
+    EXPECT_EQ(ReadIniString({}, "Firmware", "Name"), "");
 }
 
-TEST(ProfileString, CutsValuesToTheBufferAndReadsOtherEncodings) {
+TEST(IniString, CutsValuesToTheBufferAndReadsOtherEncodings) {
     const std::string long300(300, 'a');
-    EXPECT_EQ(ReadProfileString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
+    EXPECT_EQ(ReadIniString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
     // 259 characters, not bytes: a two-byte character is never cut in half.
     std::string wide;
     for (int i = 0; i < 300; ++i) wide += "\xC3\xA9";
-    const std::string cut = ReadProfileString(text("[F]\nK=" + wide + "\n"), "F", "K");
+    const std::string cut = ReadIniString(text("[F]\nK=" + wide + "\n"), "F", "K");
     EXPECT_EQ(cut.size(), 259u * 2);
 
-    EXPECT_EQ(ReadProfileString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
+    EXPECT_EQ(ReadIniString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
     std::vector<std::uint8_t> utf16{0xFF, 0xFE};
     for (char c : std::string("[F]\r\nK=v\xE9\r\n")) {
         utf16.push_back(static_cast<std::uint8_t>(c));
         utf16.push_back(0);
     }
-    EXPECT_EQ(ReadProfileString(utf16, "F", "K"), "v\xC3\xA9");
+    EXPECT_EQ(ReadIniString(utf16, "F", "K"), "v\xC3\xA9");
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     view.reset();
     fub.vendorId = 0x22D4;
     package(320, 3000);
-    mouse->failGetFeature(2, HidErrorKind::AccessDenied);
+    mouse->faults().failGetFeature(2, HidErrorKind::AccessDenied);
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
     EXPECT_EQ(flow->screenState(), kStateStart);
