@@ -26,7 +26,13 @@ struct ProcessResult {
 
 std::string quote(const std::string& word) {
     std::string quoted = "'";
-    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : word) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
     return quoted + "'";
 }
 
@@ -186,7 +192,7 @@ TEST_F(Tiractl, AbsentMouse) {
     ASSERT_EQ(run({"sim", "unplug"}).status, 0);
     const ProcessResult applied = run({"apply"});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_THAT(applied.err, HasSubstr("TIRA mouse not found"));
+    EXPECT_THAT(applied.err, HasSubstr("TIRA mouse not found (no TIRA is connected)"));
     EXPECT_EQ(run({"version"}).status, 1);
     EXPECT_EQ(run({"devices"}).out, "no TIRA present\n");
     ASSERT_EQ(run({"sim", "plug"}).status, 0);
@@ -276,6 +282,24 @@ TEST_F(Tiractl, PrintsTheShippedUdevRule) {
     const ProcessResult rule = run({"udev-rule"});
     EXPECT_EQ(rule.status, 0);
     EXPECT_EQ(rule.out, readFile(std::filesystem::path(TIRA_SOURCE_DIR) / "packaging" / "70-tira.rules"));
+}
+
+TEST_F(Tiractl, DeviceAndStateFileFailuresExitWithOne) {
+    // A damaged virtual-mouse state file is a failure, not a usage error.
+    write("mouse.state", "not a virtual mouse\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"version"}, {"sim", "status"}, {"apply"},
+          {"firmware", "update", samplePackage("long").string(), "--yes"}}) {
+        const ProcessResult result = run(args);
+        EXPECT_EQ(result.status, 1) << ::testing::PrintToString(args);
+        EXPECT_THAT(result.err, HasSubstr("cannot use the virtual mouse")) << ::testing::PrintToString(args);
+    }
+    std::filesystem::remove(temp.path() / "mouse.state");
+
+    // A trace file that cannot be written.
+    const ProcessResult trace = run({"--trace", (temp.path() / "no folder" / "trace.jsonl").string(), "version"});
+    EXPECT_EQ(trace.status, 1);
+    EXPECT_THAT(trace.err, HasSubstr("cannot write the trace file"));
 }
 
 TEST_F(Tiractl, UsageErrors) {
