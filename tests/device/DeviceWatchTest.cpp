@@ -62,6 +62,8 @@ TEST(ApplyProfilesToMouse, AbsentMouseSendsNothing) {
     const ApplyDeviceResult result = ApplyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "TIRA mouse not found");
+    EXPECT_EQ(result.reason, "no TIRA is connected");
+    for (const CommandResult& write : result.writes) EXPECT_EQ(write.error.kind, HidErrorKind::NotOpen);
     EXPECT_EQ(program.mouse.setFeatureCount(), 0u);
     EXPECT_FALSE(program.link.isOpen());
 }
@@ -81,6 +83,7 @@ TEST(ApplyProfilesToMouse, TooLongProfileIsSkippedAndFailedActivationReported) {
     const ApplyDeviceResult failed = ApplyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, "TIRA mouse not found");
+    EXPECT_EQ(failed.reason, "activating profile 1: injected fault (5)");
 }
 
 TEST(DeviceWatch, ArrivalShowsTheVersionAndRemovalClearsIt) {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 #include "UpdateFlowFixture.h"
 #include "updater/ProgrammingSequence.h"
@@ -67,9 +67,14 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
     const auto reports = static_cast<int>(mouse->setFeatureCount() + mouse->getFeatureCount() - before);
     ASSERT_GT(reports, 20);
 
-    const std::set<std::string> failureLines{kLogRequestFailed, kLogBootloaderMissing, kLogEchoFailed,
-                                             kLogInfoFailed,    kLogStartFailed,       kLogBlockFailed,
-                                             kLogCompleteFailed};
+    // The last log line of each failure, and the step the flow names for it.
+    const std::map<std::string, UpdateStep> failureLines{{kLogRequestFailed, UpdateStep::EnterBootloader},
+                                                         {kLogBootloaderMissing, UpdateStep::BootloaderMissing},
+                                                         {kLogEchoFailed, UpdateStep::Echo},
+                                                         {kLogInfoFailed, UpdateStep::Info},
+                                                         {kLogStartFailed, UpdateStep::Start},
+                                                         {kLogBlockFailed, UpdateStep::WriteBlock},
+                                                         {kLogCompleteFailed, UpdateStep::Complete}};
     const Fault fault = GetParam().fault;
     for (int n = 1; n <= reports; ++n) {
         SCOPED_TRACE("fault before report " + std::to_string(n));
@@ -95,7 +100,17 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
             EXPECT_EQ(view.last(), S::EncounteredProblem);
             const auto lines = logLines();
             ASSERT_FALSE(lines.empty());
-            EXPECT_TRUE(failureLines.contains(lines.back())) << lines.back();
+            ASSERT_TRUE(failureLines.contains(lines.back())) << lines.back();
+            // The flow says where it stopped, the same step the log names, and why.
+            const std::optional<UpdateFailure> failure = flow->failure();
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->step, failureLines.at(lines.back())) << failure->text();
+            if (fault == Fault::SetDenied || fault == Fault::GetDenied) {
+                EXPECT_EQ(failure->error.kind, HidErrorKind::AccessDenied) << failure->text();
+            }
+        }
+        if (view.last() == S::EncounteredProblem) {
+            EXPECT_TRUE(flow->failure());
         }
         if (fault == Fault::SetRetried || fault == Fault::GetRetried) {
             EXPECT_TRUE(completed) << "a transient error that one retry clears must not stop the update";

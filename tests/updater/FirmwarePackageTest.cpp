@@ -178,6 +178,57 @@ TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
     EXPECT_EQ(package.second.blockCount, 0u);
 }
 
+TEST(FirmwareFileHeader, TheWriterAndTheParserAgreeOnEveryField) {
+    FirmwareFileHeader full;
+    full.headerSize = kLongHeaderSize;
+    full.firstLength = 0x01020304;
+    full.firstSum = 0x05060708;
+    full.firstTag = "F103";
+    full.secondLength = 0x090A0B0C;
+    full.secondSum = 0x0D0E0F10;
+    full.secondTag = "L1";
+    full.vendorId = 0x1112;
+    full.productId = 0x1314;
+    full.firmwareVersion = 0x1516;
+    full.keptField2 = 0x1718191A;
+    full.keptField34 = 0x1B1C;
+    full.keptField36 = 0x1D1E;
+    full.keptField40 = 0x1F202122;
+    full.description = u"VIRTUAL TIRA";
+
+    // A short header stores no tags and nothing of a second image or the kept fields.
+    FirmwareFileHeader shortOne;
+    shortOne.headerSize = kShortHeaderSize;
+    shortOne.firstLength = 7000;
+    shortOne.firstSum = 0xDEADBEEF;
+    shortOne.vendorId = 0x22D4;
+    shortOne.productId = 0x130C;
+    shortOne.firmwareVersion = 128;
+    shortOne.description = u"VIRTUAL TIRA";
+
+    for (const FirmwareFileHeader& written : {full, shortOne}) {
+        const std::vector<std::uint8_t> bytes = WriteFirmwareHeader(written);
+        ASSERT_EQ(bytes.size(), written.headerSize);
+        FirmwareFileHeader parsed;
+        ASSERT_EQ(ParseFirmwareHeader(bytes, parsed), PackageError::None);
+        EXPECT_EQ(parsed, written);
+        EXPECT_EQ(WriteFirmwareHeader(parsed), bytes);
+    }
+    // Where the fields lie: the long header's version at 38, the short one's at 10.
+    EXPECT_EQ(WriteFirmwareHeader(full)[38], 0x16);
+    EXPECT_EQ(WriteFirmwareHeader(shortOne)[10], 128);
+
+    // A description of other than twelve units is padded or cut to twelve.
+    FirmwareFileHeader other = shortOne;
+    other.description = u"AB";
+    FirmwareFileHeader parsed;
+    ASSERT_EQ(ParseFirmwareHeader(WriteFirmwareHeader(other), parsed), PackageError::None);
+    EXPECT_EQ(parsed.description, std::u16string(u"AB") + std::u16string(10, u'\0'));
+    other.description = u"0123456789ABCDEF";
+    ASSERT_EQ(ParseFirmwareHeader(WriteFirmwareHeader(other), parsed), PackageError::None);
+    EXPECT_EQ(parsed.description, u"0123456789AB");
+}
+
 TEST_F(FirmwareFileTest, MissingFileIsLogged) {
     FirmwarePackage package;
     EXPECT_EQ(ReadFirmwareFile(temp.path() / "none.fub", log, package), PackageError::CannotOpen);
