@@ -21,6 +21,8 @@ inline constexpr std::uint32_t kArrivalSettleMs = 900;
 // "130c", each somewhere after its first character.
 bool IsTiraInterfacePath(std::string_view path);
 
+// Kept for the main window, which is still to come: it owns one and calls it from
+// its device notifications and its two-second timer.
 class DeviceWatch {
 public:
     explicit DeviceWatch(MouseLink& link) : link_(link) {}

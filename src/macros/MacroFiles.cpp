@@ -136,8 +136,6 @@ std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes,
     return paths;
 }
 
-std::string MacroFileName(std::u16string_view macroName) { return SafeFileStem(macroName) + kMacroFileExtension; }
-
 MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
     MacroLoadReport report;
     if (current_ != nullptr) {

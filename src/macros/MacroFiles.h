@@ -29,8 +29,4 @@ DataStream SerializeMacroIndex(const std::vector<std::u16string>& paths);
 // yields the entries that were whole, and `error` says so.
 std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
-// The file name a macro is saved under, before the collision rule: a safe stem of
-// its name plus ".macro".
-std::string MacroFileName(std::u16string_view macroName);
-
 } // namespace tira

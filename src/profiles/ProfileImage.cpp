@@ -67,22 +67,6 @@ void putStep(ProfileImage& image, std::size_t offset, const DpiStage& stage) {
     Put16(image, offset + 2, stage.y);
 }
 
-// The action class and value of a button; no macro offset or count yet.
-ImageButtonEntry buttonAction(const ButtonAssignment& assignment, const CProfileMacro& macro) {
-    const ActionBytes action =
-        assignment.function < kButtonFunctionCount ? kFixedActions[assignment.function] : ActionBytes{0xFF, 0x00};
-    ImageButtonEntry entry{action.actionClass, action.value, 0, 0};
-    if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
-        entry.value =
-            static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
-    } else if (isMacroButton(assignment)) {
-        const bool holdsRelease =
-            std::any_of(macro.events.begin(), macro.events.end(), [](const CMacroEvent& e) { return e.up == 1; });
-        entry.value = holdsRelease ? kMacroWithRelease : kMacroPressOnly;
-    }
-    return entry;
-}
-
 template <std::size_t Size>
 std::span<std::uint8_t, Size> field(ProfileImage& image, std::size_t at) {
     return std::span<std::uint8_t, Size>(image.data() + at, Size);
@@ -118,10 +102,19 @@ ImageMacroEvent ReadImageMacroEvent(std::span<const std::uint8_t, kMacroEventSiz
     return {bytes[0], Get16(bytes, 1), bytes[3], Get24(bytes, 4)};
 }
 
-std::array<std::uint8_t, kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment, const CProfileMacro& macro) {
-    std::array<std::uint8_t, kButtonEntrySize> bytes{};
-    PutButtonEntry(bytes, buttonAction(assignment, macro));
-    return bytes;
+ImageButtonEntry ButtonAction(const ButtonAssignment& assignment, const CProfileMacro& macro) {
+    const ActionBytes action =
+        assignment.function < kButtonFunctionCount ? kFixedActions[assignment.function] : ActionBytes{0xFF, 0x00};
+    ImageButtonEntry entry{action.actionClass, action.value, 0, 0};
+    if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
+        entry.value =
+            static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
+    } else if (isMacroButton(assignment)) {
+        const bool holdsRelease =
+            std::any_of(macro.events.begin(), macro.events.end(), [](const CMacroEvent& e) { return e.up == 1; });
+        entry.value = holdsRelease ? kMacroWithRelease : kMacroPressOnly;
+    }
+    return entry;
 }
 
 std::size_t CountImageMacroEvents(const Profile& profile) {
@@ -181,7 +174,7 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
     for (std::size_t n = 0; n < kButtonCount; ++n) {
         const ButtonAssignment& assignment = p.buttons[n];
         const CProfileMacro& macro = isMacroButton(assignment) ? effectiveMacro(p, n) : emptyMacro();
-        ImageButtonEntry entry = buttonAction(assignment, macro);
+        ImageButtonEntry entry = ButtonAction(assignment, macro);
         if (isMacroButton(assignment)) {
             entry.macroOffset = static_cast<std::uint16_t>(macroOffset);
             entry.macroCount = static_cast<std::uint16_t>(macro.events.size());

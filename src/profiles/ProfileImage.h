@@ -89,9 +89,9 @@ ImageMacroEvent ReadImageMacroEvent(std::span<const std::uint8_t, image_layout::
 inline constexpr std::uint8_t kMacroPressOnly = 0xFE;
 inline constexpr std::uint8_t kMacroWithRelease = 0x01;
 
-// The 7-byte entry of one button, without the macro offset and count.
-std::array<std::uint8_t, image_layout::kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment,
-                                                                     const CProfileMacro& macro);
+// The action class and value of a button's entry; the macro offset and count are
+// left at zero for the image builder to fill in.
+ImageButtonEntry ButtonAction(const ButtonAssignment& assignment, const CProfileMacro& macro);
 
 // The number of macro events the image of this profile lays out.
 std::size_t CountImageMacroEvents(const Profile& profile);

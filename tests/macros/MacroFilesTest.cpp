@@ -145,12 +145,6 @@ TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
     }
 }
 
-TEST(MacroIndexTest, MacroFileNameIsASafeStem) {
-    EXPECT_EQ(MacroFileName(u"combo"), "combo.macro");
-    EXPECT_EQ(MacroFileName(u"a/b"), SafeFileStem(u"a/b") + ".macro");
-    EXPECT_EQ(MacroFileName(u"a/b").find('/'), std::string::npos);
-}
-
 // A fresh <temporary>/<unique>/Macros folder, removed with its parent afterwards.
 class MacroFolderTest : public ::testing::Test {
 protected:

@@ -116,7 +116,8 @@ TEST(ProfileImage, ActionBytesOfEveryFunction) {
         {5, {0x09, 0xF0}},  {6, {0x09, 0xF2}},  {8, {0x08, 0xF1}}, {9, {0x08, 0xF0}}, {10, {0x08, 0xF2}},
         {11, {0x01, 0x01}}, {12, {0x01, 0xFF}}, {15, {0xFF, 0x00}}};
     for (const auto& [function, bytes] : table) {
-        const auto entry = ButtonEntry({0, function, 0, 0}, CProfileMacro{});
+        std::array<std::uint8_t, 7> entry{};
+        PutButtonEntry(entry, ButtonAction({0, function, 0, 0}, CProfileMacro{}));
         EXPECT_THAT(entry, ElementsAreArray({bytes[0], bytes[1], std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0},
                                              std::uint8_t{0}, std::uint8_t{0x0F}}))
             << "function " << int{function};
