@@ -20,9 +20,6 @@
 
 namespace tira {
 
-// Reply status byte (byte 1 of a command reply).
-inline constexpr std::uint8_t kReplyDone = 1;
-inline constexpr std::uint8_t kReplyBusy = 4;
 inline constexpr std::uint32_t kBusyPauseMs = 20;
 inline constexpr int kReplyPolls = 5;
 inline constexpr int kBusyPollThatFails = 2; // counting from 0: the third poll

@@ -65,52 +65,52 @@ void VirtualFirmware::runCommand(const CommandReport& command) {
     const CommandFields fields = ParseCommandReport(command);
     switch (fields.command) {
     case kReadFirmwareVersion:
-        answer(kStatusDone, times.firmwareVersionMs);
+        answer(kReplyDone, times.firmwareVersionMs);
         Put16(reply_, kFirmwareVersionOffset, state.firmwareVersion);
         std::copy(kBuildTag.begin(), kBuildTag.end(), reply_.begin() + kFirmwareExtra);
         return;
     case updater::kReadControllerTag:
-        answer(kStatusDone, times.controllerTagMs);
+        answer(kReplyDone, times.controllerTagMs);
         std::copy_n(state.controllerTag.begin(), std::min(state.controllerTag.size(), updater::kTagSize),
                     reply_.begin() + updater::kTagOffset);
         return;
     case updater::kEnterBootloader:
         if (!std::equal(state.bootloaderRequest.begin(), state.bootloaderRequest.end(),
                         command.begin() + updater::kBootloaderRequestOffset)) {
-            return answer(kStatusRejected, 0);
+            return answer(kReplyRejected, 0);
         }
-        answer(kStatusDone, times.enterBootloaderMs);
+        answer(kReplyDone, times.enterBootloaderMs);
         mouse_.scheduleRestart(VirtualMode::Bootloader, mouse_.restartTimes_.bootloaderArrivalMs);
         return;
     case kActiveProfile:
-        answer(kStatusDone, times.activeProfileMs);
+        answer(kReplyDone, times.activeProfileMs);
         reply_[kReplyData] = state.activeProfile;
         return;
     case kActivateProfile:
-        if (fields.argument >= kProfileCount) return answer(kStatusRejected, 0);
+        if (fields.argument >= kProfileCount) return answer(kReplyRejected, 0);
         state.activeProfile = fields.argument;
-        return answer(kStatusDone, times.activateMs);
+        return answer(kReplyDone, times.activateMs);
     case kSurface:
-        if (fields.subCommand == kSurfaceStart) return answer(kStatusDone, times.surfaceMs);
+        if (fields.subCommand == kSurfaceStart) return answer(kReplyDone, times.surfaceMs);
         if (fields.subCommand == kSurfaceRead) {
-            answer(kStatusDone, times.surfaceMs);
+            answer(kReplyDone, times.surfaceMs);
             reply_[kReplyData] = state.surfaceQuality;
             return;
         }
-        return answer(kStatusRejected, 0);
+        return answer(kReplyRejected, 0);
     case kLiftOff:
         if (fields.argument > kMaxLiftOffDistance ||
             (fields.subCommand != kLiftOffTest && fields.subCommand != kLiftOffSave)) {
-            return answer(kStatusRejected, 0);
+            return answer(kReplyRejected, 0);
         }
         if (fields.subCommand == kLiftOffTest) {
             state.testedLiftOff = fields.argument;
-            return answer(kStatusDone, times.liftOffTestMs);
+            return answer(kReplyDone, times.liftOffTestMs);
         }
         state.storedLiftOff = fields.argument;
         state.testedLiftOff = 0;
-        return answer(kStatusDone, times.liftOffSaveMs);
-    default: return answer(kStatusRejected, 0);
+        return answer(kReplyDone, times.liftOffSaveMs);
+    default: return answer(kReplyRejected, 0);
     }
 }
 
@@ -118,13 +118,13 @@ HidError VirtualFirmware::takeImageHalf(std::span<const std::uint8_t> report) {
     const std::optional<SettingsImageHalf> half = ParseSettingsImageReport(report);
     if (!half) return {HidErrorKind::InvalidParameter, "malformed settings-image report"};
     if (half->profileIndex >= kProfileCount || half->half > 1) {
-        answer(kStatusRejected, 0);
+        answer(kReplyRejected, 0);
         return HidError::ok();
     }
     std::copy(half->bytes.begin(), half->bytes.end(),
               mouse_.state_.images[half->profileIndex].begin() +
                   static_cast<std::ptrdiff_t>(half->half * kImageHalfSize));
-    answer(kStatusDone, mouse_.times_.imageHalfMs);
+    answer(kReplyDone, mouse_.times_.imageHalfMs);
     return HidError::ok();
 }
 
@@ -152,7 +152,7 @@ HidError VirtualFirmware::get(std::span<std::uint8_t> report) {
     if (const auto queued = mouse_.faults_.takeQueuedStatus()) {
         out = BuildCommandReply(*queued);
     } else if (mouse_.clock_.nowMs() < replyReadyAt_) {
-        out = BuildCommandReply(kStatusBusy);
+        out = BuildCommandReply(kReplyBusy);
     }
     std::copy(out.begin(), out.end(), report.begin());
     return HidError::ok();

@@ -24,13 +24,15 @@ VirtualTira::VirtualTira(Clock& clock, VirtualTiraState state)
       bootloader_(std::make_unique<VirtualBootloader>(*this)) {}
 VirtualTira::~VirtualTira() = default;
 
+// Paths in the form hidraw gives a HID device: bus, vendor, product, instance.
 std::string VirtualTira::vendorCollectionPath() const {
-    const char* product = state_.mode == VirtualMode::Bootloader ? "130B" : "130C";
-    return std::string("virtual://0003:22D4:") + product + "." + std::to_string(state_.plugCount) + "/vendor";
+    const std::uint16_t product = state_.mode == VirtualMode::Bootloader ? kTiraBootloaderProductId : kTiraProductId;
+    return "virtual://0003:" + UsbIdText(kTiraVendorId, product) + "." + std::to_string(state_.plugCount) + "/vendor";
 }
 
 std::string VirtualTira::pointerCollectionPath() const {
-    return "virtual://0003:22D4:130C." + std::to_string(state_.plugCount) + "/pointer";
+    return "virtual://0003:" + UsbIdText(kTiraVendorId, kTiraProductId) + "." + std::to_string(state_.plugCount) +
+           "/pointer";
 }
 
 std::vector<std::string> VirtualTira::currentPaths() const {

@@ -37,10 +37,9 @@ struct RestartTimes {
     std::uint32_t normalArrivalMs = 3000;     // after a completed image, until the firmware enumerates
 };
 
-// Reply statuses the mouse can give.
-inline constexpr std::uint8_t kStatusDone = 1;
-inline constexpr std::uint8_t kStatusRejected = 2;
-inline constexpr std::uint8_t kStatusBusy = 4;
+// What the virtual mouse answers to a command it does not take (besides the wire's
+// kReplyDone and kReplyBusy).
+inline constexpr std::uint8_t kReplyRejected = 2;
 
 // How long the mouse works on each command before its reply is ready; a poll
 // that comes earlier is answered "busy". Each is shorter than the pause the

@@ -33,6 +33,9 @@ inline constexpr std::size_t kSubCommandByte = 2;
 inline constexpr std::size_t kArgumentByte = 5;
 inline constexpr std::size_t kStatusByte = 1;
 inline constexpr std::size_t kReplyData = 16;
+// The statuses of a normal-mode reply the programs act on; the mouse may answer others.
+inline constexpr std::uint8_t kReplyDone = 1;
+inline constexpr std::uint8_t kReplyBusy = 4;
 
 // Data report, 1041 bytes: the command in byte 1 as above, then 1024 data bytes
 // from byte 16; the last byte stays zero. Settings images travel in these (0x61),
