@@ -26,13 +26,7 @@ struct ProcessResult {
 
 std::string quote(const std::string& word) {
     std::string quoted = "'";
-    for (char c : word) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -47,9 +41,15 @@ protected:
     ProcessResult run(const std::vector<std::string>& args) {
         std::string command = quote(TIRACTL) + " --data-dir " + quote(temp.path().string()) + " --device " +
                               quote("sim:" + (temp.path() / "mouse.state").string()) + " --clock virtual";
-        for (const std::string& arg : args) command += " " + quote(arg);
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a text
+        // literal put in front of a temporary string in optimised builds.
+        for (const std::string& arg : args) {
+            command += ' ';
+            command += quote(arg);
+        }
         const auto errFile = temp.path() / "stderr.txt";
-        command += " </dev/null 2>" + quote(errFile.string());
+        command += " </dev/null 2>";
+        command += quote(errFile.string());
         ProcessResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return result;
