@@ -30,7 +30,7 @@ struct CommandResult {
     // "" when done; otherwise the reason for a message, "the mouse stayed busy (31)".
     std::string reason() const;
 
-    friend bool operator==(const CommandResult& result, DeviceResult code) { return result.code == code; }
+    friend bool operator==(const CommandResult& result, DeviceResult expected) { return result.code == expected; }
 };
 std::ostream& operator<<(std::ostream& out, const CommandResult& result);
 
