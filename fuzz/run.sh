@@ -27,7 +27,7 @@ if ((${#missing[@]})); then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTIRA_LIBFUZZER=ON -DTIRA_BUILD_TESTS=OFF -DTIRA_BUILD_BENCH=OFF >/dev/null
+  -DTIRA_LIBFUZZER=ON -DTIRA_WERROR=ON -DTIRA_BUILD_TESTS=OFF -DTIRA_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "${TIRA_JOBS:-2}" --target "${targets[@]}"
 
 status=0

@@ -44,7 +44,8 @@ fi
 jobs=${TIRA_JOBS:-2}
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  # Warnings are errors in the project's own builds (and so in CI).
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRA_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
 }
 

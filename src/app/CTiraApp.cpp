@@ -18,7 +18,7 @@
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
 #include "platform/linux/UdevHidMonitor.h"
-#include "profiles/DataFolder.h"
+#include "io/DataFolder.h"
 #include "sim/VirtualTira.h"
 #include "layout/SkinFiles.h"
 #include "skinkit/SkinResources.h"

@@ -16,7 +16,7 @@
 #include "layout/WindowLayouts.h"
 #include "pages/dialogs/CPopDlg.h"
 #include "pages/dialogs/CRenameDlg.h"
-#include "profiles/DataFolder.h"
+#include "io/DataFolder.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/SystemSettingsApply.h"
 #include "skinkit/CZulButton.h"
@@ -277,13 +277,16 @@ void CTiraDlg::finishApply(const ApplyDeviceResult& result, std::vector<std::str
     QStringList lines;
     for (const std::string& problem : fileProblems) lines << QStringLiteral("Not saved: ") + toQ(problem);
     if (!result.ok) {
+        // The verbatim text, then why, where the link knows.
         lines << toQ(result.message);
+        if (!result.reason.empty()) lines << toQ(result.reason);
     } else {
         for (std::size_t k = 0; k < kProfileCount; ++k) {
-            if (result.writes[k] == DeviceResult::MacrosTooLong) {
+            const CommandResult& write = result.writes[k];
+            if (write == DeviceResult::MacrosTooLong) {
                 lines << QStringLiteral("Profile %1 was not written into the mouse: its macros are too long.").arg(k + 1);
-            } else if (result.writes[k] != DeviceResult::Done) {
-                lines << QStringLiteral("Profile %1 was not written into the mouse.").arg(k + 1);
+            } else if (write != DeviceResult::Done) {
+                lines << QStringLiteral("Profile %1 was not written into the mouse: %2").arg(k + 1).arg(toQ(write.reason()));
             }
         }
     }

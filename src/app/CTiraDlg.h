@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "device/Apply.h"
 #include "device/DeviceWatch.h"
 #include "pages/PageContract.h"
 #include "platform/SystemMouseSettings.h"

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -11,13 +12,12 @@
 #include <vector>
 
 #include "app/CTiraApp.h"
-#include "cli/Cli.h"
-#include "cli/DeviceSession.h"
 #include "desktop/AppSeams.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/SingleInstance.h"
+#include "session/DeviceSession.h"
+#include "session/SessionOptions.h"
 #include "platform/desktop/DesktopMouseSettings.h"
-#include "profiles/DataFolder.h"
 #include "skinkit/SkinResources.h"
 
 #ifndef TIRA_VERSION
@@ -43,45 +43,39 @@ const char* const kUsage =
 
 int main(int argc, char** argv) {
     using namespace tira;
-    cli::Args args(std::vector<std::string>(argv + 1, argv + argc));
-    if (args.takeFlag("--help") || args.takeFlag("-h")) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    auto takeFlag = [&words](std::string_view flag) {
+        const auto it = std::find(words.begin(), words.end(), flag);
+        if (it == words.end()) return false;
+        words.erase(it);
+        return true;
+    };
+    if (takeFlag("--help") || takeFlag("-h")) {
         std::cout << kUsage;
         return 0;
     }
-    if (args.takeFlag("--version")) {
+    if (takeFlag("--version")) {
         std::cout << "tira " << TIRA_VERSION << '\n';
         return 0;
     }
-    const bool hidden = args.takeFlag("--hidden");
-    const bool quit = args.takeFlag("--quit");
-    cli::GlobalOptions options;
-    for (const char* name : {"--device", "--clock", "--trace", "--data-dir"}) {
-        bool missing = false;
-        const std::optional<std::string> value = args.takeOption(name, missing);
-        if (missing) {
-            std::cerr << "tira: " << name << " needs a value\n";
-            return 2;
-        }
-        if (!value) continue;
-        const std::string n = name;
-        if (n == "--device") options.device = *value;
-        if (n == "--clock") options.clock = *value;
-        if (n == "--trace") options.trace = *value;
-        if (n == "--data-dir") options.dataDir = *value;
-    }
-    if (!args.empty()) {
-        std::cerr << "tira: unknown argument " << args[0] << '\n' << kUsage;
+    const bool hidden = takeFlag("--hidden");
+    const bool quit = takeFlag("--quit");
+    session::SessionOptions options;
+    std::string error;
+    if (!session::TakeSessionOptions(words, options, error)) {
+        std::cerr << "tira: " << error << '\n';
         return 2;
     }
-    std::filesystem::path dataFolder;
-    if (options.dataDir) {
-        dataFolder = *options.dataDir;
-    } else if (auto folder = DataFolder()) {
-        dataFolder = *folder;
-    } else {
-        std::cerr << "tira: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n";
+    if (!words.empty()) {
+        std::cerr << "tira: unknown argument " << words.front() << '\n' << kUsage;
+        return 2;
+    }
+    const std::optional<std::filesystem::path> resolved = session::ResolveDataFolder(options, error);
+    if (!resolved) {
+        std::cerr << "tira: " << error << '\n';
         return 1;
     }
+    const std::filesystem::path dataFolder = *resolved;
     const QString key = desktop::ConfigurationProgramKey(dataFolder);
 
     if (quit) {
@@ -119,11 +113,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TIRA_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    std::string error;
-    std::unique_ptr<cli::DeviceSession> session = cli::DeviceSession::open(options, dataFolder, error);
+    session::SessionError sessionError;
+    std::unique_ptr<session::DeviceSession> session = session::DeviceSession::open(options, dataFolder, sessionError);
     if (!session) {
-        std::cerr << "tira: " << error << '\n';
-        return 1;
+        std::cerr << "tira: " << sessionError.message << '\n';
+        return sessionError.kind == session::SessionError::Kind::Usage ? 2 : 1;
     }
     app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile()};
     app::AppOptions appOptions{dataFolder,

@@ -13,16 +13,7 @@ bool Args::takeFlag(std::string_view flag) {
 }
 
 std::optional<std::string> Args::takeOption(std::string_view name, bool& missingValue) {
-    const auto it = std::find(words_.begin(), words_.end(), name);
-    if (it == words_.end()) return std::nullopt;
-    if (it + 1 == words_.end()) {
-        missingValue = true;
-        words_.erase(it);
-        return std::nullopt;
-    }
-    std::string value = *(it + 1);
-    words_.erase(it, it + 2);
-    return value;
+    return session::TakeOption(words_, name, missingValue);
 }
 
 bool Args::wantsHelp() const {

@@ -8,21 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "session/SessionOptions.h"
+
 namespace tira::cli {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailed = 1,  // the operation failed (device, file)
+    kExitFailed = 1,  // the operation failed (device, file, the virtual mouse's state)
     kExitUsage = 2,   // the command line is wrong
     kExitRefused = 3, // the input was refused
 };
 
-// Options that come before the command.
-struct GlobalOptions {
-    std::string device;         // auto | hid | sim[:STATE_FILE]
-    std::string clock = "real"; // real | virtual (the virtual mouse only)
-    std::optional<std::filesystem::path> trace;
-    std::optional<std::filesystem::path> dataDir;
+// The options every program shares (--device, --clock, --trace, --data-dir), and
+// tiractl's own.
+struct GlobalOptions : session::SessionOptions {
     bool json = false;
 };
 
@@ -41,6 +40,7 @@ public:
     // True when the command was asked for help.
     bool wantsHelp() const;
     const std::vector<std::string>& words() const { return words_; }
+    std::vector<std::string>& words() { return words_; }
 
 private:
     std::vector<std::string> words_;

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
-#include "cli/DeviceSession.h"
-#include "device/DeviceCommands.h"
 #if defined(TIRA_HAVE_POSIX_LOCK)
 #include "platform/posix/FlockLogFileLock.h"
 #endif
@@ -28,21 +26,6 @@ const char* const kFirmwareUsage =
     "           comparison, a confirmation (skipped with --yes), the block writes with a\n"
     "           progress bar, and the same log file as the updater\n";
 
-const char* packageErrorText(PackageError error) {
-    switch (error) {
-    case PackageError::None: return "valid";
-    case PackageError::ConfigIncorrect:
-        return "config.ini is missing, lacks Firmware/Name or Firmware/Version, or names an unusable file";
-    case PackageError::CannotOpen: return "the firmware file cannot be opened";
-    case PackageError::ReadFailed: return "the firmware file cannot be read to its end";
-    case PackageError::ShorterThanHeader: return "the firmware file is shorter than its header";
-    case PackageError::BadHeaderSize: return "the firmware file's header size is neither 40 nor 68";
-    case PackageError::TooManyBlocks: return "an image is larger than the bootloader takes (120 blocks)";
-    case PackageError::SumOrLengthMismatch: return "an image's length or sum does not match its header";
-    }
-    return "unknown";
-}
-
 std::string hex(std::uint32_t value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%0*X", digits, value);
@@ -62,16 +45,13 @@ public:
 int check(const std::string& folder, const GlobalOptions& options) {
     NoTime time;
     CLOG log(time); // no path: the check leaves no lines behind
-    FirmwarePackage package;
-    PackageError error = PackageError::ConfigIncorrect;
-    if (ReadPackageConfig(folder, log, package)) {
-        const auto path = PackageFilePath(folder, package.name);
-        error = path ? ReadFirmwareFile(*path, log, package) : PackageError::ConfigIncorrect;
-    }
-    const bool valid = error == PackageError::None;
+    PackageError error = PackageError::None;
+    const std::optional<FirmwarePackage> loaded = LoadFirmwarePackage(folder, log, &error);
+    const FirmwarePackage package = loaded.value_or(FirmwarePackage{});
+    const bool valid = loaded.has_value();
     if (options.json) {
         nlohmann::json out{{"valid", valid}};
-        if (!valid) out["reason"] = packageErrorText(error);
+        if (!valid) out["reason"] = PackageErrorText(error);
         if (valid) {
             out["version"] = package.firmwareVersion;
             out["versionText"] = package.firmwareVersionText;
@@ -82,7 +62,7 @@ int check(const std::string& folder, const GlobalOptions& options) {
         }
         std::cout << out.dump(2) << '\n';
     } else if (!valid) {
-        std::cout << "invalid: " << packageErrorText(error) << '\n';
+        std::cout << "invalid: " << PackageErrorText(error) << '\n';
     } else {
         std::cout << "valid package " << package.name << "\n"
                   << "version " << package.firmwareVersion << " (" << package.firmwareVersionText << ")\n"
@@ -159,12 +139,9 @@ private:
 int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     const auto data = ResolveDataFolder(options);
     if (!data) return kExitFailed;
-    std::string error;
-    auto session = DeviceSession::open(options, *data, error);
-    if (!session) {
-        Fail(error);
-        return kExitUsage;
-    }
+    int status = kExitFailed;
+    auto session = OpenSession(options, *data, status);
+    if (!session) return status;
     SystemLocalTime time;
 #if defined(TIRA_HAVE_POSIX_LOCK)
     FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
@@ -180,7 +157,6 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     flow.startUp();
     flow.waitForWorker();
 
-    int status = kExitFailed;
     const int state = flow.screenState();
     if (state == kStateMouseNewer || state == kStatePackageNewer) {
         bool go = yes;
@@ -205,20 +181,11 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
         status = kExitOk;
     }
     if (status != kExitOk) {
-        // The screens say little; tell what the flow saw where it is known.
-        const auto& package = flow.package();
-        const auto& tag = flow.controllerTag();
-        if (package && tag && *tag == package->second.tag && package->firmwareVersion < kSecondControllerMinVersion) {
-            std::cerr << "tiractl: the mouse's controller " << *tag << " takes no firmware older than "
-                      << FirmwareVersionText(kSecondControllerMinVersion) << "; the package holds "
-                      << package->firmwareVersionText << '\n';
-        } else if (package && flow.selectedImage() != nullptr && flow.selectedImage()->blockCount == 0) {
-            std::cerr << "tiractl: the package has no firmware for the mouse's controller "
-                      << (tag ? *tag : std::string("(unknown)")) << '\n';
-        }
+        // The screens say little; the flow says where it stopped and why.
+        if (const std::optional<UpdateFailure> failure = flow.failure()) Fail(failure->text());
         std::cerr << "tiractl: the update did not complete; the log is " << log.path().string() << '\n';
     }
-    if (!session->save(error)) {
+    if (std::string error; !session->save(error)) {
         Fail("cannot keep the virtual mouse's state: " + error);
         return kExitFailed;
     }

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
+#include "io/DataFolder.h"
+#include "io/TextCodec.h"
 #include "macros/MacroFiles.h"
-#include "profiles/DataFolder.h"
-#include "profiles/TextCodec.h"
 
 namespace tira::cli {
 

@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
-#include "cli/DeviceSession.h"
+#include "device/Apply.h"
 #include "device/DeviceCommands.h"
-#include "device/DeviceWatch.h"
 #include "profiles/ProfileFile.h"
 
 namespace tira::cli {
@@ -38,7 +37,7 @@ std::string hex4(std::uint16_t value) {
 
 // The session and an open link, or the exit status that ends the command.
 struct OpenMouse {
-    std::unique_ptr<DeviceSession> session;
+    std::unique_ptr<session::DeviceSession> session;
     int status = kExitOk;
 };
 
@@ -49,27 +48,24 @@ OpenMouse openMouse(const GlobalOptions& options) {
         result.status = kExitFailed;
         return result;
     }
-    std::string error;
-    result.session = DeviceSession::open(options, *data, error);
-    if (!result.session) {
-        Fail(error);
-        result.status = kExitUsage;
-    }
+    result.session = OpenSession(options, *data, result.status);
     return result;
 }
 
-bool ensureOpen(DeviceSession& session) {
+bool ensureOpen(session::DeviceSession& session) {
     MouseLink& link = session.link();
     if (link.devicePresent() || link.OpenMouseDevice()) return true;
     std::string message = kMouseNotFoundMessage;
     if (link.lastError().kind == HidErrorKind::AccessDenied) {
         message += " (it is present, but this user may not open it: install the udev rule, see tiractl udev-rule)";
+    } else if (link.lastError().failed()) {
+        message += " (" + HidErrorText(link.lastError()) + ")";
     }
     Fail(message);
     return false;
 }
 
-int finish(DeviceSession& session, int status) {
+int finish(session::DeviceSession& session, int status) {
     std::string error;
     if (!session.save(error)) {
         Fail("cannot keep the virtual mouse's state: " + error);
@@ -147,15 +143,12 @@ int apply(Args& args, const GlobalOptions& options) {
     const ApplyDeviceResult result =
         ApplyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
     for (std::size_t i = 0; i < kProfileCount && result.ok; ++i) {
-        if (result.writes[i] == DeviceResult::MacrosTooLong) {
-            std::cerr << "tiractl: profile " << i + 1 << " was not written: its macros are too long for the mouse\n";
-        } else if (result.writes[i] != DeviceResult::Done) {
-            std::cerr << "tiractl: profile " << i + 1
-                      << " was not written: " << mouse.session->link().lastError().detail << '\n';
+        if (!result.writes[i].done()) {
+            std::cerr << "tiractl: profile " << i + 1 << " was not written: " << result.writes[i].reason() << '\n';
         }
     }
     if (!result.ok) {
-        Fail(result.message);
+        Fail(result.message + " (" + result.reason + ")");
         return finish(*mouse.session, kExitFailed);
     }
     std::cout << "applied; profile " << current << " is active\n";
@@ -172,8 +165,10 @@ int activate(Args& args, const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
-    if (ActivateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1)) != DeviceResult::Done) {
-        Fail(kMouseNotFoundMessage);
+    if (const CommandResult result = ActivateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1));
+        !result.done()) {
+        Fail(std::string(kMouseNotFoundMessage) + " (activating profile " + std::to_string(*number) + ": " +
+             result.reason() + ")");
         return finish(*mouse.session, kExitFailed);
     }
     return finish(*mouse.session, kExitOk);
@@ -184,8 +179,8 @@ int active(const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
     std::uint8_t index = 0;
-    if (ReadActiveProfile(mouse.session->link(), index) != DeviceResult::Done) {
-        Fail("cannot read the active profile: " + mouse.session->link().lastError().detail);
+    if (const CommandResult result = ReadActiveProfile(mouse.session->link(), index); !result.done()) {
+        Fail("cannot read the active profile: " + result.reason());
         return finish(*mouse.session, kExitFailed);
     }
     if (options.json) {
@@ -201,8 +196,8 @@ int version(const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
     FirmwareVersionRecord record;
-    if (ReadFirmwareVersion(mouse.session->link(), record) != DeviceResult::Done) {
-        Fail("cannot read the firmware version: " + mouse.session->link().lastError().detail);
+    if (const CommandResult result = ReadFirmwareVersion(mouse.session->link(), record); !result.done()) {
+        Fail("cannot read the firmware version: " + result.reason());
         return finish(*mouse.session, kExitFailed);
     }
     if (options.json) {
@@ -230,10 +225,11 @@ int lod(Args& args, const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
     const std::uint8_t sent = ClampLiftOffForDevice(static_cast<int>(*value));
-    const DeviceResult result =
+    const CommandResult result =
         test ? TestLiftOffDistance(mouse.session->link(), sent) : SaveLiftOffDistance(mouse.session->link(), sent);
-    if (result != DeviceResult::Done) {
-        Fail(test ? "Test_LOD failed." : "Save_LOD failed.");
+    if (!result.done()) {
+        // The first sentence is the configuration program's own message, kept verbatim.
+        Fail(std::string(test ? "Test_LOD failed." : "Save_LOD failed.") + " (" + result.reason() + ")");
         return finish(*mouse.session, kExitFailed);
     }
     std::cout << (test ? "trying" : "stored") << " lift-off distance " << int{sent} << '\n';
@@ -253,14 +249,15 @@ int surface(const GlobalOptions& options) {
     }
     if (!options.json) std::cerr << "\r" << std::string(40, ' ') << '\r';
     std::uint8_t reading = 0;
-    const bool read = ReadSurfaceQuality(link, reading) == DeviceResult::Done;
+    const CommandResult result = ReadSurfaceQuality(link, reading);
+    const bool read = result.done();
     if (!read) reading = 0; // a failed read counts as no quality at all
     const int level = SurfaceQualityLevel(reading);
     if (options.json) {
         std::cout << nlohmann::json{{"reading", reading}, {"level", level}, {"readOk", read}}.dump() << '\n';
     } else {
         std::cout << "surface quality " << int{reading} << ", level " << level << " of 10"
-                  << (read ? "" : " (the reading failed)") << '\n';
+                  << (read ? "" : " (the reading failed: " + result.reason() + ")") << '\n';
     }
     return finish(*mouse.session, read ? kExitOk : kExitFailed);
 }

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "profiles/TextCodec.h"
+#include "io/TextCodec.h"
 
 namespace tira::cli {
 

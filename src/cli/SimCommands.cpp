@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
-#include "cli/DeviceSession.h"
-#include "device/DeviceCommands.h"
 #include "profiles/ProfileImage.h"
+#include "session/DeviceSession.h"
+#include "wire/TiraWire.h"
 
 namespace tira::cli {
 
@@ -100,12 +100,9 @@ int RunSimCommand(Args& args, const GlobalOptions& options) {
     if (!data) return kExitFailed;
     GlobalOptions simOptions = options;
     if (simOptions.device.empty() || simOptions.device == "auto") simOptions.device = "sim";
-    std::string error;
-    auto session = DeviceSession::open(simOptions, *data, error);
-    if (!session) {
-        Fail(error);
-        return kExitUsage;
-    }
+    int openStatus = kExitFailed;
+    auto session = OpenSession(simOptions, *data, openStatus);
+    if (!session) return openStatus;
     sim::VirtualTira* mouse = session->virtualMouse();
     if (mouse == nullptr) {
         Fail("sim commands drive the virtual mouse; --device must be sim[:STATE_FILE]");
@@ -143,7 +140,7 @@ int RunSimCommand(Args& args, const GlobalOptions& options) {
         std::cerr << kSimUsage;
         return kExitUsage;
     }
-    if (!session->save(error)) {
+    if (std::string error; !session->save(error)) {
         Fail("cannot keep the virtual mouse's state: " + error);
         return kExitFailed;
     }

@@ -3,7 +3,6 @@
 
 #include "cli/Commands.h"
 #include "cli/UdevRule.h"
-#include "profiles/DataFolder.h"
 
 namespace tira::cli {
 
@@ -39,33 +38,30 @@ const char* const kUsage = "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] 
 } // namespace
 
 std::optional<std::filesystem::path> ResolveDataFolder(const GlobalOptions& options) {
-    if (options.dataDir) return *options.dataDir;
-    if (auto folder = DataFolder()) return folder;
-    Fail("no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir");
-    return std::nullopt;
+    std::string error;
+    auto folder = session::ResolveDataFolder(options, error);
+    if (!folder) Fail(error);
+    return folder;
+}
+
+std::unique_ptr<session::DeviceSession> OpenSession(const GlobalOptions& options,
+                                                    const std::filesystem::path& dataFolder, int& status) {
+    session::SessionError error;
+    auto opened = session::DeviceSession::open(options, dataFolder, error);
+    if (!opened) {
+        Fail(error.message);
+        status = error.kind == session::SessionError::Kind::Usage ? kExitUsage : kExitFailed;
+    }
+    return opened;
 }
 
 int Main(std::vector<std::string> words) {
     Args args(std::move(words));
     GlobalOptions options;
     options.json = args.takeFlag("--json");
-    for (const char* name : {"--device", "--clock", "--trace", "--data-dir"}) {
-        bool missing = false;
-        const std::optional<std::string> value = args.takeOption(name, missing);
-        if (missing) {
-            Fail(std::string(name) + " needs a value");
-            return kExitUsage;
-        }
-        if (!value) continue;
-        const std::string n = name;
-        if (n == "--device")
-            options.device = *value;
-        else if (n == "--clock")
-            options.clock = *value;
-        else if (n == "--trace")
-            options.trace = *value;
-        else
-            options.dataDir = *value;
+    if (std::string error; !session::TakeSessionOptions(args.words(), options, error)) {
+        Fail(error);
+        return kExitUsage;
     }
     if (args.empty()) {
         std::cerr << kUsage;

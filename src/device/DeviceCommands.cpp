@@ -1,8 +1,10 @@
 #include "device/DeviceCommands.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <ostream>
 
+#include "device/SettingsImageReport.h"
+#include "io/ByteOrder.h"
 #include "profiles/ProfileImage.h"
 
 namespace tira {
@@ -11,93 +13,99 @@ using namespace commands;
 
 namespace {
 
-enum class WaitWhen { AfterSuccessfulSend, Always };
+CommandResult failed(const MouseLink& link) { return {DeviceResult::Failed, link.lastError()}; }
 
-// The steps every command shares: send, wait, poll. The reply is in `reply` on Done.
-DeviceResult exchange(MouseLink& link, const CommandReport& request, std::uint32_t waitMs, WaitWhen when,
-                      CommandReport& reply) {
-    const bool sent = link.SendFeatureReport(request);
-    if (sent || when == WaitWhen::Always) link.clock().sleepMs(waitMs);
-    if (!sent) return DeviceResult::Failed;
-    reply = CommandReport{};
-    reply[0] = kCommandReportId;
-    return link.ReceiveReply(reply) ? DeviceResult::Done : DeviceResult::Failed;
+// The steps every command shares: send, wait, poll. The reply is in `reply` when done.
+CommandResult exchange(MouseLink& link, std::span<const std::uint8_t> request, std::uint32_t waitMs, PauseWhen when,
+                       CommandReport& reply) {
+    if (SendPauseRead(link, request, waitMs, reply, kCommandReportId, when) != ExchangeResult::Replied) {
+        return failed(link);
+    }
+    return {};
 }
 
-DeviceResult simpleCommand(MouseLink& link, std::uint8_t command, std::uint8_t sub, std::uint8_t argument,
-                           std::uint32_t waitMs, WaitWhen when) {
+CommandResult simpleCommand(MouseLink& link, std::uint8_t command, std::uint8_t sub, std::uint8_t argument,
+                            std::uint32_t waitMs, PauseWhen when) {
     CommandReport reply{};
     return exchange(link, BuildCommandReport(command, sub, argument), waitMs, when, reply);
 }
 
 } // namespace
 
-CommandReport BuildCommandReport(std::uint8_t command, std::uint8_t subCommand, std::uint8_t argument) {
-    CommandReport report{};
-    report[0] = kCommandReportId;
-    report[kCommandByte] = command;
-    report[kSubCommandByte] = subCommand;
-    report[kArgumentByte] = argument;
-    return report;
+std::string CommandResult::reason() const {
+    switch (code) {
+    case DeviceResult::Done: return {};
+    case DeviceResult::MacrosTooLong: return "its macros are too long for the mouse";
+    case DeviceResult::Failed: break;
+    }
+    return error.failed() ? HidErrorText(error) : "failed";
 }
 
-DeviceResult ReadFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out) {
+std::ostream& operator<<(std::ostream& out, const CommandResult& result) {
+    out << "DeviceResult " << static_cast<int>(result.code);
+    if (!result.done()) out << ": " << result.reason();
+    return out;
+}
+
+CommandResult ReadFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out) {
     CommandReport reply{};
-    const DeviceResult result = exchange(link, BuildCommandReport(kFirmwareVersion, 0, 0), kFirmwareVersionWaitMs,
-                                         WaitWhen::AfterSuccessfulSend, reply);
-    if (result != DeviceResult::Done) return result;
-    out.version = static_cast<std::uint16_t>(reply[kReplyData] | (reply[kReplyData + 1] << 8));
+    const CommandResult result = exchange(link, BuildCommandReport(kReadFirmwareVersion), kFirmwareVersionWaitMs,
+                                          PauseWhen::AfterSuccessfulSend, reply);
+    if (!result.done()) return result;
+    out.version = Get16(reply, kFirmwareVersionOffset);
     std::copy_n(reply.begin() + kFirmwareExtra, kFirmwareExtraSize, out.extra.begin());
     return result;
 }
 
-DeviceResult ReadActiveProfile(MouseLink& link, std::uint8_t& index) {
+CommandResult ReadActiveProfile(MouseLink& link, std::uint8_t& index) {
     CommandReport reply{};
-    const DeviceResult result = exchange(link, BuildCommandReport(kActiveProfile, 0, 0), kActiveProfileWaitMs,
-                                         WaitWhen::AfterSuccessfulSend, reply);
-    if (result != DeviceResult::Done) return result;
-    if (reply[kReplyData] >= kProfileCount) return DeviceResult::Failed;
+    const CommandResult result =
+        exchange(link, BuildCommandReport(kActiveProfile), kActiveProfileWaitMs, PauseWhen::AfterSuccessfulSend, reply);
+    if (!result.done()) return result;
+    if (reply[kReplyData] >= kProfileCount) {
+        return {DeviceResult::Failed,
+                {HidErrorKind::Other,
+                 "the mouse reported profile index " + std::to_string(reply[kReplyData]) + "; only 0-4 exist"}};
+    }
     index = reply[kReplyData];
     return result;
 }
 
-DeviceResult ActivateProfile(MouseLink& link, std::uint8_t index) {
-    return simpleCommand(link, kActivateProfile, 0, index, kActivateWaitMs, WaitWhen::AfterSuccessfulSend);
+CommandResult ActivateProfile(MouseLink& link, std::uint8_t index) {
+    return simpleCommand(link, kActivateProfile, 0, index, kActivateWaitMs, PauseWhen::AfterSuccessfulSend);
 }
 
-DeviceResult WriteProfileImage(MouseLink& link, const Profile& profile) {
+CommandResult WriteProfileImage(MouseLink& link, const Profile& profile) {
     const std::optional<ProfileImage> image = BuildProfileImage(profile);
-    if (!image) return DeviceResult::MacrosTooLong;
+    if (!image) return {DeviceResult::MacrosTooLong, {}};
     for (int half = 0; half < 2; ++half) {
-        const SettingsImageReport report = BuildSettingsImageReport(*image, profile.index, half);
-        const bool sent = link.SendFeatureReport(report);
-        link.clock().sleepMs(kImageHalfWaitMs); // the mouse needs it even after a failed send
-        if (!sent) return DeviceResult::Failed;
         CommandReport reply{};
-        reply[0] = kCommandReportId;
-        if (!link.ReceiveReply(reply)) return DeviceResult::Failed;
+        // The mouse needs the pause even after a failed send.
+        const CommandResult result = exchange(link, BuildSettingsImageReport(*image, profile.index, half),
+                                              kImageHalfWaitMs, PauseWhen::Always, reply);
+        if (!result.done()) return result;
     }
-    return DeviceResult::Done;
+    return {};
 }
 
-DeviceResult StartSurfaceAnalysis(MouseLink& link) {
-    return simpleCommand(link, kSurface, kSurfaceStart, 0, kSurfaceWaitMs, WaitWhen::Always);
+CommandResult StartSurfaceAnalysis(MouseLink& link) {
+    return simpleCommand(link, kSurface, kSurfaceStart, 0, kSurfaceWaitMs, PauseWhen::Always);
 }
 
-DeviceResult ReadSurfaceQuality(MouseLink& link, std::uint8_t& quality) {
+CommandResult ReadSurfaceQuality(MouseLink& link, std::uint8_t& quality) {
     CommandReport reply{};
-    const DeviceResult result =
-        exchange(link, BuildCommandReport(kSurface, kSurfaceRead, 0), kSurfaceWaitMs, WaitWhen::Always, reply);
-    if (result == DeviceResult::Done) quality = reply[kReplyData];
+    const CommandResult result =
+        exchange(link, BuildCommandReport(kSurface, kSurfaceRead), kSurfaceWaitMs, PauseWhen::Always, reply);
+    if (result.done()) quality = reply[kReplyData];
     return result;
 }
 
-DeviceResult TestLiftOffDistance(MouseLink& link, std::uint8_t value) {
-    return simpleCommand(link, kLiftOff, kLiftOffTest, value, kLiftOffTestWaitMs, WaitWhen::Always);
+CommandResult TestLiftOffDistance(MouseLink& link, std::uint8_t value) {
+    return simpleCommand(link, kLiftOff, kLiftOffTest, value, kLiftOffTestWaitMs, PauseWhen::Always);
 }
 
-DeviceResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value) {
-    return simpleCommand(link, kLiftOff, kLiftOffSave, value, kLiftOffSaveWaitMs, WaitWhen::Always);
+CommandResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value) {
+    return simpleCommand(link, kLiftOff, kLiftOffSave, value, kLiftOffSaveWaitMs, PauseWhen::Always);
 }
 
 std::uint8_t ClampLiftOffForDevice(int value) { return static_cast<std::uint8_t>(std::clamp(value, 6, 31)); }
@@ -107,12 +115,6 @@ int SurfaceQualityLevel(std::uint8_t reading) {
     if (reading <= 10) return 1;
     if (reading > 50) return 10;
     return (reading - 11) / 5 + 2;
-}
-
-std::string FirmwareVersionText(std::uint16_t hundredths) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(hundredths) / 100.0);
-    return text;
 }
 
 } // namespace tira

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
+#include <string>
 
 #include "device/MouseLink.h"
 #include "profiles/Profile.h"
+#include "wire/TiraWire.h"
 
 namespace tira {
 
@@ -16,9 +19,24 @@ enum class DeviceResult : std::uint8_t {
     Failed = 3,
 };
 
+// What a command gave: the DeviceResult callers test, and on failure why, as the
+// link saw it (the HID error kind, its Windows number and what the backend said).
+struct CommandResult {
+    DeviceResult code = DeviceResult::Done;
+    HidError error; // kind None unless code is Failed
+
+    bool done() const { return code == DeviceResult::Done; }
+    int windowsError() const { return error.failed() ? WindowsErrorNumber(error.kind) : 0; }
+    // "" when done; otherwise the reason for a message, "the mouse stayed busy (31)".
+    std::string reason() const;
+
+    friend bool operator==(const CommandResult& result, DeviceResult expected) { return result.code == expected; }
+};
+std::ostream& operator<<(std::ostream& out, const CommandResult& result);
+
 // Command numbers (byte 1), sub-commands (byte 2) and the pauses the mouse needs.
+// The firmware version command is the wire's kReadFirmwareVersion, shared with the updater.
 namespace commands {
-inline constexpr std::uint8_t kFirmwareVersion = 0x02;
 inline constexpr std::uint8_t kActiveProfile = 0x03;
 inline constexpr std::uint8_t kActivateProfile = 0x04;
 inline constexpr std::uint8_t kSurface = 0x05;
@@ -36,18 +54,10 @@ inline constexpr std::uint32_t kSurfaceWaitMs = 10;
 inline constexpr std::uint32_t kLiftOffTestWaitMs = 20;
 inline constexpr std::uint32_t kLiftOffSaveWaitMs = 200;
 
-// Byte offsets in the command report and its reply.
-inline constexpr std::size_t kCommandByte = 1;
-inline constexpr std::size_t kSubCommandByte = 2;
-inline constexpr std::size_t kArgumentByte = 5;
-inline constexpr std::size_t kStatusByte = 1;
-inline constexpr std::size_t kReplyData = 16;
+// The version reply's build tag: reply bytes 22-33, carried, never shown.
 inline constexpr std::size_t kFirmwareExtra = 22;
 inline constexpr std::size_t kFirmwareExtraSize = 12;
 } // namespace commands
-
-// The command report for a command, sub-command and argument.
-CommandReport BuildCommandReport(std::uint8_t command, std::uint8_t subCommand, std::uint8_t argument);
 
 struct FirmwareVersionRecord {
     std::uint16_t version = 0;                                      // version x 100
@@ -55,14 +65,14 @@ struct FirmwareVersionRecord {
 };
 
 // Outputs are written only on success.
-DeviceResult ReadFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out);
-DeviceResult ReadActiveProfile(MouseLink& link, std::uint8_t& index); // fails for an index above 4
-DeviceResult ActivateProfile(MouseLink& link, std::uint8_t index);
-DeviceResult WriteProfileImage(MouseLink& link, const Profile& profile);
-DeviceResult StartSurfaceAnalysis(MouseLink& link);
-DeviceResult ReadSurfaceQuality(MouseLink& link, std::uint8_t& quality);
-DeviceResult TestLiftOffDistance(MouseLink& link, std::uint8_t value);
-DeviceResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value);
+CommandResult ReadFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out);
+CommandResult ReadActiveProfile(MouseLink& link, std::uint8_t& index); // fails for an index above 4
+CommandResult ActivateProfile(MouseLink& link, std::uint8_t index);
+CommandResult WriteProfileImage(MouseLink& link, const Profile& profile);
+CommandResult StartSurfaceAnalysis(MouseLink& link);
+CommandResult ReadSurfaceQuality(MouseLink& link, std::uint8_t& quality);
+CommandResult TestLiftOffDistance(MouseLink& link, std::uint8_t value);
+CommandResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value);
 
 // The lift-off distance the sensor page sends: its setting held to 6-31.
 std::uint8_t ClampLiftOffForDevice(int value);
@@ -70,9 +80,5 @@ std::uint8_t ClampLiftOffForDevice(int value);
 // The quality level 0-10 the sensor page shows for a surface reading:
 // 0-1 → 0, 2-10 → 1, then one level per five counts, 51 and more → 10.
 int SurfaceQualityLevel(std::uint8_t reading);
-
-// A version in hundredths as the program shows it ("%.2f"); "-.--" when unknown.
-std::string FirmwareVersionText(std::uint16_t hundredths);
-inline constexpr const char* kUnknownVersionText = "-.--";
 
 } // namespace tira

@@ -14,30 +14,12 @@ bool IsTiraInterfacePath(std::string_view path) {
     return containsAfterFirst(path, "22D4", "22d4") && containsAfterFirst(path, "130C", "130c");
 }
 
-ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
-                                       std::size_t current) {
-    ApplyDeviceResult result;
-    if (!link.devicePresent() && !link.OpenMouseDevice()) {
-        link.Close();
-        result.message = kMouseNotFoundMessage;
-        return result;
-    }
-    for (std::size_t i = 0; i < kProfileCount; ++i) result.writes[i] = WriteProfileImage(link, profiles[i]);
-    const std::uint8_t index = current < kProfileCount ? profiles[current].index : 0;
-    if (ActivateProfile(link, index) != DeviceResult::Done) {
-        result.message = kMouseNotFoundMessage;
-        return result;
-    }
-    result.ok = true;
-    return result;
-}
-
 std::optional<std::string> DeviceWatch::onArrival(std::string_view path) {
     if (!IsTiraInterfacePath(path)) return std::nullopt;
     link_.clock().sleepMs(kArrivalSettleMs);
     if (!link_.devicePresent() && !link_.OpenMouseDevice()) return std::nullopt;
     FirmwareVersionRecord record;
-    if (ReadFirmwareVersion(link_, record) != DeviceResult::Done) return std::string(kUnknownVersionText);
+    if (!ReadFirmwareVersion(link_, record).done()) return std::string(kUnknownVersionText);
     return FirmwareVersionText(record.version);
 }
 
@@ -53,7 +35,7 @@ DeviceWatch::PollResult DeviceWatch::pollActiveProfile(bool windowInFront, bool 
     PollResult result;
     if (!link_.isOpen() || !windowInFront || applying) return result;
     std::uint8_t index = 0;
-    if (ReadActiveProfile(link_, index) != DeviceResult::Done) return result;
+    if (!ReadActiveProfile(link_, index).done()) return result;
     if (index == lastSeen_) return result;
     lastSeen_ = index;
     result.changed = true;

@@ -1,6 +1,6 @@
 #pragma once
-// What the main window does with the mouse outside the pages: the device part of
-// Apply, plug and unplug, and following the profile the user picks on the mouse.
+// What the main window does with the mouse outside the pages and Apply (device/Apply.h):
+// plug and unplug, and following the profile the user picks on the mouse.
 
 #include <array>
 #include <cstddef>
@@ -15,27 +15,14 @@
 
 namespace tira {
 
-inline constexpr const char* kMouseNotFoundMessage = "TIRA mouse not found";
 inline constexpr std::uint32_t kArrivalSettleMs = 900;
 
 // True for an interface path of the mouse: it holds "22D4" or "22d4" and "130C" or
 // "130c", each somewhere after its first character.
 bool IsTiraInterfacePath(std::string_view path);
 
-struct ApplyDeviceResult {
-    bool ok = false;
-    std::string message; // "TIRA mouse not found" on failure
-    // What writing each profile gave; Apply goes on whatever they are, but a
-    // caller can tell the user which profile the mouse did not take.
-    std::array<DeviceResult, kProfileCount> writes{DeviceResult::Failed, DeviceResult::Failed, DeviceResult::Failed,
-                                                   DeviceResult::Failed, DeviceResult::Failed};
-};
-
-// Opens the mouse if needed, writes the five profiles into it and activates the
-// current one.
-ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
-                                       std::size_t current);
-
+// Kept for the main window, which is still to come: it owns one and calls it from
+// its device notifications and its two-second timer.
 class DeviceWatch {
 public:
     explicit DeviceWatch(MouseLink& link) : link_(link) {}

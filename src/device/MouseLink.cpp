@@ -1,44 +1,42 @@
 #include "device/MouseLink.h"
 
+#include <algorithm>
+
 namespace tira {
 
 bool MouseLink::OpenMouseDevice() {
     Close();
-    lastError_ = HidError::ok();
-    for (const HidInterfaceInfo& info : transport_.enumerate()) {
-        capabilities_ = info;
-        if (info.vendorId != kTiraVendorId || info.productId != kTiraProductId) continue;
-        // The mouse also shows its pointer collection; only the vendor one speaks.
-        if (info.usagePage != kTiraVendorUsagePage || info.usage != kTiraVendorUsage) continue;
-        HidError error;
-        std::unique_ptr<HidDevice> device = transport_.open(info.path, error);
-        if (!device) {
-            lastError_ = error;
-            continue;
-        }
-        device_ = std::move(device);
-        devicePresent_ = true;
-        return true;
-    }
-    return false;
+    VendorCollection found = OpenVendorCollection(transport_, kTiraVendorId, kTiraProductId);
+    if (found.lastExamined) capabilities_ = *found.lastExamined;
+    lastError_ = found.error;
+    if (!found.device) return false;
+    device_ = std::move(found.device);
+    devicePresent_ = true;
+    return true;
 }
 
 void MouseLink::Close() { device_.reset(); }
+
+HidError MouseLink::sendWithOneRetry(std::span<const std::uint8_t> report) {
+    HidError error = device_->setFeature(report);
+    if (error.failed() && IsRetriedHidError(error.kind)) error = device_->setFeature(report);
+    return error;
+}
 
 bool MouseLink::SendFeatureReport(std::span<const std::uint8_t> report) {
     if (!device_) {
         lastError_ = {HidErrorKind::NotOpen, "no mouse is open"};
         return false;
     }
-    HidError error = device_->setFeature(report);
-    if (error.failed() && IsRetriedHidError(error.kind)) error = device_->setFeature(report);
+    const HidError error = sendWithOneRetry(report);
     if (error.failed()) lastError_ = error;
     return !error.failed();
 }
 
-bool MouseLink::ReceiveReply(CommandReport& buffer) {
+bool MouseLink::ReceiveReply(std::span<std::uint8_t, kCommandReportSize> buffer) {
     for (int attempt = 0; attempt < kReplyPolls; ++attempt) {
-        CommandReport working = buffer;
+        CommandReport working{};
+        std::copy(buffer.begin(), buffer.end(), working.begin());
         if (!device_) {
             lastError_ = {HidErrorKind::NotOpen, "no mouse is open"};
             return false;
@@ -47,9 +45,9 @@ bool MouseLink::ReceiveReply(CommandReport& buffer) {
             lastError_ = error;
             return false;
         }
-        const std::uint8_t status = working[1];
+        const std::uint8_t status = working[kStatusByte];
         if (status == kReplyDone) {
-            buffer = working;
+            std::copy(working.begin(), working.end(), buffer.begin());
             return true;
         }
         if (status == kReplyBusy) {
@@ -63,6 +61,14 @@ bool MouseLink::ReceiveReply(CommandReport& buffer) {
     // Five answers and none of them "done": no reply came, whatever the mouse said.
     lastError_ = {HidErrorKind::Other, "the mouse did not confirm the command"};
     return false;
+}
+
+bool MouseLink::readReply(std::span<std::uint8_t> buffer) {
+    if (buffer.size() != kCommandReportSize) {
+        lastError_ = {HidErrorKind::InvalidParameter, "the mouse replies in 64-byte command reports only"};
+        return false;
+    }
+    return ReceiveReply(buffer.first<kCommandReportSize>());
 }
 
 } // namespace tira

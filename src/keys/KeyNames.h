@@ -134,7 +134,4 @@ constexpr std::uint16_t VirtualKeyToUsage(std::uint16_t code) {
     return code;
 }
 
-// Owned copy of a key name, for callers that keep the text.
-std::u16string KeyNameText(int code);
-
 } // namespace tira

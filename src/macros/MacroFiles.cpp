@@ -4,8 +4,8 @@
 #include <set>
 #include <system_error>
 
-#include "profiles/FileIo.h"
-#include "profiles/TextCodec.h"
+#include "io/FileIo.h"
+#include "io/TextCodec.h"
 
 namespace tira {
 
@@ -135,8 +135,6 @@ std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes,
     }
     return paths;
 }
-
-std::string MacroFileName(std::u16string_view macroName) { return SafeFileStem(macroName) + kMacroFileExtension; }
 
 MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
     MacroLoadReport report;

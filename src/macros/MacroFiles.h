@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "io/DataStream.h"
 #include "macros/MacroLibrary.h"
-#include "profiles/DataStream.h"
 
 namespace tira {
 
@@ -28,9 +28,5 @@ DataStream SerializeMacroIndex(const std::vector<std::u16string>& paths);
 // The path texts of the index. An index that ends before its count is reached
 // yields the entries that were whole, and `error` says so.
 std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-
-// The file name a macro is saved under, before the collision rule: a safe stem of
-// its name plus ".macro".
-std::string MacroFileName(std::u16string_view macroName);
 
 } // namespace tira

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "macros/ProfileMacro.h"
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
+#include "profiles/ProfileMacro.h"
 
 namespace tira {
 
@@ -83,6 +83,8 @@ public:
     CMacro(MacroListOwner* ownerControl, MacroRect viewRect, std::int32_t macroId, std::u16string macroName)
         : owner(ownerControl), view(viewRect), id(macroId), name(std::move(macroName)) {}
 
+    // The editing operations: kept for the macro page, which is still to come (only
+    // the tests call them so far).
     void AddEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode);
     void DeleteSelectedEvent();
     void LayoutRows();
@@ -126,6 +128,8 @@ public:
     CMacro* currentMacro() const { return current_; }
     CMacro* findMacro(std::int32_t id) const;
 
+    // Selecting, deleting and handing out macros: kept for the macro and button pages,
+    // which are still to come.
     void SelectMacro(const std::u16string& name, std::int32_t id);
     void DeleteMacro(std::int32_t id);
     std::optional<CProfileMacro> CopyMacroForProfile(std::int32_t id) const;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
 #include "profiles/Profile.h"
 #include "skinkit/CZulImageDialog.h"
 

@@ -34,6 +34,12 @@ HidErrorKind HidErrorKindFromWindows(int number) {
     return HidErrorKind::Other;
 }
 
+std::string HidErrorText(const HidError& error) {
+    if (!error.failed()) return {};
+    return (error.detail.empty() ? std::string("failed") : error.detail) + " (" +
+           std::to_string(WindowsErrorNumber(error.kind)) + ")";
+}
+
 bool IsRetriedHidError(HidErrorKind kind) {
     switch (kind) {
     case HidErrorKind::NotReady:

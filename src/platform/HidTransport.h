@@ -31,7 +31,8 @@ enum class HidErrorKind {
 
 // The Windows error number of a kind, for logs and the retry rules.
 int WindowsErrorNumber(HidErrorKind kind);
-// The kind of a Windows error number; unknown numbers are Other.
+// The kind of a Windows error number; unknown numbers are Other. Kept for the native
+// Windows backend to come, which gets numbers from the system; tests name faults by them.
 HidErrorKind HidErrorKindFromWindows(int number);
 // True for the five error numbers the transfer rules send again: 21, 23, 29, 87, 1627.
 bool IsRetriedHidError(HidErrorKind kind);
@@ -43,6 +44,10 @@ struct HidError {
     bool failed() const { return kind != HidErrorKind::None; }
     static HidError ok() { return {}; }
 };
+
+// An error for a message: what the backend saw and the Windows number, "device gone
+// (1167)"; empty for no error.
+std::string HidErrorText(const HidError& error);
 
 // One top-level collection of a HID device, as enumeration reports it.
 struct HidInterfaceInfo {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "io/DataFolder.h"
+
 namespace tira {
 
 namespace {
@@ -65,7 +67,7 @@ std::u16string Profile::MacroNameOf(std::size_t button) const {
 }
 
 std::filesystem::path DefaultProfilePath(const std::filesystem::path& dataFolder, int k) {
-    return dataFolder / "Profiles" / ("Default" + std::to_string(k) + ".profile");
+    return ProfilesFolder(dataFolder) / ("Default" + std::to_string(k) + ".profile");
 }
 
 std::array<Profile, kProfileCount> MakeStartupProfiles(const std::filesystem::path& dataFolder) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "profiles/TextCodec.h"
+#include "io/TextCodec.h"
 
 namespace tira {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "io/ByteOrder.h"
+#include "io/TextCodec.h"
 #include "keys/KeyNames.h"
-#include "profiles/TextCodec.h"
 
 namespace tira {
 
@@ -39,11 +40,6 @@ constexpr std::array<ActionBytes, kButtonFunctionCount> kFixedActions{{
     {0xFF, 0x00}, // Disable Button
 }};
 
-void put16(ProfileImage& image, std::size_t offset, std::uint16_t value) {
-    image[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    image[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
 const CProfileMacro& emptyMacro() {
     static const CProfileMacro empty;
     return empty;
@@ -67,26 +63,56 @@ std::span<const std::size_t> entryPlaces(std::size_t n) {
 }
 
 void putStep(ProfileImage& image, std::size_t offset, const DpiStage& stage) {
-    put16(image, offset, stage.x);
-    put16(image, offset + 2, stage.y);
+    Put16(image, offset, stage.x);
+    Put16(image, offset + 2, stage.y);
+}
+
+template <std::size_t Size>
+std::span<std::uint8_t, Size> field(ProfileImage& image, std::size_t at) {
+    return std::span<std::uint8_t, Size>(image.data() + at, Size);
+}
+
+template <std::size_t Size>
+std::span<const std::uint8_t, Size> field(const ProfileImage& image, std::size_t at) {
+    return std::span<const std::uint8_t, Size>(image.data() + at, Size);
 }
 
 } // namespace
 
-std::array<std::uint8_t, kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment, const CProfileMacro& macro) {
-    std::array<std::uint8_t, kButtonEntrySize> entry{};
-    entry[6] = kButtonEntryEnd;
+void PutButtonEntry(std::span<std::uint8_t, kButtonEntrySize> out, const ImageButtonEntry& entry) {
+    out[0] = entry.actionClass;
+    out[1] = entry.value;
+    Put16(out, 2, entry.macroOffset);
+    Put16(out, 4, entry.macroCount);
+    out[6] = kButtonEntryEnd;
+}
+
+ImageButtonEntry ReadButtonEntry(std::span<const std::uint8_t, kButtonEntrySize> bytes) {
+    return {bytes[0], bytes[1], Get16(bytes, 2), Get16(bytes, 4)};
+}
+
+void PutImageMacroEvent(std::span<std::uint8_t, kMacroEventSize> out, const ImageMacroEvent& event) {
+    out[0] = event.type;
+    Put16(out, 1, event.usage);
+    out[3] = event.up;
+    Put24(out, 4, event.delay);
+}
+
+ImageMacroEvent ReadImageMacroEvent(std::span<const std::uint8_t, kMacroEventSize> bytes) {
+    return {bytes[0], Get16(bytes, 1), bytes[3], Get24(bytes, 4)};
+}
+
+ImageButtonEntry ButtonAction(const ButtonAssignment& assignment, const CProfileMacro& macro) {
     const ActionBytes action =
         assignment.function < kButtonFunctionCount ? kFixedActions[assignment.function] : ActionBytes{0xFF, 0x00};
-    entry[0] = action.actionClass;
-    entry[1] = action.value;
+    ImageButtonEntry entry{action.actionClass, action.value, 0, 0};
     if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
-        entry[1] =
+        entry.value =
             static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
     } else if (isMacroButton(assignment)) {
         const bool holdsRelease =
             std::any_of(macro.events.begin(), macro.events.end(), [](const CMacroEvent& e) { return e.up == 1; });
-        entry[1] = holdsRelease ? kMacroWithRelease : kMacroPressOnly;
+        entry.value = holdsRelease ? kMacroWithRelease : kMacroPressOnly;
     }
     return entry;
 }
@@ -116,7 +142,7 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
     image[kIndex] = p.index;
     const auto nameField = ImageNameField(p.name);
     std::copy(nameField.begin(), nameField.end(), image.begin() + kName);
-    put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
+    Put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
     image[kPollingInterval] = static_cast<std::uint8_t>(p.pollingInterval & 0xFF);
     image[kEnabled] = static_cast<std::uint8_t>(p.enabled & 0xFF);
 
@@ -125,10 +151,7 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
         const int bit = kLightingSlotZoneBits[slot];
         const std::size_t at = kLightingSlots[slot];
         if ((p.lightingZoneMask & (1 << bit)) != 0) {
-            const std::uint32_t color = p.colors[static_cast<std::size_t>(bit)]; // 0x00BBGGRR
-            image[at] = static_cast<std::uint8_t>(color & 0xFF);
-            image[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
-            image[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+            Put24(image, at, p.colors[static_cast<std::size_t>(bit)]); // 0x00BBGGRR: red, green, blue
         }
         image[at + 3] = effect;
     }
@@ -140,7 +163,7 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
     image[kStep2Separate] = separate;
     putStep(image, kStep2, p.dpiStages[1]);
     image[kLiftOffDistance] = std::min(p.liftOffDistance, kMaxLiftOffDistance);
-    put16(image, kAngleSnap, p.angleSnap);
+    Put16(image, kAngleSnap, p.angleSnap);
     image[kStep3Separate] = separate;
     putStep(image, kStep3, p.dpiStages[2]);
     image[kStepCount] = static_cast<std::uint8_t>(kDpiStageCount);
@@ -151,63 +174,29 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
     for (std::size_t n = 0; n < kButtonCount; ++n) {
         const ButtonAssignment& assignment = p.buttons[n];
         const CProfileMacro& macro = isMacroButton(assignment) ? effectiveMacro(p, n) : emptyMacro();
-        auto entry = ButtonEntry(assignment, macro);
+        ImageButtonEntry entry = ButtonAction(assignment, macro);
         if (isMacroButton(assignment)) {
-            entry[2] = static_cast<std::uint8_t>(macroOffset & 0xFF);
-            entry[3] = static_cast<std::uint8_t>(macroOffset >> 8);
-            entry[4] = static_cast<std::uint8_t>(macro.events.size() & 0xFF);
-            entry[5] = static_cast<std::uint8_t>(macro.events.size() >> 8);
+            entry.macroOffset = static_cast<std::uint16_t>(macroOffset);
+            entry.macroCount = static_cast<std::uint16_t>(macro.events.size());
             for (const CMacroEvent& event : macro.events) {
-                image[macroOffset] = event.type;
-                put16(image, macroOffset + 1, VirtualKeyToUsage(static_cast<std::uint16_t>(event.code)));
-                image[macroOffset + 3] = event.up;
-                const auto delay = static_cast<std::uint32_t>(event.delay);
-                image[macroOffset + 4] = static_cast<std::uint8_t>(delay & 0xFF);
-                image[macroOffset + 5] = static_cast<std::uint8_t>((delay >> 8) & 0xFF);
-                image[macroOffset + 6] = static_cast<std::uint8_t>((delay >> 16) & 0xFF);
+                PutImageMacroEvent(field<kMacroEventSize>(image, macroOffset),
+                                   {event.type, VirtualKeyToUsage(static_cast<std::uint16_t>(event.code)), event.up,
+                                    static_cast<std::uint32_t>(event.delay)});
                 macroOffset += kMacroEventSize;
             }
             macroOffset += kMacroTerminatorSize; // seven zero bytes end each macro
         }
-        for (std::size_t at : entryPlaces(n)) {
-            std::copy(entry.begin(), entry.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-        }
+        for (std::size_t at : entryPlaces(n)) PutButtonEntry(field<kButtonEntrySize>(image, at), entry);
     }
     return image;
 }
 
-SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half) {
-    SettingsImageReport report{};
-    report[0] = kSettingsImageReportId;
-    report[1] = 0x08;
-    report[5] = profileIndex;
-    report[6] = static_cast<std::uint8_t>(half == 0 ? 0 : 1);
-    const std::size_t from = half == 0 ? 0 : kImageHalfSize;
-    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(from), kImageHalfSize,
-                report.begin() + static_cast<std::ptrdiff_t>(kReportImageOffset));
-    return report;
-}
-
-} // namespace tira
-
-namespace tira {
-
-namespace {
-std::uint16_t get16(const ProfileImage& image, std::size_t offset) {
-    return static_cast<std::uint16_t>(image[offset] | (image[offset + 1] << 8));
-}
-
-ImageButtonEntry readEntry(const ProfileImage& image, std::size_t at) {
-    return {image[at], image[at + 1], get16(image, at + 2), get16(image, at + 4)};
-}
-} // namespace
-
 DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
-    using namespace image_layout;
+    auto readEntry = [&](std::size_t at) { return ReadButtonEntry(field<kButtonEntrySize>(image, at)); };
     DecodedProfileImage d;
     d.index = image[kIndex];
     for (std::size_t i = 0; i < kNameField && image[kName + i] != 0; ++i) d.name += static_cast<char>(image[kName + i]);
-    d.imageSize = static_cast<std::uint32_t>(get16(image, kImageSize) | (get16(image, kImageSize + 2) << 16));
+    d.imageSize = Get32(image, kImageSize);
     d.pollingInterval = image[kPollingInterval];
     d.enabled = image[kEnabled];
     for (std::size_t slot = 0; slot < kLightingSlots.size(); ++slot) {
@@ -218,24 +207,23 @@ DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
     d.xySeparate = {image[kStep1Separate], image[kStep2Separate], image[kStep3Separate]};
     const std::array<std::size_t, kDpiStageCount> steps{kStep1, kStep2, kStep3};
     for (std::size_t i = 0; i < kDpiStageCount; ++i)
-        d.dpiStages[i] = {get16(image, steps[i]), get16(image, steps[i] + 2)};
+        d.dpiStages[i] = {Get16(image, steps[i]), Get16(image, steps[i] + 2)};
     d.liftOffDistance = image[kLiftOffDistance];
-    d.angleSnap = get16(image, kAngleSnap);
+    d.angleSnap = Get16(image, kAngleSnap);
     d.stepCount = image[kStepCount];
     d.definedMode = image[kDefinedMode];
     d.definedModeValue = static_cast<std::int8_t>(image[kDefinedModeValue]);
-    for (std::size_t n = 0; n < kButtonEntries.size(); ++n) d.buttons[n] = readEntry(image, kButtonEntries[n]);
-    d.buttons[7] = readEntry(image, kButton7Entries[0]);
-    d.buttons[8] = readEntry(image, kButton8Entries[0]);
-    d.repeatedButtons = {readEntry(image, kButton7Entries[1]), readEntry(image, kButton8Entries[1])};
+    for (std::size_t n = 0; n < kButtonEntries.size(); ++n) d.buttons[n] = readEntry(kButtonEntries[n]);
+    d.buttons[7] = readEntry(kButton7Entries[0]);
+    d.buttons[8] = readEntry(kButton8Entries[0]);
+    d.repeatedButtons = {readEntry(kButton7Entries[1]), readEntry(kButton8Entries[1])};
     for (std::size_t n = 0; n < kButtonCount; ++n) {
         const ImageButtonEntry& entry = d.buttons[n];
         if (entry.actionClass != 0x03) continue;
         const std::size_t end = std::size_t{entry.macroOffset} + std::size_t{entry.macroCount} * kMacroEventSize;
         if (entry.macroOffset < kMacroArea || end > kProfileImageSize) continue;
         for (std::size_t at = entry.macroOffset; at < end; at += kMacroEventSize) {
-            const auto delay = static_cast<std::uint32_t>(image[at + 4] | (image[at + 5] << 8) | (image[at + 6] << 16));
-            d.macros[n].push_back({image[at], get16(image, at + 1), image[at + 3], delay});
+            d.macros[n].push_back(ReadImageMacroEvent(field<kMacroEventSize>(image, at)));
         }
     }
     return d;

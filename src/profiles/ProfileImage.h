@@ -1,11 +1,13 @@
 #pragma once
-// The 2048-byte settings image the mouse keeps for each profile, and the feature
-// report that carries one half of it.
+// The 2048-byte settings image the mouse keeps for each profile: built from a
+// profile, and read back into its fields. The report that carries it into the
+// mouse is the device's (device/SettingsImageReport.h).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,14 +60,38 @@ static_assert(kMacroArea + kMaxMacroEvents * kMacroEventSize + kButtonCount * kM
               kProfileImageSize);
 } // namespace image_layout
 
+// A button's 7-byte entry: action class, value, the macro's offset in the image
+// and its event count (16 bits each), then 0x0F.
+struct ImageButtonEntry {
+    std::uint8_t actionClass = 0;
+    std::uint8_t value = 0;
+    std::uint16_t macroOffset = 0;
+    std::uint16_t macroCount = 0;
+    friend bool operator==(const ImageButtonEntry&, const ImageButtonEntry&) = default;
+};
+void PutButtonEntry(std::span<std::uint8_t, image_layout::kButtonEntrySize> out, const ImageButtonEntry& entry);
+ImageButtonEntry ReadButtonEntry(std::span<const std::uint8_t, image_layout::kButtonEntrySize> bytes);
+
+// A macro event's 7 bytes: type, HID usage (16 bits), up flag, delay in
+// milliseconds (24 bits).
+struct ImageMacroEvent {
+    std::uint8_t type = 0;
+    std::uint16_t usage = 0;
+    std::uint8_t up = 0;
+    std::uint32_t delay = 0; // 24 bits
+    friend bool operator==(const ImageMacroEvent&, const ImageMacroEvent&) = default;
+};
+void PutImageMacroEvent(std::span<std::uint8_t, image_layout::kMacroEventSize> out, const ImageMacroEvent& event);
+ImageMacroEvent ReadImageMacroEvent(std::span<const std::uint8_t, image_layout::kMacroEventSize> bytes);
+
 // Byte 1 of the entry of a macro button: 0xFE when no event of the macro is a
 // release (the empty macro included); a macro that holds a release gets 0x01.
 inline constexpr std::uint8_t kMacroPressOnly = 0xFE;
 inline constexpr std::uint8_t kMacroWithRelease = 0x01;
 
-// The 7-byte entry of one button, without the macro offset and count.
-std::array<std::uint8_t, image_layout::kButtonEntrySize> ButtonEntry(const ButtonAssignment& assignment,
-                                                                     const CProfileMacro& macro);
+// The action class and value of a button's entry; the macro offset and count are
+// left at zero for the image builder to fill in.
+ImageButtonEntry ButtonAction(const ButtonAssignment& assignment, const CProfileMacro& macro);
 
 // The number of macro events the image of this profile lays out.
 std::size_t CountImageMacroEvents(const Profile& profile);
@@ -77,16 +103,6 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& profile);
 // The name as the mouse gets it: Windows-1252, at most 15 bytes, zero-filled.
 std::array<std::uint8_t, image_layout::kNameField> ImageNameField(std::u16string_view name);
 
-// Settings-image report 0x61: 1041 bytes including the report id.
-inline constexpr std::uint8_t kSettingsImageReportId = 0x61;
-inline constexpr std::size_t kSettingsImageReportSize = 1041;
-inline constexpr std::size_t kReportImageOffset = 16;
-using SettingsImageReport = std::array<std::uint8_t, kSettingsImageReportSize>;
-static_assert(kReportImageOffset + kImageHalfSize + 1 == kSettingsImageReportSize);
-
-// The report for half 0 (image bytes 0-1023) or half 1 (1024-2047) of a profile's image.
-SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half);
-
 } // namespace tira
 
 namespace tira {
@@ -94,22 +110,6 @@ namespace tira {
 // A settings image read back into its fields, as the mouse would read it (the
 // virtual mouse and diagnostics use this). Macro offsets and counts that point
 // outside the image give no events.
-struct ImageButtonEntry {
-    std::uint8_t actionClass = 0;
-    std::uint8_t value = 0;
-    std::uint16_t macroOffset = 0;
-    std::uint16_t macroCount = 0;
-    friend bool operator==(const ImageButtonEntry&, const ImageButtonEntry&) = default;
-};
-
-struct ImageMacroEvent {
-    std::uint8_t type = 0;
-    std::uint16_t usage = 0;
-    std::uint8_t up = 0;
-    std::uint32_t delay = 0; // 24 bits
-    friend bool operator==(const ImageMacroEvent&, const ImageMacroEvent&) = default;
-};
-
 struct ImageLightingSlot {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

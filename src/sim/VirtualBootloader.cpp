@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "io/ByteOrder.h"
 #include "sim/VirtualTira.h"
 #include "updater/FirmwarePackage.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 const CommandSet& commandSetOf(const VirtualTiraState& state) {
     return CommandSetForTag(std::optional<std::string>(state.controllerTag));
-}
-
-std::uint32_t u32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-void putU16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
-    bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 std::uint16_t storedBlockSum(const VirtualFlash& flash, std::size_t index) {
@@ -45,20 +36,20 @@ VirtualBootloader::Reply& VirtualBootloader::reply(std::uint8_t reportId, std::s
 
 HidError VirtualBootloader::set(std::span<const std::uint8_t> report) {
     const CommandSet& set = commandSetOf(mouse_.state_);
-    if (report.size() == kShortReportSize && report[0] == kCommandSet50.commandReportId &&
+    if (report.size() == kCommandReportSize && report[0] == kCommandSet50.commandReportId &&
         report[kCommandByte] == kReadControllerTag) {
         // Asked before the updater knows the command set, so both sets answer it.
         const ProcessingTimes& times = mouse_.times_;
         if (!mouse_.state_.bootloaderTagReadable) {
-            reply(report[0], kShortReportSize, kHcInvalidData, times.controllerTagMs);
+            reply(report[0], kCommandReportSize, kHcInvalidData, times.controllerTagMs);
             return HidError::ok();
         }
-        Reply& out = reply(report[0], kShortReportSize, kHcOk, times.controllerTagMs);
+        Reply& out = reply(report[0], kCommandReportSize, kHcOk, times.controllerTagMs);
         const std::string& tag = mouse_.state_.controllerTag;
         std::copy_n(tag.begin(), std::min(tag.size(), kTagSize), out.bytes.begin() + kTagOffset);
         return HidError::ok();
     }
-    if (report.size() == kShortReportSize && report[0] == set.commandReportId) {
+    if (report.size() == kCommandReportSize && report[0] == set.commandReportId) {
         command(report);
         return HidError::ok();
     }
@@ -76,27 +67,27 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
     VirtualFlash& flash = state.flash;
     switch (report[kCommandByte]) {
     case kGetInfo: {
-        Reply& out = reply(set.commandReportId, kShortReportSize, kHcOk, times.infoMs);
+        Reply& out = reply(set.commandReportId, kCommandReportSize, kHcOk, times.infoMs);
         const std::array<std::uint8_t, 4> name{'V', 'B', 'L', set.commandReportId};
         std::copy(name.begin(), name.end(), out.bytes.begin() + kInfoOffset);
-        putU16(out.bytes, kInfoOffset + kInfoVendorOffset, kTiraVendorId);
-        putU16(out.bytes, kInfoOffset + kInfoProductOffset, mouse_.infoProductId_);
+        Put16(out.bytes, kInfoOffset + kInfoVendorOffset, kTiraVendorId);
+        Put16(out.bytes, kInfoOffset + kInfoProductOffset, mouse_.infoProductId_);
         return;
     }
     case kStart: {
         const std::uint8_t count = report[kStartCountByte];
         if (count == 0 || count > kMaxBlocks) {
-            reply(set.commandReportId, kShortReportSize, kHcInvalidData, times.startMs);
+            reply(set.commandReportId, kCommandReportSize, kHcInvalidData, times.startMs);
             return;
         }
         // Erasing: from here on the mouse has no firmware to return to.
         flash.started = true;
         flash.announcedCount = count;
-        flash.announcedSum = u32(report, kStartSumOffset);
+        flash.announcedSum = Get32(report, kStartSumOffset);
         flash.bytes.assign(count * kBlockSize, 0xFF);
         flash.written.assign(count, 0);
         state.firmwareIntact = false;
-        reply(set.commandReportId, kShortReportSize, kHcOk, times.startMs);
+        reply(set.commandReportId, kCommandReportSize, kHcOk, times.startMs);
         return;
     }
     case kReadBlock: {
@@ -107,21 +98,18 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
             return;
         }
         std::uint16_t sum = storedBlockSum(flash, index);
-        if (auto wrong = wrongSums_.find(number); wrong != wrongSums_.end() && wrong->second > 0) {
-            --wrong->second;
-            sum = static_cast<std::uint16_t>(sum + 1);
-        }
+        if (mouse_.faults_.takeWrongReadBackSum(number)) sum = static_cast<std::uint16_t>(sum + 1);
         Reply& out = reply(set.dataReportId, kDataReportSize, kHcOk, times.readBlockMs);
-        putU16(out.bytes, kReadBackSumOffset, sum);
+        Put16(out.bytes, kReadBackSumOffset, sum);
         return;
     }
     case kComplete: {
         const std::uint8_t status = completeImage();
-        reply(set.commandReportId, kShortReportSize, status, times.completeMs);
+        reply(set.commandReportId, kCommandReportSize, status, times.completeMs);
         if (status == kHcOk) mouse_.scheduleRestart(VirtualMode::Normal, mouse_.restartTimes_.normalArrivalMs);
         return;
     }
-    default: reply(set.commandReportId, kShortReportSize, kHcErrorUnknown, 0); return;
+    default: reply(set.commandReportId, kCommandReportSize, kHcErrorUnknown, 0); return;
     }
 }
 
@@ -134,8 +122,8 @@ void VirtualBootloader::data(std::span<const std::uint8_t> report) {
         std::copy_n(report.begin() + kDataOffset, kDataSize, out.bytes.begin() + kDataOffset);
         return;
     }
-    case kWriteBlock: reply(set.commandReportId, kShortReportSize, storeBlock(report), times.writeBlockMs); return;
-    default: reply(set.commandReportId, kShortReportSize, kHcErrorUnknown, 0); return;
+    case kWriteBlock: reply(set.commandReportId, kCommandReportSize, storeBlock(report), times.writeBlockMs); return;
+    default: reply(set.commandReportId, kCommandReportSize, kHcErrorUnknown, 0); return;
     }
 }
 
@@ -146,12 +134,10 @@ std::uint8_t VirtualBootloader::storeBlock(std::span<const std::uint8_t> report)
     if (!flash.started || number < kFirstBlockNumber || index >= flash.announcedCount) return kHcInvalidData;
     Block block{};
     std::copy_n(report.begin() + kDataOffset, kDataSize, block.begin());
-    const auto sum = static_cast<std::uint16_t>(report[kBlockSumOffset] | report[kBlockSumOffset + 1] << 8);
-    if (BlockSum16(block) != sum) return kHcInvalidData;
+    if (BlockSum16(block) != Get16(report, kBlockSumOffset)) return kHcInvalidData;
     const auto at = static_cast<std::ptrdiff_t>(index * kBlockSize);
     std::copy(block.begin(), block.end(), flash.bytes.begin() + at);
-    if (auto corrupt = corruptWrites_.find(number); corrupt != corruptWrites_.end() && corrupt->second > 0) {
-        --corrupt->second;
+    if (mouse_.faults_.takeCorruptWrite(number)) {
         flash.bytes[static_cast<std::size_t>(at)] ^= 0x5A; // lost on the way into flash
     }
     flash.written[index] = 1;
@@ -176,12 +162,12 @@ HidError VirtualBootloader::get(std::span<std::uint8_t> report) {
     const CommandSet& set = commandSetOf(mouse_.state_);
     const std::uint8_t id = report.empty() ? 0 : report[0];
     const bool shortReport = (id == set.commandReportId || id == kCommandSet50.commandReportId);
-    const std::size_t size = shortReport ? kShortReportSize : id == set.dataReportId ? kDataReportSize : 0;
+    const std::size_t size = shortReport ? kCommandReportSize : id == set.dataReportId ? kDataReportSize : 0;
     if (size == 0 || report.size() != size)
         return {HidErrorKind::InvalidParameter, "not a report this bootloader gives"};
     std::fill(report.begin(), report.end(), 0);
     report[0] = id;
-    if (const auto queued = mouse_.takeQueuedStatus()) {
+    if (const auto queued = mouse_.faults_.takeQueuedStatus()) {
         report[kStatusByte] = *queued;
         return HidError::ok();
     }

@@ -11,7 +11,8 @@
 //   read block    the 16-bit sum of a stored block in bytes 6-7 of a data report
 //   complete      checks every announced block was written and that their sum is
 //                 the announced one, then restarts into normal mode running the image
-// Each reply is "busy" (3) until the command's processing time has passed.
+// Each reply is "busy" (3) until the command's processing time has passed. Block
+// faults (wrong read-back sums, a corrupted write) come from the mouse's fault plan.
 
 #include <cstdint>
 #include <map>
@@ -33,13 +34,6 @@ public:
     // The bootloader came up afresh: no replies are waiting.
     void reset() { replies_.clear(); }
 
-    void wrongReadBackSums(std::uint8_t blockNumber, int times) { wrongSums_[blockNumber] += times; }
-    void corruptNextWrite(std::uint8_t blockNumber) { corruptWrites_[blockNumber] += 1; }
-    void clearFaults() {
-        wrongSums_.clear();
-        corruptWrites_.clear();
-    }
-
 private:
     struct Reply {
         std::vector<std::uint8_t> bytes;
@@ -54,8 +48,6 @@ private:
 
     VirtualTira& mouse_;
     std::map<std::uint8_t, Reply> replies_; // by report id
-    std::map<std::uint8_t, int> wrongSums_;
-    std::map<std::uint8_t, int> corruptWrites_;
 };
 
 } // namespace tira::sim

@@ -2,7 +2,17 @@
 
 namespace tira::updater {
 
+std::uint8_t CommandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure) {
+    switch (result) {
+    case ExchangeResult::NotSent: return localFailure;
+    case ExchangeResult::NotRead: return kReadFailed;
+    case ExchangeResult::Replied: break;
+    }
+    return reply[kStatusByte];
+}
+
 const char* StatusLogName(std::uint8_t status) {
+    // Kept verbatim, the trailing blank included: log readers search for these names.
     switch (status) {
     case kHcOk: return "HC_OK";
     case kHcInvalidData: return "HC_INVALID_DATA";
@@ -20,13 +30,6 @@ std::string TagText(const std::uint8_t* fourBytes) {
     std::string text;
     for (std::size_t i = 0; i < kTagSize && fourBytes[i] != 0; ++i) text += static_cast<char>(fourBytes[i]);
     return text;
-}
-
-ShortReport ShortCommand(std::uint8_t reportId, std::uint8_t code) {
-    ShortReport report{};
-    report[0] = reportId;
-    report[kCommandByte] = code;
-    return report;
 }
 
 std::uint16_t BlockSum16(const Block& block) {

@@ -1,39 +1,31 @@
 #pragma once
-// The updater's wire format: report ids and lengths, command codes, byte offsets,
-// statuses and the pauses the mouse needs. Normal mode speaks on report 0x60; the
-// bootloader speaks one of two command sets, chosen by the mouse's controller tag.
+// The updater's part of the wire format: command codes, byte offsets, statuses and
+// the pauses the mouse needs. Normal mode speaks on report 0x60; the bootloader
+// speaks one of two command sets, chosen by the mouse's controller tag.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "wire/ReportLink.h"
+#include "wire/TiraWire.h"
+
 namespace tira::updater {
 
-// Report lengths include the report id byte.
-inline constexpr std::size_t kShortReportSize = 64;
-inline constexpr std::size_t kDataReportSize = 1041;
-inline constexpr std::size_t kDataOffset = 16; // first data byte of a data report
-inline constexpr std::size_t kDataSize = 1024; // data bytes 16..1039; byte 1040 stays zero
-static_assert(kDataOffset + kDataSize + 1 == kDataReportSize);
-
-using ShortReport = std::array<std::uint8_t, kShortReportSize>;
-using DataReport = std::array<std::uint8_t, kDataReportSize>;
+// Reports are laid out as the wire says (wire/TiraWire.h): 64-byte command reports
+// with the command in byte 1 and the status in byte 1 of the reply, and 1041-byte
+// data reports with 1024 data bytes from byte 16.
 using Block = std::array<std::uint8_t, kDataSize>;
 
-inline constexpr std::size_t kCommandByte = 1; // going out
-inline constexpr std::size_t kStatusByte = 1;  // coming back
-
-// Normal mode (report 0x60).
-inline constexpr std::uint8_t kNormalReportId = 0x60;
+// Normal mode (report 0x60), besides the firmware version (kReadFirmwareVersion).
 inline constexpr std::uint8_t kReadControllerTag = 0x1A;
-inline constexpr std::uint8_t kReadFirmwareVersion = 0x02;
 inline constexpr std::uint8_t kEnterBootloader = 0x3A;
-inline constexpr std::size_t kTagOffset = 16; // four tag characters, reply bytes 16..19
+inline constexpr std::size_t kTagOffset = kReplyData; // four tag characters, reply bytes 16..19
 inline constexpr std::size_t kTagSize = 4;
-inline constexpr std::size_t kVersionOffset = 16;          // version in hundredths, reply bytes 16..17
 inline constexpr std::size_t kBootloaderRequestOffset = 4; // request value, bytes 4..7
 inline constexpr std::size_t kBootloaderRequestSize = 4;
 using BootloaderRequest = std::array<std::uint8_t, kBootloaderRequestSize>;
@@ -56,11 +48,11 @@ inline constexpr std::size_t kBlockSumOffset = 3;    // write block: 16-bit sum,
 inline constexpr std::size_t kReadBackSumOffset = 6; // read block reply: 16-bit sum, low byte first
 inline constexpr std::size_t kStartCountByte = 16;   // start: block count
 inline constexpr std::size_t kStartSumOffset = 17;   // start: 32-bit image sum, low byte first
-inline constexpr std::size_t kInfoOffset = 16;       // information block, reply bytes 16..63
+inline constexpr std::size_t kInfoOffset = kReplyData; // information block, reply bytes 16..63
 inline constexpr std::size_t kInfoSize = 48;
 inline constexpr std::size_t kInfoVendorOffset = 4; // within the information block
 inline constexpr std::size_t kInfoProductOffset = 6;
-static_assert(kInfoOffset + kInfoSize == kShortReportSize);
+static_assert(kInfoOffset + kInfoSize == kCommandReportSize);
 using BootloaderInfo = std::array<std::uint8_t, kInfoSize>;
 
 // Block i of an image travels as block number i + 20, in one byte.
@@ -80,6 +72,10 @@ inline constexpr std::uint8_t kHcBusy = 3;
 inline constexpr std::uint8_t kHcNotReady = 4;
 inline constexpr std::uint8_t kLocalFailure50 = 7; // the 0x50 set's and the tag read's local failure
 inline constexpr std::uint8_t kHcErrorUnknown = 255;
+
+// What an updater command returns for a send, pause and read: the reply's status,
+// the command's local failure code when the send failed, or 0 when the read did.
+std::uint8_t CommandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure);
 
 // The name a status is logged under, or nullptr for those that are not logged.
 const char* StatusLogName(std::uint8_t status);
@@ -106,9 +102,6 @@ const CommandSet& CommandSetForTag(const std::optional<std::string>& tag);
 
 // A controller tag as text: its four bytes up to the first zero byte.
 std::string TagText(const std::uint8_t* fourBytes);
-
-// A short report with its id and command code, every other byte zero.
-ShortReport ShortCommand(std::uint8_t reportId, std::uint8_t code);
 
 // Low 16 bits of the byte sum of a block, as data reports carry it.
 std::uint16_t BlockSum16(const Block& block);

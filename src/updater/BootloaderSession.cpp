@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "io/ByteOrder.h"
+
 namespace tira::updater {
 
 namespace {
@@ -14,86 +16,74 @@ DataReport dataCommand(std::uint8_t reportId, std::uint8_t code, const Block& bl
     return report;
 }
 
-template <typename Report>
-void clearFor(Report& report, std::uint8_t reportId) {
-    report.fill(0);
-    report[0] = reportId;
-}
-
-std::uint16_t u16(const std::uint8_t* bytes) { return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8); }
-
 } // namespace
 
-std::uint16_t InfoVendorId(const BootloaderInfo& info) { return u16(&info[kInfoVendorOffset]); }
-std::uint16_t InfoProductId(const BootloaderInfo& info) { return u16(&info[kInfoProductOffset]); }
+std::uint16_t InfoVendorId(const BootloaderInfo& info) { return Get16(info, kInfoVendorOffset); }
+std::uint16_t InfoProductId(const BootloaderInfo& info) { return Get16(info, kInfoProductOffset); }
 
-std::uint8_t BootloaderSession::sendShort(ShortReport& report, std::uint32_t pauseMs, bool& replied) {
-    replied = false;
-    if (!link_.sendFeatureReport(report)) return set_.localFailure;
-    link_.clock().sleepMs(pauseMs);
-    clearFor(report, set_.commandReportId);
-    if (!link_.readFeatureReport(report)) return kReadFailed;
-    replied = true;
-    return report[kStatusByte];
+std::uint8_t BootloaderSession::exchange(std::span<const std::uint8_t> request, std::uint32_t pauseMs,
+                                         std::span<std::uint8_t> reply, std::uint8_t replyId, bool& replied) {
+    const ExchangeResult result = SendPauseRead(link_, request, pauseMs, reply, replyId);
+    replied = result == ExchangeResult::Replied;
+    return CommandStatus(result, reply, set_.localFailure);
 }
 
 std::uint8_t BootloaderSession::echo(const Block& firstBlock) {
     DataReport report = dataCommand(set_.dataReportId, kEcho, firstBlock);
     report[kEchoFlagByte] = 0x01;
-    if (!link_.sendFeatureReport(report)) return set_.localFailure;
-    link_.clock().sleepMs(kEchoPauseMs);
-    clearFor(report, set_.dataReportId);
-    if (!link_.readFeatureReport(report)) return kReadFailed;
-    if (!std::equal(firstBlock.begin(), firstBlock.end(), report.begin() + kDataOffset)) return set_.localFailure;
-    return report[kStatusByte];
+    DataReport reply{};
+    bool replied = false;
+    const std::uint8_t result = exchange(report, kEchoPauseMs, reply, set_.dataReportId, replied);
+    if (replied && !std::equal(firstBlock.begin(), firstBlock.end(), reply.begin() + kDataOffset)) {
+        return set_.localFailure;
+    }
+    return result;
 }
 
 std::uint8_t BootloaderSession::getInfo(BootloaderInfo& info) {
-    ShortReport report = ShortCommand(set_.commandReportId, kGetInfo);
+    CommandReport reply{};
     bool replied = false;
-    const std::uint8_t result = sendShort(report, kGetInfoPauseMs, replied);
-    if (replied) std::copy_n(report.begin() + kInfoOffset, kInfoSize, info.begin());
+    const std::uint8_t result = exchange(BuildCommandReport(kGetInfo, 0, 0, set_.commandReportId), kGetInfoPauseMs,
+                                         reply, set_.commandReportId, replied);
+    if (replied) std::copy_n(reply.begin() + kInfoOffset, kInfoSize, info.begin());
     return result;
 }
 
 std::uint8_t BootloaderSession::start(std::uint8_t blockCount, std::uint32_t imageSum) {
-    ShortReport report = ShortCommand(set_.commandReportId, kStart);
+    CommandReport report = BuildCommandReport(kStart, 0, 0, set_.commandReportId);
     report[kStartCountByte] = blockCount;
-    for (std::size_t i = 0; i < 4; ++i) report[kStartSumOffset + i] = static_cast<std::uint8_t>(imageSum >> (8 * i));
+    Put32(report, kStartSumOffset, imageSum);
+    CommandReport reply{};
     bool replied = false;
-    return sendShort(report, set_.startPauseMs, replied);
+    return exchange(report, set_.startPauseMs, reply, set_.commandReportId, replied);
 }
 
 std::uint8_t BootloaderSession::writeBlock(std::uint8_t number, const Block& block) {
     DataReport report = dataCommand(set_.dataReportId, kWriteBlock, block);
-    const std::uint16_t sum = BlockSum16(block);
     report[kBlockNumberByte] = number;
-    report[kBlockSumOffset] = static_cast<std::uint8_t>(sum & 0xFF);
-    report[kBlockSumOffset + 1] = static_cast<std::uint8_t>(sum >> 8);
-    if (!link_.sendFeatureReport(report)) return set_.localFailure;
-    link_.clock().sleepMs(kWriteBlockPauseMs);
-    ShortReport reply{};
-    reply[0] = set_.commandReportId;
-    if (!link_.readFeatureReport(reply)) return kReadFailed;
-    return reply[kStatusByte];
+    Put16(report, kBlockSumOffset, BlockSum16(block));
+    // The bootloader answers a block on its command report.
+    CommandReport reply{};
+    bool replied = false;
+    return exchange(report, kWriteBlockPauseMs, reply, set_.commandReportId, replied);
 }
 
 std::uint8_t BootloaderSession::readBlockSum(std::uint8_t number, std::uint16_t& sum) {
-    ShortReport report = ShortCommand(set_.commandReportId, kReadBlock);
+    CommandReport report = BuildCommandReport(kReadBlock, 0, 0, set_.commandReportId);
     report[kBlockNumberByte] = number;
-    if (!link_.sendFeatureReport(report)) return set_.localFailure;
-    link_.clock().sleepMs(kReadBlockPauseMs);
+    // The sum comes back on the data report.
     DataReport reply{};
-    reply[0] = set_.dataReportId;
-    if (!link_.readFeatureReport(reply)) return kReadFailed;
-    if (reply[kStatusByte] == kHcOk) sum = u16(&reply[kReadBackSumOffset]);
-    return reply[kStatusByte];
+    bool replied = false;
+    const std::uint8_t result = exchange(report, kReadBlockPauseMs, reply, set_.dataReportId, replied);
+    if (replied && result == kHcOk) sum = Get16(reply, kReadBackSumOffset);
+    return result;
 }
 
 std::uint8_t BootloaderSession::complete() {
-    ShortReport report = ShortCommand(set_.commandReportId, kComplete);
+    CommandReport reply{};
     bool replied = false;
-    return sendShort(report, kCompletePauseMs, replied);
+    return exchange(BuildCommandReport(kComplete, 0, 0, set_.commandReportId), kCompletePauseMs, reply,
+                    set_.commandReportId, replied);
 }
 
 std::uint8_t BootloaderSession::verifyBlock(std::uint8_t number, const Block& block) {

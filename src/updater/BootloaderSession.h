@@ -5,6 +5,7 @@
 // sent, or 0 when the reply could not be read.
 
 #include <cstdint>
+#include <span>
 
 #include "updater/BootloaderProtocol.h"
 #include "updater/UpdaterHidLink.h"
@@ -37,7 +38,10 @@ public:
     std::uint8_t verifyBlock(std::uint8_t number, const Block& block);
 
 private:
-    std::uint8_t sendShort(ShortReport& report, std::uint32_t pauseMs, bool& replied);
+    // Send, pause, read the reply on `replyId`: the reply's status, the set's local
+    // failure when the send failed, 0 when the read did.
+    std::uint8_t exchange(std::span<const std::uint8_t> request, std::uint32_t pauseMs, std::span<std::uint8_t> reply,
+                          std::uint8_t replyId, bool& replied);
 
     UpdaterHidLink& link_;
     CommandSet set_;

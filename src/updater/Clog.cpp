@@ -5,7 +5,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "profiles/DataFolder.h"
+#include "io/DataFolder.h"
 
 namespace tira::updater {
 

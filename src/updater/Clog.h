@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/LogFileLock.h"
+
 namespace tira::updater {
 
 struct LocalTime {
@@ -39,17 +41,6 @@ public:
 class SystemLocalTime final : public LocalTimeSource {
 public:
     LocalTime now() const override;
-};
-
-// Seam: exclusion between processes that append to the same log file. The
-// in-process lock of CLOG covers its own threads; this covers everyone else.
-class LogFileLock {
-public:
-    virtual ~LogFileLock() = default;
-    // Waits until this caller alone holds the lock for `logPath`. False when the
-    // lock cannot be set up; the line is then written without it.
-    virtual bool lock(const std::filesystem::path& logPath) = 0;
-    virtual void unlock() = 0;
 };
 
 // ((hour * 60 + minute) * 60 + second) * 1000 + millisecond.

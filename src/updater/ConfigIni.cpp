@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "profiles/TextCodec.h"
+#include "io/ByteOrder.h"
+#include "io/TextCodec.h"
 
 namespace tira::updater {
 
@@ -24,9 +25,7 @@ std::string fileText(std::span<const std::uint8_t> file) {
     if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xFE) {
         std::u16string wide;
         wide.reserve((file.size() - 2) / 2);
-        for (std::size_t i = 2; i + 1 < file.size(); i += 2) {
-            wide += static_cast<char16_t>(file[i] | file[i + 1] << 8);
-        }
+        for (std::size_t i = 2; i + 1 < file.size(); i += 2) wide += static_cast<char16_t>(Get16(file, i));
         return Utf16ToUtf8(wide);
     }
     std::string text(file.begin(), file.end());
@@ -55,7 +54,7 @@ std::string cutToCharacters(std::string_view text, std::size_t characters) {
 
 } // namespace
 
-std::string ReadProfileString(std::span<const std::uint8_t> file, std::string_view section, std::string_view key) {
+std::string ReadIniString(std::span<const std::uint8_t> file, std::string_view section, std::string_view key) {
     const std::string text = fileText(file);
     const std::string_view wantedSection = trim(section);
     const std::string_view wantedKey = trim(key);
@@ -82,7 +81,7 @@ std::string ReadProfileString(std::span<const std::uint8_t> file, std::string_vi
         const std::string_view name = trim(line.substr(0, equals));
         if (!sameName(name, wantedKey)) continue;
         if (equals == std::string_view::npos) return {};
-        return cutToCharacters(unquote(trim(line.substr(equals + 1))), kProfileStringBuffer - 1);
+        return cutToCharacters(unquote(trim(line.substr(equals + 1))), kIniValueBuffer - 1);
     }
     return {};
 }

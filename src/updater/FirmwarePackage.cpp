@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "device/DeviceCommands.h"
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
 #include "updater/ConfigIni.h"
+#include "wire/TiraWire.h"
 
 namespace tira::updater {
 
@@ -18,22 +18,8 @@ constexpr std::size_t kMaxConfigBytes = 1u << 20;
 
 constexpr const char* kConfigFile = "config.ini";
 constexpr const char* kConfigSection = "Firmware";
+// Kept verbatim: log readers search for this tag.
 constexpr const char* kNameTag = "the fub firmware file name is:";
-
-std::uint16_t u16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t u32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::u16string description(std::span<const std::uint8_t> bytes, std::size_t at) {
-    std::u16string text;
-    for (std::size_t i = 0; i < kDescriptionUnits; ++i) text += static_cast<char16_t>(u16(bytes, at + 2 * i));
-    return text;
-}
 
 // Takes `length` bytes as whole blocks, the last one filled with zeros.
 bool takeImage(std::span<const std::uint8_t> bytes, FirmwareImage& image) {
@@ -58,6 +44,7 @@ Block FirmwareImage::block(std::size_t index) const {
 }
 
 const char* PackageErrorLogLine(PackageError error) {
+    // Kept verbatim, misspellings included: log readers search for these lines.
     switch (error) {
     case PackageError::ConfigIncorrect: return "the firmware file is incorrect";
     case PackageError::CannotOpen: return "Unable to Open Firmware File";
@@ -69,6 +56,21 @@ const char* PackageErrorLogLine(PackageError error) {
     case PackageError::BadHeaderSize: break;
     }
     return nullptr;
+}
+
+const char* PackageErrorText(PackageError error) {
+    switch (error) {
+    case PackageError::None: return "valid";
+    case PackageError::ConfigIncorrect:
+        return "config.ini is missing, lacks Firmware/Name or Firmware/Version, or names an unusable file";
+    case PackageError::CannotOpen: return "the firmware file cannot be opened";
+    case PackageError::ReadFailed: return "the firmware file cannot be read to its end";
+    case PackageError::ShorterThanHeader: return "the firmware file is shorter than its header";
+    case PackageError::BadHeaderSize: return "the firmware file's header size is neither 40 nor 68";
+    case PackageError::TooManyBlocks: return "an image is larger than the bootloader takes (120 blocks)";
+    case PackageError::SumOrLengthMismatch: return "an image's length or sum does not match its header";
+    }
+    return "unknown";
 }
 
 bool NamePassesVersionCheck(const std::string& name, const std::string& version) {
@@ -97,8 +99,8 @@ bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, Fi
     const auto file = ReadWholeFile(programFolder / kConfigFile, nullptr, kMaxConfigBytes);
     const std::span<const std::uint8_t> bytes =
         file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
-    package.versionText = ReadProfileString(bytes, kConfigSection, "Version");
-    package.name = ReadProfileString(bytes, kConfigSection, "Name");
+    package.versionText = ReadIniString(bytes, kConfigSection, "Version");
+    package.name = ReadIniString(bytes, kConfigSection, "Name");
     log.writeTagged(kNameTag, package.name);
     const bool passed = NamePassesVersionCheck(package.name, package.versionText) &&
                         PackageFilePath(programFolder, package.name).has_value();
@@ -107,23 +109,20 @@ bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, Fi
 }
 
 PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package) {
-    if (file.size() < 2) return PackageError::ShorterThanHeader;
+    FirmwareFileHeader header;
+    if (const PackageError error = ParseFirmwareHeader(file, header); error != PackageError::None) return error;
+    const std::span<const std::uint8_t> rest = file.subspan(header.headerSize);
     FirmwarePackage parsed = package;
-    parsed.headerSize = u16(file, 0);
-    if (parsed.headerSize != kShortHeaderSize && parsed.headerSize != kLongHeaderSize) {
-        return PackageError::BadHeaderSize;
-    }
-    if (file.size() < parsed.headerSize) return PackageError::ShorterThanHeader;
-    const std::span<const std::uint8_t> rest = file.subspan(parsed.headerSize);
+    parsed.headerSize = header.headerSize;
+    parsed.vendorId = header.vendorId;
+    parsed.productId = header.productId;
+    parsed.firmwareVersion = header.firmwareVersion;
+    parsed.description = header.description;
     parsed.first = {};
     parsed.second = {};
-    if (parsed.headerSize == kShortHeaderSize) {
-        parsed.storedLength = u32(file, 2);
-        parsed.vendorId = u16(file, 6);
-        parsed.productId = u16(file, 8);
-        parsed.firmwareVersion = u16(file, 10);
-        parsed.first.storedSum = u32(file, 12);
-        parsed.description = description(file, 16);
+    parsed.first.storedSum = header.firstSum;
+    if (header.headerSize == kShortHeaderSize) {
+        parsed.storedLength = header.firstLength;
         parsed.first.tag = kShortHeaderFirstTag;
         parsed.second.tag = kShortHeaderSecondTag;
         if (!takeImage(rest, parsed.first)) return PackageError::TooManyBlocks;
@@ -131,21 +130,16 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
             return PackageError::SumOrLengthMismatch;
         }
     } else {
-        parsed.keptField2 = u32(file, 2);
-        parsed.first.storedSum = u32(file, 10);
-        parsed.first.tag = TagText(file.data() + 14);
-        parsed.second.storedSum = u32(file, 22);
-        parsed.second.tag = TagText(file.data() + 26);
-        parsed.vendorId = u16(file, 30);
-        parsed.productId = u16(file, 32);
-        parsed.keptField34 = u16(file, 34);
-        parsed.keptField36 = u16(file, 36);
-        parsed.firmwareVersion = u16(file, 38);
-        parsed.keptField40 = u32(file, 40);
-        parsed.description = description(file, 44);
+        parsed.keptField2 = header.keptField2;
+        parsed.keptField34 = header.keptField34;
+        parsed.keptField36 = header.keptField36;
+        parsed.keptField40 = header.keptField40;
+        parsed.first.tag = header.firstTag;
+        parsed.second.tag = header.secondTag;
+        parsed.second.storedSum = header.secondSum;
         // The stated lengths are what is asked for; what the file holds is what counts.
-        const std::size_t firstLength = std::min<std::size_t>(u32(file, 6), rest.size());
-        const std::size_t secondLength = std::min<std::size_t>(u32(file, 18), rest.size() - firstLength);
+        const std::size_t firstLength = std::min<std::size_t>(header.firstLength, rest.size());
+        const std::size_t secondLength = std::min<std::size_t>(header.secondLength, rest.size() - firstLength);
         if (!takeImage(rest.first(firstLength), parsed.first) ||
             !takeImage(rest.subspan(firstLength, secondLength), parsed.second)) {
             return PackageError::TooManyBlocks;
@@ -179,11 +173,16 @@ PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, Firm
     return error;
 }
 
-std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log) {
+std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log,
+                                                   PackageError* error) {
     FirmwarePackage package;
-    if (!ReadPackageConfig(programFolder, log, package)) return std::nullopt;
-    const auto path = PackageFilePath(programFolder, package.name);
-    if (!path || ReadFirmwareFile(*path, log, package) != PackageError::None) return std::nullopt;
+    PackageError result = PackageError::ConfigIncorrect;
+    if (ReadPackageConfig(programFolder, log, package)) {
+        const auto path = PackageFilePath(programFolder, package.name);
+        result = path ? ReadFirmwareFile(*path, log, package) : PackageError::ConfigIncorrect;
+    }
+    if (error != nullptr) *error = result;
+    if (result != PackageError::None) return std::nullopt;
     return package;
 }
 

@@ -1,18 +1,8 @@
 #pragma once
 // The firmware package beside the updater: config.ini names the firmware file
-// (the "fub" file) and its version; the firmware file carries one or two images,
-// one per kind of controller the mouse may have, told apart by a four-character
-// controller tag.
-//
-// Firmware file, little-endian, header size in bytes 0-1:
-//   short header (40): length u32 @2, vendor u16 @6, product u16 @8, version u16 @10,
-//     sum u32 @12, description 12 x UTF-16 @16; one image from byte 40 to the end.
-//     Its first image is tagged "F103", its (empty) second image "L100".
-//   long header (68): kept u32 @2, first length u32 @6, first sum u32 @10, first tag
-//     @14, second length u32 @18, second sum u32 @22, second tag @26, vendor u16 @30,
-//     product u16 @32, kept u16 @34 and @36, version u16 @38, kept u32 @40,
-//     description @44; the first image from byte 68, the second right after it.
-// Images are held as whole 1024-byte blocks, the last one filled with zeros.
+// (updater/FirmwareFile.h) and its version. The package is what the rest of the
+// updater works from: the header's facts and the images, held as whole 1024-byte
+// blocks, the last one filled with zeros.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,15 +13,13 @@
 
 #include "updater/BootloaderProtocol.h"
 #include "updater/Clog.h"
+#include "updater/FirmwareFile.h"
 
 namespace tira::updater {
 
-inline constexpr std::uint16_t kShortHeaderSize = 40;
-inline constexpr std::uint16_t kLongHeaderSize = 68;
 inline constexpr std::size_t kBlockSize = kDataSize;
 // What the bootloader can take; a larger image is refused.
 inline constexpr std::size_t kMaxBlocks = 120;
-inline constexpr std::size_t kDescriptionUnits = 12;
 inline constexpr const char* kShortHeaderFirstTag = "F103";
 inline constexpr const char* kShortHeaderSecondTag = "L100";
 
@@ -67,19 +55,10 @@ struct FirmwarePackage {
     friend bool operator==(const FirmwarePackage&, const FirmwarePackage&) = default;
 };
 
-enum class PackageError {
-    None,
-    ConfigIncorrect, // config.ini missing, a key missing, an unsafe name or the name check failed
-    CannotOpen,
-    ReadFailed, // the file could not be read to its end
-    ShorterThanHeader,
-    BadHeaderSize,
-    TooManyBlocks,
-    SumOrLengthMismatch,
-};
-
 // The log line for a failure, or nullptr when the failure is not logged.
 const char* PackageErrorLogLine(PackageError error);
+// What is wrong with the package, for a person: "the firmware file cannot be opened".
+const char* PackageErrorText(PackageError error);
 
 // The name check: the version text occurs in the name, but not at its start.
 bool NamePassesVersionCheck(const std::string& name, const std::string& version);
@@ -101,8 +80,10 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
 // Reads and parses the firmware file; logs the failure's line.
 PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package);
 
-// config.ini and the firmware file together; nullopt when either fails.
-std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log);
+// config.ini and the firmware file together; nullopt when either fails, with the
+// reason in `error` when given.
+std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log,
+                                                   PackageError* error = nullptr);
 
 // The image for a controller tag: the second when the tag equals the second
 // image's tag, else (also when no tag could be read) the first.

@@ -1,8 +1,8 @@
 #include "updater/ProgrammingSequence.h"
 
-#include "device/MouseLink.h"
 #include "updater/BootloaderSession.h"
 #include "updater/NormalModeCommands.h"
+#include "wire/TiraWire.h"
 
 namespace tira::updater {
 
@@ -32,19 +32,30 @@ int BlockProgress(std::size_t index, std::size_t count) {
     return kStartProgress + static_cast<int>(100 * index / count);
 }
 
+bool ProgrammingSequence::fail(UpdateStep step, std::optional<std::uint8_t> result, std::size_t block,
+                               std::string detail) {
+    failure_ = UpdateFailure::at(step, std::move(detail));
+    failure_->result = result;
+    failure_->error = link_.lastError();
+    failure_->block = block;
+    return false;
+}
+
 void ProgrammingSequence::logStatus(std::uint8_t result) {
     if (const char* name = StatusLogName(result)) log_.write(name);
 }
 
 bool ProgrammingSequence::enterBootloader(const BootloaderRequest& request) {
-    if (EnterBootloader(link_, request) == kHcOk) return true;
+    std::uint8_t result = EnterBootloader(link_, request);
+    if (result == kHcOk) return true;
     log_.write(kLogRequestFailedFirst);
     for (int retry = 0; retry < kEnterBootloaderRetries; ++retry) {
-        if (EnterBootloader(link_, request) == kHcOk) return true;
+        result = EnterBootloader(link_, request);
+        if (result == kHcOk) return true;
         link_.clock().sleepMs(kEnterBootloaderRetryPauseMs);
     }
     log_.write(kLogRequestFailed);
-    return false;
+    return fail(UpdateStep::EnterBootloader, result);
 }
 
 bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSet& set,
@@ -55,7 +66,7 @@ bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSe
     link_.release();
     if (!openBootloader(link_, kBootloaderTries, kBootloaderTryPauseMs)) {
         log_.write(kLogBootloaderMissing);
-        return false;
+        return fail(UpdateStep::BootloaderMissing, std::nullopt, 0, "it did not enumerate after the restart request");
     }
     clock.sleepMs(kBootloaderSettleMs);
 
@@ -64,16 +75,20 @@ bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSe
     logStatus(result);
     if (result != kHcOk) {
         log_.write(kLogEchoFailed);
-        return false;
+        return fail(UpdateStep::Echo, result);
     }
     BootloaderInfo info{};
     result = session.getInfo(info);
     logStatus(result);
     if (result != kHcOk) {
         log_.write(kLogInfoFailed);
-        return false;
+        return fail(UpdateStep::Info, result);
     }
-    if (InfoVendorId(info) != kTiraVendorId || InfoProductId(info) != kTiraBootloaderProductId) return false;
+    if (InfoVendorId(info) != kTiraVendorId || InfoProductId(info) != kTiraBootloaderProductId) {
+        return fail(UpdateStep::WrongBootloader, std::nullopt, 0,
+                    "it names " + UsbIdText(InfoVendorId(info), InfoProductId(info)) + ", not " +
+                        UsbIdText(kTiraVendorId, kTiraBootloaderProductId));
+    }
     clock.sleepMs(kBeforeSecondPhaseMs);
     return secondPhase(image, set);
 }
@@ -82,13 +97,17 @@ bool ProgrammingSequence::secondPhase(const FirmwareImage& image, const CommandS
     Clock& clock = link_.clock();
     // Never start an empty or oversized image: the bootloader would erase the
     // firmware and be left with nothing, or the count would not fit its byte.
-    if (image.blockCount == 0 || image.blockCount > kMaxBlocks) return false;
+    if (image.blockCount == 0 || image.blockCount > kMaxBlocks) {
+        return fail(UpdateStep::Start, std::nullopt, 0,
+                    "the image has " + std::to_string(image.blockCount) + " blocks, not 1 to " +
+                        std::to_string(kMaxBlocks));
+    }
     BootloaderSession session(link_, set);
     std::uint8_t result = session.start(static_cast<std::uint8_t>(image.blockCount), image.computedSum);
     logStatus(result);
     if (result != kHcOk) {
         log_.write(kLogStartFailed);
-        return false;
+        return fail(UpdateStep::Start, result);
     }
     view_.setProgress(kStartProgress);
     clock.sleepMs(kAfterStartMs);
@@ -103,7 +122,7 @@ bool ProgrammingSequence::secondPhase(const FirmwareImage& image, const CommandS
         if (result != kHcOk) {
             logStatus(result);
             log_.write(kLogBlockFailed);
-            return false;
+            return fail(UpdateStep::WriteBlock, result, i);
         }
     }
 
@@ -112,7 +131,7 @@ bool ProgrammingSequence::secondPhase(const FirmwareImage& image, const CommandS
     logStatus(result);
     if (result != kHcOk) {
         log_.write(kLogCompleteFailed);
-        return false;
+        return fail(UpdateStep::Complete, result);
     }
     return true;
 }

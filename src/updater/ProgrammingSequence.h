@@ -7,10 +7,13 @@
 // Every step's status goes to the log; every pause goes through the link's clock.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "updater/BootloaderProtocol.h"
 #include "updater/Clog.h"
 #include "updater/FirmwarePackage.h"
+#include "updater/UpdateFailure.h"
 #include "updater/UpdaterHidLink.h"
 #include "updater/UpdaterView.h"
 
@@ -34,7 +37,7 @@ inline constexpr std::uint32_t kAfterStartMs = 500;
 inline constexpr std::uint32_t kAfterBlockMs = 70;
 inline constexpr std::uint32_t kBeforeCompleteMs = 200;
 
-// Log lines of the sequence.
+// Log lines of the sequence, kept verbatim (odd spacing included): log readers search for them.
 inline constexpr const char* kLogNotFoundAtStart = "mouse bootloader device is not found";
 inline constexpr const char* kLogFoundInBootloader = "open hid_device failed,into open BL device";
 inline constexpr const char* kLogRequestFailedFirst = "V2_Send_bl_request failed first";
@@ -57,17 +60,23 @@ class ProgrammingSequence {
 public:
     ProgrammingSequence(UpdaterHidLink& link, CLOG& log, UpdaterView& view) : link_(link), log_(log), view_(view) {}
 
-    // True when the image went in and the bootloader accepted it as complete.
+    // True when the image went in and the bootloader accepted it as complete;
+    // otherwise failure() says where it stopped.
     bool firstPhase(const FirmwareImage& image, const CommandSet& set, const BootloaderRequest& request);
     bool secondPhase(const FirmwareImage& image, const CommandSet& set);
+
+    const std::optional<UpdateFailure>& failure() const { return failure_; }
 
 private:
     bool enterBootloader(const BootloaderRequest& request);
     void logStatus(std::uint8_t result);
+    // Notes where the sequence stopped; returns false for the caller to return.
+    bool fail(UpdateStep step, std::optional<std::uint8_t> result, std::size_t block = 0, std::string detail = {});
 
     UpdaterHidLink& link_;
     CLOG& log_;
     UpdaterView& view_;
+    std::optional<UpdateFailure> failure_;
 };
 
 } // namespace tira::updater

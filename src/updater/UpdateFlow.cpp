@@ -1,9 +1,8 @@
 #include "updater/UpdateFlow.h"
 
-#include "device/DeviceCommands.h"
-#include "device/MouseLink.h"
 #include "updater/NormalModeCommands.h"
 #include "updater/ProgrammingSequence.h"
+#include "wire/TiraWire.h"
 
 namespace tira::updater {
 
@@ -26,21 +25,51 @@ void UpdateFlow::show(UpdaterScreen screen) {
     setup_.view.showScreen(screen);
 }
 
+std::optional<UpdateFailure> UpdateFlow::failure() const {
+    std::lock_guard guard(failureMutex_);
+    return failure_;
+}
+
+void UpdateFlow::noteFailure(UpdateFailure failure) {
+    std::lock_guard guard(failureMutex_);
+    failure_ = std::move(failure);
+}
+
+void UpdateFlow::showProblem(UpdateFailure failure) {
+    noteFailure(std::move(failure));
+    show(UpdaterScreen::EncounteredProblem);
+}
+
 void UpdateFlow::startUp() {
+    {
+        std::lock_guard guard(failureMutex_);
+        failure_.reset();
+    }
     if (setup_.configurationProgramRunning && setup_.configurationProgramRunning()) {
+        noteFailure(UpdateFailure::at(UpdateStep::ConfigurationProgramRunning,
+                                      "the configuration program is running; it must be closed first"));
         show(UpdaterScreen::PleaseExit);
         return;
     }
-    package_ = LoadFirmwarePackage(setup_.programFolder, setup_.log);
+    PackageError packageError = PackageError::None;
+    package_ = LoadFirmwarePackage(setup_.programFolder, setup_.log, &packageError);
     if (!package_) {
+        noteFailure(UpdateFailure::at(UpdateStep::Package, PackageErrorText(packageError)));
         show(UpdaterScreen::FirmwareIncorrect);
         return;
     }
     switch (FindMouse(link_, *package_, setup_.view)) {
-    case MouseMode::NotFound:
+    case MouseMode::NotFound: {
+        const bool forTira = package_->vendorId == kTiraVendorId && package_->productId == kTiraProductId;
+        noteFailure(
+            UpdateFailure::at(UpdateStep::FindMouse,
+                              forTira ? "neither in normal mode nor in its bootloader"
+                                      : "the package is for " + UsbIdText(package_->vendorId, package_->productId) +
+                                            ", not for the TIRA (" + UsbIdText(kTiraVendorId, kTiraProductId) + ")"));
         setup_.log.write(kLogNotFoundAtStart);
         show(UpdaterScreen::CanNotFind);
         return;
+    }
     case MouseMode::Normal: checkNormalMode(); return;
     case MouseMode::Bootloader: checkBootloaderMode(); return;
     }
@@ -60,24 +89,28 @@ bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
     image_ = &SelectImage(*package_, tag);
     commandSet_ = &CommandSetForTag(tag);
     if (tag && *tag == package_->second.tag && package_->firmwareVersion < kSecondControllerMinVersion) {
-        show(UpdaterScreen::EncounteredProblem);
+        showProblem(UpdateFailure::at(UpdateStep::ControllerTooOld,
+                                      "the mouse's controller " + *tag + " takes no firmware older than " +
+                                          FirmwareVersionText(kSecondControllerMinVersion) + "; the package holds " +
+                                          package_->firmwareVersionText));
         return false;
     }
     // A package without an image for this controller (a short-header package has
     // none for the second): refuse before the bootloader erases anything.
     if (image_->blockCount == 0) {
         setup_.log.write(kLogEmptyImage);
-        show(UpdaterScreen::EncounteredProblem);
+        showProblem(UpdateFailure::at(UpdateStep::NoImage,
+                                      "the mouse's controller is " + (tag ? *tag : std::string("unknown"))));
         return false;
     }
     return true;
 }
 
 void UpdateFlow::checkNormalMode() {
-    if (!chooseImage(readTag(kNormalReportId, kNormalTagTries))) return;
+    if (!chooseImage(readTag(kCommandReportId, kNormalTagTries))) return;
     std::uint16_t mouseVersion = 0;
-    if (ReadFirmwareVersion(link_, mouseVersion) != kHcOk) {
-        show(UpdaterScreen::EncounteredProblem);
+    if (const std::uint8_t result = ReadFirmwareVersion(link_, mouseVersion); result != kHcOk) {
+        showProblem(UpdateFailure::command(UpdateStep::ReadVersion, result, link_.lastError()));
         return;
     }
     const std::uint16_t packageVersion = package_->firmwareVersion;
@@ -123,6 +156,10 @@ FlowAction UpdateFlow::closeUnlessUpdating() {
 
 void UpdateFlow::startWorker(bool fromFirstPhase) {
     waitForWorker();
+    {
+        std::lock_guard guard(failureMutex_);
+        failure_.reset();
+    }
     updating_ = true;
     worker_ = std::thread([this, fromFirstPhase] {
         runUpdate(fromFirstPhase);
@@ -136,7 +173,7 @@ void UpdateFlow::runUpdate(bool fromFirstPhase) {
                                         : sequence.secondPhase(*image_, *commandSet_);
     if (!written) {
         // Also when the bootloader refused the image as a whole at complete.
-        show(UpdaterScreen::EncounteredProblem);
+        showProblem(sequence.failure().value_or(UpdateFailure::at(UpdateStep::Complete)));
         return;
     }
     show(UpdaterScreen::UpdateCompleted);
@@ -155,7 +192,9 @@ void UpdateFlow::confirmUpdate() {
         if (!found && attempt > 0) setup_.clock.sleepMs(kReconnectPauseMs);
     }
     if (!found) {
-        show(UpdaterScreen::EncounteredProblem);
+        UpdateFailure failure = UpdateFailure::at(UpdateStep::Reconnect, "it did not come back in normal mode");
+        failure.error = link_.lastError();
+        showProblem(std::move(failure));
         return;
     }
     std::uint16_t version = 0;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "updater/BootloaderProtocol.h"
 #include "updater/Clog.h"
 #include "updater/FirmwarePackage.h"
+#include "updater/UpdateFailure.h"
 #include "updater/UpdaterHidLink.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterView.h"
@@ -42,6 +44,7 @@ inline constexpr std::uint32_t kCompletedScreenMs = 6000;
 inline constexpr int kReconnectTries = 11;
 inline constexpr std::uint32_t kReconnectPauseMs = 1000;
 
+// Not a line of the original updater's, but log readers meet it beside them.
 inline constexpr const char* kLogEmptyImage = "the firmware file has no image for this mouse";
 
 struct UpdateFlowSetup {
@@ -84,9 +87,14 @@ public:
     const std::optional<std::string>& controllerTag() const { return tag_; }
     const FirmwareImage* selectedImage() const { return image_; }
     const CommandSet& commandSet() const { return *commandSet_; }
+    // Why the last start-up check or update did not end with new firmware in the
+    // mouse; nullopt while nothing has failed. Safe to ask from any thread.
+    std::optional<UpdateFailure> failure() const;
 
 private:
     void show(UpdaterScreen screen);
+    void noteFailure(UpdateFailure failure);
+    void showProblem(UpdateFailure failure);
     void checkNormalMode();
     void checkBootloaderMode();
     std::optional<std::string> readTag(std::uint8_t reportId, int tries);
@@ -104,6 +112,8 @@ private:
     const CommandSet* commandSet_ = &kCommandSet80;
     std::atomic<int> state_{kStateStart};
     std::atomic<bool> updating_{false};
+    mutable std::mutex failureMutex_;
+    std::optional<UpdateFailure> failure_;
     std::thread worker_;
 };
 

@@ -3,10 +3,11 @@
 // the window's thread and the update worker (which never use it at once), with the
 // updater's transfer rules:
 //  - a send that fails with one of the transient errors (21, 23, 29, 87, 1627) is
-//    sent up to three more times from a kept copy, 50 ms after each failed retry;
+//    sent up to three more times from a kept copy, 50 ms after each failed retry
+//    (retryTransient);
 //  - a reply with status 1 is taken; a busy reply (3 or 4) is polled up to five more
 //    times with pauses of 0, 100, 200, 300 and 400 ms (about one second in all);
-//    any other status is left for the caller;
+//    any other status is left for the caller (pollWhileBusy);
 //  - a read that fails with a transient error is retried like a send.
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "platform/Clock.h"
 #include "platform/HidTransport.h"
+#include "wire/ReportLink.h"
 
 namespace tira::updater {
 
@@ -24,7 +26,7 @@ inline constexpr std::uint32_t kTransferRetryPauseMs = 50;
 inline constexpr int kBusyPolls = 5;
 inline constexpr std::uint32_t kBusyPollPauseStepMs = 100; // poll n (from 1) is followed by (n - 1) x 100 ms
 
-class UpdaterHidLink {
+class UpdaterHidLink final : public ReportLink {
 public:
     UpdaterHidLink(HidTransport& transport, Clock& clock) : transport_(transport), clock_(clock) {}
 
@@ -35,16 +37,17 @@ public:
     bool isOpen() const { return device_ != nullptr; }
 
     // `report` starts with the report id; its size is the report length.
-    bool sendFeatureReport(std::span<const std::uint8_t> report);
+    bool sendReport(std::span<const std::uint8_t> report) override;
     // `buffer` holds the report id and zeros; on success it holds the reply.
-    bool readFeatureReport(std::span<std::uint8_t> buffer);
+    bool readReply(std::span<std::uint8_t> buffer) override;
+    Clock& clock() override { return clock_; }
 
-    // What the last failed call saw, for messages.
+    // What the last open, send or read saw: its error, or none when it worked.
     const HidError& lastError() const { return lastError_; }
-    Clock& clock() { return clock_; }
 
 private:
     HidError retryTransient(HidError error, const std::function<HidError()>& again);
+    HidError pollWhileBusy(std::span<std::uint8_t> buffer, const std::function<HidError()>& read);
 
     HidTransport& transport_;
     Clock& clock_;

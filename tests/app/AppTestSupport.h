@@ -23,7 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
-#include "profiles/DataFolder.h"
+#include "io/DataFolder.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"
 #include "skinkit/SkinComboButton.h"

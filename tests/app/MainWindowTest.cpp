@@ -150,7 +150,8 @@ private slots:
         rig.settleDevice();
         rig.window->Apply();
         rig.settleDevice();
-        QCOMPARE(rig.seams.messages, std::vector<QString>{QStringLiteral("TIRA mouse not found")});
+        QCOMPARE(rig.seams.messages.size(), 1u);
+        QCOMPARE(rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
         QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default5.profile"));
     }
 
@@ -159,7 +160,7 @@ private slots:
     void unplugDuringApplyThenApplyAgain() {
         MainWindowRig rig;
         rig.window->show();
-        rig.mouse.unplugBeforeReport(9);
+        rig.mouse.faults().unplugBeforeReport(9);
         rig.window->Apply();
         rig.settleDevice();
         QCOMPARE(rig.seams.messages.size(), 1u);
@@ -244,7 +245,8 @@ private slots:
         QCOMPARE(rig.window->profiles()[1].enabled, 1);
         QCOMPARE(rig.window->profileButton(1)->text(), QStringLiteral("Profile2"));
         QCOMPARE(rig.window->profiles()[0].pointerSpeed, Profile().pointerSpeed);
-        QCOMPARE(rig.seams.messages, std::vector<QString>{QStringLiteral("TIRA mouse not found")});
+        QCOMPARE(rig.seams.messages.size(), 1u);
+        QCOMPARE(rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
         Profile saved = MakeStartupProfiles(rig.data.path())[1];
         QVERIFY(LoadProfile(saved, saved.filePath));
         QCOMPARE(saved.name, std::u16string(u"Profile2"));

@@ -1,19 +1,24 @@
-# Fails when the core library links anything but the C++ standard library, or
-# when a core source includes a Qt or operating-system header.
+# Fails when a core library (one per layer, CORE_LAYERS_TEXT, comma-separated) links anything but other
+# core libraries and the C++ standard library, or when a core source includes a Qt
+# or operating-system header.
 
 # Libraries the compiler itself brings: the C and C++ runtimes and, in the
 # sanitizer build, the sanitizer runtimes.
 set(allowed "linux-vdso|ld-linux|libc\\.so|libm\\.so|libstdc\\+\\+|libgcc_s|libasan|libubsan|libdl\\.so|libpthread|librt\\.so")
 
+cmake_policy(VERSION 3.25)
+string(REPLACE "," ";" CORE_LAYERS "${CORE_LAYERS_TEXT}")
 file(READ ${CORE_LINKS_FILE} core_links)
 foreach(lib IN LISTS core_links)
   string(STRIP "${lib}" lib)
   if(lib MATCHES "NOTFOUND$" OR lib STREQUAL "")
     continue()
   endif()
-  # Our warning flags are an interface target with nothing to link.
-  if(NOT lib MATCHES "^(\\$<LINK_ONLY:)?tira_warnings>?$")
-    message(FATAL_ERROR "tira_core links ${lib}; the core may link only the standard library")
+  # Our warning flags are an interface target with nothing to link; the layers
+  # link the layers below them.
+  string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" name "${lib}")
+  if(NOT name STREQUAL "tira_warnings" AND NOT name IN_LIST CORE_LAYERS)
+    message(FATAL_ERROR "the core links ${lib}; the core may link only the standard library")
   endif()
 endforeach()
 
@@ -35,8 +40,8 @@ endforeach()
 # The core's folders, and the seams directly in platform/ (not the backends in its
 # subfolders, which are there to include the operating system's headers).
 file(GLOB_RECURSE core_files
-  ${CORE_SOURCES}/keys/* ${CORE_SOURCES}/profiles/* ${CORE_SOURCES}/macros/*
-  ${CORE_SOURCES}/device/* ${CORE_SOURCES}/sim/* ${CORE_SOURCES}/updater/*)
+  ${CORE_SOURCES}/io/* ${CORE_SOURCES}/keys/* ${CORE_SOURCES}/profiles/* ${CORE_SOURCES}/macros/*
+  ${CORE_SOURCES}/wire/* ${CORE_SOURCES}/device/* ${CORE_SOURCES}/sim/* ${CORE_SOURCES}/updater/*)
 file(GLOB seam_files ${CORE_SOURCES}/platform/*.h ${CORE_SOURCES}/platform/*.cpp)
 if(NOT seam_files)
   message(FATAL_ERROR "no seam sources in ${CORE_SOURCES}/platform: the check would pass on nothing")
@@ -50,4 +55,8 @@ foreach(file IN LISTS core_files)
     endif()
   endforeach()
 endforeach()
+list(LENGTH CORE_LAYERS layer_count)
+if(layer_count LESS 2)
+  message(FATAL_ERROR "no core layers were named: the check would pass on nothing")
+endif()
 message(STATUS "core dependencies: standard library only")

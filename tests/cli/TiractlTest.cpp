@@ -41,9 +41,15 @@ protected:
     ProcessResult run(const std::vector<std::string>& args) {
         std::string command = quote(TIRACTL) + " --data-dir " + quote(temp.path().string()) + " --device " +
                               quote("sim:" + (temp.path() / "mouse.state").string()) + " --clock virtual";
-        for (const std::string& arg : args) command += " " + quote(arg);
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a text
+        // literal put in front of a temporary string in optimised builds.
+        for (const std::string& arg : args) {
+            command += ' ';
+            command += quote(arg);
+        }
         const auto errFile = temp.path() / "stderr.txt";
-        command += " </dev/null 2>" + quote(errFile.string());
+        command += " </dev/null 2>";
+        command += quote(errFile.string());
         ProcessResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return result;
@@ -186,7 +192,7 @@ TEST_F(Tiractl, AbsentMouse) {
     ASSERT_EQ(run({"sim", "unplug"}).status, 0);
     const ProcessResult applied = run({"apply"});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_THAT(applied.err, HasSubstr("TIRA mouse not found"));
+    EXPECT_THAT(applied.err, HasSubstr("TIRA mouse not found (no TIRA is connected)"));
     EXPECT_EQ(run({"version"}).status, 1);
     EXPECT_EQ(run({"devices"}).out, "no TIRA present\n");
     ASSERT_EQ(run({"sim", "plug"}).status, 0);
@@ -276,6 +282,24 @@ TEST_F(Tiractl, PrintsTheShippedUdevRule) {
     const ProcessResult rule = run({"udev-rule"});
     EXPECT_EQ(rule.status, 0);
     EXPECT_EQ(rule.out, readFile(std::filesystem::path(TIRA_SOURCE_DIR) / "packaging" / "70-tira.rules"));
+}
+
+TEST_F(Tiractl, DeviceAndStateFileFailuresExitWithOne) {
+    // A damaged virtual-mouse state file is a failure, not a usage error.
+    write("mouse.state", "not a virtual mouse\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"version"}, {"sim", "status"}, {"apply"},
+          {"firmware", "update", samplePackage("long").string(), "--yes"}}) {
+        const ProcessResult result = run(args);
+        EXPECT_EQ(result.status, 1) << ::testing::PrintToString(args);
+        EXPECT_THAT(result.err, HasSubstr("cannot use the virtual mouse")) << ::testing::PrintToString(args);
+    }
+    std::filesystem::remove(temp.path() / "mouse.state");
+
+    // A trace file that cannot be written.
+    const ProcessResult trace = run({"--trace", (temp.path() / "no folder" / "trace.jsonl").string(), "version"});
+    EXPECT_EQ(trace.status, 1);
+    EXPECT_THAT(trace.err, HasSubstr("cannot write the trace file"));
 }
 
 TEST_F(Tiractl, UsageErrors) {

@@ -6,6 +6,7 @@
 #include "device/DeviceCommands.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"
+#include "support/ScriptedHid.h"
 
 namespace tira {
 namespace {
@@ -21,7 +22,7 @@ struct Rig {
 
 struct CommandCase {
     const char* name;
-    std::function<DeviceResult(MouseLink&)> call;
+    std::function<CommandResult(MouseLink&)> call;
     std::array<std::uint8_t, 3> bytes; // command, sub-command, argument
     std::uint32_t waitMs;
     bool waitsAfterFailedSend;
@@ -46,7 +47,7 @@ TEST_P(Commands, SendTheirBytesAndWait) {
 TEST_P(Commands, AFailedSendIsAFailureAndSkipsThePoll) {
     const CommandCase& c = GetParam();
     Rig rig;
-    rig.mouse.failSetFeature(1, HidErrorKind::AccessDenied);
+    rig.mouse.faults().failSetFeature(1, HidErrorKind::AccessDenied);
     EXPECT_EQ(c.call(rig.link), DeviceResult::Failed);
     EXPECT_EQ(rig.mouse.getFeatureCount(), 0u);
     if (c.waitsAfterFailedSend) {
@@ -110,7 +111,7 @@ TEST(DeviceCommands, RepliesAreReadIntoTheOutputs) {
 
 TEST(DeviceCommands, OutputsStayUntouchedOnFailure) {
     Rig rig;
-    rig.mouse.queueReplyStatuses({4, 4, 4});
+    rig.mouse.faults().queueReplyStatuses({4, 4, 4});
     FirmwareVersionRecord record;
     record.version = 777;
     EXPECT_EQ(ReadFirmwareVersion(rig.link, record), DeviceResult::Failed);
@@ -143,6 +144,70 @@ TEST(DeviceCommands, ActiveProfileAboveFourIsAFailure) {
     std::uint8_t index = 2;
     EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
     EXPECT_EQ(index, 2);
+}
+
+// What a failed command says beside its DeviceResult: the HID error kind, its
+// Windows number and what was wrong.
+TEST(DeviceCommands, FailuresCarryTheirReason) {
+    struct Case {
+        const char* name;
+        std::function<void(test::ScriptedDevice&)> script;
+        HidErrorKind kind;
+        int windowsError;
+        const char* reasonPart;
+    };
+    const std::vector<Case> cases{
+        {"send refused", [](test::ScriptedDevice& d) { d.failSet(HidErrorKind::AccessDenied); },
+         HidErrorKind::AccessDenied, 5, "(5)"},
+        {"gone while polling",
+         [](test::ScriptedDevice& d) {
+             d.acceptSets(1);
+             d.failGet(HidErrorKind::DeviceGone);
+         },
+         HidErrorKind::DeviceGone, 1167, "(1167)"},
+        {"always busy",
+         [](test::ScriptedDevice& d) {
+             d.acceptSets(1);
+             for (int i = 0; i < 3; ++i) d.reply(0x60, 4);
+         },
+         HidErrorKind::Other, 31, "the mouse stayed busy (31)"},
+        {"no such profile",
+         [](test::ScriptedDevice& d) {
+             d.acceptSets(1);
+             d.reply(0x60, 1, 64, {{16, 7}});
+         },
+         HidErrorKind::Other, 31, "profile index 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualClock clock;
+        test::ScriptedTransport hid;
+        MouseLink link(hid, clock);
+        ASSERT_TRUE(link.OpenMouseDevice());
+        c.script(hid.device);
+        std::uint8_t index = 9;
+        const CommandResult result = ReadActiveProfile(link, index);
+        EXPECT_EQ(result, DeviceResult::Failed);
+        EXPECT_EQ(result.error.kind, c.kind);
+        EXPECT_EQ(result.windowsError(), c.windowsError);
+        EXPECT_NE(result.reason().find(c.reasonPart), std::string::npos) << result.reason();
+        EXPECT_EQ(index, 9);
+    }
+
+    // Too long for the mouse: nothing is sent (the strict fake would fail the test).
+    VirtualClock clock;
+    test::ScriptedTransport hid;
+    MouseLink link(hid, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    Profile tooLong;
+    tooLong.buttons[0] = {0, 14, 20, 0};
+    tooLong.macros[0] = CProfileMacro(u"m", 20);
+    tooLong.macros[0].events.assign(165, CMacroEvent{1, 65, 0, 1});
+    const CommandResult result = WriteProfileImage(link, tooLong);
+    EXPECT_EQ(result, DeviceResult::MacrosTooLong);
+    EXPECT_EQ(result.windowsError(), 0);
+    EXPECT_EQ(result.reason(), "its macros are too long for the mouse");
+    EXPECT_TRUE(CommandResult{}.reason().empty());
 }
 
 TEST(DeviceCommands, LiftOffClamp) {
@@ -187,7 +252,7 @@ TEST(WriteProfileImage, TooLongSendsNothing) {
 
 TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
     Rig rig;
-    rig.mouse.failSetFeature(2, HidErrorKind::AccessDenied); // the second half
+    rig.mouse.faults().failSetFeature(2, HidErrorKind::AccessDenied); // the second half
     const Profile p = profileWithMacro(1);
     EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Failed);
     EXPECT_EQ(rig.mouse.getFeatureCount(), 1u);             // only the first half's reply was polled
@@ -196,14 +261,14 @@ TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
     EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 1024, BuildProfileImage(p)->begin()));
 
     Rig second;
-    second.mouse.queueReplyStatuses({4, 4, 4}); // first half never confirmed
+    second.mouse.faults().queueReplyStatuses({4, 4, 4}); // first half never confirmed
     EXPECT_EQ(WriteProfileImage(second.link, p), DeviceResult::Failed);
     EXPECT_EQ(second.mouse.setFeatureCount(), 1u);
 }
 
 TEST(WriteProfileImage, TransientErrorIsSentAgainOnce) {
     Rig rig;
-    rig.mouse.failSetFeature(1, HidErrorKind::InvalidParameter);
+    rig.mouse.faults().failSetFeature(1, HidErrorKind::InvalidParameter);
     EXPECT_EQ(WriteProfileImage(rig.link, Profile{}), DeviceResult::Done);
     EXPECT_EQ(rig.mouse.setFeatureCount(), 3u);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "device/Apply.h"
 #include "device/DeviceWatch.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"
@@ -61,6 +62,8 @@ TEST(ApplyProfilesToMouse, AbsentMouseSendsNothing) {
     const ApplyDeviceResult result = ApplyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "TIRA mouse not found");
+    EXPECT_EQ(result.reason, "no TIRA is connected");
+    for (const CommandResult& write : result.writes) EXPECT_EQ(write.error.kind, HidErrorKind::NotOpen);
     EXPECT_EQ(program.mouse.setFeatureCount(), 0u);
     EXPECT_FALSE(program.link.isOpen());
 }
@@ -76,10 +79,11 @@ TEST(ApplyProfilesToMouse, TooLongProfileIsSkippedAndFailedActivationReported) {
     EXPECT_EQ(result.writes[1], DeviceResult::MacrosTooLong);
     EXPECT_EQ(program.mouse.state().images[1], ProfileImage{}); // the mouse keeps what it had
 
-    program.mouse.failSetFeature(9, HidErrorKind::AccessDenied); // the activation, after eight halves
+    program.mouse.faults().failSetFeature(9, HidErrorKind::AccessDenied); // the activation, after eight halves
     const ApplyDeviceResult failed = ApplyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, "TIRA mouse not found");
+    EXPECT_EQ(failed.reason, "activating profile 1: injected fault (5)");
 }
 
 TEST(DeviceWatch, ArrivalShowsTheVersionAndRemovalClearsIt) {
@@ -129,7 +133,7 @@ TEST(DeviceWatch, PollFollowsTheMouse) {
     EXPECT_FALSE(program.watch.pollActiveProfile(true, true, program.profiles).changed);   // Apply running
     EXPECT_EQ(program.mouse.setFeatureCount(), sent);
 
-    program.mouse.failGetFeature(1, HidErrorKind::DeviceGone);
+    program.mouse.faults().failGetFeature(1, HidErrorKind::DeviceGone);
     EXPECT_FALSE(program.watch.pollActiveProfile(true, false, program.profiles).changed); // failed read
     EXPECT_EQ(program.watch.lastSeenActiveProfile(), 0);
 

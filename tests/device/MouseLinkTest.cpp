@@ -4,10 +4,12 @@
 #include "device/DeviceCommands.h"
 #include "device/MouseLink.h"
 #include "sim/VirtualTira.h"
+#include "support/ScriptedHid.h"
 
 namespace tira {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 struct ExchangeCase {
@@ -31,11 +33,11 @@ TEST_P(ExchangeRules, SendsPollsAndWaitsAsTheMouseExpects) {
     MouseLink link(mouse, clock);
     ASSERT_TRUE(link.OpenMouseDevice());
     mouse.selectProfileOnMouse(2);
-    mouse.queueReplyStatuses(c.statuses);
-    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.failSetFeature(i, HidErrorKindFromWindows(c.setError));
+    mouse.faults().queueReplyStatuses(c.statuses);
+    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.faults().failSetFeature(i, HidErrorKindFromWindows(c.setError));
 
     std::uint8_t index = 9;
-    const DeviceResult result = ReadActiveProfile(link, index);
+    const CommandResult result = ReadActiveProfile(link, index);
 
     EXPECT_EQ(result == DeviceResult::Done, c.expectDone);
     EXPECT_EQ(index, c.expectDone ? 2 : 9);
@@ -106,6 +108,35 @@ TEST(MouseLink, AHandleOfAnUnpluggedMouseFailsUntilReopened) {
     EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
     ASSERT_TRUE(link.OpenMouseDevice());
     EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Done);
+}
+
+// The strict fake: every report the link sends or asks for is scripted, and any
+// other fails the test.
+TEST(MouseLink, AScriptedMouseSeesExactlyTheReportsOfOneCommand) {
+    VirtualClock clock;
+    test::ScriptedTransport hid;
+    hid.interfaces = {{"pointer", 0x22D4, 0x130C, 0x0001, 2}, {"vendor", 0x22D4, 0x130C, 0xFF01, 2}};
+    MouseLink link(hid, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    EXPECT_THAT(hid.opened, ElementsAre("vendor"));
+
+    // Activate profile 3: the send fails once with 87 and goes again at once; the
+    // mouse answers busy once, then done.
+    hid.device.failSet(HidErrorKind::InvalidParameter);
+    hid.device.acceptSets(1);
+    hid.device.reply(0x60, 4);
+    hid.device.reply(0x60, 1);
+    EXPECT_EQ(ActivateProfile(link, 2), DeviceResult::Done);
+
+    const CommandReport command = BuildCommandReport(0x04, 0, 2);
+    const std::vector<std::uint8_t> expected(command.begin(), command.end());
+    EXPECT_THAT(hid.device.sent, ElementsAre(expected, expected));
+    std::vector<std::uint8_t> emptyReply(64, 0);
+    emptyReply[0] = 0x60;
+    EXPECT_THAT(hid.device.requested, ElementsAre(emptyReply, emptyReply));
+    EXPECT_THAT(clock.sleeps(), ElementsAre(1500u, 20u));
+    EXPECT_TRUE(hid.device.setResults.empty());
+    EXPECT_TRUE(hid.device.getResults.empty());
 }
 
 TEST(HidErrors, WindowsNumbersAndRetries) {

@@ -60,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyTables, AreUsableAtCompileTime) {
     static_assert(GetKeyName(65) == u"A");
     static_assert(VirtualKeyToUsage(160) == 0xE1);
-    EXPECT_EQ(KeyNameText(38), u"UP ARROW ");
 }
 
 // Every key that has a usage of its own must be a distinct key on the mouse side.

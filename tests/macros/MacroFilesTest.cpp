@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/TextCodec.h"
+#include "io/TextCodec.h"
 
 namespace tira {
 namespace {
@@ -143,12 +143,6 @@ TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
         EXPECT_TRUE(ParseMacroIndex(c.bytes, &error).empty());
         EXPECT_EQ(!error.empty(), c.error);
     }
-}
-
-TEST(MacroIndexTest, MacroFileNameIsASafeStem) {
-    EXPECT_EQ(MacroFileName(u"combo"), "combo.macro");
-    EXPECT_EQ(MacroFileName(u"a/b"), SafeFileStem(u"a/b") + ".macro");
-    EXPECT_EQ(MacroFileName(u"a/b").find('/'), std::string::npos);
 }
 
 // A fresh <temporary>/<unique>/Macros folder, removed with its parent afterwards.

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
 #include "profiles/ProfileFile.h"
 
 namespace tira {
@@ -41,6 +41,63 @@ Profile busyProfile() {
     p.macros[5].appendEvent({1, 65, 1, -1});
     p.macros[5].appendEvent({17, 151, 0, 70000});
     return p;
+}
+
+// The profile the 310-byte fixture holds: "Sniper", far from the defaults, with a
+// key on button 2 and a three-event macro copy on button 5.
+Profile sniperProfile() {
+    Profile p;
+    p.name = u"Sniper";
+    p.pollingInterval = 2;
+    p.doubleClickSetting = 650;
+    p.scrollLines = 5;
+    p.accelerationEnabled = 1;
+    p.xySeparate = 1;
+    p.dpiStages = {DpiStage{400, 400}, DpiStage{800, 600}, DpiStage{3200, 3200}};
+    p.pointerSpeed = 7;
+    p.definedModeValue = -2;
+    p.angleSnap = 1;
+    p.liftOffDistance = 18;
+    p.surfaceQualityLevel = 6;
+    p.colors = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFFFF};
+    p.lightingZoneMask = 0x05;
+    p.lightingEffect = 2;
+    p.buttons[2].function = 13;
+    p.buttons[2].parameter = 0x41;
+    p.buttons[5].function = 14;
+    p.buttons[5].parameter = 17;
+    p.macros[5] = CProfileMacro(u"burst", 17);
+    p.macros[5].appendEvent({1, 0x41, 0, 0});
+    p.macros[5].appendEvent({1, 0x41, 1, 35});
+    p.macros[5].appendEvent({17, 152, 0, 120});
+    return p;
+}
+
+const std::filesystem::path kSniperFixture = std::filesystem::path(TIRA_FIXTURES) / "profiles" / "sniper.profile";
+
+std::vector<std::uint8_t> sniperBytes() { return ReadWholeFile(kSniperFixture).value_or(std::vector<std::uint8_t>{}); }
+
+TEST(ProfileFile, FixtureIsWhatTheProfileSerializesTo) {
+    const std::vector<std::uint8_t> bytes = sniperBytes();
+    ASSERT_EQ(bytes.size(), 310u);
+    EXPECT_EQ(SerializeProfile(sniperProfile()).bytes(), bytes);
+
+    Profile parsed;
+    ASSERT_TRUE(ParseProfile(bytes, parsed));
+    EXPECT_EQ(parsed, sniperProfile());
+}
+
+TEST(ProfileFile, TheFixtureLoadsAndIsSavedAgainByteForByte) {
+    Profile loaded;
+    loaded.index = 2;
+    ASSERT_TRUE(LoadProfile(loaded, kSniperFixture));
+    EXPECT_EQ(loaded.macros[5].events.size(), 3u);
+    EXPECT_EQ(loaded.index, 2); // not in the file
+
+    test::TempDir temp;
+    const auto copy = temp.path() / "Profiles" / "Default3.profile";
+    ASSERT_TRUE(SaveProfile(loaded, copy));
+    EXPECT_EQ(ReadWholeFile(copy), sniperBytes());
 }
 
 TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {

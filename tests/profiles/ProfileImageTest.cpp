@@ -116,7 +116,8 @@ TEST(ProfileImage, ActionBytesOfEveryFunction) {
         {5, {0x09, 0xF0}},  {6, {0x09, 0xF2}},  {8, {0x08, 0xF1}}, {9, {0x08, 0xF0}}, {10, {0x08, 0xF2}},
         {11, {0x01, 0x01}}, {12, {0x01, 0xFF}}, {15, {0xFF, 0x00}}};
     for (const auto& [function, bytes] : table) {
-        const auto entry = ButtonEntry({0, function, 0, 0}, CProfileMacro{});
+        std::array<std::uint8_t, 7> entry{};
+        PutButtonEntry(entry, ButtonAction({0, function, 0, 0}, CProfileMacro{}));
         EXPECT_THAT(entry, ElementsAreArray({bytes[0], bytes[1], std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0},
                                              std::uint8_t{0}, std::uint8_t{0x0F}}))
             << "function " << int{function};
@@ -203,30 +204,6 @@ TEST(ProfileImage, NameIsCutTo15BytesOfWindows1252) {
         EXPECT_EQ(std::vector<std::uint8_t>(field.begin(), field.end()), c.field);
     }
 }
-
-TEST(ProfileImage, ReportCarriesOneHalf) {
-    Profile p;
-    p.index = 3;
-    giveMacro(p, 0, 20, 164); // reaches past byte 1024
-    const ProfileImage image = *BuildProfileImage(p);
-
-    const SettingsImageReport second = BuildSettingsImageReport(image, p.index, 1);
-    EXPECT_THAT(std::vector<std::uint8_t>(second.begin(), second.begin() + 8),
-                ElementsAreArray({0x61, 0x08, 0x00, 0x00, 0x00, 0x03, 0x01, 0x00}));
-    EXPECT_TRUE(std::all_of(second.begin() + 8, second.begin() + 16, [](std::uint8_t b) { return b == 0; }));
-    EXPECT_TRUE(std::equal(image.begin() + 1024, image.end(), second.begin() + 16));
-    EXPECT_EQ(second[1040], 0);
-
-    const SettingsImageReport first = BuildSettingsImageReport(image, p.index, 0);
-    EXPECT_EQ(first[6], 0);
-    EXPECT_TRUE(std::equal(image.begin(), image.begin() + 1024, first.begin() + 16));
-}
-
-} // namespace
-} // namespace tira
-
-namespace tira {
-namespace {
 
 TEST(ProfileImage, DecodesBackToTheProfile) {
     Profile p;

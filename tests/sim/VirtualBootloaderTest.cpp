@@ -77,7 +77,7 @@ TEST_F(VirtualBootloaderTest, EnterBootloaderRestartsAsTheBootloaderDevice) {
     clock.advance(100 - 50);
     EXPECT_EQ(mouse().currentProductId(), 0);
     std::array<std::uint8_t, 64> buffer{0x60};
-    EXPECT_FALSE(link().readFeatureReport(buffer)); // the old handle is dead
+    EXPECT_FALSE(link().readReply(buffer)); // the old handle is dead
     clock.advance(1999);
     EXPECT_EQ(mouse().currentProductId(), 0);
     clock.advance(1);
@@ -170,8 +170,8 @@ TEST_F(VirtualBootloaderTest, InjectedFlashFaults) {
     EXPECT_EQ(InfoProductId(info), 0x130C);
 
     const FirmwareImage img = image(2048, 200);
-    mouse().wrongReadBackSums(21, 2);
-    mouse().corruptNextWrite(20);
+    mouse().faults().wrongReadBackSums(21, 2);
+    mouse().faults().corruptNextWrite(20);
     std::vector<std::uint16_t> sums;
     EXPECT_EQ(flash(session, img, &sums), kHcInvalidData); // block 20 went in wrong
     EXPECT_NE(sums[0], BlockSum16(img.block(0)));
@@ -207,7 +207,7 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     const FirmwareImage img = image(1500, 321);
     ASSERT_EQ(session.start(2, img.computedSum), kHcOk);
     ASSERT_EQ(session.writeBlock(20, img.block(0)), kHcOk);
-    const auto saved = sim::VirtualTira::parseState(mouse().serializeState());
+    const auto saved = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(mouse().persistentState()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, mouse().state());
     EXPECT_EQ(saved->controllerTag, "L100");
@@ -221,17 +221,17 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     ASSERT_EQ(resumed.writeBlock(21, img.block(1)), kHcOk);
     ASSERT_EQ(resumed.complete(), kHcOk);
     // Saved while restarting: the next process finds the mouse running the image.
-    const auto afterRestart = sim::VirtualTira::parseState(again.serializeState());
+    const auto afterRestart = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(again.persistentState()));
     ASSERT_TRUE(afterRestart);
     EXPECT_EQ(afterRestart->mode, sim::VirtualMode::Normal);
     EXPECT_EQ(afterRestart->firmwareVersion, 321);
 
     std::string error;
-    const std::string text = mouse().serializeState();
-    EXPECT_FALSE(sim::VirtualTira::parseState(text.substr(0, text.size() - 3) + "\n", &error));
-    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\nmode sleeping\n", &error));
-    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\ncontrollerTag 4c3130303030\n", &error));
-    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\nflashCount 2\n", &error));
+    const std::string text = sim::SerializeVirtualTiraState(mouse().persistentState());
+    EXPECT_FALSE(sim::ParseVirtualTiraState(text.substr(0, text.size() - 3) + "\n", &error));
+    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nmode sleeping\n", &error));
+    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\ncontrollerTag 4c3130303030\n", &error));
+    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nflashCount 2\n", &error));
 }
 
 TEST(VirtualFirmwareImage, CarriesItsVersion) {

@@ -3,36 +3,11 @@
 
 #include <sstream>
 
-#include "TempDir.h"
 #include "device/DeviceCommands.h"
 #include "sim/VirtualTira.h"
 
 namespace tira {
 namespace {
-
-TEST(VirtualTira, StateSurvivesAFileAndBadFilesAreRefused) {
-    VirtualClock clock;
-    sim::VirtualTiraState state;
-    state.firmwareVersion = 131;
-    state.activeProfile = 4;
-    state.images[2][5] = 0xAB;
-    state.plugged = false;
-    sim::VirtualTira mouse(clock, state);
-
-    test::TempDir temp;
-    const auto path = temp.path() / "mouse.state";
-    ASSERT_TRUE(mouse.saveState(path));
-    const auto loaded = sim::VirtualTira::loadState(path);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(*loaded, state);
-
-    std::string error;
-    EXPECT_FALSE(sim::VirtualTira::parseState("something else\n", &error));
-    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\nactiveProfile 5\n", &error));
-    EXPECT_NE(error.find("activeProfile"), std::string::npos);
-    EXPECT_FALSE(sim::VirtualTira::parseState("tira-virtual-mouse 1\nimage0 abcd\n", &error));
-    EXPECT_FALSE(sim::VirtualTira::loadState(temp.path() / "none", &error));
-}
 
 TEST(VirtualTira, TracesEveryReport) {
     VirtualClock clock(1000);
@@ -41,7 +16,7 @@ TEST(VirtualTira, TracesEveryReport) {
     mouse.setTrace(&trace);
     MouseLink link(mouse, clock);
     ASSERT_TRUE(link.OpenMouseDevice());
-    mouse.failSetFeature(2, HidErrorKind::AccessDenied);
+    mouse.faults().failSetFeature(2, HidErrorKind::AccessDenied);
     ASSERT_EQ(ActivateProfile(link, 1), DeviceResult::Done);
     EXPECT_EQ(ActivateProfile(link, 2), DeviceResult::Failed);
 
@@ -88,7 +63,7 @@ TEST(VirtualTira, UnplugBeforeAReport) {
     ASSERT_TRUE(link.OpenMouseDevice());
     std::vector<bool> events;
     mouse.setDeviceChangeListener([&](const std::string&, bool arrived) { events.push_back(arrived); });
-    mouse.unplugBeforeReport(2); // the poll after the command
+    mouse.faults().unplugBeforeReport(2); // the poll after the command
     std::uint8_t index = 0;
     EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
     EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 #include "UpdateFlowFixture.h"
 #include "updater/ProgrammingSequence.h"
@@ -48,7 +48,7 @@ protected:
     // Some time later the user starts the updater again, and accepts its offer if
     // it makes one.
     void runAgain() {
-        mouse->clearFaults();
+        mouse->faults().clear();
         clock.advance(10'000);
         view.reset();
         std::filesystem::remove(logPath());
@@ -67,9 +67,14 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
     const auto reports = static_cast<int>(mouse->setFeatureCount() + mouse->getFeatureCount() - before);
     ASSERT_GT(reports, 20);
 
-    const std::set<std::string> failureLines{kLogRequestFailed, kLogBootloaderMissing, kLogEchoFailed,
-                                             kLogInfoFailed,    kLogStartFailed,       kLogBlockFailed,
-                                             kLogCompleteFailed};
+    // The last log line of each failure, and the step the flow names for it.
+    const std::map<std::string, UpdateStep> failureLines{{kLogRequestFailed, UpdateStep::EnterBootloader},
+                                                         {kLogBootloaderMissing, UpdateStep::BootloaderMissing},
+                                                         {kLogEchoFailed, UpdateStep::Echo},
+                                                         {kLogInfoFailed, UpdateStep::Info},
+                                                         {kLogStartFailed, UpdateStep::Start},
+                                                         {kLogBlockFailed, UpdateStep::WriteBlock},
+                                                         {kLogCompleteFailed, UpdateStep::Complete}};
     const Fault fault = GetParam().fault;
     for (int n = 1; n <= reports; ++n) {
         SCOPED_TRACE("fault before report " + std::to_string(n));
@@ -79,11 +84,11 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
         start();
         ASSERT_EQ(view.last(), S::UpdateFirmware);
         switch (fault) {
-        case Fault::Unplug: mouse->unplugBeforeReport(n); break;
-        case Fault::SetDenied: mouse->failSetFeature(n, HidErrorKind::AccessDenied); break;
-        case Fault::GetDenied: mouse->failGetFeature(n, HidErrorKind::AccessDenied); break;
-        case Fault::SetRetried: mouse->failSetFeature(n, HidErrorKind::Crc); break;
-        case Fault::GetRetried: mouse->failGetFeature(n, HidErrorKind::Crc); break;
+        case Fault::Unplug: mouse->faults().unplugBeforeReport(n); break;
+        case Fault::SetDenied: mouse->faults().failSetFeature(n, HidErrorKind::AccessDenied); break;
+        case Fault::GetDenied: mouse->faults().failGetFeature(n, HidErrorKind::AccessDenied); break;
+        case Fault::SetRetried: mouse->faults().failSetFeature(n, HidErrorKind::Crc); break;
+        case Fault::GetRetried: mouse->faults().failGetFeature(n, HidErrorKind::Crc); break;
         }
         pressOk();
         const std::vector<S>& screens = view.screens;
@@ -95,7 +100,17 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
             EXPECT_EQ(view.last(), S::EncounteredProblem);
             const auto lines = logLines();
             ASSERT_FALSE(lines.empty());
-            EXPECT_TRUE(failureLines.contains(lines.back())) << lines.back();
+            ASSERT_TRUE(failureLines.contains(lines.back())) << lines.back();
+            // The flow says where it stopped, the same step the log names, and why.
+            const std::optional<UpdateFailure> failure = flow->failure();
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->step, failureLines.at(lines.back())) << failure->text();
+            if (fault == Fault::SetDenied || fault == Fault::GetDenied) {
+                EXPECT_EQ(failure->error.kind, HidErrorKind::AccessDenied) << failure->text();
+            }
+        }
+        if (view.last() == S::EncounteredProblem) {
+            EXPECT_TRUE(flow->failure());
         }
         if (fault == Fault::SetRetried || fault == Fault::GetRetried) {
             EXPECT_TRUE(completed) << "a transient error that one retry clears must not stop the update";
@@ -144,7 +159,7 @@ TEST_F(DeviceFaults, WrongReadBackSumsAreRewrittenFiveTimesAtMost) {
         view.reset();
         std::filesystem::remove(logPath());
         update(c.tag, 3000);
-        mouse->wrongReadBackSums(21, c.wrongSums);
+        mouse->faults().wrongReadBackSums(21, c.wrongSums);
         pressOk();
         EXPECT_EQ(completed(), c.succeeds);
         EXPECT_EQ(view.last(), c.succeeds ? S::SuccessfullyUpdate : S::EncounteredProblem);
@@ -157,7 +172,7 @@ TEST_F(DeviceFaults, WrongReadBackSumsAreRewrittenFiveTimesAtMost) {
 TEST_F(DeviceFaults, ABlockStoredWrongIsCaughtByReadBackOrByComplete) {
     // Read back: the block is written again and the update completes.
     update("F103", 3000);
-    mouse->corruptNextWrite(21);
+    mouse->faults().corruptNextWrite(21);
     pressOk();
     EXPECT_TRUE(completed());
     EXPECT_EQ(mouse->flashBytes(), asBlocks(fub.first));
@@ -167,7 +182,7 @@ TEST_F(DeviceFaults, ABlockStoredWrongIsCaughtByReadBackOrByComplete) {
     view.reset();
     std::filesystem::remove(logPath());
     update("F103", 95 * 1024);
-    mouse->corruptNextWrite(20 + 90);
+    mouse->faults().corruptNextWrite(20 + 90);
     pressOk();
     EXPECT_FALSE(completed());
     EXPECT_EQ(view.last(), S::EncounteredProblem);
@@ -209,7 +224,7 @@ TEST_F(DeviceFaults, ReEnumeration) {
 
 TEST_F(DeviceFaults, EnterBootloaderRequestIsTriedFourTimes) {
     update("F103", 3000);
-    mouse->failSetFeature(1, HidErrorKind::AccessDenied);
+    mouse->faults().failSetFeature(1, HidErrorKind::AccessDenied);
     pressOk();
     EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
     EXPECT_EQ(logLines()[1], kLogRequestFailedFirst);
@@ -242,7 +257,7 @@ TEST_F(DeviceFaults, BusyStorms) {
             // After the first block: the next block's write reply stays busy.
             if (value == 2 && !stormed && view.progress.size() == 2) {
                 stormed = true;
-                mouse->queueReplyStatuses(std::vector<std::uint8_t>(c.replies, c.status));
+                mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(c.replies, c.status));
             }
         };
         pressOk();

@@ -178,6 +178,57 @@ TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
     EXPECT_EQ(package.second.blockCount, 0u);
 }
 
+TEST(FirmwareFileHeader, TheWriterAndTheParserAgreeOnEveryField) {
+    FirmwareFileHeader full;
+    full.headerSize = kLongHeaderSize;
+    full.firstLength = 0x01020304;
+    full.firstSum = 0x05060708;
+    full.firstTag = "F103";
+    full.secondLength = 0x090A0B0C;
+    full.secondSum = 0x0D0E0F10;
+    full.secondTag = "L1";
+    full.vendorId = 0x1112;
+    full.productId = 0x1314;
+    full.firmwareVersion = 0x1516;
+    full.keptField2 = 0x1718191A;
+    full.keptField34 = 0x1B1C;
+    full.keptField36 = 0x1D1E;
+    full.keptField40 = 0x1F202122;
+    full.description = u"VIRTUAL TIRA";
+
+    // A short header stores no tags and nothing of a second image or the kept fields.
+    FirmwareFileHeader shortOne;
+    shortOne.headerSize = kShortHeaderSize;
+    shortOne.firstLength = 7000;
+    shortOne.firstSum = 0xDEADBEEF;
+    shortOne.vendorId = 0x22D4;
+    shortOne.productId = 0x130C;
+    shortOne.firmwareVersion = 128;
+    shortOne.description = u"VIRTUAL TIRA";
+
+    for (const FirmwareFileHeader& written : {full, shortOne}) {
+        const std::vector<std::uint8_t> bytes = WriteFirmwareHeader(written);
+        ASSERT_EQ(bytes.size(), written.headerSize);
+        FirmwareFileHeader parsed;
+        ASSERT_EQ(ParseFirmwareHeader(bytes, parsed), PackageError::None);
+        EXPECT_EQ(parsed, written);
+        EXPECT_EQ(WriteFirmwareHeader(parsed), bytes);
+    }
+    // Where the fields lie: the long header's version at 38, the short one's at 10.
+    EXPECT_EQ(WriteFirmwareHeader(full)[38], 0x16);
+    EXPECT_EQ(WriteFirmwareHeader(shortOne)[10], 128);
+
+    // A description of other than twelve units is padded or cut to twelve.
+    FirmwareFileHeader other = shortOne;
+    other.description = u"AB";
+    FirmwareFileHeader parsed;
+    ASSERT_EQ(ParseFirmwareHeader(WriteFirmwareHeader(other), parsed), PackageError::None);
+    EXPECT_EQ(parsed.description, std::u16string(u"AB") + std::u16string(10, u'\0'));
+    other.description = u"0123456789ABCDEF";
+    ASSERT_EQ(ParseFirmwareHeader(WriteFirmwareHeader(other), parsed), PackageError::None);
+    EXPECT_EQ(parsed.description, u"0123456789AB");
+}
+
 TEST_F(FirmwareFileTest, MissingFileIsLogged) {
     FirmwarePackage package;
     EXPECT_EQ(ReadFirmwareFile(temp.path() / "none.fub", log, package), PackageError::CannotOpen);
@@ -269,7 +320,7 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
 
 std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
 
-TEST(ProfileString, ReadsLikeTheWindowsService) {
+TEST(IniString, ReadsLikeTheWindowsService) {
     const auto file = text("; comment\r\n"
                            "Name=before any section\r\n"
                            "  [ firmware ]  \r\n"
@@ -283,35 +334,35 @@ TEST(ProfileString, ReadsLikeTheWindowsService) {
                            "Extra=1\r\n"
                            "[Firmware]\r\n"
                            "Late=in a second section of the same name\r\n");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Name"), "fw 1.27.fub");
-    EXPECT_EQ(ReadProfileString(file, "FIRMWARE", "Version"), "1.27");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Quoted"), "x");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Half"), "\"x");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Bare"), "");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Missing"), "");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Extra"), "");
-    EXPECT_EQ(ReadProfileString(file, "Other", "extra"), "1");
-    EXPECT_EQ(ReadProfileString(file, "Firmware", "Late"), "");
-    EXPECT_EQ(ReadProfileString(file, "None", "Name"), "");
-    EXPECT_EQ(ReadProfileString({}, "Firmware", "Name"), "");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Name"), "fw 1.27.fub");
+    EXPECT_EQ(ReadIniString(file, "FIRMWARE", "Version"), "1.27");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Quoted"), "x");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Half"), "\"x");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Bare"), "");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Missing"), "");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Extra"), "");
+    EXPECT_EQ(ReadIniString(file, "Other", "extra"), "1");
+    EXPECT_EQ(ReadIniString(file, "Firmware", "Late"), "");
+    EXPECT_EQ(ReadIniString(file, "None", "Name"), "");
+    EXPECT_EQ(ReadIniString({}, "Firmware", "Name"), "");
 }
 
-TEST(ProfileString, CutsValuesToTheBufferAndReadsOtherEncodings) {
+TEST(IniString, CutsValuesToTheBufferAndReadsOtherEncodings) {
     const std::string long300(300, 'a');
-    EXPECT_EQ(ReadProfileString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
+    EXPECT_EQ(ReadIniString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
     // 259 characters, not bytes: a two-byte character is never cut in half.
     std::string wide;
     for (int i = 0; i < 300; ++i) wide += "\xC3\xA9";
-    const std::string cut = ReadProfileString(text("[F]\nK=" + wide + "\n"), "F", "K");
+    const std::string cut = ReadIniString(text("[F]\nK=" + wide + "\n"), "F", "K");
     EXPECT_EQ(cut.size(), 259u * 2);
 
-    EXPECT_EQ(ReadProfileString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
+    EXPECT_EQ(ReadIniString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
     std::vector<std::uint8_t> utf16{0xFF, 0xFE};
     for (char c : std::string("[F]\r\nK=v\xE9\r\n")) {
         utf16.push_back(static_cast<std::uint8_t>(c));
         utf16.push_back(0);
     }
-    EXPECT_EQ(ReadProfileString(utf16, "F", "K"), "v\xC3\xA9");
+    EXPECT_EQ(ReadIniString(utf16, "F", "K"), "v\xC3\xA9");
 }
 
 } // namespace

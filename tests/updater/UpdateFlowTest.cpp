@@ -162,8 +162,12 @@ TEST_F(FlowTest, SecondControllerNeedsVersion308) {
         start();
         if (version == 307) {
             EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
+            ASSERT_TRUE(flow->failure());
+            EXPECT_EQ(flow->failure()->text(), "checking the controller: the mouse's controller L100 takes no "
+                                               "firmware older than 3.08; the package holds 3.07");
             EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
         } else {
+            EXPECT_FALSE(flow->failure());
             EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware));
             EXPECT_EQ(flow->selectedImage(), &flow->package()->second);
             EXPECT_EQ(flow->commandSet(), kCommandSet50);
@@ -180,6 +184,8 @@ TEST_F(FlowTest, NoImageForTheControllerIsRefusedBeforeTheMouseIsTouched) {
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
     EXPECT_THAT(logLines(), ElementsAre(kNameLine, "the firmware file has no image for this mouse"));
+    ASSERT_TRUE(flow->failure());
+    EXPECT_EQ(flow->failure()->text(), "choosing the image: the mouse's controller is L100");
     EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
     for (const CommandReport& command : mouse->commandsReceived()) EXPECT_NE(command[1], kEnterBootloader);
     EXPECT_TRUE(mouse->state().firmwareIntact);
@@ -192,6 +198,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     package(320, 3000);
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::PleaseExit));
+    EXPECT_EQ(flow->failure()->step, UpdateStep::ConfigurationProgramRunning);
     EXPECT_FALSE(std::filesystem::exists(logPath()));
     EXPECT_EQ(mouse->setFeatureCount() + mouse->getFeatureCount(), 0u);
     EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
@@ -202,6 +209,8 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::FirmwareIncorrect));
     EXPECT_EQ(logLines().back(), "the firmware file is incorrect");
+    EXPECT_EQ(flow->failure()->step, UpdateStep::Package);
+    EXPECT_EQ(flow->failure()->detail, PackageErrorText(PackageError::ConfigIncorrect));
 
     view.reset();
     fub.vendorId = 0x1234;
@@ -210,15 +219,24 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     EXPECT_THAT(view.screens, ElementsAre(S::CanNotFind));
     EXPECT_THAT(view.messages, IsEmpty());
     EXPECT_EQ(logLines().back(), "mouse bootloader device is not found");
+    EXPECT_EQ(flow->failure()->text(), "finding the mouse: the package is for 1234:130C, not for the TIRA (22D4:130C)");
 
     // A failed version read.
     view.reset();
     fub.vendorId = 0x22D4;
     package(320, 3000);
-    mouse->failGetFeature(2, HidErrorKind::AccessDenied);
+    mouse->faults().failGetFeature(2, HidErrorKind::AccessDenied);
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
     EXPECT_EQ(flow->screenState(), kStateStart);
+    EXPECT_EQ(flow->failure()->text(),
+              "reading the mouse's firmware version: result 0 (the reply could not be read): injected fault (5)");
+
+    // The same flow started again, without the fault: the failure before is forgotten.
+    view.reset();
+    flow->startUp();
+    EXPECT_THAT(view.screens, ElementsAre(S::UpdateFirmware));
+    EXPECT_FALSE(flow->failure());
 }
 
 TEST_F(FlowTest, NoMouseAnywhereAfterTheLongSearch) {
@@ -228,6 +246,7 @@ TEST_F(FlowTest, NoMouseAnywhereAfterTheLongSearch) {
     EXPECT_THAT(view.messages, ElementsAre(std::string(kSearchCaption) + ": " + kSearchMessage));
     EXPECT_THAT(view.screens, ElementsAre(S::CanNotFind));
     EXPECT_EQ(logLines().back(), "mouse bootloader device is not found");
+    EXPECT_EQ(flow->failure()->text(), "finding the mouse: neither in normal mode nor in its bootloader");
     EXPECT_EQ(sleptMs(), 2 * 1500 + 301 * 1000u);
     EXPECT_EQ(flow->onCancel(), FlowAction::CloseWindow);
 }
@@ -308,6 +327,8 @@ TEST_F(FlowTest, MouseNotBackAfterTheUpdate) {
     EXPECT_THAT(Sleeps(sleeps.end() - 11, sleeps.end()),
                 ElementsAre(6000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000));
     EXPECT_EQ(flow->screenState(), kStateStart);
+    ASSERT_TRUE(flow->failure());
+    EXPECT_EQ(flow->failure()->step, UpdateStep::Reconnect);
     EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ScriptedHid.h"
+#include "support/ScriptedHid.h"
 #include "updater/BootloaderSession.h"
 #include "updater/NormalModeCommands.h"
 #include "updater/UpdaterHidLink.h"
@@ -17,8 +17,8 @@ using K = HidErrorKind;
 class LinkTest : public ::testing::Test {
 protected:
     VirtualClock clock;
-    test::ScriptedTransport hid;
-    test::ScriptedDevice& device = hid.device;
+    tira::test::ScriptedTransport hid;
+    tira::test::ScriptedDevice& device = hid.device;
     UpdaterHidLink link{hid, clock};
 
     void SetUp() override { ASSERT_TRUE(link.open(0x22D4, 0x130C)); }
@@ -31,7 +31,7 @@ protected:
 
 TEST(UpdaterHidLinkOpen, TakesOnlyTheVendorCollectionOfTheAskedProduct) {
     VirtualClock clock;
-    test::ScriptedTransport hid;
+    tira::test::ScriptedTransport hid;
     hid.interfaces = {
         {"pointer", 0x22D4, 0x130B, 0x0001, 2},
         {"other usage", 0x22D4, 0x130B, 0xFF01, 1},
@@ -67,7 +67,7 @@ TEST_F(LinkTest, SendRetriesOnlyTransientErrorsThreeTimes) {
         device.sent.clear();
         clock.clearSleeps();
         for (K kind : c.results) device.setResults.push_back(kind == K::None ? HidError::ok() : HidError{kind, ""});
-        EXPECT_EQ(link.sendFeatureReport(report), c.sent);
+        EXPECT_EQ(link.sendReport(report), c.sent);
         EXPECT_EQ(device.sent.size(), c.attempts);
         for (const auto& sent : device.sent) EXPECT_EQ(sent, report); // every try from the kept copy
         EXPECT_EQ(clock.sleeps(), c.sleeps);
@@ -99,7 +99,7 @@ TEST_F(LinkTest, BusyRepliesArePolledFiveMoreTimesForAboutOneSecond) {
         device.requested.clear();
         for (std::uint8_t status : c.statuses) device.reply(0x50, status, 64, {{16, 0xAB}});
         std::array<std::uint8_t, 64> buffer{0x50};
-        EXPECT_EQ(link.readFeatureReport(buffer), c.read);
+        EXPECT_EQ(link.readReply(buffer), c.read);
         EXPECT_EQ(buffer[1], c.finalStatus);
         EXPECT_EQ(device.requested.size(), c.statuses.size());
         std::array<std::uint8_t, 64> prepared{0x50};
@@ -115,18 +115,18 @@ TEST_F(LinkTest, FailedReadsAreRetriedLikeSends) {
     device.failGet(K::Crc);
     device.reply(0x60, 3);
     std::array<std::uint8_t, 64> buffer{0x60};
-    EXPECT_TRUE(link.readFeatureReport(buffer));
+    EXPECT_TRUE(link.readReply(buffer));
     EXPECT_EQ(buffer[1], 3);
     EXPECT_EQ(clock.sleeps(), (std::vector<std::uint32_t>{50}));
 
     clock.clearSleeps();
     for (int i = 0; i < 4; ++i) device.failGet(K::InvalidParameter);
-    EXPECT_FALSE(link.readFeatureReport(buffer));
+    EXPECT_FALSE(link.readReply(buffer));
     EXPECT_EQ(clock.sleeps(), (std::vector<std::uint32_t>{50, 50, 50}));
 
     clock.clearSleeps();
     device.failGet(K::AccessDenied);
-    EXPECT_FALSE(link.readFeatureReport(buffer));
+    EXPECT_FALSE(link.readReply(buffer));
     EXPECT_EQ(link.lastError().kind, K::AccessDenied);
     EXPECT_THAT(clock.sleeps(), IsEmpty());
 
@@ -138,17 +138,17 @@ TEST_F(LinkTest, FailedReadsAreRetriedLikeSends) {
     device.reply(0x60, 3);
     device.reply(0x60, 3);
     device.failGet(K::DeviceGone);
-    EXPECT_FALSE(link.readFeatureReport(buffer));
+    EXPECT_FALSE(link.readReply(buffer));
     EXPECT_EQ(clock.sleeps(), (std::vector<std::uint32_t>{200, 300}));
 }
 
 TEST(UpdaterHidLinkClosed, FailsWithoutAHandle) {
     VirtualClock clock;
-    test::ScriptedTransport hid;
+    tira::test::ScriptedTransport hid;
     UpdaterHidLink link(hid, clock);
     std::array<std::uint8_t, 64> buffer{0x60};
-    EXPECT_FALSE(link.sendFeatureReport(buffer));
-    EXPECT_FALSE(link.readFeatureReport(buffer));
+    EXPECT_FALSE(link.sendReport(buffer));
+    EXPECT_FALSE(link.readReply(buffer));
     EXPECT_EQ(link.lastError().kind, K::NotOpen);
     EXPECT_TRUE(hid.device.sent.empty());
 }

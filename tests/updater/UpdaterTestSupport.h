@@ -14,6 +14,7 @@
 
 #include "platform/Clock.h"
 #include "updater/Clog.h"
+#include "updater/FirmwareFile.h"
 #include "updater/UpdaterView.h"
 
 namespace tira::updater::test {
@@ -46,44 +47,21 @@ inline std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t seed) {
     return bytes;
 }
 
+// The file, written by the firmware file writer with the header's fields as given.
 inline std::vector<std::uint8_t> BuildFub(const FubContents& fub) {
-    std::vector<std::uint8_t> file(fub.headerSize == 40 ? 40 : 68, 0);
-    auto put16 = [&](std::size_t at, std::uint32_t v) {
-        file[at] = static_cast<std::uint8_t>(v);
-        file[at + 1] = static_cast<std::uint8_t>(v >> 8);
-    };
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        put16(at, v & 0xFFFF);
-        put16(at + 2, v >> 16);
-    };
-    auto putTag = [&](std::size_t at, const std::string& tag) {
-        for (std::size_t i = 0; i < tag.size() && i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(tag[i]);
-    };
-    put16(0, fub.headerSize);
-    const auto firstSize = static_cast<std::uint32_t>(fub.first.size());
-    const auto secondSize = static_cast<std::uint32_t>(fub.second.size());
-    if (fub.headerSize == 40) {
-        put32(2, fub.firstLength.value_or(firstSize));
-        put16(6, fub.vendorId);
-        put16(8, fub.productId);
-        put16(10, fub.version);
-        put32(12, fub.firstSum.value_or(ByteSum(fub.first)));
-        file.insert(file.end(), fub.first.begin(), fub.first.end());
-    } else {
-        put32(2, 0xA1B2C3D4);
-        put32(6, fub.firstLength.value_or(firstSize));
-        put32(10, fub.firstSum.value_or(ByteSum(fub.first)));
-        putTag(14, fub.firstTag);
-        put32(18, fub.secondLength.value_or(secondSize));
-        put32(22, fub.secondSum.value_or(ByteSum(fub.second)));
-        putTag(26, fub.secondTag);
-        put16(30, fub.vendorId);
-        put16(32, fub.productId);
-        put16(38, fub.version);
-        file.insert(file.end(), fub.first.begin(), fub.first.end());
-        file.insert(file.end(), fub.second.begin(), fub.second.end());
-    }
-    return file;
+    FirmwareFileHeader header;
+    header.headerSize = fub.headerSize == kShortHeaderSize ? kShortHeaderSize : kLongHeaderSize;
+    header.firstLength = fub.firstLength.value_or(static_cast<std::uint32_t>(fub.first.size()));
+    header.firstSum = fub.firstSum.value_or(ByteSum(fub.first));
+    header.firstTag = fub.firstTag;
+    header.secondLength = fub.secondLength.value_or(static_cast<std::uint32_t>(fub.second.size()));
+    header.secondSum = fub.secondSum.value_or(ByteSum(fub.second));
+    header.secondTag = fub.secondTag;
+    header.vendorId = fub.vendorId;
+    header.productId = fub.productId;
+    header.firmwareVersion = fub.version;
+    header.keptField2 = 0xA1B2C3D4;
+    return WriteFirmwareFile(header, fub.first, fub.second);
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "updater/Clog.h"
+#include "platform/LogFileLock.h"
 
 namespace tira {
 
-class FlockLogFileLock final : public updater::LogFileLock {
+class FlockLogFileLock final : public LogFileLock {
 public:
     FlockLogFileLock() = default;
     ~FlockLogFileLock() override;

@@ -1,8 +1,11 @@
 #pragma once
 // Text conversions the core needs: UTF-16 (the model's text) to and from UTF-8,
-// the single-byte code page the mouse gets names in, and safe file names.
+// the single-byte code page the mouse gets names in, safe file names, and bytes as
+// hexadecimal text.
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,5 +30,11 @@ std::string SafeFileStem(std::u16string_view name);
 
 // ASCII letters folded to lower case; used where names must not differ only in case.
 std::string FoldCase(std::string_view text);
+
+// Two lower-case hexadecimal digits per byte, nothing between them.
+std::string ToHex(std::span<const std::uint8_t> bytes);
+// Fills `out` from exactly 2 x out.size() hexadecimal digits (either case); false,
+// with `out` in an unspecified state, for any other text.
+bool FromHex(std::string_view text, std::span<std::uint8_t> out);
 
 } // namespace tira

@@ -1,4 +1,4 @@
-#include "profiles/DataFolder.h"
+#include "io/DataFolder.h"
 
 #include <cstdlib>
 

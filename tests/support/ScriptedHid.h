@@ -1,16 +1,19 @@
 #pragma once
 // A strict stand-in for the HID seam: one device whose every answer the test
-// scripts in advance. A report nobody scripted fails the test.
+// scripts in advance. A report nobody scripted fails the test. Shared by the tests
+// of both links to the mouse (the configuration program's and the updater's).
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/HidTransport.h"
 
-namespace tira::updater::test {
+namespace tira::test {
 
 struct ScriptedGet {
     HidError error;
@@ -69,11 +72,16 @@ class ScriptedTransport final : public HidTransport {
 public:
     std::vector<HidInterfaceInfo> interfaces{{"vendor", 0x22D4, 0x130C, 0xFF01, 2}};
     ScriptedDevice device;
-    std::vector<std::string> opened;
+    std::vector<std::string> opened; // every path asked for, opened or not
+    std::set<std::string> refuse;    // paths that fail to open, as for a user without the udev rule
 
     std::vector<HidInterfaceInfo> enumerate() override { return interfaces; }
     std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) override {
         opened.push_back(path);
+        if (refuse.contains(path)) {
+            error = {HidErrorKind::AccessDenied, "permission denied"};
+            return nullptr;
+        }
         error = HidError::ok();
         return std::make_unique<Handle>(device);
     }
@@ -90,4 +98,4 @@ private:
     };
 };
 
-} // namespace tira::updater::test
+} // namespace tira::test

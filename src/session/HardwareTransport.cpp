@@ -1,6 +1,6 @@
-// The real HID backend tiractl uses on this platform: the hidraw backend on Linux,
+// The real HID backend the programs use on this platform: the hidraw backend on Linux,
 // hidapi elsewhere.
-#include "cli/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #if defined(TIRA_HAVE_HIDRAW)
 #include "platform/linux/HidrawTransport.h"
@@ -8,7 +8,7 @@
 #include "platform/hidapi/HidapiTransport.h"
 #endif
 
-namespace tira::cli {
+namespace tira::session {
 
 std::unique_ptr<HidTransport> MakeHardwareTransport() {
 #if defined(TIRA_HAVE_HIDRAW)
@@ -20,4 +20,4 @@ std::unique_ptr<HidTransport> MakeHardwareTransport() {
 #endif
 }
 
-} // namespace tira::cli
+} // namespace tira::session

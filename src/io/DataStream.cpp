@@ -1,37 +1,24 @@
-#include "profiles/DataStream.h"
+#include "io/DataStream.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+#include "io/ByteOrder.h"
 
 namespace tira {
 
 namespace {
 
 template <typename T>
-std::array<std::uint8_t, sizeof(T)> littleEndian(T value) {
-    auto bits = static_cast<std::make_unsigned_t<T>>(value);
-    std::array<std::uint8_t, sizeof(T)> out{};
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    }
-    return out;
-}
-
-template <typename T>
-T fromLittleEndian(const std::array<std::uint8_t, sizeof(T)>& in) {
-    std::make_unsigned_t<T> bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        bits = static_cast<std::make_unsigned_t<T>>(bits | (static_cast<std::make_unsigned_t<T>>(in[i]) << (8 * i)));
-    }
-    return static_cast<T>(bits);
-}
-
-template <typename T>
 bool readLittleEndian(DataStream& stream, T& value) {
     std::array<std::uint8_t, sizeof(T)> raw{};
     if (!stream.readBytes(raw)) return false;
-    value = fromLittleEndian<T>(raw);
+    if constexpr (sizeof(T) == 2) {
+        value = static_cast<T>(Get16(raw, 0));
+    } else {
+        value = static_cast<T>(Get32(raw, 0));
+    }
     return true;
 }
 
@@ -52,27 +39,22 @@ void DataStream::append(const std::uint8_t* data, std::size_t count) {
 
 void DataStream::writeU8(std::uint8_t value) { append(&value, 1); }
 void DataStream::writeI16(std::int16_t value) {
-    auto b = littleEndian(value);
+    std::array<std::uint8_t, 2> b{};
+    Put16(b, 0, static_cast<std::uint16_t>(value));
     append(b.data(), b.size());
 }
-void DataStream::writeI32(std::int32_t value) {
-    auto b = littleEndian(value);
-    append(b.data(), b.size());
-}
+void DataStream::writeI32(std::int32_t value) { writeU32(static_cast<std::uint32_t>(value)); }
 void DataStream::writeU32(std::uint32_t value) {
-    auto b = littleEndian(value);
+    std::array<std::uint8_t, 4> b{};
+    Put32(b, 0, value);
     append(b.data(), b.size());
 }
 void DataStream::writeBytes(std::span<const std::uint8_t> bytes) { append(bytes.data(), bytes.size()); }
 
 void DataStream::writeString(std::u16string_view text) {
     writeI32(static_cast<std::int32_t>(text.size()));
-    std::vector<std::uint8_t> units;
-    units.reserve(text.size() * 2);
-    for (char16_t unit : text) {
-        units.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        units.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
+    std::vector<std::uint8_t> units(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) Put16(units, 2 * i, text[i]);
     append(units.data(), units.size());
 }
 
@@ -105,11 +87,8 @@ bool DataStream::readString(std::u16string& text) {
         return false;
     }
     std::u16string result(units, u'\0');
-    for (std::size_t i = 0; i < units; ++i) {
-        const std::uint8_t low = buffer_[position_ + 2 * i];
-        const std::uint8_t high = buffer_[position_ + 2 * i + 1];
-        result[i] = static_cast<char16_t>(low | (high << 8));
-    }
+    const std::span<const std::uint8_t> stored(buffer_.data() + position_, 2 * units);
+    for (std::size_t i = 0; i < units; ++i) result[i] = static_cast<char16_t>(Get16(stored, 2 * i));
     position_ += 2 * units;
     text = std::move(result);
     return true;

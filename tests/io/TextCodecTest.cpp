@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "profiles/TextCodec.h"
+#include "io/TextCodec.h"
 
 namespace tira {
 namespace {

@@ -1,4 +1,4 @@
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
 
 #include <cerrno>
 #include <cstdio>

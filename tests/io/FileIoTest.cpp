@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "profiles/FileIo.h"
+#include "io/FileIo.h"
 
 namespace tira {
 namespace {
@@ -42,7 +42,7 @@ TEST(FileIo, ReadIsBoundedAndFailuresNameThePath) {
 
 #include <cstdlib>
 
-#include "profiles/DataFolder.h"
+#include "io/DataFolder.h"
 #include "profiles/Profile.h"
 
 namespace tira {

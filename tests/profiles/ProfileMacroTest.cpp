@@ -1,4 +1,4 @@
-#include "macros/ProfileMacro.h"
+#include "profiles/ProfileMacro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,33 +1,42 @@
 #pragma once
-// The mouse a tiractl command talks to: a real TIRA through the hidraw backend, or
-// the virtual TIRA whose state lives in a file shared with the other programs.
+// The mouse a program talks to, made from the shared options: a real TIRA through
+// this platform's HID backend, or the virtual TIRA whose state lives in a file
+// shared with the other programs; the clock its pauses take; the trace.
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "cli/Cli.h"
 #include "device/MouseLink.h"
 #include "platform/Clock.h"
 #include "platform/HidTransport.h"
+#include "session/SessionOptions.h"
 #include "sim/VirtualTira.h"
 
-namespace tira::cli {
+namespace tira::session {
 
-// The environment variable the graphical programs honour too.
+// The environment variable every program honours when --device is not given.
 inline constexpr const char* kDeviceEnvironment = "TIRA_DEVICE";
 inline constexpr const char* kDefaultStateFileName = "virtual-tira.state";
 
 // The mouse as it comes from the factory: the five default profiles stored.
 sim::VirtualTiraState FactoryState();
 
+// Why a session could not be made. Usage: the options are wrong (a program exits
+// 2 for these); Failed: they are right, but the device or a file failed.
+struct SessionError {
+    enum class Kind { Usage, Failed };
+    Kind kind = Kind::Failed;
+    std::string message;
+};
+
 class DeviceSession {
 public:
     // Picks the device: `--device`, else $TIRA_DEVICE, else auto (a real TIRA
     // when one is present, the virtual one otherwise).
-    static std::unique_ptr<DeviceSession> open(const GlobalOptions& options, const std::filesystem::path& dataFolder,
-                                               std::string& error);
+    static std::unique_ptr<DeviceSession> open(const SessionOptions& options, const std::filesystem::path& dataFolder,
+                                               SessionError& error);
     ~DeviceSession();
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
@@ -55,4 +64,4 @@ private:
 // A real HID backend for this platform, or null where the build has none.
 std::unique_ptr<HidTransport> MakeHardwareTransport();
 
-} // namespace tira::cli
+} // namespace tira::session

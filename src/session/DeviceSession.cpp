@@ -1,10 +1,11 @@
-#include "cli/DeviceSession.h"
+#include "session/DeviceSession.h"
 
 #include <cstdlib>
 
 #include "profiles/ProfileImage.h"
+#include "wire/TiraWire.h"
 
-namespace tira::cli {
+namespace tira::session {
 
 sim::VirtualTiraState FactoryState() {
     sim::VirtualTiraState state;
@@ -14,6 +15,7 @@ sim::VirtualTiraState FactoryState() {
 }
 
 namespace {
+
 bool hasTira(HidTransport& transport) {
     for (const HidInterfaceInfo& info : transport.enumerate()) {
         if (info.vendorId == kTiraVendorId &&
@@ -23,10 +25,17 @@ bool hasTira(HidTransport& transport) {
     }
     return false;
 }
+
+std::unique_ptr<DeviceSession> refuse(SessionError& error, SessionError::Kind kind, std::string message) {
+    error = {kind, std::move(message)};
+    return nullptr;
+}
+
 } // namespace
 
-std::unique_ptr<DeviceSession> DeviceSession::open(const GlobalOptions& options,
-                                                   const std::filesystem::path& dataFolder, std::string& error) {
+std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options,
+                                                   const std::filesystem::path& dataFolder, SessionError& error) {
+    using Kind = SessionError::Kind;
     std::string device = options.device;
     if (device.empty()) {
         const char* fromEnvironment = std::getenv(kDeviceEnvironment);
@@ -38,8 +47,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const GlobalOptions& options,
     } else if (options.clock == "real") {
         session->clock_ = std::make_unique<SteadyClock>();
     } else {
-        error = "--clock takes real or virtual, not " + options.clock;
-        return nullptr;
+        return refuse(error, Kind::Usage, "--clock takes real or virtual, not " + options.clock);
     }
 
     if (device == "auto" || device == "hid") {
@@ -47,16 +55,14 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const GlobalOptions& options,
         if (hardware && (device == "hid" || hasTira(*hardware))) {
             session->transport_ = std::move(hardware);
         } else if (device == "hid") {
-            error = "this build has no HID backend";
-            return nullptr;
+            return refuse(error, Kind::Failed, "this build has no HID backend");
         } else {
             device = "sim";
         }
     }
     if (!session->transport_) {
         if (device != "sim" && !device.starts_with("sim:")) {
-            error = "--device takes auto, hid or sim[:STATE_FILE], not " + device;
-            return nullptr;
+            return refuse(error, Kind::Usage, "--device takes auto, hid or sim[:STATE_FILE], not " + device);
         }
         session->stateFile_ =
             device.size() > 4 ? std::filesystem::path(device.substr(4)) : dataFolder / kDefaultStateFileName;
@@ -64,11 +70,8 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const GlobalOptions& options,
         std::error_code ec;
         if (std::filesystem::exists(session->stateFile_, ec)) {
             std::string reason;
-            auto loaded = sim::VirtualTira::loadState(session->stateFile_, &reason);
-            if (!loaded) {
-                error = "cannot use the virtual mouse: " + reason;
-                return nullptr;
-            }
+            auto loaded = sim::LoadVirtualTiraState(session->stateFile_, &reason);
+            if (!loaded) return refuse(error, Kind::Failed, "cannot use the virtual mouse: " + reason);
             state = *loaded;
         }
         auto mouse = std::make_unique<sim::VirtualTira>(*session->clock_, state);
@@ -77,14 +80,12 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const GlobalOptions& options,
         if (options.trace) {
             session->trace_.open(*options.trace, std::ios::app);
             if (!session->trace_) {
-                error = "cannot write the trace file " + options.trace->string();
-                return nullptr;
+                return refuse(error, Kind::Failed, "cannot write the trace file " + options.trace->string());
             }
             session->virtual_->setTrace(&session->trace_);
         }
     } else if (options.trace) {
-        error = "--trace works with the virtual mouse only";
-        return nullptr;
+        return refuse(error, Kind::Usage, "--trace works with the virtual mouse only");
     }
     session->link_ = std::make_unique<MouseLink>(*session->transport_, *session->clock_);
     return session;
@@ -99,4 +100,4 @@ bool DeviceSession::save(std::string& error) {
     return virtual_->saveState(stateFile_, &error);
 }
 
-} // namespace tira::cli
+} // namespace tira::session

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "profiles/DataStream.h"
+#include "io/DataStream.h"
 
 namespace tira {
 namespace {

@@ -1,0 +1,34 @@
+#pragma once
+// The device part of Apply: the five profiles into the mouse, then the current one
+// made active.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "device/DeviceCommands.h"
+#include "device/MouseLink.h"
+#include "profiles/Profile.h"
+
+namespace tira {
+
+// The text the main window shows when Apply cannot reach the mouse.
+inline constexpr const char* kMouseNotFoundMessage = "TIRA mouse not found";
+
+struct ApplyDeviceResult {
+    bool ok = false;
+    std::string message; // "TIRA mouse not found" on failure
+    // Why it failed: the mouse could not be opened, or activating the profile
+    // failed ("activating profile 3: the mouse stayed busy (31)").
+    std::string reason;
+    // What writing each profile gave; Apply goes on whatever they are, but a
+    // caller can tell the user which profile the mouse did not take, and why.
+    std::array<CommandResult, kProfileCount> writes{};
+};
+
+// Opens the mouse if needed, writes the five profiles into it and activates the
+// current one.
+ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+                                       std::size_t current);
+
+} // namespace tira

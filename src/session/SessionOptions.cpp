@@ -1,0 +1,52 @@
+#include "session/SessionOptions.h"
+
+#include <algorithm>
+
+#include "io/DataFolder.h"
+
+namespace tira::session {
+
+std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue) {
+    const auto it = std::find(words.begin(), words.end(), name);
+    if (it == words.end()) return std::nullopt;
+    if (it + 1 == words.end()) {
+        missingValue = true;
+        words.erase(it);
+        return std::nullopt;
+    }
+    std::string value = *(it + 1);
+    words.erase(it, it + 2);
+    return value;
+}
+
+bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error) {
+    for (const char* name : {"--device", "--clock", "--trace", "--data-dir"}) {
+        bool missing = false;
+        const std::optional<std::string> value = TakeOption(words, name, missing);
+        if (missing) {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+        if (!value) continue;
+        const std::string_view n = name;
+        if (n == "--device") {
+            options.device = *value;
+        } else if (n == "--clock") {
+            options.clock = *value;
+        } else if (n == "--trace") {
+            options.trace = *value;
+        } else {
+            options.dataDir = *value;
+        }
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error) {
+    if (options.dataDir) return *options.dataDir;
+    if (auto folder = DataFolder()) return folder;
+    error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
+    return std::nullopt;
+}
+
+} // namespace tira::session

@@ -1,0 +1,20 @@
+#include "sim/TraceWriter.h"
+
+#include "io/TextCodec.h"
+
+namespace tira::sim {
+
+void TraceWriter::record(std::uint64_t timeMs, const char* direction, std::span<const std::uint8_t> bytes,
+                         const HidError& error) {
+    if (out_ == nullptr) return;
+    *out_ << "{\"t\":" << timeMs << ",\"dir\":\"" << direction << "\",\"id\":" << (bytes.empty() ? 0 : int{bytes[0]});
+    if (error.failed()) {
+        *out_ << ",\"error\":" << WindowsErrorNumber(error.kind);
+    } else {
+        *out_ << ",\"hex\":\"" << ToHex(bytes) << '"';
+    }
+    *out_ << "}\n";
+    out_->flush();
+}
+
+} // namespace tira::sim

@@ -1,0 +1,137 @@
+#include "sim/VirtualTiraState.h"
+
+#include <sstream>
+
+#include "io/FileIo.h"
+#include "io/TextCodec.h"
+#include "updater/FirmwarePackage.h"
+
+namespace tira::sim {
+
+namespace {
+constexpr const char* kStateHeader = "tira-virtual-mouse 1";
+} // namespace
+
+std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
+    std::ostringstream out;
+    out << kStateHeader << '\n'
+        << "plugged " << (state.plugged ? 1 : 0) << '\n'
+        << "plugCount " << state.plugCount << '\n'
+        << "firmwareVersion " << state.firmwareVersion << '\n'
+        << "activeProfile " << int{state.activeProfile} << '\n'
+        << "storedLiftOff " << int{state.storedLiftOff} << '\n'
+        << "testedLiftOff " << int{state.testedLiftOff} << '\n'
+        << "surfaceQuality " << int{state.surfaceQuality} << '\n';
+    for (std::size_t i = 0; i < kProfileCount; ++i) out << "image" << i << ' ' << ToHex(state.images[i]) << '\n';
+    const std::span<const std::uint8_t> tag(reinterpret_cast<const std::uint8_t*>(state.controllerTag.data()),
+                                            state.controllerTag.size());
+    out << "controllerTag " << ToHex(tag) << '\n'
+        << "mode " << (state.mode == VirtualMode::Bootloader ? "bootloader" : "normal") << '\n'
+        << "firmwareIntact " << (state.firmwareIntact ? 1 : 0) << '\n'
+        << "bootloaderTagReadable " << (state.bootloaderTagReadable ? 1 : 0) << '\n'
+        << "bootloaderRequest " << ToHex(state.bootloaderRequest) << '\n'
+        << "flashStarted " << (state.flash.started ? 1 : 0) << '\n'
+        << "flashCount " << int{state.flash.announcedCount} << '\n'
+        << "flashSum " << state.flash.announcedSum << '\n';
+    // Always last: the field that checks its size against the count above.
+    out << "flash " << ToHex(state.flash.bytes) << ToHex(state.flash.written) << '\n';
+    return out.str();
+}
+
+std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<VirtualTiraState> {
+        if (error != nullptr) *error = why;
+        return std::nullopt;
+    };
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != kStateHeader) return fail("not a virtual mouse state");
+    VirtualTiraState state;
+    auto number = [](const std::string& value, unsigned long maximum, auto& field) {
+        if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        const unsigned long parsed = std::stoul(value);
+        if (parsed > maximum) return false;
+        field = static_cast<std::remove_reference_t<decltype(field)>>(parsed);
+        return true;
+    };
+    while (std::getline(in, line)) {
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) return fail("malformed line: " + line.substr(0, 40));
+        const std::string key = line.substr(0, space);
+        const std::string value = line.substr(space + 1);
+        bool ok = true;
+        if (key == "plugged") {
+            std::uint8_t plugged = 0;
+            ok = number(value, 1, plugged);
+            state.plugged = plugged != 0;
+        } else if (key == "plugCount") {
+            ok = number(value, 0xFFFFFFFFul, state.plugCount);
+        } else if (key == "firmwareVersion") {
+            ok = number(value, 0xFFFF, state.firmwareVersion);
+        } else if (key == "activeProfile") {
+            ok = number(value, kProfileCount - 1, state.activeProfile);
+        } else if (key == "storedLiftOff") {
+            ok = number(value, kMaxLiftOffDistance, state.storedLiftOff);
+        } else if (key == "testedLiftOff") {
+            ok = number(value, kMaxLiftOffDistance, state.testedLiftOff);
+        } else if (key == "surfaceQuality") {
+            ok = number(value, 0xFF, state.surfaceQuality);
+        } else if (key.size() == 6 && key.starts_with("image") && key[5] >= '0' && key[5] < '0' + int{kProfileCount}) {
+            ok = FromHex(value, state.images[static_cast<std::size_t>(key[5] - '0')]);
+        } else if (key == "controllerTag") {
+            std::array<std::uint8_t, updater::kTagSize> tag{};
+            const std::size_t size = value.size() / 2;
+            ok = size <= tag.size() && FromHex(value, std::span(tag).first(size));
+            state.controllerTag.assign(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(ok ? size : 0));
+        } else if (key == "mode") {
+            ok = value == "normal" || value == "bootloader";
+            state.mode = value == "bootloader" ? VirtualMode::Bootloader : VirtualMode::Normal;
+        } else if (key == "firmwareIntact" || key == "bootloaderTagReadable" || key == "flashStarted") {
+            std::uint8_t flag = 0;
+            ok = number(value, 1, flag);
+            (key == "firmwareIntact"          ? state.firmwareIntact
+             : key == "bootloaderTagReadable" ? state.bootloaderTagReadable
+                                              : state.flash.started) = flag != 0;
+        } else if (key == "bootloaderRequest") {
+            ok = FromHex(value, state.bootloaderRequest);
+        } else if (key == "flashCount") {
+            ok = number(value, updater::kMaxBlocks, state.flash.announcedCount);
+        } else if (key == "flashSum") {
+            ok = number(value, 0xFFFFFFFFul, state.flash.announcedSum);
+        } else if (key == "flash") {
+            const std::size_t count = state.flash.announcedCount;
+            state.flash.bytes.assign(count * updater::kBlockSize, 0);
+            state.flash.written.assign(count, 0);
+            ok = value.size() == 2 * (state.flash.bytes.size() + count) &&
+                 FromHex(value.substr(0, 2 * state.flash.bytes.size()), state.flash.bytes) &&
+                 FromHex(value.substr(2 * state.flash.bytes.size()), state.flash.written);
+        } else {
+            return fail("unknown field: " + key);
+        }
+        if (!ok) return fail("bad value for " + key);
+    }
+    if (state.flash.bytes.size() != state.flash.announcedCount * updater::kBlockSize) {
+        return fail("the flash does not match its block count");
+    }
+    return state;
+}
+
+bool SaveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state, std::string* error) {
+    const std::string text = SerializeVirtualTiraState(state);
+    const FileResult result =
+        WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    if (!result && error != nullptr) *error = result.message;
+    return static_cast<bool>(result);
+}
+
+std::optional<VirtualTiraState> LoadVirtualTiraState(const std::filesystem::path& path, std::string* error) {
+    const auto bytes = ReadWholeFile(path, error);
+    if (!bytes) return std::nullopt;
+    std::string reason;
+    auto state = ParseVirtualTiraState(std::string(bytes->begin(), bytes->end()), &reason);
+    if (!state && error != nullptr) *error = DescribeFailure(path, reason);
+    return state;
+}
+
+} // namespace tira::sim
