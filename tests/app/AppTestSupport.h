@@ -167,12 +167,14 @@ using RigPageFactory =
 // A main window on the virtual mouse and virtual time, in a data folder of its own.
 class MainWindowRig {
 public:
+    // `transport`: what the program talks to in place of the virtual mouse itself (a
+    // wrapper of it that misbehaves, say).
     explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {},
-                           RigPageFactory makePages = {})
+                           RigPageFactory makePages = {}, HidTransport* transport = nullptr)
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
         skin.LoadSkinImages();
-        access = std::make_unique<desktop::MouseAccess>(mouse, clock, true);
+        access = std::make_unique<desktop::MouseAccess>(transport != nullptr ? *transport : mouse, clock, true);
         app::PageFactory factory = [this, makePages](QWidget* parent, pages::MainWindowServices& services) {
             return makePages ? makePages(parent, services, *this) : valuePages(parent, services);
         };

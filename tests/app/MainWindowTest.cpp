@@ -52,6 +52,20 @@ void clickButton(QDialog& dialog, int id) {
 
 } // namespace
 
+// A TIRA that is there but may not be opened by this user (no udev rule).
+class DeniedTransport final : public HidTransport {
+public:
+    explicit DeniedTransport(HidTransport& inner) : inner_(inner) {}
+    std::vector<HidInterfaceInfo> enumerate() override { return inner_.enumerate(); }
+    std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) override {
+        error = {HidErrorKind::AccessDenied, path + ": Permission denied"};
+        return nullptr;
+    }
+
+private:
+    HidTransport& inner_;
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -369,6 +383,20 @@ private slots:
     }
 
     // The desktop's refusals are said once, on Apply, and never stop it.
+    // Never replaced silently: the window says what is wrong and how to mend it, once.
+    void aMouseThisUserMayNotOpenIsExplained() {
+        VirtualClock clock;
+        sim::VirtualTira inner(clock, factoryMouse());
+        DeniedTransport denied(inner);
+        MainWindowRig rig({}, {}, &denied);
+        QCOMPARE(rig.seams.notices.size(), 1u);
+        QVERIFY(rig.seams.notices[0].contains(QStringLiteral("tiractl udev-rule")));
+        QVERIFY(rig.support->firmwareText().startsWith(QStringLiteral("-.--")));
+        rig.window->deviceArrived(inner.vendorCollectionPath());
+        rig.settleDevice();
+        QCOMPARE(rig.seams.notices.size(), 1u);
+    }
+
     void theDesktopsRefusalIsReportedOnceNotFatal() {
         MainWindowRig rig;
         rig.desktopSettings.accept = false;
