@@ -34,8 +34,8 @@ public:
     void moveToHardware();
 
 private:
+    std::unique_ptr<Clock> realClock_; // outlives the transport, which may keep time by it
     std::unique_ptr<HidTransport> hardware_;
-    std::unique_ptr<Clock> realClock_;
     std::unique_ptr<MouseLink> link_;
     std::unique_ptr<DeviceWatch> watch_;
     std::atomic<bool> isVirtual_;
