@@ -51,8 +51,9 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         qWarning("tira: %s", qPrintable(error));
     }
     skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
-    skin_->LoadSkinImages();
-    if (skin_->failed()) return false;
+    // The pictures are decoded as the windows ask for them; that they are all there is
+    // checked now, before any window shows.
+    if (!skin_->VerifySkinFiles()) return false;
     skin_->RegisterSkinFont();
 
     refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
@@ -89,6 +90,8 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
                               }
                           }};
     window_ = std::make_unique<CTiraDlg>(std::move(setup), std::move(startup));
+    // The windows hold what they were given; the whole sheets are not needed any more.
+    skin_->releasePictures();
 
     const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
     const QIcon icon(QString::fromStdString((options_.skinFolder / std::string(layout::kAppIconFile)).string()));
