@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "support/RecordingMouseSettings.h"
 #include "app/CTiraDlg.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
@@ -75,28 +76,7 @@ private:
     }
 };
 
-class RecordingDesktopSettings final : public SystemMouseSettings {
-public:
-    bool setDoubleClickTime(std::int32_t ms) override {
-        doubleClick.push_back(ms);
-        return accept;
-    }
-    bool setMouseSpeed(std::int32_t speed) override {
-        speeds.push_back(speed);
-        return accept;
-    }
-    bool setWheelScrollLines(std::int32_t lines) override {
-        wheel.push_back(lines);
-        return accept;
-    }
-    bool setMouseAcceleration(const MouseAcceleration& value) override {
-        acceleration.push_back(value);
-        return accept;
-    }
-    bool accept = true;
-    std::vector<std::int32_t> doubleClick, speeds, wheel;
-    std::vector<MouseAcceleration> acceleration;
-};
+using RecordingDesktopSettings = RecordingMouseSettings;
 
 // A settings page that keeps one value in place of its controls: the profile's
 // polling interval (mouse settings), pointer speed (sensor) or lighting effect

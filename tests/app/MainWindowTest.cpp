@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(DecodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
         QCOMPARE(rig.mouse.state().activeProfile, 2);
         // The desktop got the current profile's settings.
-        QCOMPARE(rig.desktopSettings.speeds.back(), 14);
+        QCOMPARE(rig.desktopSettings.mouseSpeed.back(), 14);
         // Ten halves with their pauses, then the activation's.
         const auto& sleeps = rig.clock.sleeps();
         QCOMPARE(std::count(sleeps.begin(), sleeps.end(), commands::kImageHalfWaitMs), 10);
@@ -335,17 +335,17 @@ private slots:
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 0);
         QCOMPARE(rig.mouseSettings->saves, 1);
-        const std::size_t applied = rig.desktopSettings.speeds.size();
+        const std::size_t applied = rig.desktopSettings.mouseSpeed.size();
         QCOMPARE(applied, 1u);
         rig.mouse.selectProfileOnMouse(3);
         rig.window->pollProfile();
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 3);
         QVERIFY(rig.window->profileButton(3)->selected());
-        QCOMPARE(rig.desktopSettings.speeds.size(), 2u);
+        QCOMPARE(rig.desktopSettings.mouseSpeed.size(), 2u);
         rig.window->pollProfile(); // no change: nothing happens
         rig.settleDevice();
-        QCOMPARE(rig.desktopSettings.speeds.size(), 2u);
+        QCOMPARE(rig.desktopSettings.mouseSpeed.size(), 2u);
     }
 
     void thePollWaitsWhileTheWindowIsInTheBackground() {
