@@ -17,8 +17,14 @@ trap cleanup EXIT
 # Nothing here may ask the machine's logind.
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus
 mkdir -m 700 "$work/run"
-args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data" --package "$samples/long")
+mouse=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
+args=("${mouse[@]}" --package "$samples/long")
 log=$work/data/Log/PEMLALog.log
+# The program in a folder of its own, with its skin and a package beside it.
+mkdir "$work/program"
+cp "$updater" "$work/program/"
+cp -r "$(dirname "$updater")/TIRAUpdater_Skins" "$work/program/"
+cp "$samples/short/"* "$work/program/"
 
 fail() { echo "FAIL: $*" >&2; for f in "$work"/*.out; do [ -f "$f" ] && { echo "== $f"; cat "$f"; } >&2; done; exit 1; }
 wait_for() { # condition, what
@@ -33,9 +39,11 @@ status_of() { set +e; "$@" >"$work/status.out" 2>&1; local s=$?; set -e; echo "$
 [ "$(status_of "$updater" --package)" = 2 ] || fail "--package without a folder did not exit with 2"
 [ "$(status_of "$updater" --clock sometimes)" = 2 ] || fail "a wrong --clock did not exit with 2"
 
-"$updater" "${args[@]}" >"$work/first.out" 2>&1 & first=$!; pids+=("$first")
+# Without --package the package beside the program is read.
+"$work/program/tira-updater" "${mouse[@]}" >"$work/first.out" 2>&1 & first=$!; pids+=("$first")
 wait_for 'ls "$work/run"/tira-*.socket >/dev/null 2>&1 && grep -q "the fub firmware file name is:" "$log" 2>/dev/null' \
   "the first updater did not start"
+grep -q "the fub firmware file name is:\]TIRA_FW_1.28.fub" "$log" || fail "the package beside the program was not read"
 
 # A second updater ends at once, with 1 and a reason; the first goes on.
 [ "$(status_of timeout 10 "$updater" "${args[@]}")" = 1 ] || fail "the second updater did not end with 1"
