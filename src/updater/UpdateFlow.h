@@ -57,6 +57,10 @@ struct UpdateFlowSetup {
     // while the updater does.
     std::function<bool()> configurationProgramRunning;
     UpdaterSettings settings{};
+    // Called on the worker thread as its last act, once an update has ended (on its
+    // result screen) and the mouse is no longer being written: a window holds shutdown
+    // and termination off until then.
+    std::function<void()> updateEnded{};
 };
 
 enum class FlowAction { None, CloseWindow };

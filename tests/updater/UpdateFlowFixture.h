@@ -24,6 +24,7 @@ protected:
     std::unique_ptr<UpdateFlow> flow;
     bool configurationProgramRunning = false;
     UpdaterSettings settings;
+    std::function<void()> updateEnded;
     FubContents fub;
 
     std::filesystem::path programFolder() const { return temp.path() / "updater"; }
@@ -53,7 +54,8 @@ protected:
 
     UpdateFlow& start() {
         flow = std::make_unique<UpdateFlow>(UpdateFlowSetup{*mouse, clock, log, view, programFolder(),
-                                                            [this] { return configurationProgramRunning; }, settings});
+                                                            [this] { return configurationProgramRunning; }, settings,
+                                                            updateEnded});
         clock.clearSleeps();
         flow->startUp();
         flow->waitForWorker();
