@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
@@ -46,12 +47,7 @@ const char* const kUsage =
 int main(int argc, char** argv) {
     using namespace tira;
     std::vector<std::string> words(argv + 1, argv + argc);
-    auto takeFlag = [&words](std::string_view flag) {
-        const auto it = std::find(words.begin(), words.end(), flag);
-        if (it == words.end()) return false;
-        words.erase(it);
-        return true;
-    };
+    auto takeFlag = [&words](std::string_view flag) { return session::TakeFlag(words, flag); };
     if (takeFlag("--help") || takeFlag("-h")) {
         std::cout << kUsage;
         return 0;
@@ -93,8 +89,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariable("QT_QPA_PLATFORM").isEmpty()) {
+    if (!desktop::DesktopDisplayAvailable()) {
         std::cerr << "tira-updater: no display: the updater is a desktop program. Without a desktop, use\n"
                      "  tiractl firmware update DIR\n";
         return 1;
