@@ -206,6 +206,10 @@ void CTiraDlg::StoreAndReloadMouseSettings() {
     pages_.mouseSettings->LoadFromProfile(profile);
 }
 
+void CTiraDlg::StoreIntoCurrentProfile(pages::SettingsPage& page) {
+    page.SaveToProfile(profiles_[static_cast<std::size_t>(current_)]);
+}
+
 std::vector<pages::MacroListEntry> CTiraDlg::macroList() const { return pages_.macros->macroList(); }
 
 CMacroLibrary& CTiraDlg::macroLibrary() { return pages_.macros->library(); }

@@ -141,6 +141,7 @@ public:
 
     // pages::MainWindowServices
     void StoreAndReloadMouseSettings() override;
+    void StoreIntoCurrentProfile(pages::SettingsPage& page) override;
     std::vector<pages::MacroListEntry> macroList() const override;
     CMacroLibrary& macroLibrary() override;
     desktop::DeviceThread& deviceThread() override { return setup_.device; }

@@ -58,6 +58,8 @@ public:
     QRgb secondZoneSavedColor() const { return secondSaved_; }
     QRect firstZoneRect() const { return firstRect_; }
     QRect secondZoneRect() const { return secondRect_; }
+    bool firstZoneShown() const { return firstShown_; }
+    bool secondZoneShown() const { return secondShown_; }
     bool effectTimerActive() const { return effectTimer_.isActive(); }
     int effectTimerInterval() const { return effectTimer_.interval(); }
     bool colorCycleActive() const { return cycleTimer_.isActive(); }

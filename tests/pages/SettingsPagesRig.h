@@ -1,0 +1,127 @@
+#pragma once
+// The main window's test rig with the real sensor and lighting pages plugged in, and
+// timers for the surface analysis's countdown that run on the rig's virtual clock.
+
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "pages/dialogs/CPopDlg.h"
+#include "pages/lighting/CColorSettingsDlg.h"
+#include "pages/sensor/BeatTimer.h"
+#include "pages/sensor/CSensorDlg.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/SkinControl.h"
+
+namespace tira::test {
+
+// Timers on a virtual clock: nothing fires until the test moves the time on, and then
+// every beat that falls due fires in order, the clock standing at its time.
+class VirtualBeats {
+public:
+    void attach(VirtualClock& clock) { clock_ = &clock; }
+
+    pages::BeatTimerFactory factory() {
+        return [this] { return std::make_unique<Timer>(*this); };
+    }
+
+    // Moves the clock on by `ms`, firing the beats due meanwhile (a beat may start,
+    // stop or end timers, and may open a pop-up whose answer moves the time on again).
+    void advance(std::uint64_t ms) {
+        const std::uint64_t end = clock_->nowMs() + ms;
+        for (;;) {
+            Timer* next = nullptr;
+            for (Timer* timer : timers_) {
+                if (timer->active && timer->due <= end && (next == nullptr || timer->due < next->due)) next = timer;
+            }
+            if (next == nullptr) break;
+            if (next->due > clock_->nowMs()) clock_->advance(next->due - clock_->nowMs());
+            if (next->singleShot) {
+                next->active = false;
+            } else {
+                next->due += static_cast<std::uint64_t>(next->interval);
+            }
+            const std::function<void()> beat = next->beat;
+            beat();
+        }
+        if (clock_->nowMs() < end) clock_->advance(end - clock_->nowMs());
+    }
+
+    int activeTimers() const {
+        return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](Timer* t) { return t->active; }));
+    }
+
+private:
+    struct Timer final : pages::BeatTimer {
+        explicit Timer(VirtualBeats& owner) : beats(owner) { beats.timers_.push_back(this); }
+        ~Timer() override { std::erase(beats.timers_, this); }
+        void start(int intervalMs, bool once, std::function<void()> callback) override {
+            interval = intervalMs;
+            singleShot = once;
+            beat = std::move(callback);
+            due = beats.clock_->nowMs() + static_cast<std::uint64_t>(intervalMs);
+            active = true;
+        }
+        void stop() override { active = false; }
+        bool isActive() const override { return active; }
+
+        VirtualBeats& beats;
+        int interval = 0;
+        bool singleShot = false;
+        bool active = false;
+        std::uint64_t due = 0;
+        std::function<void()> beat;
+    };
+
+    VirtualClock* clock_ = nullptr;
+    std::vector<Timer*> timers_;
+};
+
+// The rig with the real sensor and lighting pages; the other pages as the rig makes them.
+class SettingsPagesRig {
+public:
+    explicit SettingsPagesRig(std::function<void(const std::filesystem::path&)> prepareData = {})
+        : rig(std::move(prepareData), [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
+              beats.attach(r.clock);
+              app::PageSet set;
+              set.sensor = sensor = new pages::CSensorDlg(parent, services, beats.factory());
+              set.lighting = lighting = new pages::CColorSettingsDlg(parent, services);
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(r.data.path()));
+              set.support = r.support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
+              set.mouseSettings = r.mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
+              return set;
+          }) {}
+
+    // Shows the window on the page (app::kSensorPage or app::kLightingPage).
+    void showPage(int page) {
+        rig.window->show();
+        MainWindowRig::click(rig.window->pageButton(page));
+    }
+    Profile& currentProfile() { return rig.window->profile(rig.window->currentProfile()); }
+
+    VirtualBeats beats;
+    pages::CSensorDlg* sensor = nullptr;
+    pages::CColorSettingsDlg* lighting = nullptr;
+    MainWindowRig rig; // last: its page factory fills the members above
+};
+
+// Clicks a pop-up's button (OK 1076, Cancel 1077, Close 1078) as a user does.
+inline void clickPopButton(QDialog& dialog, int id) {
+    for (CZulButton* button : dialog.findChildren<CZulButton*>(Qt::FindDirectChildrenOnly)) {
+        if (controlId(button) == id) {
+            MainWindowRig::click(button);
+            return;
+        }
+    }
+    QFAIL("the pop-up has no such button");
+}
+
+inline int popKind(const QDialog& dialog) {
+    const auto* pop = qobject_cast<const pages::CPopDlg*>(&dialog);
+    return pop != nullptr ? pop->kind() : 0;
+}
+
+} // namespace tira::test
