@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/BusyPointer.h"
 #include "device/Apply.h"
 #include "device/DeviceWatch.h"
 #include "pages/PageContract.h"
@@ -188,7 +189,7 @@ private:
     int current_ = 0;
     bool applying_ = false;
     bool topmost_ = false;
-    bool busy_ = false;
+    desktop::BusyPointer busy_;
     PageSet pages_;
     std::array<pages::Page*, kPageCount> pageList_{};
     std::array<CZulButton*, kPageCount> pageButtons_{};

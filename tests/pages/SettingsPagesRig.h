@@ -2,6 +2,7 @@
 // The main window's test rig with the real sensor and lighting pages plugged in, and
 // timers for the surface analysis's countdown that run on the rig's virtual clock.
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -9,12 +10,19 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "SkinTestSupport.h"
 #include "pages/dialogs/CPopDlg.h"
 #include "pages/lighting/CColorSettingsDlg.h"
 #include "pages/sensor/BeatTimer.h"
 #include "pages/sensor/CSensorDlg.h"
+#include "skinkit/CColorPanel.h"
 #include "skinkit/CZulButton.h"
+#include "skinkit/CZulCbnColorButton.h"
+#include "skinkit/CZulSliderCtrl.h"
+#include "skinkit/CZulSliderCtrl3D.h"
+#include "skinkit/SkinComboButton.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinMenu.h"
 
 namespace tira::test {
 
@@ -117,6 +125,59 @@ inline void clickPopButton(QDialog& dialog, int id) {
         }
     }
     QFAIL("the pop-up has no such button");
+}
+
+// The point along a slider's travel for a value; `thumbWidth` the thumb picture's.
+inline QPoint travelPoint(const QWidget* slider, int thumbWidth, int minimum, int maximum, int value) {
+    const double f = double(value - minimum) / double(maximum - minimum);
+    return {qRound(f * (slider->width() - thumbWidth)) + thumbWidth / 2, slider->height() / 2};
+}
+
+// A click on a slider's track where `value` lies.
+inline void clickSliderAt(CZulSliderCtrl* slider, int value) {
+    const QPoint point = travelPoint(slider, slider->thumbRect().width(), slider->minimum(), slider->maximum(), value);
+    moveTo(slider, point);
+    pressAt(slider, point);
+    releaseAt(slider, point);
+}
+
+// Drags a thumb of a three-thumb slider from where it is to where `value` lies.
+inline void dragThumb(CZulSliderCtrl3D* slider, int thumb, int value) {
+    const QPoint from = slider->thumbRect(thumb).center();
+    const QPoint to =
+        travelPoint(slider, slider->thumbRect(thumb).width(), slider->minimum(), slider->maximum(), value);
+    moveTo(slider, from);
+    pressAt(slider, from);
+    moveTo(slider, to, Qt::LeftButton);
+    releaseAt(slider, to);
+}
+
+// Chooses an item of a drop-down as a user does: open it, click the item.
+inline void chooseFromMenu(SkinComboButton* combo, int itemId) {
+    MainWindowRig::click(combo);
+    SkinMenu* menu = combo->menu();
+    QVERIFY(menu != nullptr && menu->isVisible());
+    MenuItem* item = menu->findItem(itemId);
+    QVERIFY(item != nullptr);
+    QTest::mouseMove(menu, item->rect.center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
+}
+
+// Opens a zone colour button's panel and picks the swatch at a point of the panel.
+inline void pickFromPanel(CZulCbnColorButton* button, QPoint point) {
+    MainWindowRig::click(button);
+    CColorPanel* panel = button->panel();
+    QVERIFY(panel->isVisible());
+    pressAt(panel, point);
+    releaseAt(panel, point);
+}
+
+// Replaces a field's text by typing: to its end, back over every character, then the keys.
+inline void typeInto(QLineEdit* field, const QString& keys) {
+    MainWindowRig::click(field);
+    QTest::keyClick(field, Qt::Key_End);
+    for (qsizetype n = field->text().size(); n > 0; --n) QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar c : keys) QTest::keyClick(field, c.toLatin1());
 }
 
 inline int popKind(const QDialog& dialog) {

@@ -1,7 +1,5 @@
 #include "pages/sensor/CSensorDlg.h"
 
-#include <QApplication>
-
 #include <algorithm>
 
 #include "desktop/AppSeams.h"
@@ -54,10 +52,7 @@ CSensorDlg::CSensorDlg(QWidget* parent, MainWindowServices& services, BeatTimerF
     services.skin().RegisterSkinFont();
 }
 
-CSensorDlg::~CSensorDlg() {
-    *alive_ = false;
-    setBusy(false);
-}
+CSensorDlg::~CSensorDlg() { *alive_ = false; }
 
 void CSensorDlg::buildControls(const SkinWindow& sheets) {
     SkinResources& skin = sheets.skin();
@@ -236,19 +231,9 @@ void CSensorDlg::numberCheckTick() {
     }
 }
 
-void CSensorDlg::setBusy(bool busy) {
-    if (busy == busy_) return;
-    busy_ = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
-}
-
 void CSensorDlg::sendLiftOff(bool save) {
-    if (busy_) return;
-    setBusy(true);
+    if (busy_.busy()) return;
+    busy_.set(true);
     const std::uint8_t value = ClampLiftOffForDevice(liftDistance_->value());
     desktop::MouseAccess& mouse = services().mouse();
     struct Outcome {
@@ -266,7 +251,7 @@ void CSensorDlg::sendLiftOff(bool save) {
         },
         [this, alive = alive_, save](Outcome outcome) {
             if (!*alive) return;
-            setBusy(false);
+            busy_.set(false);
             // Without a mouse the click does nothing.
             if (!outcome.reached || outcome.result.done()) return;
             const QString text = save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed.");
@@ -275,7 +260,7 @@ void CSensorDlg::sendLiftOff(bool save) {
 }
 
 void CSensorDlg::analyzeSurface() {
-    if (busy_) return;
+    if (busy_.busy()) return;
     meter_->setPosition(0);
     meter_->update();
     SurfaceStartDlg popup(this, services(), timers_);
@@ -283,7 +268,7 @@ void CSensorDlg::analyzeSurface() {
     const int answer = services().seams().runModal(popup);
     services().setTopmost(false);
     if (answer != 1) return; // the meter stays at 0, the picture keeps what it showed
-    setBusy(true);
+    busy_.set(true);
     desktop::MouseAccess& mouse = services().mouse();
     struct Reading {
         CommandResult result;
@@ -297,7 +282,7 @@ void CSensorDlg::analyzeSurface() {
         },
         [this, alive = alive_](Reading reading) {
             if (!*alive) return;
-            setBusy(false);
+            busy_.set(false);
             // A failed read shows level 0, never an earlier reading, and says why.
             showQualityLevel(reading.result.done() ? SurfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {

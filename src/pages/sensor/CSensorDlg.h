@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "desktop/BusyPointer.h"
 #include "pages/PageContract.h"
 #include "pages/sensor/BeatTimer.h"
 
@@ -75,7 +76,7 @@ public:
     void labelTick();
     bool timersActive() const { return numberTimer_.isActive() && labelTimer_.isActive(); }
     // True while a command of the page is with the mouse.
-    bool busy() const { return busy_; }
+    bool busy() const { return busy_.busy(); }
 
     // The controls, for the tests and the gallery.
     CZulCheckBox* separateBox() const { return separate_; }
@@ -109,7 +110,6 @@ private:
     void sendLiftOff(bool save);
     void analyzeSurface();
     void showQualityLevel(int level);
-    void setBusy(bool busy);
 
     BeatTimerFactory timers_;
     CZulCheckBox* separate_ = nullptr;
@@ -131,7 +131,7 @@ private:
     QTimer numberTimer_;
     QTimer labelTimer_;
     int surfaceLevel_ = 0;
-    bool busy_ = false;
+    desktop::BusyPointer busy_;
     // Results that come back after the page is gone are dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,7 +1,5 @@
 #include "pages/sensor/SurfaceAnalysisDlg.h"
 
-#include <QApplication>
-
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
@@ -82,24 +80,11 @@ struct SurfaceStartDlg::StartResult {
 SurfaceStartDlg::SurfaceStartDlg(QWidget* owner, MainWindowServices& services, BeatTimerFactory timers)
     : CPopDlg(kPopSurfaceStart, owner, services.skin()), services_(services), timers_(std::move(timers)) {}
 
-SurfaceStartDlg::~SurfaceStartDlg() {
-    *alive_ = false;
-    setBusy(false);
-}
-
-void SurfaceStartDlg::setBusy(bool busy) {
-    if (busy == busy_) return;
-    busy_ = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
-}
+SurfaceStartDlg::~SurfaceStartDlg() { *alive_ = false; }
 
 void SurfaceStartDlg::onOk() {
-    if (busy_) return;
-    setBusy(true);
+    if (busy_.busy()) return;
+    busy_.set(true);
     desktop::MouseAccess& mouse = services_.mouse();
     services_.deviceThread().run(
         [&mouse] {
@@ -120,7 +105,7 @@ void SurfaceStartDlg::onOk() {
 }
 
 void SurfaceStartDlg::started(const StartResult& result) {
-    setBusy(false);
+    busy_.set(false);
     if (!result.opened || !result.start.done()) {
         // The pop-up stays: the user may plug the mouse in and start again.
         const std::string reason =
@@ -134,7 +119,7 @@ void SurfaceStartDlg::started(const StartResult& result) {
 }
 
 void SurfaceStartDlg::onCancel() {
-    if (!busy_) CPopDlg::onCancel();
+    if (!busy_.busy()) CPopDlg::onCancel();
 }
 
 } // namespace tira::pages

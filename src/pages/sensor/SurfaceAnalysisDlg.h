@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/BusyPointer.h"
 #include "pages/dialogs/CPopDlg.h"
 #include "pages/sensor/BeatTimer.h"
 
@@ -69,21 +70,20 @@ public:
     ~SurfaceStartDlg() override;
 
     // True while the mouse is being opened and told to start.
-    bool busy() const { return busy_; }
+    bool busy() const { return busy_.busy(); }
 
 protected:
     void onOk() override;
     void onCancel() override;
-    bool acceptsDialogKeys() const override { return !busy_; }
+    bool acceptsDialogKeys() const override { return !busy_.busy(); }
 
 private:
     struct StartResult;
     void started(const StartResult& result);
-    void setBusy(bool busy);
 
     MainWindowServices& services_;
     BeatTimerFactory timers_;
-    bool busy_ = false;
+    desktop::BusyPointer busy_;
     // Results that come back after the pop-up is gone are dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

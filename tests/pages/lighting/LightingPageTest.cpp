@@ -5,9 +5,6 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
-#include "SkinTestSupport.h"
-#include "skinkit/CColorPanel.h"
-#include "skinkit/CZulCbnColorButton.h"
 #include "skinkit/CZulCheckBox.h"
 #include "skinkit/CZulEdit.h"
 
@@ -25,24 +22,8 @@ Profile saved(pages::CColorSettingsDlg* page) {
     return profile;
 }
 
-void typeInto(QWidget* field, const QString& keys) {
-    MainWindowRig::click(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    for (const QChar c : keys) QTest::keyClick(field, c.toLatin1());
-}
-
 QStringList fieldTexts(pages::CColorSettingsDlg* page) {
     return {page->colorField(0)->text(), page->colorField(1)->text(), page->colorField(2)->text()};
-}
-
-// Picks a swatch of a zone colour button's panel, at a point of the panel.
-void pickFromPanel(CZulCbnColorButton* button, QPoint point) {
-    MainWindowRig::click(button);
-    CColorPanel* panel = button->panel();
-    QVERIFY(panel->isVisible());
-    pressAt(panel, point);
-    releaseAt(panel, point);
 }
 
 } // namespace

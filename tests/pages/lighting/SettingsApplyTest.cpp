@@ -5,64 +5,15 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
-#include "SkinTestSupport.h"
 #include "pages/sensor/CQelNUMEdit.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
-#include "skinkit/CColorPanel.h"
 #include "skinkit/CQelComboButton.h"
-#include "skinkit/CZulCbnColorButton.h"
 #include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulSliderCtrl.h"
-#include "skinkit/CZulSliderCtrl3D.h"
-#include "skinkit/SkinMenu.h"
 
 using namespace tira;
 using namespace tira::test;
 using Mode = pages::CColorSettingsDlg::Mode;
-
-namespace {
-
-// The point along a slider's travel for a value; `thumbWidth` the thumb picture's.
-QPoint travelPoint(QWidget* slider, int thumbWidth, int minimum, int maximum, int value) {
-    const double f = double(value - minimum) / double(maximum - minimum);
-    return {qRound(f * (slider->width() - thumbWidth)) + thumbWidth / 2, slider->height() / 2};
-}
-
-void clickSliderAt(CZulSliderCtrl* slider, int value) {
-    const QPoint point = travelPoint(slider, slider->thumbRect().width(), slider->minimum(), slider->maximum(), value);
-    moveTo(slider, point);
-    pressAt(slider, point);
-    releaseAt(slider, point);
-}
-
-void dragThumb(CZulSliderCtrl3D* slider, int thumb, int value) {
-    const QPoint from = slider->thumbRect(thumb).center();
-    const QPoint to =
-        travelPoint(slider, slider->thumbRect(thumb).width(), slider->minimum(), slider->maximum(), value);
-    moveTo(slider, from);
-    pressAt(slider, from);
-    moveTo(slider, to, Qt::LeftButton);
-    releaseAt(slider, to);
-}
-
-void chooseFromMenu(SkinComboButton* combo, int itemId) {
-    MainWindowRig::click(combo);
-    SkinMenu* menu = combo->menu();
-    QVERIFY(menu != nullptr && menu->isVisible());
-    MenuItem* item = menu->findItem(itemId);
-    QVERIFY(item != nullptr);
-    QTest::mouseMove(menu, item->rect.center());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
-}
-
-void pickFromPanel(CZulCbnColorButton* button, QPoint point) {
-    MainWindowRig::click(button);
-    pressAt(button->panel(), point);
-    releaseAt(button->panel(), point);
-}
-
-} // namespace
 
 class SettingsApplyTest : public QObject {
     Q_OBJECT
@@ -75,9 +26,7 @@ private slots:
         dragThumb(sensor->xAxis(), 2, 3200);
         dragThumb(sensor->yAxis(), 1, 800);
         MainWindowRig::click(sensor->definedModeBox());
-        sensor->definedValueField()->clear();
-        sensor->definedValueField()->setFocus();
-        QTest::keyClicks(sensor->definedValueField(), QStringLiteral("-12"));
+        typeInto(sensor->definedValueField(), QStringLiteral("-12"));
         sensor->numberCheckTick();
         chooseFromMenu(sensor->angleSnap(), 5);
         clickSliderAt(sensor->pointSpeed(), 3);

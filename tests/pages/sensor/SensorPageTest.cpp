@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
-#include "SkinTestSupport.h"
 #include "device/DeviceCommands.h"
 #include "pages/sensor/CQelNUMEdit.h"
 #include "skinkit/CQelComboButton.h"
@@ -26,33 +25,10 @@ using Steps = std::array<int, 3>;
 
 Steps valuesOf(const CZulSliderCtrl3D* slider) { return {slider->value(1), slider->value(2), slider->value(3)}; }
 
-// The point of a three-thumb slider whose value is `value` for the given thumb.
-QPoint pointFor(const CZulSliderCtrl3D* slider, int thumb, int value) {
-    const int thumbWidth = slider->thumbRect(thumb).width();
-    const int length = slider->width() - thumbWidth;
-    const double f = double(value - slider->minimum()) / double(slider->maximum() - slider->minimum());
-    return {qRound(f * length) + thumbWidth / 2, slider->height() / 2};
-}
-
-// Drags a thumb from where it is to the point of `value`, as a user does.
-void dragThumb(CZulSliderCtrl3D* slider, int thumb, int value) {
-    const QPoint from = slider->thumbRect(thumb).center();
-    const QPoint to = pointFor(slider, thumb, value);
-    moveTo(slider, from);
-    pressAt(slider, from);
-    moveTo(slider, to, Qt::LeftButton);
-    releaseAt(slider, to);
-}
-
 QStringList labelTexts(pages::CSensorDlg* page, bool upper) {
     QStringList texts;
     for (int step = 0; step < 3; ++step) texts << (upper ? page->upperLabel(step) : page->lowerLabel(step))->text();
     return texts;
-}
-
-void typeInto(QWidget* field, const QString& keys) {
-    field->setFocus();
-    for (const QChar c : keys) QTest::keyClick(field, c.toLatin1());
 }
 
 } // namespace
@@ -172,13 +148,7 @@ private slots:
         loaded.angleSnap = 40;
         r.sensor->LoadFromProfile(loaded);
         QCOMPARE(snap->chosenId(), 0);
-        MainWindowRig::click(snap);
-        SkinMenu* menu = snap->menu();
-        QVERIFY(menu != nullptr && menu->isVisible());
-        MenuItem* item = menu->findItem(12);
-        QVERIFY(item != nullptr);
-        QTest::mouseMove(menu, item->rect.center());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
+        chooseFromMenu(snap, 12);
         QCOMPARE(snap->caption(), QStringLiteral("12"));
         Profile saved;
         r.sensor->SaveToProfile(saved);
@@ -227,7 +197,6 @@ private slots:
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
         pages::CQelNUMEdit* field = r.sensor->definedValueField();
-        field->clear();
         typeInto(field, keys);
         QCOMPARE(field->text(), typed);
         r.sensor->numberCheckTick();
