@@ -15,6 +15,8 @@
 #include "desktop/UnixSignals.h"
 #include "pages/PlaceholderPages.h"
 #include "pages/dialogs/CSupportDlg.h"
+#include "pages/lighting/CColorSettingsDlg.h"
+#include "pages/sensor/CSensorDlg.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
 #include "device/DeviceWatch.h"
@@ -65,8 +67,8 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     PageFactory makePages = [dataFolder, version](QWidget* parent, pages::MainWindowServices& services) {
         // The order in which the window creates its pages.
         PageSet set;
-        set.sensor = new pages::BlankSettingsPage(parent, services, "Sensor");
-        set.lighting = new pages::BlankSettingsPage(parent, services, "ColorSetting");
+        set.sensor = new pages::CSensorDlg(parent, services);
+        set.lighting = new pages::CColorSettingsDlg(parent, services);
         set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(dataFolder));
         set.support = new pages::CSupportDlg(parent, services, version);
         set.mouseSettings = new pages::BlankSettingsPage(parent, services, "MouseSetting");

@@ -98,7 +98,6 @@ CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
 CTiraDlg::~CTiraDlg() {
     *alive_ = false;
     qApp->removeEventFilter(this);
-    if (busy_) QApplication::restoreOverrideCursor();
 }
 
 void CTiraDlg::buildLayout() {
@@ -206,6 +205,10 @@ void CTiraDlg::StoreAndReloadMouseSettings() {
     pages_.mouseSettings->LoadFromProfile(profile);
 }
 
+void CTiraDlg::StoreIntoCurrentProfile(pages::SettingsPage& page) {
+    page.SaveToProfile(profiles_[static_cast<std::size_t>(current_)]);
+}
+
 std::vector<pages::MacroListEntry> CTiraDlg::macroList() const { return pages_.macros->macroList(); }
 
 CMacroLibrary& CTiraDlg::macroLibrary() { return pages_.macros->library(); }
@@ -296,19 +299,11 @@ void CTiraDlg::finishApply(const ApplyDeviceResult& result, std::vector<std::str
     if (finished) finished();
 }
 
-void CTiraDlg::setBusy(bool busy) {
-    if (busy == busy_) return;
-    busy_ = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
-}
+void CTiraDlg::setBusy(bool busy) { busy_.set(busy); }
 
 bool CTiraDlg::eventFilter(QObject* watched, QEvent* event) {
     // While Apply writes the mouse the window paints but takes no input.
-    if (busy_ && isInputEvent(event->type()) && watched->isWidgetType() &&
+    if (busy_.busy() && isInputEvent(event->type()) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         return true;
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/BusyPointer.h"
 #include "device/Apply.h"
 #include "device/DeviceWatch.h"
 #include "pages/PageContract.h"
@@ -151,6 +152,7 @@ public:
 
     // pages::MainWindowServices
     void StoreAndReloadMouseSettings() override;
+    void StoreIntoCurrentProfile(pages::SettingsPage& page) override;
     std::vector<pages::MacroListEntry> macroList() const override;
     CMacroLibrary& macroLibrary() override;
     desktop::DeviceThread& deviceThread() override { return setup_.device; }
@@ -198,7 +200,7 @@ private:
     int current_ = 0;
     bool applying_ = false;
     bool topmost_ = false;
-    bool busy_ = false;
+    desktop::BusyPointer busy_;
     PageSet pages_;
     std::array<pages::Page*, kPageCount> pageList_{};
     std::array<CZulButton*, kPageCount> pageButtons_{};
