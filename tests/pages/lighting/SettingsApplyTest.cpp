@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(image.definedModeValue, std::int8_t{-12});
         QCOMPARE(image.angleSnap, std::uint16_t{5});
         QCOMPARE(image.liftOffDistance, std::uint8_t{20});
-        QCOMPARE(r.rig.desktopSettings.speeds.back(), 2 * 3);
+        QCOMPARE(r.rig.desktopSettings.mouseSpeed.back(), 2 * 3);
         // Scroll wheel (zone bit 0) and logo (zone bit 3): red, green, blue, then the effect.
         QCOMPARE(image.lighting[0], (ImageLightingSlot{255, 0, 0, 0x14}));
         QCOMPARE(image.lighting[1], (ImageLightingSlot{200, 0, 160, 0x14}));
