@@ -34,7 +34,7 @@ public:
     QRect rect(int id) const;
     // The window's background: its first sheet as a whole.
     QImage background() const;
-    // The control's faces for its states.
+    // The control's faces for its states; none for a control without a rectangle.
     SkinFaces faces(int id) const;
     // The normal sheet cut at a rectangle (the field behind a label or an editor).
     QImage cutNormal(const QRect& rect) const;
