@@ -406,28 +406,56 @@ QString CTiraDlg::firmwareLabelText() const {
     return firmwareVersion_ + QStringLiteral(" (virtual TIRA)");
 }
 
+namespace {
+
+// What the firmware label shows after trying the mouse, and whether a TIRA was there but
+// this user may not open it (the udev rule is missing).
+struct MouseCheck {
+    std::optional<std::string> label;
+    bool accessDenied = false;
+};
+
+MouseCheck deniedOr(MouseLink& link, std::optional<std::string> label) {
+    return {std::move(label), link.lastError().kind == HidErrorKind::AccessDenied};
+}
+
+} // namespace
+
+void CTiraDlg::showMouseCheck(const std::optional<std::string>& label, bool accessDenied) {
+    if (label) showFirmwareText(toQ(*label));
+    if (accessDenied && !toldAccessDenied_) {
+        toldAccessDenied_ = true;
+        setup_.seams.notify(QString::fromLatin1(kAccessDeniedText));
+    }
+}
+
 void CTiraDlg::readFirmwareVersionAtStart() {
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
-        [&mouse]() -> std::string {
+        [&mouse]() -> MouseCheck {
             MouseLink& link = mouse.link();
-            if (!link.devicePresent() && !link.OpenMouseDevice()) return kUnknownVersionText;
+            if (!link.devicePresent() && !link.OpenMouseDevice()) return deniedOr(link, kUnknownVersionText);
             FirmwareVersionRecord record;
             // A failed read shows no version rather than a made-up 0.00.
-            if (ReadFirmwareVersion(link, record) != DeviceResult::Done) return kUnknownVersionText;
-            return FirmwareVersionText(record.version);
+            if (ReadFirmwareVersion(link, record) != DeviceResult::Done) return {kUnknownVersionText, false};
+            return {FirmwareVersionText(record.version), false};
         },
-        [this, alive = alive_](std::string text) {
-            if (*alive) showFirmwareText(toQ(text));
+        [this, alive = alive_](MouseCheck check) {
+            if (*alive) showMouseCheck(check.label, check.accessDenied);
         });
 }
 
 void CTiraDlg::deviceArrived(const std::string& path) {
     desktop::MouseAccess& mouse = setup_.mouse;
-    setup_.device.run([&mouse, path] { return mouse.watch().onArrival(path); },
-                      [this, alive = alive_](std::optional<std::string> label) {
-                          if (*alive && label) showFirmwareText(toQ(*label));
-                      });
+    setup_.device.run(
+        [&mouse, path] {
+            std::optional<std::string> label = mouse.watch().onArrival(path);
+            if (label || !IsTiraInterfacePath(path)) return MouseCheck{label, false};
+            return deniedOr(mouse.link(), std::nullopt);
+        },
+        [this, alive = alive_](MouseCheck check) {
+            if (*alive) showMouseCheck(check.label, check.accessDenied);
+        });
 }
 
 void CTiraDlg::deviceRemoved(const std::string& path) {

@@ -61,6 +61,14 @@ inline constexpr std::array<const char*, 11> kLanguages{"English",  "German", "S
 
 inline constexpr int kProfilePollMs = 2000;
 
+// Said once when a TIRA is there but this user may not open it.
+inline constexpr const char* kAccessDeniedText =
+    "A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at "
+    "the desktop use the mouse:\n"
+    "  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules\n"
+    "  sudo udevadm control --reload && sudo udevadm trigger\n"
+    "then unplug the mouse and plug it in again.";
+
 // The five pages, made by whoever composes the program.
 struct PageSet {
     pages::MouseSettingsPage* mouseSettings = nullptr;
@@ -139,6 +147,8 @@ public:
     bool topmost() const { return topmost_; }
     // The text the firmware label shows for the mouse now.
     QString firmwareLabelText() const;
+    // The mouse moved from the virtual one to a real one: the labels say so.
+    void mouseChanged() { showFirmwareText(firmwareVersion_); }
 
     // pages::MainWindowServices
     void StoreAndReloadMouseSettings() override;
@@ -182,6 +192,7 @@ private:
                      std::function<void()> finished);
     void setBusy(bool busy);
     void readFirmwareVersionAtStart();
+    void showMouseCheck(const std::optional<std::string>& label, bool accessDenied);
 
     MainWindowSetup setup_;
     // Held only while a page's pop-up or recording runs, which ends before the window.
@@ -203,6 +214,7 @@ private:
     QTimer pollTimer_;
     bool pollRunning_ = false;
     QString firmwareVersion_ = QStringLiteral("-.--");
+    bool toldAccessDenied_ = false;
     // Results of device jobs are dropped once the window is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -119,7 +119,11 @@ int main(int argc, char** argv) {
         std::cerr << "tira: " << sessionError.message << '\n';
         return sessionError.kind == session::SessionError::Kind::Usage ? 2 : 1;
     }
-    app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile()};
+    const char* fromEnvironment = std::getenv(session::kDeviceEnvironment);
+    const std::string deviceChoice =
+        !options.device.empty() ? options.device : (fromEnvironment != nullptr ? fromEnvironment : "");
+    app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile(),
+                          deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
     app::AppOptions appOptions{dataFolder,
                                SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
     DesktopMouseSettings desktopSettings = MakeDesktopMouseSettings();
