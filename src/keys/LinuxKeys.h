@@ -458,9 +458,12 @@ constexpr std::uint16_t EvdevToVirtualKey(std::uint32_t code) {
 // the table gives the code.
 constexpr std::uint32_t VirtualKeyToEvdev(std::uint16_t virtualKey) {
     using namespace linux_keys_detail;
-    if (virtualKey >= '1' && virtualKey <= '9') return evdev::k1 + (virtualKey - '1');
-    if (virtualKey >= 112 && virtualKey <= 121) return evdev::kF1 + (virtualKey - 112);
-    if (virtualKey >= 124 && virtualKey <= 135) return evdev::kF13 + (virtualKey - 124);
+    const auto from = [virtualKey](std::uint32_t firstEvdev, std::uint16_t firstKey) {
+        return firstEvdev + static_cast<std::uint32_t>(virtualKey - firstKey);
+    };
+    if (virtualKey >= '1' && virtualKey <= '9') return from(evdev::k1, '1');
+    if (virtualKey >= 112 && virtualKey <= 121) return from(evdev::kF1, 112);
+    if (virtualKey >= 124 && virtualKey <= 135) return from(evdev::kF13, 124);
     for (const EvdevKey& key : kEvdevKeys) {
         if (key.virtualKey == virtualKey) return key.evdev;
     }
