@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "desktop/WindowKeySource.h"
-
 namespace tira::desktop {
 
 namespace {
 std::size_t slot(KeyScope scope) { return scope == KeyScope::Window ? 0 : 1; }
 } // namespace
-
-KeyboardCapture::KeyboardCapture() { setSource(KeyScope::Window, std::make_unique<WindowKeySource>()); }
 
 KeyboardCapture::~KeyboardCapture() {
     if (active_ != nullptr) active_->stop();

@@ -19,14 +19,14 @@
 //
 // Where the keys come from is a KeySource per scope:
 // - Window: the key events the desktop sends one window of the program while it has
-//   the focus. Qt delivers them on X11 and Wayland alike (WindowKeySource); the key
-//   capture needs nothing more, since its pop-up has the focus. The keys still reach
+//   the focus. Qt delivers them on X11 and Wayland alike (WindowKeySource, which the
+//   main window installs); the key capture needs nothing more, since its pop-up has
+//   the focus. The keys still reach
 //   every other program: nothing is grabbed, and the window's own controls do not see
 //   them (so Enter and Escape do not close the pop-up).
 // - Desktop: every key typed on the desktop, whichever program has the focus, as the
-//   macro recorder needs. No source is installed by default; a desktop-wide one (raw
-//   input on X11) is added with setSource, and until then acquiring this scope is
-//   refused with the reason.
+//   macro recorder needs. A desktop-wide source (raw input on X11) is installed the
+//   same way; until there is one, acquiring this scope is refused with the reason.
 //
 // All of it runs on the GUI thread: sources deliver there, and sinks are called there.
 
@@ -78,8 +78,8 @@ public:
         explicit operator bool() const { return token != 0; }
     };
 
-    // With the window scope served by Qt's key events.
-    KeyboardCapture();
+    // Without sources: whoever composes the program installs them.
+    KeyboardCapture() = default;
     // A holder still there loses its source.
     ~KeyboardCapture();
     KeyboardCapture(const KeyboardCapture&) = delete;

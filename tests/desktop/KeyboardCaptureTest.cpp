@@ -68,6 +68,7 @@ class KeyboardCaptureTest : public QObject {
 private slots:
     void oneHolderAtATimeAndTheRefusalSaysWho() {
         KeyboardCapture capture;
+        capture.setSource(KeyScope::Window, std::make_unique<WindowKeySource>());
         QWidget window;
         const auto first = capture.acquire("the macro recorder", KeyScope::Window, &window, [](const KeyStroke&) {});
         QVERIFY(first);
@@ -88,6 +89,7 @@ private slots:
     // one who took it in between.
     void aStaleTokenReleasesNothing() {
         KeyboardCapture capture;
+        capture.setSource(KeyScope::Window, std::make_unique<WindowKeySource>());
         QWidget window;
         const auto popUp = capture.acquire("the key capture", KeyScope::Window, &window, [](const KeyStroke&) {});
         QVERIFY(capture.release(popUp.token));
@@ -99,8 +101,12 @@ private slots:
         QVERIFY(!capture.release(recorder.token));
     }
 
-    void theDesktopScopeNeedsASource() {
+    void aScopeNeedsASource() {
         KeyboardCapture capture;
+        QWidget window;
+        QCOMPARE(capture.acquire("the key capture", KeyScope::Window, &window, [](const KeyStroke&) {}).refusal,
+                 std::string("the keys of a window cannot be read here"));
+        capture.setSource(KeyScope::Window, std::make_unique<WindowKeySource>());
         QVERIFY(capture.hasSource(KeyScope::Window));
         QVERIFY(!capture.hasSource(KeyScope::Desktop));
         const auto refused = capture.acquire("the macro recorder", KeyScope::Desktop, nullptr, [](const KeyStroke&) {});
@@ -133,6 +139,7 @@ private slots:
 
     void aSinkMayGiveTheCaptureBackWhileHandlingAKey() {
         KeyboardCapture capture;
+        capture.setSource(KeyScope::Window, std::make_unique<WindowKeySource>());
         QWidget window;
         window.show();
         KeyboardCapture::Token token = 0;
@@ -153,6 +160,7 @@ private slots:
     // the controls do not see them meanwhile.
     void theWindowSourceTakesTheKeysOfItsWindowOnly() {
         KeyboardCapture capture;
+        capture.setSource(KeyScope::Window, std::make_unique<WindowKeySource>());
         QWidget window;
         auto* control = new KeyCounter(&window);
         KeyCounter elsewhere;
