@@ -40,8 +40,7 @@ public:
     QImage cutNormal(const QRect& rect) const;
 
     // Controls at their place with their faces, hidden when the table says so or when they
-    // have no place. The
-    // caption of the dialog template is the accessible name.
+    // have no place. The caption of the dialog template is the accessible name.
     CZulButton* button(QWidget* parent, int id) const;
     CZulCheckBox* checkBox(QWidget* parent, int id) const;
     CZulComboButton* comboButton(QWidget* parent, int id) const;
