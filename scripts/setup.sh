@@ -26,6 +26,10 @@ packages=(
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
   dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
+  help2man                  # the programs' manual pages, made from their --help
+  dpkg-dev                  # dpkg-buildflags and dpkg-shlibdeps for the Debian package (scripts/package.sh)
+  desktop-file-utils        # desktop-file-validate: the package check of the desktop entries
+  appstream                 # appstreamcli validate: the package check of the AppStream metadata
 )
 
 missing=()

@@ -1,14 +1,19 @@
 // Paints the skin pictures into the two skin folders and copies the fonts in under
 // the names the programs load.
 //
-// tira-skin-generator CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT
+// tira-skin-generator CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT [ICON_THEME_DIR ICON_NAME...]
+//
+// With ICON_THEME_DIR it also paints the programs' icon, the same drawing as the skins'
+// TIRA.png, at the sizes desktops look for, as ICON_THEME_DIR/NxN/apps/ICON_NAME.png.
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStringList>
 
+#include <array>
 #include <cstdio>
 
 #include "SkinArtist.h"
@@ -98,11 +103,31 @@ bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
     return ok;
 }
 
+// The sizes of the hicolor theme desktops and menus ask for.
+constexpr std::array<int, 8> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+bool writeIcons(const SkinArtist& artist, const QDir& themeDir, const QStringList& names) {
+    bool ok = true;
+    for (int size : kIconSizes) {
+        const QDir dir(themeDir.filePath(QStringLiteral("%1x%1/apps").arg(size)));
+        if (!QDir().mkpath(dir.path())) {
+            std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
+            return false;
+        }
+        const QImage icon = artist.appIcon(size);
+        for (const QString& name : names) ok = save(icon, dir, name + QStringLiteral(".png")) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT\n", argv[0]);
+    if (argc != 5 && argc < 7) {
+        std::fprintf(
+            stderr,
+            "usage: %s CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT [ICON_THEME_DIR ICON_NAME...]\n",
+            argv[0]);
         return 2;
     }
     // Painting needs no screen.
@@ -129,5 +154,10 @@ int main(int argc, char** argv) {
     ok = writeUpdaterSkin(artist, updaterDir) && ok;
     ok = copyFont(regularFont, configDir, layout::kSkinFontFile) && ok;
     ok = copyFont(lightFont, updaterDir, layout::kUpdaterFontFile) && ok;
+    if (argc >= 7) {
+        QStringList names;
+        for (int i = 6; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
+        ok = writeIcons(artist, QDir(QString::fromLocal8Bit(argv[5])), names) && ok;
+    }
     return ok ? 0 : 1;
 }

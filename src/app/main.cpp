@@ -24,6 +24,9 @@
 #ifndef TIRA_VERSION
 #define TIRA_VERSION "1.24"
 #endif
+#ifndef TIRA_APP_ID
+#define TIRA_APP_ID "example.ulvaro.Tira"
+#endif
 
 namespace {
 
@@ -106,6 +109,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TIRA"));
     QApplication::setApplicationVersion(QStringLiteral(TIRA_VERSION));
+    // The desktop matches the window to its entry (and icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TIRA_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     session::SessionError sessionError;

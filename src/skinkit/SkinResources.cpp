@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "io/ProgramData.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/UiSeams.h"
 
@@ -21,7 +23,9 @@ namespace tira {
 SkinResources::SkinResources(QString folder, UiSeams& seams) : folder_(std::move(folder)), seams_(seams) {}
 
 QString SkinResources::defaultFolder(const QString& folderName) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(folderName);
+    const std::filesystem::path folder =
+        FindProgramData(QCoreApplication::applicationDirPath().toStdString(), folderName.toStdString());
+    return QString::fromStdString(folder.string());
 }
 
 QImage SkinResources::LoadImageFile(const QString& path) {

@@ -23,7 +23,8 @@ public:
     // folder: the skin folder itself (see defaultFolder).
     SkinResources(QString folder, UiSeams& seams);
 
-    // The named folder beside the running program.
+    // The named folder beside the running program (build tree), else in the installed
+    // data directory (share/tira/ beside the program's bin/).
     static QString defaultFolder(const QString& folderName);
 
     // Decodes a whole image file from memory, choosing the format by the data, not by

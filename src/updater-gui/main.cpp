@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <iostream>
@@ -16,6 +17,7 @@
 #if defined(TIRA_HAVE_POSIX_LOCK)
 #include "platform/posix/FlockLogFileLock.h"
 #endif
+#include "io/ProgramData.h"
 #include "layout/WindowLayouts.h"
 #include "session/DeviceSession.h"
 #include "session/SessionOptions.h"
@@ -25,6 +27,10 @@
 #include "updater-gui/CQ58UpdaterDlg.h"
 #include "updater-gui/UpdaterSeams.h"
 #include "updater-gui/UpdaterVersion.h"
+
+#ifndef TIRA_UPDATER_APP_ID
+#define TIRA_UPDATER_APP_ID "example.ulvaro.TiraUpdater"
+#endif
 
 namespace {
 
@@ -97,6 +103,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(updater_gui::kUpdaterWindowTitle);
     QApplication::setApplicationVersion(QString::fromLatin1(updater_gui::kUpdaterVersion));
+    // The desktop matches the window to its entry (and icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TIRA_UPDATER_APP_ID));
     // The program ends through its window's buttons, not when a message box closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -106,10 +114,11 @@ int main(int argc, char** argv) {
         std::cerr << "tira-updater: " << sessionError.message << '\n';
         return sessionError.kind == session::SessionError::Kind::Usage ? 2 : 1;
     }
-    // The package lies beside the program unless --package names its folder.
+    // The package lies beside the program (or, installed, in its data directory) unless
+    // --package names its folder.
     const std::filesystem::path packageFolder =
         package ? std::filesystem::path(*package)
-                : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+                : FindProgramData(QCoreApplication::applicationDirPath().toStdString(), "config.ini").parent_path();
     updater_gui::UpdaterAppOptions appOptions{*dataFolder, packageFolder,
                                               SkinResources::defaultFolder(toQString(layout::kUpdaterSkinFolder))};
 #if defined(TIRA_HAVE_POSIX_LOCK)
