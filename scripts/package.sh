@@ -30,11 +30,12 @@ cmake -S . -B "$dir" -G Ninja "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
   -DCMAKE_INSTALL_PREFIX=/usr \
-  -DTIRA_WERROR=OFF -DTIRA_BUILD_TESTS=OFF -DTIRA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$jobs"
+  -DTIRA_WERROR=OFF -DTIRA_BUILD_TESTS=OFF -DTIRA_BUILD_BENCH=OFF >&2
+# The build's own output goes to stderr: stdout is the package's path alone.
+cmake --build "$dir" -j "$jobs" >&2
 
 rm -f "$dir"/tira_*.deb
-(cd "$dir" && cpack -G DEB >/dev/null)
+(cd "$dir" && cpack -G DEB >&2)
 deb=$(find "$dir" -maxdepth 1 -name 'tira_*.deb' -print -quit)
 if [[ -z $deb ]]; then
   echo "package.sh: cpack made no package in $dir" >&2
