@@ -118,6 +118,13 @@ if ((can_install)); then
   fi
   wait "$tira_pid" || fail "the installed tira did not end with 0"
 fi
+# Autostart is the user's choice: the package writes no entry; tira --autostart on does.
+autostart=$work/config/autostart/example.ulvaro.Tira.desktop
+[[ ! -e $tree/etc/xdg/autostart ]] || fail "the package starts tira for every user (etc/xdg/autostart)"
+"$root/usr/bin/tira" --autostart on >/dev/null || fail "tira --autostart on"
+grep -qx "Exec=$root/usr/bin/tira --hidden" "$autostart" || fail "the autostart entry does not start $root/usr/bin/tira --hidden"
+desktop-file-validate "$autostart" || fail "desktop-file-validate $autostart"
+"$root/usr/bin/tira" --autostart off >/dev/null && [[ ! -e $autostart ]] || fail "tira --autostart off"
 
 # The desktop's view of it.
 for entry in "$root"/usr/share/applications/example.ulvaro.*.desktop; do

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/Autostart.h"
 #include "app/CTiraApp.h"
 #include "desktop/AppSeams.h"
 #include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/SingleInstance.h"
+#include "platform/desktop/DesktopMouseSettings.h"
 #include "session/DeviceSession.h"
 #include "session/SessionOptions.h"
-#include "platform/desktop/DesktopMouseSettings.h"
 #include "skinkit/SkinResources.h"
 
 #ifndef TIRA_VERSION
@@ -30,18 +31,36 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: tira [--device auto|hid|sim[:STATE_FILE]] [--clock real|virtual] [--trace FILE]\n"
-    "            [--data-dir DIR] [--hidden] [--quit] [--version]\n"
-    "\n"
-    "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
-    "              one), hid, or sim with its state in STATE_FILE; also $TIRA_DEVICE\n"
-    "  --clock     virtual makes the virtual mouse's pauses instant\n"
-    "  --trace     append every report the virtual mouse sees to FILE (JSON lines)\n"
-    "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
-    "  --hidden    start in the tray without showing the window\n"
-    "  --quit      ask the running program to end (as its tray menu's Exit does)\n"
-    "  --version   print the version\n";
+const char* const kUsage = "usage: tira [--device auto|hid|sim[:STATE_FILE]] [--clock real|virtual] [--trace FILE]\n"
+                           "            [--data-dir DIR] [--hidden] [--quit] [--autostart on|off] [--version]\n"
+                           "\n"
+                           "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
+                           "              one), hid, or sim with its state in STATE_FILE; also $TIRA_DEVICE\n"
+                           "  --clock     virtual makes the virtual mouse's pauses instant\n"
+                           "  --trace     append every report the virtual mouse sees to FILE (JSON lines)\n"
+                           "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
+                           "  --hidden    start in the tray without showing the window\n"
+                           "  --quit      ask the running program to end (as its tray menu's Exit does)\n"
+                           "  --autostart on: start in the tray with the desktop session (tira --hidden);\n"
+                           "              off: no longer (an entry in $XDG_CONFIG_HOME/autostart)\n"
+                           "  --version   print the version\n";
+
+int SetAutostartFromCommandLine(int argc, char** argv, bool on) {
+    using namespace tira;
+    const std::optional<std::filesystem::path> folder =
+        app::AutostartFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (!folder) {
+        std::cerr << "tira: no autostart folder: neither XDG_CONFIG_HOME nor HOME is an absolute path\n";
+        return 1;
+    }
+    // The entry starts this very program, wherever it lies (installed or a build tree).
+    QCoreApplication core(argc, argv);
+    const app::AutostartResult result =
+        app::SetAutostart(on, app::AutostartEntryPath(*folder, TIRA_APP_ID),
+                          QCoreApplication::applicationFilePath().toStdString(), TIRA_APP_ID);
+    (result.ok ? std::cout : std::cerr) << (result.ok ? "" : "tira: ") << result.message << '\n';
+    return result.ok ? 0 : 1;
+}
 
 } // namespace
 
@@ -56,6 +75,15 @@ int main(int argc, char** argv) {
     if (takeFlag("--version")) {
         std::cout << "tira " << TIRA_VERSION << '\n';
         return 0;
+    }
+    bool missingValue = false;
+    if (const std::optional<std::string> autostart = session::TakeOption(words, "--autostart", missingValue);
+        autostart || missingValue) {
+        if (missingValue || (*autostart != "on" && *autostart != "off") || !words.empty()) {
+            std::cerr << "tira: --autostart takes on or off, and no other argument\n" << kUsage;
+            return 2;
+        }
+        return SetAutostartFromCommandLine(argc, argv, *autostart == "on");
     }
     const bool hidden = takeFlag("--hidden");
     const bool quit = takeFlag("--quit");
