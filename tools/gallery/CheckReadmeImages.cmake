@@ -1,0 +1,21 @@
+# cmake -DREADME=FILE -DIMAGES=DIR -DPAINTED="a.png;b.png" -P CheckReadmeImages.cmake
+# Fails when the README shows a picture of tools/gallery/images/ that the gallery's
+# tira_readme_images target does not paint, or when a painted one is missing there.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${README} text)
+string(REGEX MATCHALL "tools/gallery/images/[^)\" ]+" shown "${text}")
+list(TRANSFORM shown REPLACE "^tools/gallery/images/" "")
+list(REMOVE_DUPLICATES shown)
+if(NOT shown)
+  message(FATAL_ERROR "${README} shows no picture of tools/gallery/images")
+endif()
+foreach(image IN LISTS shown)
+  if(NOT image IN_LIST PAINTED)
+    message(FATAL_ERROR "the README shows ${image}, which the gallery does not paint (tools/gallery/CMakeLists.txt)")
+  endif()
+endforeach()
+foreach(image IN LISTS PAINTED)
+  if(NOT EXISTS ${IMAGES}/${image})
+    message(FATAL_ERROR "${IMAGES}/${image} is missing: build the target tira_readme_images")
+  endif()
+endforeach()
