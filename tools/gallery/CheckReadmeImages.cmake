@@ -3,7 +3,7 @@
 # tira_readme_images target does not paint, or when a painted one is missing there.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${README} text)
-string(REGEX MATCHALL "tools/gallery/images/[^)\" ]+" shown "${text}")
+string(REGEX MATCHALL "tools/gallery/images/[A-Za-z0-9_.-]+[.]png" shown "${text}")
 list(TRANSFORM shown REPLACE "^tools/gallery/images/" "")
 list(REMOVE_DUPLICATES shown)
 if(NOT shown)
