@@ -31,7 +31,7 @@ std::optional<std::string> TakeOption(std::vector<std::string>& words, std::stri
 bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error);
 
 // The data folder: --data-dir, else the user's; nullopt, with the reason in
-// `error`, when neither is known.
+// `error`, when neither is known or --data-dir names something that is not a folder.
 std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error);
 
 } // namespace tira::session

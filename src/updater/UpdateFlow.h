@@ -57,6 +57,10 @@ struct UpdateFlowSetup {
     // while the updater does.
     std::function<bool()> configurationProgramRunning;
     UpdaterSettings settings{};
+    // Seam: asked before a mouse found in its bootloader (an update cut short) gets
+    // the image again. The updater's window writes at once (null); tiractl asks first,
+    // like any update. False leaves the mouse as it is.
+    std::function<bool()> confirmRecovery{};
 };
 
 enum class FlowAction { None, CloseWindow };

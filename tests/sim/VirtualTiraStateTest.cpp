@@ -18,7 +18,7 @@ TEST(VirtualTiraState, SurvivesAFileAndBadFilesAreRefused) {
 
     test::TempDir temp;
     const auto path = temp.path() / "mouse.state";
-    ASSERT_TRUE(mouse.saveState(path));
+    ASSERT_TRUE(sim::SaveVirtualTiraState(path, mouse.state()));
     const auto loaded = sim::LoadVirtualTiraState(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, state);

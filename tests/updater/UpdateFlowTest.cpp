@@ -210,7 +210,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     EXPECT_THAT(view.screens, ElementsAre(S::FirmwareIncorrect));
     EXPECT_EQ(logLines().back(), "the firmware file is incorrect");
     EXPECT_EQ(flow->failure()->step, UpdateStep::Package);
-    EXPECT_EQ(flow->failure()->detail, PackageErrorText(PackageError::ConfigIncorrect));
+    EXPECT_THAT(flow->failure()->detail, ::testing::HasSubstr("the Name \"1.27.fub\" does not hold the Version"));
 
     view.reset();
     fub.vendorId = 0x1234;
