@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TempDir.h"
@@ -23,6 +24,7 @@ protected:
     std::unique_ptr<sim::VirtualTira> mouse;
     std::unique_ptr<UpdateFlow> flow;
     bool configurationProgramRunning = false;
+    std::function<bool()> confirmRecovery; // null: a mouse in its bootloader is written at once
     UpdaterSettings settings;
     FubContents fub;
 
@@ -52,8 +54,10 @@ protected:
     }
 
     UpdateFlow& start() {
-        flow = std::make_unique<UpdateFlow>(UpdateFlowSetup{*mouse, clock, log, view, programFolder(),
-                                                            [this] { return configurationProgramRunning; }, settings});
+        UpdateFlowSetup setup{
+            *mouse, clock, log, view, programFolder(), [this] { return configurationProgramRunning; }, settings};
+        setup.confirmRecovery = confirmRecovery;
+        flow = std::make_unique<UpdateFlow>(std::move(setup));
         clock.clearSleeps();
         flow->startUp();
         flow->waitForWorker();
