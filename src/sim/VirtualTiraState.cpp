@@ -230,6 +230,7 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
 
 VirtualTiraState MergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
                                        const VirtualTiraState& remote) {
+    // Every field has its line here; a new field needs one too.
     VirtualTiraState merged = local;
     auto join = [&](auto VirtualTiraState::*field) {
         if (local.*field == base.*field) merged.*field = remote.*field;

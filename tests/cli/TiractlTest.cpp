@@ -57,7 +57,7 @@ protected:
     // that would hang is cut off after a while rather than holding the test up for good.
     ProcessResult runBare(const std::vector<std::string>& args, const std::string& shell = "",
                           const std::string& output = "") {
-        std::string command = shell + " timeout 60 " + quote(TIRACTL);
+        std::string command = shell + " timeout 30 " + quote(TIRACTL);
         // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a text
         // literal put in front of a temporary string in optimised builds.
         for (const std::string& arg : args) {
