@@ -25,6 +25,7 @@ packages=(
   libx11-dev                # X11 pointer control where the desktop has no settings of its own
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
+  dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
 )
 
 missing=()

@@ -29,7 +29,8 @@ set(layer_rows
   # Desktop backends of the pointer settings.
   "platform/desktop:platform"
   # The programs' windows: the Qt pieces both share; the configuration program's page
-  # contract, its dialogs and its pages (one folder each); its application.
+  # contract, its dialogs and its pages (one folder each); the updater's window and
+  # program; the configuration program's application.
   "desktop:skinkit layout session sim updater device wire macros profiles io keys platform"
   "pages:desktop skinkit layout device wire macros profiles io keys platform"
   "pages/dialogs:pages desktop skinkit layout device wire macros profiles io keys platform"
@@ -37,6 +38,7 @@ set(layer_rows
   "pages/sensor:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/lighting:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/macros:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
+  "updater-gui:desktop skinkit layout session updater wire io platform platform/posix"
   "app:pages/buttons pages/sensor pages/lighting pages/macros pages/dialogs pages desktop skinkit layout session sim updater device wire macros profiles io keys platform platform/linux platform/desktop"
 )
 

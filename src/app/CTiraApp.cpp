@@ -15,9 +15,13 @@
 #include "desktop/UnixSignals.h"
 #include "pages/PlaceholderPages.h"
 #include "pages/dialogs/CSupportDlg.h"
+#include "pages/lighting/CColorSettingsDlg.h"
+#include "pages/sensor/CSensorDlg.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
+#include "device/DeviceWatch.h"
 #include "platform/linux/UdevHidMonitor.h"
+#include "session/DeviceSession.h"
 #include "io/DataFolder.h"
 #include "sim/VirtualTira.h"
 #include "layout/SkinFiles.h"
@@ -35,7 +39,7 @@ CTiraApp::CTiraApp(AppOptions options, AppDevice device, std::unique_ptr<desktop
       systemSettings_(std::move(systemSettings)) {}
 
 CTiraApp::~CTiraApp() {
-    if (device_.virtualMouse != nullptr) {
+    if (device_.virtualMouse != nullptr && deviceThread_) {
         // The listener reaches this object; no job may call it any more.
         deviceThread_->waitIdle();
         device_.virtualMouse->setDeviceChangeListener({});
@@ -49,8 +53,9 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         qWarning("tira: %s", qPrintable(error));
     }
     skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
-    skin_->LoadSkinImages();
-    if (skin_->failed()) return false;
+    // The pictures are decoded as the windows ask for them; that they are all there is
+    // checked now, before any window shows.
+    if (!skin_->VerifySkinFiles()) return false;
     skin_->RegisterSkinFont();
 
     refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
@@ -62,8 +67,8 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     PageFactory makePages = [dataFolder, version](QWidget* parent, pages::MainWindowServices& services) {
         // The order in which the window creates its pages.
         PageSet set;
-        set.sensor = new pages::BlankSettingsPage(parent, services, "Sensor");
-        set.lighting = new pages::BlankSettingsPage(parent, services, "ColorSetting");
+        set.sensor = new pages::CSensorDlg(parent, services);
+        set.lighting = new pages::CColorSettingsDlg(parent, services);
         set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(dataFolder));
         set.support = new pages::CSupportDlg(parent, services, version);
         set.mouseSettings = new pages::BlankSettingsPage(parent, services, "MouseSetting");
@@ -87,6 +92,8 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
                               }
                           }};
     window_ = std::make_unique<CTiraDlg>(std::move(setup), std::move(startup));
+    // The windows hold what they were given; the whole sheets are not needed any more.
+    skin_->releasePictures();
 
     const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
     const QIcon icon(QString::fromStdString((options_.skinFolder / std::string(layout::kAppIconFile)).string()));
@@ -115,19 +122,29 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
 }
 
 void CTiraApp::watchDevices() {
-    if (device_.virtualMouse != nullptr) {
-        // The virtual mouse tells of plugging and unplugging on the device thread.
-        device_.virtualMouse->setDeviceChangeListener([this](const std::string& path, bool arrived) {
-            deviceThread_->deliver([this, path, arrived] {
-                if (arrived) {
-                    window_->deviceArrived(path);
-                } else {
-                    window_->deviceRemoved(path);
-                }
-            });
-        });
+    if (device_.virtualMouse == nullptr) {
+        watchHidDevices();
         return;
     }
+    // The virtual mouse tells of plugging and unplugging on the device thread.
+    device_.virtualMouse->setDeviceChangeListener([this](const std::string& path, bool arrived) {
+        deviceThread_->deliver([this, path, arrived] {
+            if (arrived) {
+                window_->deviceArrived(path);
+            } else {
+                window_->deviceRemoved(path);
+            }
+        });
+    });
+    if (device_.autoDevice && device_.realClock) {
+        if (std::unique_ptr<HidTransport> hardware = session::MakeHardwareTransport()) {
+            mouse_->setHardware(std::move(hardware), std::make_unique<SteadyClock>());
+            watchHidDevices();
+        }
+    }
+}
+
+void CTiraApp::watchHidDevices() {
     std::string error;
     udev_ = UdevHidMonitor::create(error);
     if (!udev_) {
@@ -136,11 +153,30 @@ void CTiraApp::watchDevices() {
     }
     udevNotifier_ = std::make_unique<QSocketNotifier>(udev_->fd(), QSocketNotifier::Read);
     connect(udevNotifier_.get(), &QSocketNotifier::activated, this, [this] {
-        while (const std::optional<HidDeviceEvent> event = udev_->receive()) {
-            if (event->action == HidDeviceEvent::Action::Arrived) window_->deviceArrived(event->path);
-            if (event->action == HidDeviceEvent::Action::Removed) window_->deviceRemoved(event->path);
-        }
+        while (const std::optional<HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
     });
+}
+
+void CTiraApp::hidEvent(const HidDeviceEvent& event) {
+    if (event.action == HidDeviceEvent::Action::Arrived) {
+        if (mouse_->canMoveToHardware() && IsTiraInterfacePath(event.path)) {
+            // A real TIRA arrived while the virtual one stood in: from now on the real one.
+            sim::VirtualTira* stand_in = device_.virtualMouse;
+            desktop::MouseAccess& mouse = *mouse_;
+            deviceThread_->run(
+                [&mouse, stand_in] {
+                    stand_in->setDeviceChangeListener({});
+                    mouse.moveToHardware();
+                    return true;
+                },
+                [this](bool) {
+                    tray_->setVirtualMouse(false);
+                    window_->mouseChanged();
+                });
+        }
+        window_->deviceArrived(event.path);
+    }
+    if (event.action == HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
 }
 
 void CTiraApp::showWindow() {

@@ -22,6 +22,7 @@ class RefusalRecorder;
 class SkinResources;
 class SystemMouseSettings;
 class UdevHidMonitor;
+struct HidDeviceEvent;
 namespace sim {
 class VirtualTira;
 }
@@ -51,6 +52,10 @@ struct AppDevice {
     Clock* clock = nullptr;
     sim::VirtualTira* virtualMouse = nullptr; // set when the transport is the virtual mouse
     std::filesystem::path virtualStateFile;   // the file it shares with other programs
+    // --device auto (or none): the virtual mouse only stands in until a real TIRA arrives,
+    // which the program then moves to (when its pauses run on the real clock).
+    bool autoDevice = false;
+    bool realClock = true;
 };
 
 class CTiraApp : public QObject {
@@ -75,6 +80,8 @@ public:
 
 private:
     void watchDevices();
+    void watchHidDevices();
+    void hidEvent(const HidDeviceEvent& event);
     void showWindow();
 
     AppOptions options_;

@@ -98,7 +98,6 @@ CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
 CTiraDlg::~CTiraDlg() {
     *alive_ = false;
     qApp->removeEventFilter(this);
-    if (busy_) QApplication::restoreOverrideCursor();
 }
 
 void CTiraDlg::buildLayout() {
@@ -206,6 +205,10 @@ void CTiraDlg::StoreAndReloadMouseSettings() {
     pages_.mouseSettings->LoadFromProfile(profile);
 }
 
+void CTiraDlg::StoreIntoCurrentProfile(pages::SettingsPage& page) {
+    page.SaveToProfile(profiles_[static_cast<std::size_t>(current_)]);
+}
+
 std::vector<pages::MacroListEntry> CTiraDlg::macroList() const { return pages_.macros->macroList(); }
 
 CMacroLibrary& CTiraDlg::macroLibrary() { return pages_.macros->library(); }
@@ -296,19 +299,11 @@ void CTiraDlg::finishApply(const ApplyDeviceResult& result, std::vector<std::str
     if (finished) finished();
 }
 
-void CTiraDlg::setBusy(bool busy) {
-    if (busy == busy_) return;
-    busy_ = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
-}
+void CTiraDlg::setBusy(bool busy) { busy_.set(busy); }
 
 bool CTiraDlg::eventFilter(QObject* watched, QEvent* event) {
     // While Apply writes the mouse the window paints but takes no input.
-    if (busy_ && isInputEvent(event->type()) && watched->isWidgetType() &&
+    if (busy_.busy() && isInputEvent(event->type()) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         return true;
     }
@@ -406,28 +401,56 @@ QString CTiraDlg::firmwareLabelText() const {
     return firmwareVersion_ + QStringLiteral(" (virtual TIRA)");
 }
 
+namespace {
+
+// What the firmware label shows after trying the mouse, and whether a TIRA was there but
+// this user may not open it (the udev rule is missing).
+struct MouseCheck {
+    std::optional<std::string> label;
+    bool accessDenied = false;
+};
+
+MouseCheck deniedOr(MouseLink& link, std::optional<std::string> label) {
+    return {std::move(label), link.lastError().kind == HidErrorKind::AccessDenied};
+}
+
+} // namespace
+
+void CTiraDlg::showMouseCheck(const std::optional<std::string>& label, bool accessDenied) {
+    if (label) showFirmwareText(toQ(*label));
+    if (accessDenied && !toldAccessDenied_) {
+        toldAccessDenied_ = true;
+        setup_.seams.notify(QString::fromLatin1(kAccessDeniedText));
+    }
+}
+
 void CTiraDlg::readFirmwareVersionAtStart() {
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
-        [&mouse]() -> std::string {
+        [&mouse]() -> MouseCheck {
             MouseLink& link = mouse.link();
-            if (!link.devicePresent() && !link.OpenMouseDevice()) return kUnknownVersionText;
+            if (!link.devicePresent() && !link.OpenMouseDevice()) return deniedOr(link, kUnknownVersionText);
             FirmwareVersionRecord record;
             // A failed read shows no version rather than a made-up 0.00.
-            if (ReadFirmwareVersion(link, record) != DeviceResult::Done) return kUnknownVersionText;
-            return FirmwareVersionText(record.version);
+            if (ReadFirmwareVersion(link, record) != DeviceResult::Done) return {kUnknownVersionText, false};
+            return {FirmwareVersionText(record.version), false};
         },
-        [this, alive = alive_](std::string text) {
-            if (*alive) showFirmwareText(toQ(text));
+        [this, alive = alive_](MouseCheck check) {
+            if (*alive) showMouseCheck(check.label, check.accessDenied);
         });
 }
 
 void CTiraDlg::deviceArrived(const std::string& path) {
     desktop::MouseAccess& mouse = setup_.mouse;
-    setup_.device.run([&mouse, path] { return mouse.watch().onArrival(path); },
-                      [this, alive = alive_](std::optional<std::string> label) {
-                          if (*alive && label) showFirmwareText(toQ(*label));
-                      });
+    setup_.device.run(
+        [&mouse, path] {
+            std::optional<std::string> label = mouse.watch().onArrival(path);
+            if (label || !IsTiraInterfacePath(path)) return MouseCheck{label, false};
+            return deniedOr(mouse.link(), std::nullopt);
+        },
+        [this, alive = alive_](MouseCheck check) {
+            if (*alive) showMouseCheck(check.label, check.accessDenied);
+        });
 }
 
 void CTiraDlg::deviceRemoved(const std::string& path) {

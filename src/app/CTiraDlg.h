@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/BusyPointer.h"
 #include "device/Apply.h"
 #include "device/DeviceWatch.h"
 #include "pages/PageContract.h"
@@ -59,6 +60,14 @@ inline constexpr std::array<const char*, 11> kLanguages{"English",  "German", "S
                                                         "Hindi",    "Arabic", "Portuguese"};
 
 inline constexpr int kProfilePollMs = 2000;
+
+// Said once when a TIRA is there but this user may not open it.
+inline constexpr const char* kAccessDeniedText =
+    "A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at "
+    "the desktop use the mouse:\n"
+    "  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules\n"
+    "  sudo udevadm control --reload && sudo udevadm trigger\n"
+    "then unplug the mouse and plug it in again.";
 
 // The five pages, made by whoever composes the program.
 struct PageSet {
@@ -138,9 +147,12 @@ public:
     bool topmost() const { return topmost_; }
     // The text the firmware label shows for the mouse now.
     QString firmwareLabelText() const;
+    // The mouse moved from the virtual one to a real one: the labels say so.
+    void mouseChanged() { showFirmwareText(firmwareVersion_); }
 
     // pages::MainWindowServices
     void StoreAndReloadMouseSettings() override;
+    void StoreIntoCurrentProfile(pages::SettingsPage& page) override;
     std::vector<pages::MacroListEntry> macroList() const override;
     CMacroLibrary& macroLibrary() override;
     desktop::DeviceThread& deviceThread() override { return setup_.device; }
@@ -180,6 +192,7 @@ private:
                      std::function<void()> finished);
     void setBusy(bool busy);
     void readFirmwareVersionAtStart();
+    void showMouseCheck(const std::optional<std::string>& label, bool accessDenied);
 
     MainWindowSetup setup_;
     std::array<Profile, kProfileCount> profiles_;
@@ -187,7 +200,7 @@ private:
     int current_ = 0;
     bool applying_ = false;
     bool topmost_ = false;
-    bool busy_ = false;
+    desktop::BusyPointer busy_;
     PageSet pages_;
     std::array<pages::Page*, kPageCount> pageList_{};
     std::array<CZulButton*, kPageCount> pageButtons_{};
@@ -199,6 +212,7 @@ private:
     QTimer pollTimer_;
     bool pollRunning_ = false;
     QString firmwareVersion_ = QStringLiteral("-.--");
+    bool toldAccessDenied_ = false;
     // Results of device jobs are dropped once the window is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -13,6 +13,7 @@
 
 #include "app/CTiraApp.h"
 #include "desktop/AppSeams.h"
+#include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/SingleInstance.h"
 #include "session/DeviceSession.h"
@@ -44,12 +45,7 @@ const char* const kUsage =
 int main(int argc, char** argv) {
     using namespace tira;
     std::vector<std::string> words(argv + 1, argv + argc);
-    auto takeFlag = [&words](std::string_view flag) {
-        const auto it = std::find(words.begin(), words.end(), flag);
-        if (it == words.end()) return false;
-        words.erase(it);
-        return true;
-    };
+    auto takeFlag = [&words](std::string_view flag) { return session::TakeFlag(words, flag); };
     if (takeFlag("--help") || takeFlag("-h")) {
         std::cout << kUsage;
         return 0;
@@ -102,8 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariable("QT_QPA_PLATFORM").isEmpty()) {
+    if (!desktop::DesktopDisplayAvailable()) {
         std::cerr << "tira: no display: TIRA is a desktop program. Without a desktop, run it under a virtual one:\n"
                      "  xvfb-run -a tira\n";
         return 1;
@@ -119,7 +114,11 @@ int main(int argc, char** argv) {
         std::cerr << "tira: " << sessionError.message << '\n';
         return sessionError.kind == session::SessionError::Kind::Usage ? 2 : 1;
     }
-    app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile()};
+    const char* fromEnvironment = std::getenv(session::kDeviceEnvironment);
+    const std::string deviceChoice =
+        !options.device.empty() ? options.device : (fromEnvironment != nullptr ? fromEnvironment : "");
+    app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile(),
+                          deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
     app::AppOptions appOptions{dataFolder,
                                SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
     DesktopMouseSettings desktopSettings = MakeDesktopMouseSettings();

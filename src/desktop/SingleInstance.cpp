@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -110,6 +111,11 @@ bool SingleInstance::send(const QString& key, const QString& request, int timeou
     }
 }
 
-bool SingleInstance::isRunning(const QString& key, int timeoutMs) { return send(key, kPingRequest, timeoutMs); }
+bool SingleInstance::isRunning(const QString& key, int timeoutMs) {
+    // No lock file: no instance, and nothing to wait for (one that holds the lock but
+    // does not listen yet is waited for by send).
+    if (!QFileInfo::exists(lockPath(key))) return false;
+    return send(key, kPingRequest, timeoutMs);
+}
 
 } // namespace tira::desktop

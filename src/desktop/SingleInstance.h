@@ -35,7 +35,8 @@ public:
     // Sends one request to the primary instance and waits for its answer; false when no
     // instance answered within the time.
     static bool send(const QString& key, const QString& request, int timeoutMs = 3000);
-    // Whether a primary instance for the key runs and answers.
+    // Whether a primary instance for the key runs and answers; false at once when no
+    // lock file for the key exists.
     static bool isRunning(const QString& key, int timeoutMs = 1000);
 
     // Where the lock and the socket of a key live (for messages and tests).

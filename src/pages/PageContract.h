@@ -26,6 +26,8 @@ class MouseAccess;
 
 namespace tira::pages {
 
+class SettingsPage;
+
 // One macro of the macro page's list, in list order.
 struct MacroListEntry {
     std::u16string name;
@@ -40,6 +42,8 @@ public:
     // Stores the mouse settings page into the current profile and loads it back from it
     // (the macro page asks for this after deleting a macro, so no button keeps it).
     virtual void StoreAndReloadMouseSettings() = 0;
+    // Stores a settings page into the current profile now (the lighting page does on Enter).
+    virtual void StoreIntoCurrentProfile(SettingsPage& page) = 0;
     // The macro page's list, for the mouse settings page's macro menus.
     virtual std::vector<MacroListEntry> macroList() const = 0;
     // The library the macro page holds (copies for a profile come from it).

@@ -6,6 +6,11 @@
 
 namespace tira::session {
 
+bool TakeFlag(std::vector<std::string>& words, std::string_view flag) {
+    const auto removed = std::erase(words, flag);
+    return removed > 0;
+}
+
 std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue) {
     const auto it = std::find(words.begin(), words.end(), name);
     if (it == words.end()) return std::nullopt;

@@ -25,6 +25,9 @@ struct SessionOptions {
 // is absent. A NAME with nothing after it is removed too and sets `missingValue`.
 std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue);
 
+// Removes every FLAG from `words`; true when it was there.
+bool TakeFlag(std::vector<std::string>& words, std::string_view flag);
+
 // Takes the four options out of `words` (the rest is the program's own) into
 // `options`. False, with "--clock needs a value" or the like in `error`, when one
 // lacks its value. Values are checked when the session opens.

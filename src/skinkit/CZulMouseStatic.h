@@ -42,7 +42,7 @@ public:
     void setFirstZoneColor(QRgb argb);
     void setSecondZoneColor(QRgb argb);
     // The saved colours are the lighting page's: it keeps the zone colours there while
-    // the colour cycle runs. Kept for that page, which is built next on this kit.
+    // the colour cycle runs.
     void setFirstZoneSavedColor(QRgb argb) { firstSaved_ = argb; }
     void setSecondZoneSavedColor(QRgb argb) { secondSaved_ = argb; }
     void setFirstZoneShown(bool shown);
@@ -58,6 +58,8 @@ public:
     QRgb secondZoneSavedColor() const { return secondSaved_; }
     QRect firstZoneRect() const { return firstRect_; }
     QRect secondZoneRect() const { return secondRect_; }
+    bool firstZoneShown() const { return firstShown_; }
+    bool secondZoneShown() const { return secondShown_; }
     bool effectTimerActive() const { return effectTimer_.isActive(); }
     int effectTimerInterval() const { return effectTimer_.interval(); }
     bool colorCycleActive() const { return cycleTimer_.isActive(); }

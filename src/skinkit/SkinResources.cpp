@@ -46,30 +46,62 @@ QImage SkinResources::CutSkinImage(const QImage& image, const QRect& rect) {
     return image.copy(rect);
 }
 
-void SkinResources::LoadSkinImages() {
-    if (loaded_) {
-        return;
+QString SkinResources::slotPath(std::size_t index) const {
+    return QDir(folder_).filePath(toQString(layout::kSkinFiles[index]));
+}
+
+const QImage& SkinResources::slot(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (!decoded_.at(i)) {
+        // A missing picture leaves its slot empty; the request that needs it reports.
+        slots_[i] = LoadImageFile(slotPath(i));
+        decoded_[i] = true;
     }
-    loaded_ = true;
-    const QDir dir(folder_);
-    std::vector<QString> paths;
-    for (const std::string_view file : layout::kSkinFiles) paths.push_back(dir.filePath(toQString(file)));
-    // Decoding the pictures is most of the program's start-up: it runs on every core,
-    // each thread taking the next picture not yet taken.
-    // A missing picture leaves its slot empty; the first request for it reports.
+    return slots_[i];
+}
+
+void SkinResources::LoadSkinImages() {
+    std::vector<std::size_t> pending;
+    std::vector<QString> paths(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (decoded_[i]) continue;
+        pending.push_back(i);
+        paths[i] = slotPath(i);
+    }
+    // Each thread takes the next picture not yet taken.
     std::atomic<std::size_t> next{0};
     auto decode = [&] {
-        for (std::size_t i = next++; i < slots_.size(); i = next++) slots_[i] = LoadImageFile(paths[i]);
+        for (std::size_t n = next++; n < pending.size(); n = next++) {
+            slots_[pending[n]] = LoadImageFile(paths[pending[n]]);
+        }
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(decode);
     decode();
     for (std::thread& thread : threads) thread.join();
+    decoded_.fill(true);
+}
+
+bool SkinResources::VerifySkinFiles() {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (decoded_[i] && !slots_[i].isNull()) continue;
+        QImageReader reader(slotPath(i));
+        reader.setDecideFormatFromContent(true);
+        if (!reader.canRead() || !reader.size().isValid()) {
+            fail();
+            return false;
+        }
+    }
+    return true;
+}
+
+void SkinResources::releasePictures() {
+    for (QImage& picture : slots_) picture = QImage();
+    decoded_.fill(false);
 }
 
 QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
-    LoadSkinImages();
     const layout::ElementRange* range = layout::findSkinElement(element);
     if (range == nullptr || state < 0 || state > 3) {
         fail();

@@ -33,8 +33,17 @@ public:
     // when the rectangle is empty or does not lie inside the picture.
     static QImage CutSkinImage(const QImage& image, const QRect& rect);
 
-    // Loads every slot once; later calls do nothing.
+    // Decodes every picture not yet decoded, on every core at once.
     void LoadSkinImages();
+    // Checks, without decoding them, that every picture of the table is there and can be
+    // read. On the first missing one it shows "ui load failed!", ends the program through
+    // the seams and returns false. A program that decodes its pictures on demand calls
+    // this at start, so a missing picture still ends it before any window shows.
+    bool VerifySkinFiles();
+    // Drops the decoded pictures; what the windows were given stays theirs, and a later
+    // request decodes its picture again. After the windows are built their sheets are
+    // dead weight.
+    void releasePictures();
 
     // The picture of a screen element in a state, the rectangle in its window's
     // coordinates. A request the skin cannot answer shows "ui load failed!", ends the
@@ -50,7 +59,8 @@ public:
     // empty string when the file is missing (the desktop substitutes a font then).
     QString RegisterSkinFont();
 
-    const QImage& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
+    // The picture of a slot, decoded on the first request (null when it cannot be read).
+    const QImage& slot(int index);
     bool failed() const { return failed_; }
 
 private:
@@ -58,8 +68,10 @@ private:
 
     QString folder_;
     UiSeams& seams_;
+    QString slotPath(std::size_t index) const;
+
     std::array<QImage, layout::kSkinSlotCount> slots_;
-    bool loaded_ = false;
+    std::array<bool, layout::kSkinSlotCount> decoded_{};
     bool failed_ = false;
     QString fontFamily_;
 };

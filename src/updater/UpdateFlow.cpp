@@ -168,6 +168,7 @@ void UpdateFlow::startWorker(bool fromFirstPhase) {
     worker_ = std::thread([this, fromFirstPhase] {
         runUpdate(fromFirstPhase);
         updating_ = false;
+        if (setup_.updateEnded) setup_.updateEnded();
     });
 }
 

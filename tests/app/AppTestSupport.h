@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "support/RecordingMouseSettings.h"
 #include "app/CTiraDlg.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
@@ -75,28 +76,7 @@ private:
     }
 };
 
-class RecordingDesktopSettings final : public SystemMouseSettings {
-public:
-    bool setDoubleClickTime(std::int32_t ms) override {
-        doubleClick.push_back(ms);
-        return accept;
-    }
-    bool setMouseSpeed(std::int32_t speed) override {
-        speeds.push_back(speed);
-        return accept;
-    }
-    bool setWheelScrollLines(std::int32_t lines) override {
-        wheel.push_back(lines);
-        return accept;
-    }
-    bool setMouseAcceleration(const MouseAcceleration& value) override {
-        acceleration.push_back(value);
-        return accept;
-    }
-    bool accept = true;
-    std::vector<std::int32_t> doubleClick, speeds, wheel;
-    std::vector<MouseAcceleration> acceleration;
-};
+using RecordingDesktopSettings = RecordingMouseSettings;
 
 // A settings page that keeps one value in place of its controls: the profile's
 // polling interval (mouse settings), pointer speed (sensor) or lighting effect
@@ -167,12 +147,14 @@ using RigPageFactory =
 // A main window on the virtual mouse and virtual time, in a data folder of its own.
 class MainWindowRig {
 public:
+    // `transport`: what the program talks to in place of the virtual mouse itself (a
+    // wrapper of it that misbehaves, say).
     explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {},
-                           RigPageFactory makePages = {})
+                           RigPageFactory makePages = {}, HidTransport* transport = nullptr)
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
         skin.LoadSkinImages();
-        access = std::make_unique<desktop::MouseAccess>(mouse, clock, true);
+        access = std::make_unique<desktop::MouseAccess>(transport != nullptr ? *transport : mouse, clock, true);
         app::PageFactory factory = [this, makePages](QWidget* parent, pages::MainWindowServices& services) {
             return makePages ? makePages(parent, services, *this) : valuePages(parent, services);
         };

@@ -52,6 +52,20 @@ void clickButton(QDialog& dialog, int id) {
 
 } // namespace
 
+// A TIRA that is there but may not be opened by this user (no udev rule).
+class DeniedTransport final : public HidTransport {
+public:
+    explicit DeniedTransport(HidTransport& inner) : inner_(inner) {}
+    std::vector<HidInterfaceInfo> enumerate() override { return inner_.enumerate(); }
+    std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) override {
+        error = {HidErrorKind::AccessDenied, path + ": Permission denied"};
+        return nullptr;
+    }
+
+private:
+    HidTransport& inner_;
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -137,7 +151,7 @@ private slots:
         QCOMPARE(DecodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
         QCOMPARE(rig.mouse.state().activeProfile, 2);
         // The desktop got the current profile's settings.
-        QCOMPARE(rig.desktopSettings.speeds.back(), 14);
+        QCOMPARE(rig.desktopSettings.mouseSpeed.back(), 14);
         // Ten halves with their pauses, then the activation's.
         const auto& sleeps = rig.clock.sleeps();
         QCOMPARE(std::count(sleeps.begin(), sleeps.end(), commands::kImageHalfWaitMs), 10);
@@ -321,17 +335,17 @@ private slots:
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 0);
         QCOMPARE(rig.mouseSettings->saves, 1);
-        const std::size_t applied = rig.desktopSettings.speeds.size();
+        const std::size_t applied = rig.desktopSettings.mouseSpeed.size();
         QCOMPARE(applied, 1u);
         rig.mouse.selectProfileOnMouse(3);
         rig.window->pollProfile();
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 3);
         QVERIFY(rig.window->profileButton(3)->selected());
-        QCOMPARE(rig.desktopSettings.speeds.size(), 2u);
+        QCOMPARE(rig.desktopSettings.mouseSpeed.size(), 2u);
         rig.window->pollProfile(); // no change: nothing happens
         rig.settleDevice();
-        QCOMPARE(rig.desktopSettings.speeds.size(), 2u);
+        QCOMPARE(rig.desktopSettings.mouseSpeed.size(), 2u);
     }
 
     void thePollWaitsWhileTheWindowIsInTheBackground() {
@@ -369,6 +383,20 @@ private slots:
     }
 
     // The desktop's refusals are said once, on Apply, and never stop it.
+    // Never replaced silently: the window says what is wrong and how to mend it, once.
+    void aMouseThisUserMayNotOpenIsExplained() {
+        VirtualClock clock;
+        sim::VirtualTira inner(clock, factoryMouse());
+        DeniedTransport denied(inner);
+        MainWindowRig rig({}, {}, &denied);
+        QCOMPARE(rig.seams.notices.size(), 1u);
+        QVERIFY(rig.seams.notices[0].contains(QStringLiteral("tiractl udev-rule")));
+        QVERIFY(rig.support->firmwareText().startsWith(QStringLiteral("-.--")));
+        rig.window->deviceArrived(inner.vendorCollectionPath());
+        rig.settleDevice();
+        QCOMPARE(rig.seams.notices.size(), 1u);
+    }
+
     void theDesktopsRefusalIsReportedOnceNotFatal() {
         MainWindowRig rig;
         rig.desktopSettings.accept = false;

@@ -24,6 +24,9 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=("
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work/run
+# No bus of the machine's. Without an address libdbus falls back to autolaunching a
+# session bus for the X display, which fails here and leaks under the sanitizers.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus
 mkdir -m 700 "$work/run"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 

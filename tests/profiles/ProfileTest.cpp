@@ -3,6 +3,7 @@
 
 #include "profiles/Profile.h"
 #include "profiles/SystemSettingsApply.h"
+#include "support/RecordingMouseSettings.h"
 
 namespace tira {
 namespace {
@@ -107,29 +108,7 @@ TEST(Profile, StartupProfilesAreNamedNumberedAndPlaced) {
     }
 }
 
-class RecordingSettings : public SystemMouseSettings {
-public:
-    bool setDoubleClickTime(std::int32_t ms) override {
-        doubleClick.push_back(ms);
-        return accept;
-    }
-    bool setMouseSpeed(std::int32_t speed) override {
-        mouseSpeed.push_back(speed);
-        return accept;
-    }
-    bool setWheelScrollLines(std::int32_t lines) override {
-        wheel.push_back(lines);
-        return accept;
-    }
-    bool setMouseAcceleration(const MouseAcceleration& value) override {
-        acceleration.push_back(value);
-        return accept;
-    }
-
-    bool accept = true;
-    std::vector<std::int32_t> doubleClick, mouseSpeed, wheel;
-    std::vector<MouseAcceleration> acceleration;
-};
+using RecordingSettings = test::RecordingMouseSettings;
 
 TEST(ApplySystemMouseSettings, HandsOverTheFourSettings) {
     Profile p;

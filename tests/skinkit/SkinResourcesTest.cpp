@@ -172,6 +172,46 @@ private slots:
         QCOMPARE(skin.SkinElement(0, 0, {}).pixel(0, 0), qRgb(0, 0, 0));
     }
 
+    // At start the program checks every picture without decoding it: one missing or
+    // unreadable picture ends it there, before any window shows.
+    void verifyingFindsAMissingOrBrokenPicture() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        FakeUiSeams seams;
+        SkinResources whole(dir.path(), seams);
+        QVERIFY(whole.VerifySkinFiles());
+        QVERIFY(seams.messages.empty());
+
+        QVERIFY(QFile::remove(dir.filePath(fileName(layout::kAssignKeyNormal + 2))));
+        SkinResources missing(dir.path(), seams);
+        QVERIFY(!missing.VerifySkinFiles());
+        QCOMPARE(seams.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
+        QCOMPARE(seams.quits, std::vector<int>{0});
+
+        QFile broken(dir.filePath(fileName(layout::kAssignKeyNormal + 2)));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        FakeUiSeams again;
+        SkinResources unreadable(dir.path(), again);
+        QVERIFY(!unreadable.VerifySkinFiles());
+        QCOMPARE(again.messages.size(), std::size_t{1});
+    }
+
+    // Released pictures are decoded again when asked for; what was handed out stays.
+    void releasedPicturesComeBackOnRequest() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        FakeUiSeams seams;
+        SkinResources skin(dir.path(), seams);
+        const QImage background = skin.SkinElement(0, 0, {});
+        const QImage before = background.copy();
+        skin.releasePictures();
+        QVERIFY(samePixels(background, before));
+        QVERIFY(samePixels(skin.SkinElement(0, 0, {}), before));
+        QVERIFY(seams.messages.empty());
+    }
+
     void registersTheSkinFontUnderItsFaceName() {
         QTemporaryDir dir;
         FakeUiSeams seams;

@@ -26,6 +26,7 @@ protected:
     bool configurationProgramRunning = false;
     std::function<bool()> confirmRecovery; // null: a mouse in its bootloader is written at once
     UpdaterSettings settings;
+    std::function<void()> updateEnded;
     FubContents fub;
 
     std::filesystem::path programFolder() const { return temp.path() / "updater"; }
@@ -54,8 +55,8 @@ protected:
     }
 
     UpdateFlow& start() {
-        UpdateFlowSetup setup{
-            *mouse, clock, log, view, programFolder(), [this] { return configurationProgramRunning; }, settings};
+        UpdateFlowSetup setup{*mouse, clock, log, view, programFolder(), [this] { return configurationProgramRunning; },
+                              settings, updateEnded};
         setup.confirmRecovery = confirmRecovery;
         flow = std::make_unique<UpdateFlow>(std::move(setup));
         clock.clearSleeps();

@@ -426,5 +426,24 @@ TEST_F(FlowTest, ButtonsDoNothingWhileTheUpdateRuns) {
     EXPECT_EQ(flow->onClose(), FlowAction::CloseWindow);
 }
 
+TEST_F(FlowTest, TheWorkerSaysWhenTheUpdateHasEnded) {
+    // Once per update, after its result screen, with the flow no longer updating.
+    std::vector<std::string> ended;
+    updateEnded = [&] {
+        ended.push_back(std::string(ScreenTitle(*view.last())) + (flow->updating() ? " (still updating)" : ""));
+    };
+    package(320, 3000);
+    start();
+    EXPECT_THAT(ended, IsEmpty()); // the start-up check ends no update
+    pressOk();
+    EXPECT_THAT(ended, ElementsAre("09 Successfully update"));
+
+    settings.bootloaderRequest = {1, 2, 3, 4}; // the mouse refuses to restart
+    makeMouse({});
+    start();
+    pressOk();
+    EXPECT_THAT(ended, ElementsAre("09 Successfully update", "06 encountered problem"));
+}
+
 } // namespace
 } // namespace tira::updater

@@ -1,0 +1,23 @@
+#include "desktop/MouseAccess.h"
+
+namespace tira::desktop {
+
+MouseAccess::MouseAccess(HidTransport& transport, Clock& clock, bool isVirtual)
+    : link_(std::make_unique<MouseLink>(transport, clock)), watch_(std::make_unique<DeviceWatch>(*link_)),
+      isVirtual_(isVirtual) {}
+
+void MouseAccess::setHardware(std::unique_ptr<HidTransport> hardware, std::unique_ptr<Clock> realClock) {
+    hardware_ = std::move(hardware);
+    realClock_ = std::move(realClock);
+}
+
+void MouseAccess::moveToHardware() {
+    if (!canMoveToHardware()) return;
+    link_->Close();
+    auto link = std::make_unique<MouseLink>(*hardware_, *realClock_);
+    watch_ = std::make_unique<DeviceWatch>(*link);
+    link_ = std::move(link);
+    isVirtual_ = false;
+}
+
+} // namespace tira::desktop

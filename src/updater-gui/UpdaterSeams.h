@@ -1,0 +1,30 @@
+#pragma once
+// What the updater's window needs of the desktop: the skin's message box and the way
+// out (UiSeams), and the flow's own message box, which carries a caption of its own
+// ("TIRA Firmware Updater Software" while the bootloader is searched for). Tests
+// answer them at once.
+
+#include <QString>
+
+#include "skinkit/UiSeams.h"
+
+namespace tira::updater_gui {
+
+class UpdaterSeams : public UiSeams {
+public:
+    using UiSeams::showMessage;
+    // A modal message box with an OK button; returns once it has been closed.
+    virtual void showMessage(const QString& caption, const QString& text) = 0;
+};
+
+class QtUpdaterSeams final : public UpdaterSeams {
+public:
+    void showMessage(const QString& text) override { ui_.showMessage(text); }
+    void showMessage(const QString& caption, const QString& text) override;
+    void postQuit(int exitCode) override { ui_.postQuit(exitCode); }
+
+private:
+    QtUiSeams ui_;
+};
+
+} // namespace tira::updater_gui

@@ -1,0 +1,224 @@
+#pragma once
+// What the updater's window tests share: seams that answer at once, a clock that can
+// hold the update worker at a chosen pause, a recorder of the screens as the window
+// shows them, and a rig with a program folder, the virtual mouse on virtual time and
+// the window wired to the real update flow.
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "TempDir.h"
+#include "UpdaterTestSupport.h"
+#include "layout/WindowLayouts.h"
+#include "platform/Clock.h"
+#include "sim/VirtualFirmware.h"
+#include "sim/VirtualTira.h"
+#include "skinkit/CZulButton.h"
+#include "skinkit/CZulUpdaterProgressCtrl.h"
+#include "skinkit/CZulUpdaterStatic.h"
+#include "updater-gui/CQ58UpdaterDlg.h"
+#include "updater-gui/UpdaterSeams.h"
+#include "updater/UpdateFlow.h"
+
+namespace tira::updater_gui::test {
+
+inline QString skinFolder() { return QStringLiteral(TIRA_UPDATER_SKIN_DIR); }
+
+class FakeUpdaterSeams final : public UpdaterSeams {
+public:
+    void showMessage(const QString& text) override { messages.push_back(text); }
+    void showMessage(const QString& caption, const QString& text) override {
+        messages.push_back(caption + QStringLiteral(": ") + text);
+        if (onMessage) onMessage();
+    }
+    void postQuit(int exitCode) override { quits.push_back(exitCode); }
+
+    QStringList messages;
+    std::vector<int> quits;
+    std::function<void()> onMessage; // what the user does while the box is up
+};
+
+// Virtual time for the flow that can stop the update worker in one of its pauses (the
+// mouse keeps the underlying clock, so both see the same time).
+class GatedClock final : public Clock {
+public:
+    explicit GatedClock(VirtualClock& inner) : inner_(inner) {}
+
+    // The pause of `ms` that comes after `skip` earlier ones of that length waits for release().
+    void holdAt(std::uint32_t ms, int skip = 0) {
+        std::lock_guard lock(mutex_);
+        holdMs_ = ms;
+        skip_ = skip;
+        armed_ = true;
+    }
+    // True once the worker waits in the pause.
+    bool waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [this] { return held_; });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
+        held_ = false;
+        changed_.notify_all();
+    }
+
+    void sleepMs(std::uint32_t milliseconds) override {
+        {
+            std::unique_lock lock(mutex_);
+            if (armed_ && milliseconds == holdMs_ && skip_-- == 0) {
+                armed_ = false;
+                held_ = true;
+                changed_.notify_all();
+                changed_.wait(lock, [this] { return !held_; });
+            }
+        }
+        inner_.sleepMs(milliseconds);
+    }
+    std::uint64_t nowMs() const override { return inner_.nowMs(); }
+
+private:
+    VirtualClock& inner_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::uint32_t holdMs_ = 0;
+    int skip_ = 0;
+    bool armed_ = false;
+    bool held_ = false;
+};
+
+// The pause after each written block.
+inline constexpr std::uint32_t kAfterBlockMs = 70;
+
+// Each screen as the window showed it: "05 Update firmware | 1001 1002 1003 | 1007 V2.02
+// | 1008 1.24 | 1009 3.20", the buttons and then the labels that are visible, "progress"
+// where the bar is.
+class ScreenRecorder {
+public:
+    void watch(CQ58UpdaterDlg& window) {
+        QObject::connect(&window, &CQ58UpdaterDlg::screenShown, &window, [this, &window](updater::UpdaterScreen s) {
+            offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread();
+            screens.push_back(describe(window, s));
+        });
+        QObject::connect(&window, &CQ58UpdaterDlg::progressShown, &window, [this, &window](int value) {
+            offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread();
+            progress.push_back(value);
+            // What the bar shows, as it was asked.
+            barMatches = barMatches && window.progressBar()->position() == value;
+        });
+    }
+
+    static QString describe(const CQ58UpdaterDlg& window, updater::UpdaterScreen screen) {
+        QStringList parts{QString::fromLatin1(updater::ScreenTitle(screen))};
+        for (int id : {layout::kUpdaterOkId, layout::kUpdaterCancelId, layout::kUpdaterCloseId}) {
+            if (window.button(id)->isVisibleTo(&window)) parts << QString::number(id);
+        }
+        for (int id :
+             {layout::kUpdaterVersionLabelId, layout::kUpdaterMouseVersionId, layout::kUpdaterPackageVersionId}) {
+            const CZulUpdaterStatic* label = window.label(id);
+            if (label->isVisibleTo(&window)) parts << QString::number(id) + QLatin1Char(' ') + label->text();
+        }
+        if (window.progressBar()->isVisibleTo(&window)) parts << QStringLiteral("progress");
+        return parts.join(QStringLiteral(" | "));
+    }
+
+    QStringList screens;
+    std::vector<int> progress;
+    bool offGuiThread = false;
+    bool barMatches = true;
+};
+
+// A program folder with a package, the virtual mouse, the log, and the window on the
+// flow the way the updater wires them.
+class WindowRig {
+public:
+    tira::test::TempDir temp;
+    VirtualClock clock{1'000'000};
+    GatedClock flowClock{clock};
+    updater::test::ClockTime time{clock};
+    updater::CLOG log{time};
+    FakeUpdaterSeams seams;
+    updater::test::FubContents fub;
+    std::unique_ptr<sim::VirtualTira> mouse;
+    std::unique_ptr<CQ58UpdaterDlg> window;
+    std::unique_ptr<updater::UpdateFlow> flow;
+    ScreenRecorder recorder;
+    int closings = 0;
+
+    explicit WindowRig(sim::VirtualTiraState state = {}) {
+        std::filesystem::create_directories(programFolder());
+        updater::PrepareLogFolders(logPath());
+        log.setPath(logPath());
+        mouse = std::make_unique<sim::VirtualTira>(clock, std::move(state));
+    }
+    ~WindowRig() {
+        flowClock.release(); // a test that failed midway leaves no worker waiting
+        flow.reset();
+        window.reset();
+    }
+
+    std::filesystem::path programFolder() const { return temp.path() / "updater"; }
+    std::filesystem::path logPath() const { return temp.path() / "data" / "Log" / "PEMLALog.log"; }
+
+    // A package whose images carry `version` for the virtual mouse.
+    void package(std::uint16_t version, std::size_t firstLength, std::size_t secondLength = 0) {
+        fub.version = version;
+        fub.first = sim::MakeVirtualFirmwareImage(version, firstLength, 1);
+        fub.second = sim::MakeVirtualFirmwareImage(version, secondLength, 2);
+        updater::test::WritePackage(programFolder(), updater::test::BuildFub(fub));
+    }
+
+    // The window's set-up and the start-up check, as the program runs them; the window
+    // is shown. A rig may open the updater again (a later run on the same mouse).
+    void open() {
+        flow.reset();
+        window = std::make_unique<CQ58UpdaterDlg>(skinFolder(), seams);
+        QVERIFY(window->LoadPictures());
+        recorder = {};
+        recorder.watch(*window);
+        QObject::connect(window.get(), &CQ58UpdaterDlg::closing, window.get(), [this] { ++closings; });
+        flow = std::make_unique<updater::UpdateFlow>(
+            updater::UpdateFlowSetup{*mouse, flowClock, log, *window, programFolder(), [] { return false; }});
+        window->setFlow(flow.get());
+        flow->startUp();
+        window->centre();
+        window->show();
+        settle();
+    }
+
+    // Lets the worker finish and the window take every call it made.
+    void settle() {
+        flow->waitForWorker();
+        QCoreApplication::processEvents();
+    }
+
+    void click(int id) { QTest::mouseClick(window->button(id), Qt::LeftButton); }
+
+    std::vector<std::string> logLines() const { return updater::test::LogMessages(logPath()); }
+
+    // The mouse runs the image whole.
+    bool runs(const std::vector<std::uint8_t>& image) const {
+        std::vector<std::uint8_t> blocks = image;
+        blocks.resize((blocks.size() + 1023) / 1024 * 1024, 0);
+        return mouse->flashBytes() == blocks && mouse->state().firmwareIntact &&
+               mouse->state().firmwareVersion == fub.version && mouse->currentProductId() == kTiraProductId;
+    }
+};
+
+inline QStringList toQStringList(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list;
+}
+
+} // namespace tira::updater_gui::test

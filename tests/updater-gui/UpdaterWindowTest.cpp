@@ -1,0 +1,315 @@
+// The updater's window on the real update flow and the virtual mouse, in virtual time:
+// the screens in the order the flow shows them, with their controls, texts, progress
+// values and log lines; the failure screens and the next run that recovers the mouse;
+// buttons that do nothing while the update runs; the window's own pixels.
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "UpdaterGuiTestSupport.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
+#include "updater/ProgrammingSequence.h"
+
+namespace tira::updater_gui::test {
+
+namespace {
+
+const QString kNameLine = QStringLiteral("[the fub firmware file name is:]TIRA_FW_1.27.fub");
+const QString kOffer = QStringLiteral("05 Update firmware | 1001 | 1002 | 1003 | 1007 V2.02 | 1008 1.24 | 1009 3.20");
+const QString kUpdating = QStringLiteral("10 Firmware update | 1007 V2.02 | progress");
+const QString kCompleted = QStringLiteral("07 Update Completed | 1003 | 1007 V2.02");
+const QString kSucceeded = QStringLiteral("09 Successfully update | 1001 | 1003 | 1007 V2.02 | 1008 -.--");
+const QString kProblem = QStringLiteral("06 encountered problem | 1001 | 1003 | 1007 V2.02");
+
+sim::VirtualTiraState withTag(const QString& tag) {
+    sim::VirtualTiraState state;
+    state.controllerTag = tag.toStdString();
+    return state;
+}
+
+} // namespace
+
+class UpdaterWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anUpdateShowsEveryScreenInOrder_data();
+    void anUpdateShowsEveryScreenInOrder();
+    void startUpScreens_data();
+    void startUpScreens();
+    void failureScreensAndTheRunThatRecovers_data();
+    void failureScreensAndTheRunThatRecovers();
+    void buttonsDoNothingWhileTheUpdateRuns();
+    void windowIsDrawnFromTheScreenPictures();
+    void missingPictureFailsBeforeAnythingStarts_data();
+    void missingPictureFailsBeforeAnythingStarts();
+    void picturesNeverShownMayBeMissing();
+};
+
+void UpdaterWindowTest::anUpdateShowsEveryScreenInOrder_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("firstLength");
+    QTest::addColumn<int>("secondLength");
+    QTest::addColumn<QList<int>>("progress");
+    // 0x80 command set (any tag but L100): three blocks of the first image.
+    QTest::newRow("F103") << "F103" << 2500 << 0 << QList<int>{2, 2, 35, 68};
+    // 0x50 command set: five blocks of the second image.
+    QTest::newRow("L100") << "L100" << 1000 << 5000 << QList<int>{2, 2, 22, 42, 62, 82};
+}
+
+void UpdaterWindowTest::anUpdateShowsEveryScreenInOrder() {
+    QFETCH(QString, tag);
+    QFETCH(int, firstLength);
+    QFETCH(int, secondLength);
+    QFETCH(QList<int>, progress);
+    WindowRig rig(withTag(tag));
+    rig.package(320, static_cast<std::size_t>(firstLength), static_cast<std::size_t>(secondLength));
+    rig.open();
+    QCOMPARE(rig.recorder.screens, QStringList{kOffer});
+    QVERIFY(rig.window->isVisible());
+
+    rig.click(layout::kUpdaterOkId);
+    rig.settle();
+    QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kCompleted, kSucceeded}));
+    // The version the mouse reports once it is back.
+    QCOMPARE(ScreenRecorder::describe(*rig.window, updater::UpdaterScreen::SuccessfullyUpdate),
+             QStringLiteral("09 Successfully update | 1001 | 1003 | 1007 V2.02 | 1008 3.20"));
+    QCOMPARE(QList<int>(rig.recorder.progress.begin(), rig.recorder.progress.end()), progress);
+    QVERIFY(rig.recorder.barMatches);
+    QVERIFY(!rig.recorder.offGuiThread);
+    QCOMPARE(toQStringList(rig.logLines()),
+             (QStringList{kNameLine, "HC_OK", "HC_OK", "HC_OK", "HC_OK"})); // echo, information, start, complete
+    QVERIFY(rig.runs(tag == "L100" ? rig.fub.second : rig.fub.first));
+
+    // OK on the result screen ends the program.
+    QCOMPARE(rig.closings, 0);
+    rig.click(layout::kUpdaterOkId);
+    QCOMPARE(rig.closings, 1);
+    QVERIFY(!rig.window->isVisible());
+}
+
+void UpdaterWindowTest::startUpScreens_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    QTest::newRow("no package") << "no package"
+                                << "01 Firmware incorrect | 1001 | 1003 | 1007 V2.02" << none;
+    QTest::newRow("no mouse") << "no mouse"
+                              << "02 Can not find | 1001 | 1003 | 1007 V2.02"
+                              << QStringList{QStringLiteral("TIRA Firmware Updater Software: TIRA Firmware Updater "
+                                                            "Software is trying to find the bootloader device, this "
+                                                            "may take several minutes")};
+    QTest::newRow("up to date") << "up to date"
+                                << "03 Firmware up to date | 1001 | 1003 | 1007 V2.02 | 1008 1.24" << none;
+    QTest::newRow("mouse newer") << "mouse newer"
+                                 << "04 Firmware Newer | 1001 | 1002 | 1003 | 1007 V2.02 | 1008 1.24 | 1009 1.20"
+                                 << none;
+    QTest::newRow("L100 takes nothing before 3.08") << "L100 old"
+                                                    << "06 encountered problem | 1001 | 1003 | 1007 V2.02" << none;
+}
+
+void UpdaterWindowTest::startUpScreens() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, messages);
+    sim::VirtualTiraState state;
+    if (name == "no mouse") state.plugged = false;
+    if (name == "L100 old") state.controllerTag = "L100";
+    WindowRig rig(state);
+    if (name == "up to date") rig.package(124, 2000);
+    if (name == "mouse newer") rig.package(120, 2000);
+    if (name == "no mouse") rig.package(320, 2000);
+    if (name == "L100 old") rig.package(307, 1000, 2000);
+    rig.open();
+    QCOMPARE(rig.recorder.screens, QStringList{expected});
+    QCOMPARE(rig.seams.messages, messages);
+    QCOMPARE(rig.mouse->flashBytes().size(), std::size_t{0});
+    if (name == "mouse newer") {
+        // OK offers the older firmware all the same; Cancel declines.
+        rig.click(layout::kUpdaterCancelId);
+    } else {
+        rig.click(layout::kUpdaterOkId);
+    }
+    QCOMPARE(rig.closings, 1);
+    QVERIFY(!rig.window->isVisible());
+}
+
+void UpdaterWindowTest::failureScreensAndTheRunThatRecovers_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("logTail");
+    QTest::newRow("unplugged before block 3, 0x80") << "F103"
+                                                    << "unplug" << QStringList{"makesure_block failed"};
+    QTest::newRow("unplugged before block 3, 0x50") << "L100"
+                                                    << "unplug" << QStringList{"makesure_block failed"};
+    QTest::newRow("read back wrong six times")
+        << "F103"
+        << "read-back" << QStringList{"HC_INVALID_DATA", "makesure_block failed"};
+    QTest::newRow("busy six times") << "F103"
+                                    << "busy" << QStringList{"HC_OK", "makesure_block failed"};
+}
+
+void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
+    QFETCH(QString, tag);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, logTail);
+    WindowRig rig(withTag(tag));
+    rig.package(320, tag == "L100" ? 1000 : 4000, tag == "L100" ? 4000 : 0);
+    rig.open();
+    QCOMPARE(rig.recorder.screens, QStringList{kOffer});
+
+    if (fault == "read-back") {
+        rig.mouse->faults().wrongReadBackSums(22, 6); // the third block, six times
+        rig.click(layout::kUpdaterOkId);
+    } else {
+        // The worker waits after the second block; the fault meets the third.
+        rig.flowClock.holdAt(kAfterBlockMs, 1);
+        rig.click(layout::kUpdaterOkId);
+        QVERIFY(rig.flowClock.waitUntilHeld());
+        if (fault == "unplug") rig.mouse->unplug();
+        if (fault == "busy") rig.mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(6, 3));
+        rig.flowClock.release();
+    }
+    rig.settle();
+    QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kProblem}));
+    const QStringList lines = toQStringList(rig.logLines());
+    QVERIFY2(lines.size() > logTail.size(), qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(lines.size() - logTail.size()), logTail);
+    QVERIFY(!rig.mouse->state().firmwareIntact);
+
+    // OK closes; the user plugs the mouse back in and starts the updater again, which
+    // finds the mouse waiting in its bootloader and finishes the job without asking.
+    rig.click(layout::kUpdaterOkId);
+    QCOMPARE(rig.closings, 1);
+    if (fault == "unplug") rig.mouse->plug();
+    std::filesystem::remove(rig.logPath());
+    rig.open();
+    QCOMPARE(rig.recorder.screens, (QStringList{kUpdating, kCompleted, kSucceeded}));
+    QCOMPARE(toQStringList(rig.logLines()),
+             (QStringList{kNameLine, "open hid_device failed,into open BL device", "HC_OK", "HC_OK"}));
+    QVERIFY(rig.runs(tag == "L100" ? rig.fub.second : rig.fub.first));
+}
+
+void UpdaterWindowTest::buttonsDoNothingWhileTheUpdateRuns() {
+    WindowRig rig;
+    rig.package(320, 4000);
+    rig.open();
+    rig.flowClock.holdAt(kAfterBlockMs, 1);
+    rig.click(layout::kUpdaterOkId);
+    QVERIFY(rig.flowClock.waitUntilHeld());
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating}));
+    QCOMPARE(QList<int>(rig.recorder.progress.begin(), rig.recorder.progress.end()), (QList<int>{2, 2, 27}));
+
+    // Escape (Cancel), the window manager's close, and a click where OK was.
+    QTest::keyClick(rig.window.get(), Qt::Key_Escape);
+    QVERIFY(!rig.window->close());
+    QTest::mouseClick(rig.window.get(), Qt::LeftButton, {}, QPoint(280, 162));
+    QTest::keyClick(rig.window.get(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(rig.window->isVisible());
+    QCOMPARE(rig.closings, 0);
+    QVERIFY(rig.flow->updating());
+
+    rig.flowClock.release();
+    rig.settle();
+    QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kCompleted, kSucceeded}));
+    QVERIFY(rig.runs(rig.fub.first));
+    // Once the update has ended the window closes again.
+    QVERIFY(rig.window->close());
+    QCOMPARE(rig.closings, 1);
+}
+
+void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
+    WindowRig rig;
+    rig.package(320, 2000);
+    rig.open();
+    CQ58UpdaterDlg& window = *rig.window;
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window.windowTitle(), QStringLiteral("TIRA Updater"));
+    QCOMPARE(window.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
+    const QRect free = window.screen()->availableGeometry();
+    QVERIFY((window.frameGeometry().center() - free.center()).manhattanLength() <= 2);
+
+    const QString base = skinFolder() + QStringLiteral("/05 Update firmware");
+    const QImage normal =
+        SkinResources::LoadImageFile(base + QStringLiteral(" Normal.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage hover =
+        SkinResources::LoadImageFile(base + QStringLiteral(" Hover.bmp")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!normal.isNull() && !hover.isNull() && normal != hover);
+    // Everywhere but the labels (which write on their piece of it) the window is the
+    // Normal picture, buttons included.
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), normal.size());
+    const QRect labels[] = {toQRect(layout::kUpdaterVersionLabel), window.label(1008)->geometry(),
+                            window.label(1009)->geometry()};
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool onLabel =
+                std::any_of(std::begin(labels), std::end(labels), [&](const QRect& r) { return r.contains(x, y); });
+            if (!onLabel && shown.pixel(x, y) != normal.pixel(x, y)) ++differing;
+        }
+    }
+    QCOMPARE(differing, 0);
+    // A label's text is drawn on its piece of the picture.
+    const QRect version = window.label(1008)->geometry();
+    QVERIFY(shown.copy(version) != normal.copy(version));
+
+    // The pointer over OK shows OK's piece of the Hover picture.
+    CZulButton* ok = window.button(layout::kUpdaterOkId);
+    QTest::mouseMove(ok, QPoint(5, 5));
+    QTRY_COMPARE(ok->state(), int{SkinFaceButton::kHover});
+    QCOMPARE(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover.copy(ok->geometry()));
+}
+
+void UpdaterWindowTest::missingPictureFailsBeforeAnythingStarts_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("tooSmall");
+    QTest::newRow("a screen's Normal picture") << "05 Update firmware Normal.bmp" << false;
+    QTest::newRow("the progress bar's Hover picture") << "10 Firmware update Hover.bmp" << false;
+    QTest::newRow("a result screen's Hover picture") << "09 Successfully update Hover.bmp" << false;
+    QTest::newRow("a picture too small for its buttons") << "07 Update Completed Hover.bmp" << true;
+}
+
+void UpdaterWindowTest::missingPictureFailsBeforeAnythingStarts() {
+    QFETCH(QString, file);
+    QFETCH(bool, tooSmall);
+    tira::test::TempDir temp;
+    const QDir from(skinFolder());
+    const QDir to(QString::fromStdString(temp.path().string()));
+    for (const QString& name : from.entryList(QDir::Files))
+        QVERIFY(QFile::copy(from.filePath(name), to.filePath(name)));
+    QVERIFY(QFile::remove(to.filePath(file)));
+    if (tooSmall) {
+        QImage small(100, 20, QImage::Format_RGB32);
+        small.fill(Qt::gray);
+        QVERIFY(small.save(to.filePath(file), "BMP"));
+    }
+    FakeUpdaterSeams seams;
+    CQ58UpdaterDlg window(to.path(), seams);
+    QVERIFY(!window.LoadPictures());
+    QCOMPARE(seams.messages, QStringList{QStringLiteral("UI load failed!")});
+}
+
+void UpdaterWindowTest::picturesNeverShownMayBeMissing() {
+    // "08 Complete" and the " Push.bmp" pictures are part of a skin, but no screen shows them.
+    tira::test::TempDir temp;
+    const QDir from(skinFolder());
+    const QDir to(QString::fromStdString(temp.path().string()));
+    const QStringList unused = from.entryList({QStringLiteral("08 *"), QStringLiteral("* Push.bmp")}, QDir::Files);
+    QVERIFY(unused.size() > 3);
+    for (const QString& name : from.entryList(QDir::Files)) {
+        if (!unused.contains(name)) QVERIFY(QFile::copy(from.filePath(name), to.filePath(name)));
+    }
+    FakeUpdaterSeams seams;
+    CQ58UpdaterDlg window(to.path(), seams);
+    QVERIFY(window.LoadPictures());
+    QVERIFY(seams.messages.isEmpty());
+}
+
+} // namespace tira::updater_gui::test
+
+QTEST_MAIN(tira::updater_gui::test::UpdaterWindowTest)
+#include "UpdaterWindowTest.moc"

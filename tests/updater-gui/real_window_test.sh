@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# tira-updater in a real window on an X server of its own (Xvfb), as a user meets it:
+# the window comes up centred on the update offer for the virtual mouse and a sample
+# package, a real X click on OK writes the firmware, OK on the result screen ends the
+# program, and the virtual mouse then runs the package's version.
+set -euo pipefail
+updater=$1
+tiractl=$2
+samples=$3
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb or xdotool is not installed"; exit 77
+fi
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local status=$?
+  for pid in "${pids[@]}"; do { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; done
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/updater.out" ] && cat "$work/updater.out" >&2; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=("$!")
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work/run
+# No bus of the machine's: logind must not be asked. Without an address libdbus falls
+# back to autolaunching a session bus for the X display, which fails here and leaks
+# under the sanitizers.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+mkdir -m 700 "$work/run"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+mouse=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
+log=$work/data/Log/PEMLALog.log
+"$updater" "${mouse[@]}" --package "$samples/long" --trace "$work/trace.jsonl" >"$work/updater.out" 2>&1 & pid=$!
+pids+=("$pid")
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA Updater$' | head -n1) || fail "no updater window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 375 ] && [ "$HEIGHT" = 185 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 375x185"
+dx=$((X - (1024 - 375) / 2)); dy=$((Y - (768 - 185) / 2))
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window at $X,$Y is not centred"
+
+# "05 Update firmware": OK at (256, 151), 55 x 23.
+xdotool mousemove --window "$window" 283 162 click 1
+# The bootloader's four answers: echo, information, start, complete.
+for _ in $(seq 200); do [ "$(grep -c 'HC_OK' "$log" 2>/dev/null)" = 4 ] && break; sleep 0.1; done
+[ "$(grep -c 'HC_OK' "$log")" = 4 ] || fail "the update did not complete: $(cat "$log")"
+grep -Eq '"dir":"set","id":(128|129),' "$work/trace.jsonl" || fail "no report reached the bootloader"
+
+# "09 Successfully update": OK at (316, 149), 58 x 26, ends the program. Until the
+# mouse is back the window shows "07 Update Completed", which has no OK: click again.
+for _ in $(seq 40); do
+  kill -0 "$pid" 2>/dev/null || break
+  xdotool mousemove --window "$window" 345 162 click 1 2>/dev/null || true
+  sleep 0.25
+done
+if kill -0 "$pid" 2>/dev/null; then fail "OK on the result screen did not end the updater"; fi
+wait "$pid" || fail "the updater ended with an error"
+
+"$tiractl" "${mouse[@]}" sim status >"$work/status.out" || fail "tiractl sim status failed"
+grep -q "firmware 3.12" "$work/status.out" || fail "the mouse does not run 3.12: $(cat "$work/status.out")"
+echo PASS
