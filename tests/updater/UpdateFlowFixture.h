@@ -55,10 +55,16 @@ protected:
     }
 
     UpdateFlow& start() {
-        UpdateFlowSetup setup{*mouse, clock, log, view, programFolder(), [this] { return configurationProgramRunning; },
-                              settings, updateEnded};
-        setup.confirmRecovery = confirmRecovery;
-        flow = std::make_unique<UpdateFlow>(std::move(setup));
+        flow = std::make_unique<UpdateFlow>(
+            UpdateFlowSetup{.hid = *mouse,
+                            .clock = clock,
+                            .log = log,
+                            .view = view,
+                            .programFolder = programFolder(),
+                            .configurationProgramRunning = [this] { return configurationProgramRunning; },
+                            .settings = settings,
+                            .updateEnded = updateEnded,
+                            .confirmRecovery = confirmRecovery});
         clock.clearSleeps();
         flow->startUp();
         flow->waitForWorker();
