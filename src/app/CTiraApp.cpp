@@ -14,6 +14,7 @@
 #include "desktop/MouseAccess.h"
 #include "desktop/UnixSignals.h"
 #include "pages/PlaceholderPages.h"
+#include "pages/buttons/CMouseSettingsDlg.h"
 #include "pages/dialogs/CSupportDlg.h"
 #include "pages/lighting/CColorSettingsDlg.h"
 #include "pages/sensor/CSensorDlg.h"
@@ -71,7 +72,7 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         set.lighting = new pages::CColorSettingsDlg(parent, services);
         set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(dataFolder));
         set.support = new pages::CSupportDlg(parent, services, version);
-        set.mouseSettings = new pages::BlankSettingsPage(parent, services, "MouseSetting");
+        set.mouseSettings = new pages::CMouseSettingsDlg(parent, services);
         return set;
     };
     StartupProfiles startup = LoadStartupProfiles(dataFolder);

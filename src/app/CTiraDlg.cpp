@@ -12,6 +12,7 @@
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "desktop/WindowDrag.h"
+#include "desktop/WindowKeySource.h"
 #include "device/DeviceCommands.h"
 #include "layout/WindowLayouts.h"
 #include "pages/dialogs/CPopDlg.h"
@@ -87,6 +88,8 @@ CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
     setWindowTitle(QStringLiteral("TIRA"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The pages' key capture reads the keys its pop-up gets through Qt.
+    keyboard_.setSource(desktop::KeyScope::Window, std::make_unique<desktop::WindowKeySource>());
     buildLayout();
     loadPages();
     pollTimer_.setInterval(kProfilePollMs);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "desktop/BusyPointer.h"
+#include "desktop/KeyboardCapture.h"
 #include "device/Apply.h"
 #include "device/DeviceWatch.h"
 #include "pages/PageContract.h"
@@ -159,6 +160,7 @@ public:
     desktop::MouseAccess& mouse() override { return setup_.mouse; }
     desktop::AppSeams& seams() override { return setup_.seams; }
     SkinResources& skin() override { return setup_.skin; }
+    desktop::KeyboardCapture& keyboardCapture() override { return keyboard_; }
     void setTopmost(bool topmost) override;
 
     // Saves the macro library (the exit path does this); false with a message on failure.
@@ -195,6 +197,8 @@ private:
     void showMouseCheck(const std::optional<std::string>& label, bool accessDenied);
 
     MainWindowSetup setup_;
+    // Held only while a page's pop-up or recording runs, which ends before the window.
+    desktop::KeyboardCapture keyboard_;
     std::array<Profile, kProfileCount> profiles_;
     std::array<bool, kProfileCount> keepAside_{};
     int current_ = 0;

@@ -95,14 +95,16 @@ struct UsageKey {
     std::uint16_t usage;
 };
 
-// Keys whose usage is not part of a run handled in VirtualKeyToUsage.
+// Keys whose usage is not part of a run handled in VirtualKeyToUsage. 226 is the ISO
+// key beside the left Shift ("<>|" on European keyboards): passed on unchanged, its
+// code would reach the mouse as 0xE2, the left Alt key.
 inline constexpr auto kUsageKeys = std::to_array<UsageKey>({
     {13, 0x28},  {27, 0x29},  {8, 0x2A},   {9, 0x2B},   {32, 0x2C},  {189, 0x2D}, {187, 0x2E}, {219, 0x2F}, {221, 0x30},
     {220, 0x31}, {186, 0x33}, {222, 0x34}, {192, 0x35}, {188, 0x36}, {190, 0x37}, {191, 0x38}, {20, 0x39},  {44, 0x46},
     {145, 0x47}, {19, 0x48},  {3, 0x48},   {45, 0x49},  {36, 0x4A},  {33, 0x4B},  {46, 0x4C},  {35, 0x4D},  {34, 0x4E},
     {39, 0x4F},  {37, 0x50},  {40, 0x51},  {38, 0x52},  {144, 0x53}, {111, 0x54}, {106, 0x55}, {109, 0x56}, {107, 0x57},
     {96, 0x62},  {110, 0x63}, {93, 0x65},  {175, 0x80}, {174, 0x81}, {162, 0xE0}, {160, 0xE1}, {164, 0xE2}, {91, 0xE3},
-    {163, 0xE4}, {161, 0xE5}, {165, 0xE6}, {92, 0xE7},
+    {163, 0xE4}, {161, 0xE5}, {165, 0xE6}, {92, 0xE7},  {226, 0x64},
 });
 
 } // namespace keys_detail

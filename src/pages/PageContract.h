@@ -21,6 +21,7 @@ class SkinResources;
 namespace tira::desktop {
 class AppSeams;
 class DeviceThread;
+class KeyboardCapture;
 class MouseAccess;
 } // namespace tira::desktop
 
@@ -55,6 +56,9 @@ public:
     // Message boxes, modal dialogs, files and web addresses.
     virtual desktop::AppSeams& seams() = 0;
     virtual SkinResources& skin() = 0;
+    // The program's one keyboard capture, which the mouse page's key capture and the
+    // macro recorder share (one holder at a time).
+    virtual desktop::KeyboardCapture& keyboardCapture() = 0;
     // The pop-up and menu bracket: true while a pop-up or menu of a page is open, so the
     // main window stays on top of the desktop meanwhile.
     virtual void setTopmost(bool topmost) = 0;

@@ -32,7 +32,13 @@ QImage SkinWindow::background() const {
     return skin_.SkinElement(window_.backgroundElement, layout::kStateNormal, {});
 }
 
-SkinFaces SkinWindow::faces(int id) const { return cutFaces(skin_, window_, control(id)); }
+SkinFaces SkinWindow::faces(int id) const {
+    const layout::Control& row = control(id);
+    // A control with no place on the sheets (one a window never shows) has no faces to
+    // cut; asking the skin for them would end the program as a broken skin.
+    if (row.facesAt().empty()) return {};
+    return cutFaces(skin_, window_, row);
+}
 
 QImage SkinWindow::cutNormal(const QRect& rect) const {
     return skin_.SkinElement(window_.cutElement, layout::kStateNormal, rect);
@@ -41,7 +47,8 @@ QImage SkinWindow::cutNormal(const QRect& rect) const {
 void SkinWindow::place(QWidget* widget, int id) const {
     const layout::Control& row = control(id);
     widget->setGeometry(toQRect(row.rect));
-    if (row.hidden) widget->hide();
+    // Hidden by the table, or with no place at all (a control the window never shows).
+    if (row.hidden || row.rect.empty()) widget->hide();
 }
 
 CZulButton* SkinWindow::button(QWidget* parent, int id) const {

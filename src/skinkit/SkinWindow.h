@@ -34,13 +34,13 @@ public:
     QRect rect(int id) const;
     // The window's background: its first sheet as a whole.
     QImage background() const;
-    // The control's faces for its states.
+    // The control's faces for its states; none for a control without a rectangle.
     SkinFaces faces(int id) const;
     // The normal sheet cut at a rectangle (the field behind a label or an editor).
     QImage cutNormal(const QRect& rect) const;
 
-    // Controls at their place with their faces, hidden when the table says so. The
-    // caption of the dialog template is the accessible name.
+    // Controls at their place with their faces, hidden when the table says so or when they
+    // have no place. The caption of the dialog template is the accessible name.
     CZulButton* button(QWidget* parent, int id) const;
     CZulCheckBox* checkBox(QWidget* parent, int id) const;
     CZulComboButton* comboButton(QWidget* parent, int id) const;

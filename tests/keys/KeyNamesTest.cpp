@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{105, 0x61}, UsageCase{96, 0x62}, UsageCase{110, 0x63}, UsageCase{93, 0x65},
                       UsageCase{175, 0x80}, UsageCase{174, 0x81}, UsageCase{162, 0xE0}, UsageCase{160, 0xE1},
                       UsageCase{91, 0xE3}, UsageCase{161, 0xE5}, UsageCase{165, 0xE6}, UsageCase{92, 0xE7},
+                      // The ISO key beside the left Shift: its own usage, not 0xE2 (left Alt).
+                      UsageCase{226, 0x64},
                       // No usage: passed through unchanged.
                       UsageCase{124, 124}, UsageCase{173, 173}, UsageCase{135, 135}, UsageCase{1, 1},
                       UsageCase{166, 166}, UsageCase{151, 151}, UsageCase{0xFFFF, 0xFFFF}));

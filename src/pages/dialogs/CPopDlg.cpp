@@ -28,17 +28,9 @@ CPopDlg::CPopDlg(int kind, QWidget* owner, SkinResources& skin) : CZulImageDialo
     setWindowTitle(toQString(window->title));
     const SkinWindow sheets(skin, *window);
     setBackground(sheets.background());
-    // A button without a usable place on its sheet has no faces to cut and stays hidden.
-    auto button = [&](int id) {
-        const layout::Control& row = sheets.control(id);
-        if (!row.facesAt().empty()) return sheets.button(this, id);
-        auto* placeless = new CZulButton(this, id, toQString(row.caption));
-        placeless->hide();
-        return placeless;
-    };
-    ok_ = button(kPopOkId);
-    cancel_ = button(kPopCancelId);
-    close_ = button(kPopCloseId);
+    ok_ = sheets.button(this, kPopOkId);
+    cancel_ = sheets.button(this, kPopCancelId);
+    close_ = sheets.button(this, kPopCloseId);
     connect(ok_, &CZulButton::clicked, this, [this] { onOk(); });
     connect(cancel_, &CZulButton::clicked, this, [this] { onCancel(); });
     connect(close_, &CZulButton::clicked, this, [this] { onCancel(); });
