@@ -1,6 +1,7 @@
 // tiractl sim ...: drive the virtual mouse.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -320,6 +321,12 @@ int RunSimCommand(Args& args, const GlobalOptions& options) {
     }
 
     GlobalOptions simOptions = options;
+    // $TIRA_DEVICE names the mouse as --device does (sim:FILE drives that file's mouse);
+    // auto means the virtual mouse here.
+    if (simOptions.device.empty()) {
+        const char* fromEnvironment = std::getenv(session::kDeviceEnvironment);
+        if (fromEnvironment != nullptr) simOptions.device = fromEnvironment;
+    }
     if (simOptions.device.empty() || simOptions.device == "auto") simOptions.device = "sim";
     int openStatus = kExitFailed;
     auto session = OpenSession(simOptions, data, openStatus, VirtualNotice::Quiet);

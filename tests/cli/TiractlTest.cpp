@@ -194,6 +194,22 @@ TEST_F(Tiractl, ApplyThenTheMouseHoldsTheProfiles) {
     EXPECT_EQ(run({"active"}).out, "2\n");
 }
 
+// $TIRA_DEVICE=sim:FILE names the mouse for the sim commands as for every other.
+TEST_F(Tiractl, SimCommandsTakeTheMouseFromTheEnvironment) {
+    const std::string file = (temp.path() / "elsewhere.state").string();
+    const std::string environment = "TIRA_DEVICE=" + quote("sim:" + file);
+    const std::vector<std::string> bare{"--data-dir", temp.path().string(), "--clock", "virtual"};
+    auto with = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), bare.begin(), bare.end());
+        return runBare(args, environment);
+    };
+    ASSERT_EQ(with({"sim", "press-profile", "4"}).status, 0);
+    ASSERT_EQ(with({"sim", "fault", "set-error", "1", "5"}).status, 0);
+    EXPECT_EQ(with({"active"}).status, 1); // the fault is met by the next report, in that file's mouse
+    EXPECT_EQ(with({"active"}).out, "4\n");
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "virtual-tira.state"));
+}
+
 TEST_F(Tiractl, TraceAndDeviceList) {
     const auto trace = temp.path() / "trace.jsonl";
     ASSERT_EQ(run({"--trace", trace.string(), "activate", "4"}).status, 0);
