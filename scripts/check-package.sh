@@ -48,6 +48,7 @@ expected=(
   usr/share/man/man1/tira.1.gz usr/share/man/man1/tira-updater.1.gz usr/share/man/man1/tiractl.1.gz
   usr/share/tira/TIRA_Skins/Main_Normal.bmp usr/share/tira/TIRA_Skins/NeoSansStd-Regular.otf
   usr/share/tira/TIRAUpdater_Skins/NeoSans-Light.otf
+  usr/share/bash-completion/completions/tiractl
   usr/share/doc/tira/samples/firmware/long/config.ini usr/share/doc/tira/samples/firmware/short/config.ini
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -125,6 +126,11 @@ autostart=$work/config/autostart/example.ulvaro.Tira.desktop
 grep -qx "Exec=$root/usr/bin/tira --hidden" "$autostart" || fail "the autostart entry does not start $root/usr/bin/tira --hidden"
 desktop-file-validate "$autostart" || fail "desktop-file-validate $autostart"
 "$root/usr/bin/tira" --autostart off >/dev/null && [[ ! -e $autostart ]] || fail "tira --autostart off"
+
+# tiractl's completion loads in bash and completes a command.
+offered=$(bash -c 'source "$1"; COMP_WORDS=(tiractl fir); COMP_CWORD=1; _tiractl; echo "${COMPREPLY[*]}"' \
+  sh "$root/usr/share/bash-completion/completions/tiractl") || fail "the bash completion does not load"
+[[ $offered == firmware ]] || fail "the bash completion offers \"$offered\" for tiractl fir"
 
 # The desktop's view of it.
 for entry in "$root"/usr/share/applications/example.ulvaro.*.desktop; do

@@ -4,44 +4,12 @@
 #include <cstring>
 #include <iostream>
 
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/UdevRule.h"
 #include "io/DataFolder.h"
 
 namespace tira::cli {
-
-namespace {
-
-const char* const kUsage = "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] [--clock real|virtual]\n"
-                           "               [--trace FILE] [--data-dir DIR] [--json] COMMAND ...\n"
-                           "\n"
-                           "commands:\n"
-                           "  devices                     TIRA interfaces present\n"
-                           "  profile show|write|image    .profile files and the settings image\n"
-                           "  apply [--current N]         write the five profiles into the mouse\n"
-                           "  activate N | active         set or read the mouse's active profile\n"
-                           "  version                     the mouse's firmware version\n"
-                           "  lod test|save VALUE         try or store a lift-off distance\n"
-                           "  surface                     analyse the surface under the sensor\n"
-                           "  macro list|show             the macro library\n"
-                           "  firmware check|update DIR   check a firmware package, update the mouse with it\n"
-                           "  sim ...                     drive the virtual mouse\n"
-                           "  udev-rule                   the udev rule that lets a logged-in user use the mouse\n"
-                           "\n"
-                           "options:\n"
-                           "  --device    the mouse: auto (a real TIRA when one is present, else the virtual\n"
-                           "              one), hid, or sim with its state in STATE_FILE (default: the data\n"
-                           "              folder's virtual-tira.state); also taken from $TIRA_DEVICE\n"
-                           "  --clock     virtual makes the virtual mouse's protocol pauses instant\n"
-                           "  --trace     append every report the virtual mouse sees to FILE (JSON lines)\n"
-                           "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
-                           "  --json      print data as JSON\n"
-                           "\n"
-                           "Each command takes --help. Exit status: 0 done, 1 failed (the reason on standard\n"
-                           "error), 2 usage error, 3 input refused. A command that acts on the virtual mouse\n"
-                           "says so on standard error.\n";
-
-} // namespace
 
 std::optional<std::filesystem::path> ResolveDataFolder(const GlobalOptions& options) {
     std::string error;
@@ -85,13 +53,13 @@ int Main(std::vector<std::string> words) {
         return kExitUsage;
     }
     if (args.empty()) {
-        std::cerr << kUsage;
+        std::cerr << Usage();
         return kExitUsage;
     }
     const std::string command = args[0];
     Args rest({args.words().begin() + 1, args.words().end()});
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsage;
+        std::cout << Usage();
         return kExitOk;
     }
     if (command == "udev-rule") {
@@ -108,6 +76,20 @@ int Main(std::vector<std::string> words) {
         std::cout << kUdevRule;
         return kExitOk;
     }
+    if (command == "completion") {
+        if (rest.wantsHelp()) {
+            std::cout << "usage: tiractl completion bash\n\nPrints the bash completion script; the package installs "
+                         "it. To use it\n"
+                         "in this shell: source <(tiractl completion bash)\n";
+            return kExitOk;
+        }
+        if (rest.size() != 1 || rest[0] != "bash") {
+            Fail("completion takes one argument: bash");
+            return kExitUsage;
+        }
+        std::cout << BashCompletion();
+        return kExitOk;
+    }
     if (command == "profile") return RunProfileCommand(rest, options);
     if (command == "macro") return RunMacroCommand(rest, options);
     if (command == "sim") return RunSimCommand(rest, options);
@@ -117,7 +99,7 @@ int Main(std::vector<std::string> words) {
         return RunMouseCommand(command, rest, options);
     }
     Fail("unknown command " + command);
-    std::cerr << kUsage;
+    std::cerr << Usage();
     return kExitUsage;
 }
 
