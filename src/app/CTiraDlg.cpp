@@ -104,6 +104,14 @@ CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
 CTiraDlg::~CTiraDlg() {
     *alive_ = false;
     qApp->removeEventFilter(this);
+    // The pages go while the services they use (the keyboard capture, the device
+    // thread) are still there; Qt would delete them after this window's members.
+    delete pages_.mouseSettings;
+    delete pages_.sensor;
+    delete pages_.lighting;
+    delete pages_.macros;
+    delete pages_.support;
+    pages_ = {};
 }
 
 void CTiraDlg::buildLayout() {

@@ -68,10 +68,10 @@ CMacroSettingsDlg::CMacroSettingsDlg(QWidget* parent, MainWindowServices& servic
     events_->library().setMacroFolder(macroFolder);
     events_->buildMenu();
 
-    // Below the record buttons, where the page has room for two lines.
+    // Below the record buttons, above the page's own hint.
     focusOnlyNote_ = new QLabel(kFocusOnlyNote, this);
     focusOnlyNote_->setWordWrap(true);
-    focusOnlyNote_->setGeometry(QRect(500, 200, 260, 60));
+    focusOnlyNote_->setGeometry(QRect(542, 158, 230, 50));
     focusOnlyNote_->setFont(skinFont(QStringLiteral("Arial"), 12));
     focusOnlyNote_->setStyleSheet(QStringLiteral("color: rgb(179, 211, 53); background: transparent;"));
     focusOnlyNote_->hide();

@@ -36,7 +36,7 @@ inline constexpr int kStopRecordId = 1068;
 inline const QString kStartHookFailed = QStringLiteral("start hook failed!");
 // Shown while a recording hears only the keys typed into this program's window.
 inline const QString kFocusOnlyNote =
-    QStringLiteral("Recording only the keys typed into this window: this desktop lets no program hear the others.");
+    QStringLiteral("Recording only keys typed into this window: this desktop lets no program hear the others.");
 
 class CMacroSettingsDlg final : public MacroPage {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -86,17 +87,31 @@ void CZulMacroCtrl::buildMenu() {
     menu_->addItem(kEntryInsertDelay, QStringLiteral("Insert delay"), 0, true, false);
     menu_->addItem(kEntryEditDelay, QStringLiteral("Edit delay"), 0, true, false);
     menu_->addItem(kEntryDelete, QStringLiteral("Delete"), 0, true, false);
+    // Two levels of submenus: each is made on the menu that holds its entry.
+    SkinMenu* mouseMenu = menu_->submenuFor(kEntryInsertMouse);
     for (const ButtonEntry& button : kButtonEntries) {
-        menu_->addSubmenuItem(kEntryInsertMouse, button.entry, QString::fromLatin1(button.text), 0, true);
-        menu_->addSubmenuItem(button.entry, button.entry + 1, QStringLiteral("Down"), 0, true);
-        menu_->addSubmenuItem(button.entry, button.entry + 2, QStringLiteral("Up"), 0, true);
-        menu_->addSubmenuItem(button.entry, button.entry + 3, QStringLiteral("Click"), 0, true);
+        mouseMenu->addItem(button.entry, QString::fromLatin1(button.text), 0, true, true);
+        SkinMenu* actions = mouseMenu->submenuFor(button.entry);
+        actions->addItem(button.entry + 1, QStringLiteral("Down"), 0, true, false);
+        actions->addItem(button.entry + 2, QStringLiteral("Up"), 0, true, false);
+        actions->addItem(button.entry + 3, QStringLiteral("Click"), 0, true, false);
     }
-    menu_->addSubmenuItem(kEntryInsertMouse, kEntryScrollWheel, QStringLiteral("Scroll wheel"), 0, true);
-    menu_->addSubmenuItem(kEntryScrollWheel, kEntryWheelDown, QStringLiteral("Down"), 0, true);
-    menu_->addSubmenuItem(kEntryScrollWheel, kEntryWheelUp, QStringLiteral("Up"), 0, true);
-    menu_->resize(kMenuWidth, 20);
-    if (SkinMenu* mouseMenu = menu_->existingSubmenu(kEntryInsertMouse)) mouseMenu->resize(kMouseMenuWidth, 20);
+    mouseMenu->addItem(kEntryScrollWheel, QStringLiteral("Scroll wheel"), 0, true, true);
+    SkinMenu* wheel = mouseMenu->submenuFor(kEntryScrollWheel);
+    wheel->addItem(kEntryWheelDown, QStringLiteral("Down"), 0, true, false);
+    wheel->addItem(kEntryWheelUp, QStringLiteral("Up"), 0, true, false);
+    // At least the menus' own widths, wider where the desktop's stand-in for their font
+    // needs it to show the whole texts.
+    const auto fit = [](SkinMenu* menu, int width) {
+        const QFontMetrics metrics(menu->itemFont());
+        for (const auto& item : menu->items()) width = std::max(width, metrics.horizontalAdvance(item->text) + 30);
+        menu->resize(width, 20);
+    };
+    fit(menu_, kMenuWidth);
+    fit(mouseMenu, kMouseMenuWidth);
+    for (const ButtonEntry& button : kButtonEntries)
+        fit(mouseMenu->existingSubmenu(button.entry), SkinMenu::kSubmenuWidth);
+    fit(wheel, SkinMenu::kSubmenuWidth);
 }
 
 void CZulMacroCtrl::addMouseEvent(std::uint8_t type, std::int16_t code, std::uint8_t up) {
@@ -234,7 +249,10 @@ void CZulMacroCtrl::paintEvent(QPaintEvent*) {
         }
         painter.setPen(event.selected != 0 ? kSelectedTextColor : kTextColor);
         const QRect nameRect(QPoint(r.left + 17, r.top), QPoint(r.left + 121, r.bottom - 1));
-        painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+        // Where the desktop's stand-in for Arial runs wider, a long name ends in an
+        // ellipsis instead of running into the delay.
+        painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
         const QRect delayRect(QPoint(r.left + 122, r.top), QPoint(r.left + 173, r.bottom - 1));
         painter.drawText(delayRect, Qt::AlignLeft | Qt::AlignVCenter, toQ(EventDelayText(event.delay)));
     }
@@ -265,7 +283,10 @@ void CZulMacroCtrl::mouseReleaseEvent(QMouseEvent* event) {
 
 void CZulMacroCtrl::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    if (menu_ != nullptr && menu_->isVisible()) {
+    // A window of the menu tree coming up takes the activation, not the focus; the
+    // menu's own watch closes it when the program goes to the background.
+    const bool windowChange = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (menu_ != nullptr && menu_->isVisible() && !windowChange) {
         QWidget* next = QApplication::focusWidget();
         const bool toMenu = next != nullptr && (next == menu_ || menu_->isAncestorOf(next));
         if (!toMenu) menu_->closeTree();
