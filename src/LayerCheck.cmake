@@ -9,7 +9,7 @@
 set(layer_rows
   # The core, from the ground up.
   "platform:"
-  "io:"
+  "io:platform"
   "keys:"
   "profiles:io keys platform"
   "macros:profiles io keys"

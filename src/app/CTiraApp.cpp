@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -137,12 +138,44 @@ void CTiraApp::watchDevices() {
             }
         });
     });
+    watchSharedState();
     if (device_.autoDevice && device_.realClock) {
         if (std::unique_ptr<HidTransport> hardware = session::MakeHardwareTransport()) {
             mouse_->setHardware(std::move(hardware), std::make_unique<SteadyClock>());
             watchHidDevices();
         }
     }
+}
+
+void CTiraApp::watchSharedState() {
+    if (device_.virtualStateFile.empty()) return;
+    const QString file = QString::fromStdString(device_.virtualStateFile.string());
+    const QString folder = QString::fromStdString(device_.virtualStateFile.parent_path().string());
+    stateWatcher_ = std::make_unique<QFileSystemWatcher>();
+    // Every write replaces the file, so the folder is watched (a new file appears in it);
+    // the file too, for a writer that changes it in place.
+    stateWatcher_->addPath(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (QFileInfo::exists(file)) stateWatcher_->addPath(file);
+    auto changed = [this, file] {
+        if (QFileInfo::exists(file) && !stateWatcher_->files().contains(file)) stateWatcher_->addPath(file);
+        // One sync waits at a time; it reads the file when it runs, so it takes in every
+        // change made before. A change during a sync queues the next one. This program's
+        // own reports write the file too: the sync then finds nothing new and writes nothing.
+        if (syncQueued_.exchange(true)) return;
+        sim::VirtualTira* shared = device_.virtualMouse;
+        deviceThread_->run(
+            [this, shared] {
+                syncQueued_ = false;
+                std::string error;
+                if (!shared->syncWithSharedState(&error)) return error;
+                return std::string();
+            },
+            [](const std::string& error) {
+                if (!error.empty()) qWarning("tira: %s", error.c_str());
+            });
+    };
+    connect(stateWatcher_.get(), &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(stateWatcher_.get(), &QFileSystemWatcher::fileChanged, this, changed);
 }
 
 void CTiraApp::watchHidDevices() {
@@ -171,6 +204,7 @@ void CTiraApp::hidEvent(const HidDeviceEvent& event) {
                     return true;
                 },
                 [this](bool) {
+                    stateWatcher_.reset();
                     tray_->setVirtualMouse(false);
                     window_->mouseChanged();
                 });

@@ -5,9 +5,11 @@
 // session), which removes the tray icon and saves the macro library before the program
 // ends.
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -81,6 +83,7 @@ public:
 private:
     void watchDevices();
     void watchHidDevices();
+    void watchSharedState();
     void hidEvent(const HidDeviceEvent& event);
     void showWindow();
 
@@ -95,6 +98,10 @@ private:
     std::unique_ptr<desktop::UnixSignals> signals_;
     std::unique_ptr<UdevHidMonitor> udev_;
     std::unique_ptr<QSocketNotifier> udevNotifier_;
+    // Other programs that share the virtual mouse (tiractl sim unplug, plug, the profile
+    // button) change its state file; the device thread adopts what they did.
+    std::unique_ptr<QFileSystemWatcher> stateWatcher_;
+    std::atomic<bool> syncQueued_ = false;
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<CTiraDlg> window_;
     // Declared last, so it is ended (its jobs finished) before the window goes.

@@ -14,8 +14,8 @@ namespace tira::cli {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailed = 1,  // the operation failed (device, file, the virtual mouse's state)
-    kExitUsage = 2,   // the command line is wrong
+    kExitFailed = 1,  // the operation failed (device, file, the virtual mouse's state, the output)
+    kExitUsage = 2,   // the command line is wrong, and nothing else
     kExitRefused = 3, // the input was refused
 };
 
@@ -46,8 +46,13 @@ private:
     std::vector<std::string> words_;
 };
 
-// "tiractl: <text>" on standard error.
+// "tiractl: <text>" on standard error, its control characters escaped (Printable).
 void Fail(const std::string& text);
+
+// Text from files (names, paths, index entries) made safe for a terminal: control
+// characters (C0, DEL, C1) and bytes that are not UTF-8 become \xNN, so no escape
+// sequence in a file can retitle or clear the terminal or fake a line of output.
+std::string Printable(std::string_view text);
 
 // Parses a whole decimal number within [low, high].
 std::optional<long> ParseNumber(std::string_view text, long low, long high);

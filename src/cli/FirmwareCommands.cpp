@@ -33,7 +33,22 @@ std::string hex(std::uint32_t value, int digits) {
 }
 
 nlohmann::json imageJson(const FirmwareImage& image) {
-    return {{"tag", image.tag}, {"length", image.length}, {"blocks", image.blockCount}, {"sum", image.computedSum}};
+    return {{"tag", image.tag},
+            {"length", image.length},
+            {"statedLength", image.statedLength},
+            {"blocks", image.blockCount},
+            {"sum", image.computedSum}};
+}
+
+// A long header may state more bytes than the file holds; the package stays valid
+// (packages in the field rely on it), but what is written is only what is there.
+void warnAboutShortImages(const FirmwarePackage& package) {
+    for (const FirmwareImage* image : {&package.first, &package.second}) {
+        if (image->statedLength <= image->length) continue;
+        Fail("warning: image " + (image->tag.empty() ? std::string("(no tag)") : image->tag) + " states " +
+             std::to_string(image->statedLength) + " bytes, the file holds " + std::to_string(image->length) +
+             "; only those are written");
+    }
 }
 
 // Nothing but the checks: no log file is written.
@@ -46,12 +61,15 @@ int check(const std::string& folder, const GlobalOptions& options) {
     NoTime time;
     CLOG log(time); // no path: the check leaves no lines behind
     PackageError error = PackageError::None;
-    const std::optional<FirmwarePackage> loaded = LoadFirmwarePackage(folder, log, &error);
+    std::string detail;
+    const std::optional<FirmwarePackage> loaded = LoadFirmwarePackage(folder, log, &error, &detail);
     const FirmwarePackage package = loaded.value_or(FirmwarePackage{});
     const bool valid = loaded.has_value();
+    const std::string reason = std::string(PackageErrorText(error)) + (detail.empty() ? "" : ": " + detail);
+    if (valid) warnAboutShortImages(package);
     if (options.json) {
         nlohmann::json out{{"valid", valid}};
-        if (!valid) out["reason"] = PackageErrorText(error);
+        if (!valid) out["reason"] = reason;
         if (valid) {
             out["version"] = package.firmwareVersion;
             out["versionText"] = package.firmwareVersionText;
@@ -62,14 +80,14 @@ int check(const std::string& folder, const GlobalOptions& options) {
         }
         std::cout << out.dump(2) << '\n';
     } else if (!valid) {
-        std::cout << "invalid: " << PackageErrorText(error) << '\n';
+        std::cout << "invalid: " << Printable(reason) << '\n';
     } else {
-        std::cout << "valid package " << package.name << "\n"
+        std::cout << "valid package " << Printable(package.name) << "\n"
                   << "version " << package.firmwareVersion << " (" << package.firmwareVersionText << ")\n"
                   << "vendor " << hex(package.vendorId, 4) << ", product " << hex(package.productId, 4) << ", "
                   << (package.headerSize == kShortHeaderSize ? "short" : "long") << " header\n";
         for (const FirmwareImage* image : {&package.first, &package.second}) {
-            std::cout << "image " << (image->tag.empty() ? "(no tag)" : image->tag) << ": " << image->length
+            std::cout << "image " << (image->tag.empty() ? "(no tag)" : Printable(image->tag)) << ": " << image->length
                       << " bytes, " << image->blockCount << " blocks, sum " << hex(image->computedSum, 8) << '\n';
         }
     }
@@ -136,11 +154,18 @@ private:
     bool progressShown_ = false;
 };
 
+bool askYes(const std::string& question) {
+    std::cout << question << " [y/N] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    return answer == "y" || answer == "Y" || answer == "yes";
+}
+
 int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     const auto data = ResolveDataFolder(options);
     if (!data) return kExitFailed;
     int status = kExitFailed;
-    auto session = OpenSession(options, *data, status);
+    auto session = OpenSession(options, data, status);
     if (!session) return status;
     SystemLocalTime time;
 #if defined(TIRA_HAVE_POSIX_LOCK)
@@ -149,46 +174,52 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
 #else
     CLOG log(time);
 #endif
-    if (!SetUpUpdaterLog(log, *data)) std::cerr << "tiractl: the log folder cannot be made; nothing is logged\n";
+    if (std::string reason; !SetUpUpdaterLog(log, *data, &reason)) Fail("nothing is logged: " + reason);
     TerminalView view;
+    // A mouse left in its bootloader by an update cut short is written only when the
+    // user agrees, as any update is.
+    bool recoveryDeclined = false;
+    auto confirmRecovery = [&] {
+        std::cout << "The mouse is in its bootloader: an earlier update did not complete." << std::endl;
+        const bool go = yes || askYes("Write the package's firmware into it?");
+        recoveryDeclined = !go;
+        return go;
+    };
     // tiractl itself never holds the mouse while the flow runs; there is no other
     // configuration program to wait for from a terminal.
-    UpdateFlow flow(UpdateFlowSetup{session->transport(), session->clock(), log, view, folder, [] { return false; }});
+    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, folder, [] { return false; }};
+    setup.confirmRecovery = confirmRecovery;
+    UpdateFlow flow(std::move(setup));
     flow.startUp();
     flow.waitForWorker();
 
     const int state = flow.screenState();
+    bool declined = recoveryDeclined;
     if (state == kStateMouseNewer || state == kStatePackageNewer) {
-        bool go = yes;
-        if (!go) {
-            std::cout << "Update the mouse's firmware? [y/N] " << std::flush;
-            std::string answer;
-            std::getline(std::cin, answer);
-            go = answer == "y" || answer == "Y" || answer == "yes";
-        }
-        if (go) {
+        if (yes || askYes("Update the mouse's firmware?")) {
             flow.onOk();
             flow.waitForWorker();
-            if (view.last() == UpdaterScreen::SuccessfullyUpdate) {
-                std::cout << "the mouse now runs firmware " << view.mouseVersion() << '\n';
-                status = kExitOk;
-            }
         } else {
-            std::cout << "not updated\n";
-            status = kExitOk;
+            declined = true;
         }
+    }
+    // Each step of the update is in the virtual mouse's state file as it happens, so
+    // what the screens say is what the mouse holds.
+    if (view.last() == UpdaterScreen::SuccessfullyUpdate) {
+        std::cout << "the mouse now runs firmware " << view.mouseVersion() << '\n';
+        status = kExitOk;
+    } else if (declined) {
+        std::cout << "not updated\n";
+        status = kExitOk;
     } else if (view.last() == UpdaterScreen::FirmwareUpToDate) {
         status = kExitOk;
-    }
-    if (status != kExitOk) {
+    } else {
         // The screens say little; the flow says where it stopped and why.
         if (const std::optional<UpdateFailure> failure = flow.failure()) Fail(failure->text());
-        std::cerr << "tiractl: the update did not complete; the log is " << log.path().string() << '\n';
+        Fail("the update did not complete; the log is " + log.path().string());
     }
-    if (std::string error; !session->save(error)) {
-        Fail("cannot keep the virtual mouse's state: " + error);
-        return kExitFailed;
-    }
+    if (const std::string problem = log.writeProblem(); !problem.empty())
+        Fail("lines were lost from the log: " + problem);
     return status;
 }
 

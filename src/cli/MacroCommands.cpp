@@ -29,7 +29,7 @@ nlohmann::json macroJson(const CMacro& macro) {
 }
 
 void printMacro(const CMacro& macro) {
-    std::cout << macro.id << "  " << Utf16ToUtf8(macro.name) << "  (" << macro.events.size() << " events)\n";
+    std::cout << macro.id << "  " << Printable(Utf16ToUtf8(macro.name)) << "  (" << macro.events.size() << " events)\n";
     for (const CEventItem& e : macro.events) {
         std::cout << "    " << Utf16ToUtf8(EventDelayText(e.delay)) << "  "
                   << Utf16ToUtf8(EventDisplayText(e.code, e.up)) << '\n';
@@ -42,14 +42,14 @@ int list(const GlobalOptions& options) {
     CMacroLibrary library;
     library.setMacroFolder(MacroFolder(*data));
     const MacroLoadReport report = library.LoadMacroLibrary();
-    for (const std::string& problem : report.problems) std::cerr << "tiractl: " << problem << '\n';
+    for (const std::string& problem : report.problems) Fail(problem);
     if (options.json) {
         nlohmann::json macros = nlohmann::json::array();
         for (const auto& macro : library.macros()) macros.push_back(macroJson(*macro));
         std::cout << macros.dump(2) << '\n';
     } else {
         for (const auto& macro : library.macros()) printMacro(*macro);
-        if (library.macros().empty()) std::cout << "no macros in " << MacroFolder(*data).string() << '\n';
+        if (library.macros().empty()) std::cout << "no macros in " << Printable(MacroFolder(*data).string()) << '\n';
     }
     return report.problems.empty() ? kExitOk : kExitFailed;
 }

@@ -41,14 +41,15 @@ struct OpenMouse {
     int status = kExitOk;
 };
 
-OpenMouse openMouse(const GlobalOptions& options) {
+// `data`: the data folder when the command has one; the virtual mouse's state file
+// needs one only when --device names none.
+OpenMouse openMouse(const GlobalOptions& options, std::optional<std::filesystem::path> data = std::nullopt) {
     OpenMouse result;
-    const auto data = ResolveDataFolder(options);
-    if (!data) {
+    if (!data && !OptionalDataFolder(options, data)) {
         result.status = kExitFailed;
         return result;
     }
-    result.session = OpenSession(options, *data, result.status);
+    result.session = OpenSession(options, data, result.status);
     return result;
 }
 
@@ -63,15 +64,6 @@ bool ensureOpen(session::DeviceSession& session) {
     }
     Fail(message);
     return false;
-}
-
-int finish(session::DeviceSession& session, int status) {
-    std::string error;
-    if (!session.save(error)) {
-        Fail("cannot keep the virtual mouse's state: " + error);
-        return kExitFailed;
-    }
-    return status;
 }
 
 int devices(const GlobalOptions& options) {
@@ -107,13 +99,36 @@ int devices(const GlobalOptions& options) {
                      "  sudo udevadm control --reload && sudo udevadm trigger\n"
                      "then unplug the mouse and plug it in again.\n";
     }
-    return finish(*mouse.session, kExitOk);
+    return kExitOk;
 }
 
 std::optional<long> profileNumber(const std::string& text) {
     const auto number = ParseNumber(text, 1, static_cast<long>(kProfileCount));
     if (!number) Fail("a profile number is 1 to 5, not " + text);
     return number;
+}
+
+// Every profile file is read before anything reaches the mouse: one that cannot be
+// used (unreadable, a folder or a FIFO in its place, damaged) stops Apply, so the
+// mouse never gets defaults in its place. A file that is not there gives its
+// profile the defaults, and says so.
+bool loadProfilesForApply(std::array<Profile, kProfileCount>& profiles) {
+    bool usable = true;
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        Profile& profile = profiles[i];
+        std::error_code ec;
+        if (std::filesystem::symlink_status(profile.filePath, ec).type() == std::filesystem::file_type::not_found) {
+            Fail(profile.filePath.string() + " does not exist; profile " + std::to_string(i + 1) +
+                 " gets the defaults");
+            continue;
+        }
+        if (const ProfileLoadResult loaded = LoadProfile(profile, profile.filePath); !loaded) {
+            Fail(loaded.message);
+            usable = false;
+        }
+    }
+    if (!usable) Fail("nothing was sent to the mouse: a profile file above cannot be used");
+    return usable;
 }
 
 int apply(Args& args, const GlobalOptions& options) {
@@ -132,27 +147,29 @@ int apply(Args& args, const GlobalOptions& options) {
     const auto data = ResolveDataFolder(options);
     if (!data) return kExitFailed;
     auto profiles = MakeStartupProfiles(*data);
-    for (Profile& profile : profiles) {
-        const ProfileLoadResult loaded = LoadProfile(profile, profile.filePath);
-        if (loaded.status == ProfileLoadStatus::Damaged || loaded.status == ProfileLoadStatus::NotAProfile) {
-            std::cerr << "tiractl: " << loaded.message << "; its defaults are used\n";
-        }
-    }
-    OpenMouse mouse = openMouse(options);
+    if (!loadProfilesForApply(profiles)) return kExitFailed;
+    OpenMouse mouse = openMouse(options, data);
     if (!mouse.session) return mouse.status;
     const ApplyDeviceResult result =
         ApplyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
-    for (std::size_t i = 0; i < kProfileCount && result.ok; ++i) {
-        if (!result.writes[i].done()) {
-            std::cerr << "tiractl: profile " << i + 1 << " was not written: " << result.writes[i].reason() << '\n';
-        }
-    }
-    if (!result.ok) {
+    if (!result.opened) {
         Fail(result.message + " (" + result.reason + ")");
-        return finish(*mouse.session, kExitFailed);
+        return kExitFailed;
+    }
+    if (!result.complete()) {
+        // Each profile's outcome, so nobody takes a half-written mouse for an applied one.
+        for (std::size_t i = 0; i < kProfileCount; ++i) {
+            const CommandResult& write = result.writes[i];
+            Fail("profile " + std::to_string(i + 1) +
+                 (write.done() ? std::string(" written") : " not written: " + write.reason()));
+        }
+        if (!result.activation.done()) {
+            Fail("profile " + std::to_string(current) + " not made active: " + result.activation.reason());
+        }
+        return kExitFailed;
     }
     std::cout << "applied; profile " << current << " is active\n";
-    return finish(*mouse.session, kExitOk);
+    return kExitOk;
 }
 
 int activate(Args& args, const GlobalOptions& options) {
@@ -164,41 +181,40 @@ int activate(Args& args, const GlobalOptions& options) {
     if (!number) return kExitUsage;
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
-    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    if (!ensureOpen(*mouse.session)) return kExitFailed;
     if (const CommandResult result = ActivateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1));
         !result.done()) {
-        Fail(std::string(kMouseNotFoundMessage) + " (activating profile " + std::to_string(*number) + ": " +
-             result.reason() + ")");
-        return finish(*mouse.session, kExitFailed);
+        Fail("activating profile " + std::to_string(*number) + ": " + result.reason());
+        return kExitFailed;
     }
-    return finish(*mouse.session, kExitOk);
+    return kExitOk;
 }
 
 int active(const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
-    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    if (!ensureOpen(*mouse.session)) return kExitFailed;
     std::uint8_t index = 0;
     if (const CommandResult result = ReadActiveProfile(mouse.session->link(), index); !result.done()) {
         Fail("cannot read the active profile: " + result.reason());
-        return finish(*mouse.session, kExitFailed);
+        return kExitFailed;
     }
     if (options.json) {
         std::cout << nlohmann::json{{"activeProfile", index + 1}}.dump() << '\n';
     } else {
         std::cout << index + 1 << '\n';
     }
-    return finish(*mouse.session, kExitOk);
+    return kExitOk;
 }
 
 int version(const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
-    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    if (!ensureOpen(*mouse.session)) return kExitFailed;
     FirmwareVersionRecord record;
     if (const CommandResult result = ReadFirmwareVersion(mouse.session->link(), record); !result.done()) {
         Fail("cannot read the firmware version: " + result.reason());
-        return finish(*mouse.session, kExitFailed);
+        return kExitFailed;
     }
     if (options.json) {
         std::cout
@@ -207,7 +223,7 @@ int version(const GlobalOptions& options) {
     } else {
         std::cout << FirmwareVersionText(record.version) << '\n';
     }
-    return finish(*mouse.session, kExitOk);
+    return kExitOk;
 }
 
 int lod(Args& args, const GlobalOptions& options) {
@@ -223,23 +239,23 @@ int lod(Args& args, const GlobalOptions& options) {
     const bool test = args[0] == "test";
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
-    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    if (!ensureOpen(*mouse.session)) return kExitFailed;
     const std::uint8_t sent = ClampLiftOffForDevice(static_cast<int>(*value));
     const CommandResult result =
         test ? TestLiftOffDistance(mouse.session->link(), sent) : SaveLiftOffDistance(mouse.session->link(), sent);
     if (!result.done()) {
         // The first sentence is the configuration program's own message, kept verbatim.
         Fail(std::string(test ? "Test_LOD failed." : "Save_LOD failed.") + " (" + result.reason() + ")");
-        return finish(*mouse.session, kExitFailed);
+        return kExitFailed;
     }
     std::cout << (test ? "trying" : "stored") << " lift-off distance " << int{sent} << '\n';
-    return finish(*mouse.session, kExitOk);
+    return kExitOk;
 }
 
 int surface(const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
-    if (!ensureOpen(*mouse.session)) return finish(*mouse.session, kExitFailed);
+    if (!ensureOpen(*mouse.session)) return kExitFailed;
     MouseLink& link = mouse.session->link();
     // The result of the start is not looked at: the reading afterwards tells.
     StartSurfaceAnalysis(link);
@@ -249,17 +265,18 @@ int surface(const GlobalOptions& options) {
     }
     if (!options.json) std::cerr << "\r" << std::string(40, ' ') << '\r';
     std::uint8_t reading = 0;
-    const CommandResult result = ReadSurfaceQuality(link, reading);
-    const bool read = result.done();
-    if (!read) reading = 0; // a failed read counts as no quality at all
+    // A failed reading is no reading: nothing is shown as if it were one.
+    if (const CommandResult result = ReadSurfaceQuality(link, reading); !result.done()) {
+        Fail("cannot read the surface quality: " + result.reason());
+        return kExitFailed;
+    }
     const int level = SurfaceQualityLevel(reading);
     if (options.json) {
-        std::cout << nlohmann::json{{"reading", reading}, {"level", level}, {"readOk", read}}.dump() << '\n';
+        std::cout << nlohmann::json{{"reading", reading}, {"level", level}}.dump() << '\n';
     } else {
-        std::cout << "surface quality " << int{reading} << ", level " << level << " of 10"
-                  << (read ? "" : " (the reading failed: " + result.reason() + ")") << '\n';
+        std::cout << "surface quality " << int{reading} << ", level " << level << " of 10\n";
     }
-    return finish(*mouse.session, read ? kExitOk : kExitFailed);
+    return kExitOk;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // tiractl profile show | write | image
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 
 #include "cli/Commands.h"
@@ -49,17 +48,17 @@ int write(Args& args) {
         Fail("profile write takes JSON_FILE and OUT.profile");
         return kExitUsage;
     }
-    std::ifstream in(args[0]);
-    if (!in) {
-        Fail("cannot read " + args[0]);
+    std::string error;
+    const auto text = ReadWholeFile(args[0], &error);
+    if (!text) {
+        Fail("cannot read " + error);
         return kExitFailed;
     }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
     if (json.is_discarded()) {
         Fail(args[0] + ": not valid JSON");
         return kExitRefused;
     }
-    std::string error;
     const std::optional<Profile> profile = ProfileFromJson(json, error);
     if (!profile) {
         Fail(args[0] + ": " + error);

@@ -1,8 +1,12 @@
 // tiractl: the suite's command-line tool on the core.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "cli/Commands.h"
 #include "cli/UdevRule.h"
+#include "io/DataFolder.h"
 
 namespace tira::cli {
 
@@ -33,7 +37,9 @@ const char* const kUsage = "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] 
                            "  --data-dir  the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA\n"
                            "  --json      print data as JSON\n"
                            "\n"
-                           "Each command takes --help. Exit status: 0 done, 1 failed, 2 usage, 3 input refused.\n";
+                           "Each command takes --help. Exit status: 0 done, 1 failed (the reason on standard\n"
+                           "error), 2 usage error, 3 input refused. A command that acts on the virtual mouse\n"
+                           "says so on standard error.\n";
 
 } // namespace
 
@@ -44,13 +50,28 @@ std::optional<std::filesystem::path> ResolveDataFolder(const GlobalOptions& opti
     return folder;
 }
 
+bool OptionalDataFolder(const GlobalOptions& options, std::optional<std::filesystem::path>& folder) {
+    if (!options.dataDir) {
+        folder = DataFolder();
+        return true;
+    }
+    folder = ResolveDataFolder(options);
+    return folder.has_value();
+}
+
 std::unique_ptr<session::DeviceSession> OpenSession(const GlobalOptions& options,
-                                                    const std::filesystem::path& dataFolder, int& status) {
+                                                    const std::optional<std::filesystem::path>& dataFolder, int& status,
+                                                    VirtualNotice notice) {
     session::SessionError error;
     auto opened = session::DeviceSession::open(options, dataFolder, error);
     if (!opened) {
         Fail(error.message);
         status = error.kind == session::SessionError::Kind::Usage ? kExitUsage : kExitFailed;
+        return opened;
+    }
+    if (opened->virtualMouse() != nullptr && notice == VirtualNotice::Say) {
+        Fail(std::string(opened->fellBackToVirtual() ? "no TIRA is connected; " : "") +
+             "this acts on the virtual mouse (its state is in " + opened->stateFile().string() + ")");
     }
     return opened;
 }
@@ -103,10 +124,19 @@ int Main(std::vector<std::string> words) {
 } // namespace tira::cli
 
 int main(int argc, char** argv) {
+    int status = tira::cli::kExitFailed;
     try {
-        return tira::cli::Main(std::vector<std::string>(argv + 1, argv + argc));
+        status = tira::cli::Main(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {
         tira::cli::Fail(std::string("unexpected failure: ") + error.what());
-        return tira::cli::kExitFailed;
     }
+    // Output that never reached its file ("> /dev/full") is a failure, not a success.
+    errno = 0;
+    std::cout.flush();
+    const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (lost) {
+        tira::cli::Fail(std::string("cannot write the output: ") + (errno != 0 ? std::strerror(errno) : "write error"));
+        if (status == tira::cli::kExitOk) status = tira::cli::kExitFailed;
+    }
+    return status;
 }

@@ -1,5 +1,7 @@
 #include "device/Apply.h"
 
+#include <algorithm>
+
 namespace tira {
 
 ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
@@ -13,15 +15,21 @@ ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile
         result.message = kMouseNotFoundMessage;
         return result;
     }
+    result.opened = true;
     for (std::size_t i = 0; i < kProfileCount; ++i) result.writes[i] = WriteProfileImage(link, profiles[i]);
     const std::uint8_t index = current < kProfileCount ? profiles[current].index : 0;
-    if (const CommandResult activated = ActivateProfile(link, index); !activated.done()) {
-        result.reason = "activating profile " + std::to_string(index + 1) + ": " + activated.reason();
+    result.activation = ActivateProfile(link, index);
+    if (!result.activation.done()) {
+        result.reason = "activating profile " + std::to_string(index + 1) + ": " + result.activation.reason();
         result.message = kMouseNotFoundMessage;
         return result;
     }
     result.ok = true;
     return result;
+}
+
+bool ApplyDeviceResult::complete() const {
+    return ok && std::all_of(writes.begin(), writes.end(), [](const CommandResult& write) { return write.done(); });
 }
 
 } // namespace tira

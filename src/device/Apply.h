@@ -16,14 +16,21 @@ namespace tira {
 inline constexpr const char* kMouseNotFoundMessage = "TIRA mouse not found";
 
 struct ApplyDeviceResult {
-    bool ok = false;
+    bool ok = false;     // the mouse was reached and the current profile made active
     std::string message; // "TIRA mouse not found" on failure
     // Why it failed: the mouse could not be opened, or activating the profile
     // failed ("activating profile 3: the mouse stayed busy (31)").
     std::string reason;
+    // False when the mouse could not be opened: nothing was sent.
+    bool opened = false;
     // What writing each profile gave; Apply goes on whatever they are, but a
     // caller can tell the user which profile the mouse did not take, and why.
     std::array<CommandResult, kProfileCount> writes{};
+    // What activating the current profile gave.
+    CommandResult activation{DeviceResult::Failed, {HidErrorKind::NotOpen, "no mouse is open"}};
+
+    // Every profile written and the current one active.
+    bool complete() const;
 };
 
 // Opens the mouse if needed, writes the five profiles into it and activates the

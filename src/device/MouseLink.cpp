@@ -23,13 +23,23 @@ HidError MouseLink::sendWithOneRetry(std::span<const std::uint8_t> report) {
     return error;
 }
 
+void MouseLink::noteFailure(const HidError& error) {
+    lastError_ = error;
+    // The handle is dead: the next command opens the mouse again, also when no
+    // removal was seen (the mouse may be back by then, as a new device).
+    if (error.kind == HidErrorKind::DeviceGone) {
+        device_.reset();
+        devicePresent_ = false;
+    }
+}
+
 bool MouseLink::SendFeatureReport(std::span<const std::uint8_t> report) {
     if (!device_) {
         lastError_ = {HidErrorKind::NotOpen, "no mouse is open"};
         return false;
     }
     const HidError error = sendWithOneRetry(report);
-    if (error.failed()) lastError_ = error;
+    if (error.failed()) noteFailure(error);
     return !error.failed();
 }
 
@@ -42,7 +52,7 @@ bool MouseLink::ReceiveReply(std::span<std::uint8_t, kCommandReportSize> buffer)
             return false;
         }
         if (const HidError error = device_->getFeature(working); error.failed()) {
-            lastError_ = error;
+            noteFailure(error);
             return false;
         }
         const std::uint8_t status = working[kStatusByte];

@@ -7,6 +7,8 @@
 //  - the reply is polled until the mouse answers "done": a busy answer costs 20 ms
 //    and a third one fails, other answers are polled again at once, and five polls
 //    without "done" fail (ReceiveReply).
+// A send or read that finds the mouse gone drops the handle and clears the present
+// flag, so the next command opens the mouse again.
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +57,7 @@ public:
 
 private:
     HidError sendWithOneRetry(std::span<const std::uint8_t> report);
+    void noteFailure(const HidError& error);
 
     HidTransport& transport_;
     Clock& clock_;

@@ -1,29 +1,89 @@
 #include "io/FileIo.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <algorithm>
 #include <random>
 #include <system_error>
+
+#include "platform/FileSystem.h"
 
 namespace tira {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryDigits = 8;
+// More links than any sane chain: a loop.
+constexpr int kMaxLinkHops = 40;
 
-std::string errnoText(int code) { return std::strerror(code); }
-
-std::string randomSuffix() {
+std::string randomDigits() {
     std::random_device device;
     std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string suffix;
-    for (int i = 0; i < 8; ++i) suffix += "0123456789abcdef"[digit(device)];
-    return suffix;
+    std::string digits;
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i) digits += "0123456789abcdef"[digit(device)];
+    return digits;
+}
+
+// The target's name, cut at a character boundary so that the temporary name stays
+// within the file-name limit.
+std::string temporaryStem(const std::string& fileName) {
+    const std::size_t room = kMaxFileNameBytes - kTemporaryMark.size() - kTemporaryDigits;
+    if (fileName.size() <= room) return fileName;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) --cut;
+    return fileName.substr(0, cut);
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& stem) {
+    if (name.size() != stem.size() + kTemporaryMark.size() + kTemporaryDigits) return false;
+    if (!name.starts_with(stem) || name.compare(stem.size(), kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    return std::all_of(name.end() - kTemporaryDigits, name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Temporary files of this target that a killed save left behind. One younger than
+// kStaleTemporaryAge may belong to a save in progress in another process, and stays.
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& stem) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!isTemporaryOf(it->path().filename().string(), stem)) continue;
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+        const auto written = it->last_write_time(entryError);
+        if (entryError || now - written < kStaleTemporaryAge) continue;
+        std::filesystem::remove(it->path(), entryError);
+    }
+}
+
+// The file a write to `path` lands in: the end of the chain when links stand there.
+std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& path, std::string& reason) {
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(current, ec);
+        if (!std::filesystem::is_symlink(status)) return current;
+        const std::filesystem::path link = std::filesystem::read_symlink(current, ec);
+        if (ec) {
+            reason = DescribeFailure(current, "cannot read the link: " + ec.message());
+            return std::nullopt;
+        }
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    reason = DescribeFailure(path, "too many links in a row (a loop?)");
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes,
+                                              os::Oversize oversize, std::string* error, bool* missing) {
+    std::vector<std::uint8_t> bytes;
+    const os::FileOutcome outcome = os::ReadRegularFile(path, maxBytes, oversize, bytes);
+    if (missing != nullptr) *missing = outcome.status == os::FileStatus::NotFound;
+    if (!outcome) {
+        if (error != nullptr) *error = DescribeFailure(path, outcome.reason);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -33,64 +93,60 @@ std::string DescribeFailure(const std::filesystem::path& path, const std::string
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error,
-                                                       std::size_t maxBytes) {
-    auto fail = [&](const std::string& reason) -> std::optional<std::vector<std::uint8_t>> {
-        if (error != nullptr) *error = DescribeFailure(path, reason);
-        return std::nullopt;
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail("is a folder, not a file");
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) return fail(errnoText(errno));
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[16384];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        if (bytes.size() + got > maxBytes) return fail("file is larger than " + std::to_string(maxBytes) + " bytes");
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) break;
-    }
-    if (std::ferror(file.get()) != 0) return fail("read error");
-    return bytes;
+                                                       std::size_t maxBytes, bool* missing) {
+    return read(path, maxBytes, os::Oversize::Refuse, error, missing);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                                                       std::string* error) {
+    return read(path, maxBytes, os::Oversize::Cut, error, nullptr);
 }
 
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::string reason;
+    const std::optional<std::filesystem::path> target = writeTarget(path, reason);
+    if (!target) return FileResult::failure(reason);
+
     std::error_code ec;
-    const std::filesystem::path folder = path.parent_path();
+    const std::filesystem::path folder = target->parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
         if (ec) return FileResult::failure(DescribeFailure(folder, "cannot create folder: " + ec.message()));
     }
-    if (std::filesystem::is_directory(path, ec)) {
+    const std::filesystem::file_status existing = std::filesystem::status(*target, ec);
+    if (std::filesystem::is_directory(existing)) {
         return FileResult::failure(DescribeFailure(path, "a folder stands where the file should be"));
     }
+    // The new file keeps the old one's mode; a new one gets the usual mode for the umask.
+    std::optional<std::filesystem::perms> mode;
+    if (std::filesystem::is_regular_file(existing)) mode = existing.permissions();
 
-    std::filesystem::path temp;
-    FilePtr file;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = path;
-        temp += ".tmp-" + randomSuffix();
-        errno = 0;
-        file.reset(std::fopen(temp.c_str(), "wbx")); // x: never reuse a file that exists
-        if (!file && errno != EEXIST) break;
+    const std::string stem = temporaryStem(target->filename().string());
+    removeStaleTemporaries(folder, stem);
+    std::filesystem::path temporary;
+    os::FileOutcome created{os::FileStatus::Exists, {}};
+    for (int attempt = 0; attempt < 16 && created.status == os::FileStatus::Exists; ++attempt) {
+        temporary = folder / (stem + std::string(kTemporaryMark) + randomDigits());
+        created = os::CreateSyncedFile(temporary, bytes, mode);
     }
-    if (!file) return FileResult::failure(DescribeFailure(path, "cannot create temporary file: " + errnoText(errno)));
+    if (!created) return FileResult::failure(DescribeFailure(path, "cannot write a new copy: " + created.reason));
 
-    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    int savedErrno = errno;
-    written = std::fflush(file.get()) == 0 && written;
-    if (!written) savedErrno = errno;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed) {
-        std::filesystem::remove(temp, ec);
-        return FileResult::failure(DescribeFailure(path, "write failed: " + errnoText(written ? errno : savedErrno)));
-    }
-    std::filesystem::rename(temp, path, ec);
+    std::filesystem::rename(temporary, *target, ec);
     if (ec) {
         std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return FileResult::failure(DescribeFailure(path, "cannot replace file: " + ec.message()));
+        std::filesystem::remove(temporary, ignored);
+        return FileResult::failure(DescribeFailure(path, "cannot replace the file: " + ec.message()));
     }
+    if (const os::FileOutcome synced = os::SyncFolder(folder); !synced) {
+        return FileResult::failure(
+            DescribeFailure(path, "written, but its folder could not be synced to the disk: " + synced.reason));
+    }
+    return FileResult::success();
+}
+
+FileResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    const os::FileOutcome outcome = os::AppendToRegularFile(path, bytes);
+    if (!outcome) return FileResult::failure(DescribeFailure(path, outcome.reason));
     return FileResult::success();
 }
 

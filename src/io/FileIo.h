@@ -1,6 +1,21 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file writes for the profile and macro files.
+// Whole-file reads and crash-safe whole-file writes: the profile and macro files, the
+// virtual mouse's state, the updater's config.ini and firmware file and its log all
+// go through these.
+//
+// Reading never waits on a file: it is opened without blocking and refused unless it
+// is a regular file (a FIFO or a device in a file's place would otherwise hold the
+// program up for good). Links are followed.
+//
+// Writing is atomic and durable: the bytes go to a temporary file beside the target
+// ("NAME.tmp-" and eight hexadecimal digits, cut to fit the file-name limit), which is
+// synced to the disk and renamed over the target, and the folder is synced after the
+// rename; so after a crash or a power loss the target is the old file or the whole
+// new one. A link in the target's place is written through to the file it names; the
+// existing file's mode is kept; temporary files of the same target left behind by a
+// killed save are removed once they are older than kStaleTemporaryAge.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,16 +38,27 @@ struct FileResult {
 
 // No file of ours comes near this; anything larger is refused rather than loaded.
 inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
+// The longest file name, in bytes, the usual file systems take.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+// A save takes milliseconds; a temporary file this old belongs to a save that was killed.
+inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
-// Reads the whole file; nullopt (with the reason in `error` when given) if it
-// cannot be opened or read, or is larger than `maxBytes`.
+// Reads the whole file; nullopt (with the reason in `error` when given) if it cannot
+// be opened or read, is not a regular file, or is larger than `maxBytes`. `missing`,
+// when given, tells a file that is not there from one that failed.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
-                                                       std::size_t maxBytes = kMaxFileBytes);
+                                                       std::size_t maxBytes = kMaxFileBytes, bool* missing = nullptr);
+// The file's first `maxBytes` bytes (all of a shorter one), read the same way.
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                                                       std::string* error = nullptr);
 
-// Writes `bytes` to a new temporary file in the target's folder, flushes it and
-// renames it over `path`, so the target is either the old file or the whole new
-// one. Missing folders along the way are created.
+// Replaces the file at `path` with `bytes` as described above. Missing folders along
+// the way are created.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Appends `bytes` to a regular file, creating it; a link or a FIFO in its place is
+// refused, never followed or waited on.
+FileResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // "path: reason" for messages.
 std::string DescribeFailure(const std::filesystem::path& path, const std::string& reason);

@@ -34,47 +34,59 @@ std::unique_ptr<DeviceSession> refuse(SessionError& error, SessionError::Kind ki
 } // namespace
 
 std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options,
-                                                   const std::filesystem::path& dataFolder, SessionError& error) {
+                                                   const std::optional<std::filesystem::path>& dataFolder,
+                                                   SessionError& error) {
     using Kind = SessionError::Kind;
     std::string device = options.device;
     if (device.empty()) {
         const char* fromEnvironment = std::getenv(kDeviceEnvironment);
         device = fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : "auto";
     }
-    std::unique_ptr<DeviceSession> session(new DeviceSession());
-    if (options.clock == "virtual") {
-        session->clock_ = std::make_unique<VirtualClock>();
-    } else if (options.clock == "real") {
-        session->clock_ = std::make_unique<SteadyClock>();
-    } else {
+    if (options.clock != "virtual" && options.clock != "real") {
         return refuse(error, Kind::Usage, "--clock takes real or virtual, not " + options.clock);
     }
+    const bool virtualClock = options.clock == "virtual";
+    // Virtual time would skip every pause a real mouse needs (the bootloader search
+    // would end in a blink): it is for the virtual mouse only.
+    const char* const realMouseClock =
+        "--clock virtual works with the virtual mouse only; a real mouse needs its pauses";
+    if (device == "hid" && virtualClock) return refuse(error, Kind::Usage, realMouseClock);
 
+    std::unique_ptr<DeviceSession> session(new DeviceSession());
     if (device == "auto" || device == "hid") {
         std::unique_ptr<HidTransport> hardware = MakeHardwareTransport();
         if (hardware && (device == "hid" || hasTira(*hardware))) {
+            if (virtualClock) return refuse(error, Kind::Usage, std::string(realMouseClock) + " (a TIRA is connected)");
             session->transport_ = std::move(hardware);
         } else if (device == "hid") {
             return refuse(error, Kind::Failed, "this build has no HID backend");
         } else {
             device = "sim";
+            session->fellBack_ = true;
         }
+    }
+    if (virtualClock) {
+        session->clock_ = std::make_unique<VirtualClock>();
+    } else {
+        session->clock_ = std::make_unique<SteadyClock>();
     }
     if (!session->transport_) {
         if (device != "sim" && !device.starts_with("sim:")) {
             return refuse(error, Kind::Usage, "--device takes auto, hid or sim[:STATE_FILE], not " + device);
         }
-        session->stateFile_ =
-            device.size() > 4 ? std::filesystem::path(device.substr(4)) : dataFolder / kDefaultStateFileName;
-        sim::VirtualTiraState state = FactoryState();
-        std::error_code ec;
-        if (std::filesystem::exists(session->stateFile_, ec)) {
-            std::string reason;
-            auto loaded = sim::LoadVirtualTiraState(session->stateFile_, &reason);
-            if (!loaded) return refuse(error, Kind::Failed, "cannot use the virtual mouse: " + reason);
-            state = *loaded;
+        if (device.size() > 4) {
+            session->stateFile_ = device.substr(4);
+        } else if (dataFolder) {
+            session->stateFile_ = *dataFolder / kDefaultStateFileName;
+        } else {
+            return refuse(error, Kind::Failed,
+                          "no data folder for the virtual mouse's state: set XDG_DATA_HOME or HOME, or pass "
+                          "--data-dir DIR or --device sim:STATE_FILE");
         }
-        auto mouse = std::make_unique<sim::VirtualTira>(*session->clock_, state);
+        auto mouse = std::make_unique<sim::VirtualTira>(*session->clock_);
+        if (std::string reason; !mouse->shareStateThrough(session->stateFile_, FactoryState(), &reason)) {
+            return refuse(error, Kind::Failed, reason);
+        }
         session->virtual_ = mouse.get();
         session->transport_ = std::move(mouse);
         if (options.trace) {
@@ -97,7 +109,7 @@ DeviceSession::~DeviceSession() {
 
 bool DeviceSession::save(std::string& error) {
     if (virtual_ == nullptr) return true;
-    return virtual_->saveState(stateFile_, &error);
+    return virtual_->syncWithSharedState(&error);
 }
 
 } // namespace tira::session

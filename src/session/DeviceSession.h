@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/MouseLink.h"
@@ -34,9 +35,13 @@ struct SessionError {
 class DeviceSession {
 public:
     // Picks the device: `--device`, else $TIRA_DEVICE, else auto (a real TIRA
-    // when one is present, the virtual one otherwise).
-    static std::unique_ptr<DeviceSession> open(const SessionOptions& options, const std::filesystem::path& dataFolder,
-                                               SessionError& error);
+    // when one is present, the virtual one otherwise). The virtual mouse's state file
+    // is STATE_FILE, else "virtual-tira.state" in `dataFolder` (needed only then). The
+    // virtual mouse is shared with every other process that uses the same file
+    // (sim::VirtualTira::shareStateThrough). `--clock virtual` with a real mouse is
+    // refused as a usage error: it would skip the pauses the mouse needs.
+    static std::unique_ptr<DeviceSession>
+    open(const SessionOptions& options, const std::optional<std::filesystem::path>& dataFolder, SessionError& error);
     ~DeviceSession();
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
@@ -46,8 +51,12 @@ public:
     MouseLink& link() { return *link_; }
     // The virtual mouse, or null for a real one.
     sim::VirtualTira* virtualMouse() { return virtual_; }
+    // True when --device auto found no TIRA and took the virtual one.
+    bool fellBackToVirtual() const { return fellBack_; }
     const std::filesystem::path& stateFile() const { return stateFile_; }
-    // Writes the virtual mouse's state back to its file; true for a real mouse.
+    // The virtual mouse's state file holds every change as it is made; this writes
+    // back what was changed directly through its faults() or restartTimes() and takes
+    // in what other processes did. True for a real mouse.
     bool save(std::string& error);
 
 private:
@@ -57,6 +66,7 @@ private:
     std::unique_ptr<HidTransport> transport_;
     std::unique_ptr<MouseLink> link_;
     sim::VirtualTira* virtual_ = nullptr;
+    bool fellBack_ = false;
     std::filesystem::path stateFile_;
     std::ofstream trace_;
 };

@@ -48,7 +48,15 @@ bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options
 }
 
 std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error) {
-    if (options.dataDir) return *options.dataDir;
+    if (options.dataDir) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(*options.dataDir, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            error = "--data-dir " + options.dataDir->string() + " is not a folder";
+            return std::nullopt;
+        }
+        return *options.dataDir;
+    }
     if (auto folder = DataFolder()) return folder;
     error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
     return std::nullopt;

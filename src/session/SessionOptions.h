@@ -34,7 +34,7 @@ bool TakeFlag(std::vector<std::string>& words, std::string_view flag);
 bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error);
 
 // The data folder: --data-dir, else the user's; nullopt, with the reason in
-// `error`, when neither is known.
+// `error`, when neither is known or --data-dir names something that is not a folder.
 std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error);
 
 } // namespace tira::session

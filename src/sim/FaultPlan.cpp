@@ -1,5 +1,7 @@
 #include "sim/FaultPlan.h"
 
+#include <algorithm>
+
 namespace tira::sim {
 
 void FaultPlan::queueReplyStatuses(std::vector<std::uint8_t> statuses) {
@@ -7,46 +9,52 @@ void FaultPlan::queueReplyStatuses(std::vector<std::uint8_t> statuses) {
 }
 
 void FaultPlan::failSetFeature(int nth, HidErrorKind kind) {
-    faults_.push_back({static_cast<int>(setCount_) + nth, kind, true, false});
+    reportFaults_.push_back({Counted::Sets, nth, kind, false});
 }
 
 void FaultPlan::failGetFeature(int nth, HidErrorKind kind) {
-    faults_.push_back({static_cast<int>(getCount_) + nth, kind, false, false});
+    reportFaults_.push_back({Counted::Gets, nth, kind, false});
 }
 
 void FaultPlan::unplugBeforeReport(int nth) {
-    faults_.push_back({static_cast<int>(reportCount_) + nth, HidErrorKind::DeviceGone, false, true});
+    reportFaults_.push_back({Counted::All, nth, HidErrorKind::DeviceGone, true});
 }
 
 void FaultPlan::clear() {
-    faults_.clear();
+    reportFaults_.clear();
     queuedStatuses_.clear();
     wrongSums_.clear();
     corruptWrites_.clear();
 }
 
-bool FaultPlan::countReport(bool isSet) {
-    ++reportCount_;
-    ++(isSet ? setCount_ : getCount_);
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (it->unplug && it->at == static_cast<int>(reportCount_)) {
-            faults_.erase(it);
-            return true;
-        }
-    }
-    return false;
+bool FaultPlan::empty() const {
+    auto none = [](const std::map<std::uint8_t, int>& counts) {
+        return std::all_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second <= 0; });
+    };
+    return reportFaults_.empty() && queuedStatuses_.empty() && none(wrongSums_) && none(corruptWrites_);
 }
 
-std::optional<HidErrorKind> FaultPlan::takeError(bool isSet) {
-    const int count = static_cast<int>(isSet ? setCount_ : getCount_);
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (!it->unplug && it->isSet == isSet && it->at == count) {
-            const HidErrorKind kind = it->kind;
-            faults_.erase(it);
-            return kind;
+FaultPlan::Hit FaultPlan::countReport(bool isSet) {
+    Hit hit;
+    const Counted own = isSet ? Counted::Sets : Counted::Gets;
+    for (auto it = reportFaults_.begin(); it != reportFaults_.end();) {
+        if (it->counted != Counted::All && it->counted != own) {
+            ++it;
+            continue;
         }
+        if (--it->remaining > 0) {
+            ++it;
+            continue;
+        }
+        // Its report: used up here. Of two errors on one report the first placed counts.
+        if (it->unplug) {
+            hit.unplug = true;
+        } else if (!hit.error) {
+            hit.error = it->error;
+        }
+        it = reportFaults_.erase(it);
     }
-    return std::nullopt;
+    return hit;
 }
 
 std::optional<std::uint8_t> FaultPlan::takeQueuedStatus() {
@@ -59,7 +67,7 @@ std::optional<std::uint8_t> FaultPlan::takeQueuedStatus() {
 bool FaultPlan::take(std::map<std::uint8_t, int>& counts, std::uint8_t blockNumber) {
     const auto found = counts.find(blockNumber);
     if (found == counts.end() || found->second <= 0) return false;
-    --found->second;
+    if (--found->second == 0) counts.erase(found);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The faults a test or demo asks of the virtual TIRA, and the report counts they
-// are placed by. Counts are of reports from the moment a fault is asked for,
-// starting at 1. The mouse consults the plan as reports come in; its bootloader
-// consults the block faults.
+// The faults a test, a demo or `tiractl sim fault` asks of the virtual TIRA, placed by
+// report counts from the moment a fault is asked for, starting at 1. The mouse counts
+// each report against the plan; its bootloader consults the block faults. The plan is
+// part of the mouse's state (VirtualTiraState.h), so a fault asked for in one process
+// hits the reports of whichever process comes next.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,19 @@ namespace tira::sim {
 
 class FaultPlan {
 public:
+    // Which reports a fault counts.
+    enum class Counted : std::uint8_t { Sets, Gets, All };
+    // A fault on a report: the `remaining`-th report it counts from now on (1: the
+    // next) fails with `error`, or finds the mouse unplugged just before it.
+    struct ReportFault {
+        Counted counted = Counted::All;
+        int remaining = 1;
+        HidErrorKind error = HidErrorKind::None;
+        bool unplug = false;
+
+        friend bool operator==(const ReportFault&, const ReportFault&) = default;
+    };
+
     // Statuses answered before the real reply, one per poll.
     void queueReplyStatuses(std::vector<std::uint8_t> statuses);
     void failSetFeature(int nth, HidErrorKind kind);
@@ -25,41 +39,41 @@ public:
     // The bootloader's next `times` read-backs of a block report a wrong sum.
     void wrongReadBackSums(std::uint8_t blockNumber, int times) { wrongSums_[blockNumber] += times; }
     // The next write of a block stores one byte changed, yet is answered "done".
-    void corruptNextWrite(std::uint8_t blockNumber) { corruptWrites_[blockNumber] += 1; }
+    void corruptNextWrite(std::uint8_t blockNumber, int times = 1) { corruptWrites_[blockNumber] += times; }
     // Drops every fault not yet used.
     void clear();
     // The mouse left the bus: replies queued for it are gone.
     void dropQueuedStatuses() { queuedStatuses_.clear(); }
 
-    // A report arrives: it is counted, and true says the plan unplugs the mouse
-    // before it.
-    bool countReport(bool isSet);
-    // The error injected into the report just counted, if any (used up).
-    std::optional<HidErrorKind> takeError(bool isSet);
+    // What a report meets.
+    struct Hit {
+        bool unplug = false;               // the mouse is unplugged before it
+        std::optional<HidErrorKind> error; // it fails with this
+    };
+    // A report arrives: it is counted against every fault that counts it.
+    Hit countReport(bool isSet);
     // The next queued status, if any (one per poll).
     std::optional<std::uint8_t> takeQueuedStatus();
     bool takeWrongReadBackSum(std::uint8_t blockNumber) { return take(wrongSums_, blockNumber); }
     bool takeCorruptWrite(std::uint8_t blockNumber) { return take(corruptWrites_, blockNumber); }
 
-    std::size_t setCount() const { return setCount_; }
-    std::size_t getCount() const { return getCount_; }
+    // What is still to come, by kind: for a status display and the state file.
+    bool empty() const;
+    const std::vector<ReportFault>& reportFaults() const { return reportFaults_; }
+    const std::deque<std::uint8_t>& queuedStatuses() const { return queuedStatuses_; }
+    const std::map<std::uint8_t, int>& pendingWrongSums() const { return wrongSums_; }
+    const std::map<std::uint8_t, int>& pendingCorruptWrites() const { return corruptWrites_; }
+    void addReportFault(const ReportFault& fault) { reportFaults_.push_back(fault); }
+
+    friend bool operator==(const FaultPlan&, const FaultPlan&) = default;
 
 private:
     static bool take(std::map<std::uint8_t, int>& counts, std::uint8_t blockNumber);
 
-    struct Fault {
-        int at;
-        HidErrorKind kind;
-        bool isSet;
-        bool unplug;
-    };
-    std::vector<Fault> faults_;
+    std::vector<ReportFault> reportFaults_;
     std::deque<std::uint8_t> queuedStatuses_;
     std::map<std::uint8_t, int> wrongSums_;
     std::map<std::uint8_t, int> corruptWrites_;
-    std::size_t reportCount_ = 0;
-    std::size_t setCount_ = 0;
-    std::size_t getCount_ = 0;
 };
 
 } // namespace tira::sim

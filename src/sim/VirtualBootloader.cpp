@@ -98,7 +98,7 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
             return;
         }
         std::uint16_t sum = storedBlockSum(flash, index);
-        if (mouse_.faults_.takeWrongReadBackSum(number)) sum = static_cast<std::uint16_t>(sum + 1);
+        if (mouse_.state_.faults.takeWrongReadBackSum(number)) sum = static_cast<std::uint16_t>(sum + 1);
         Reply& out = reply(set.dataReportId, kDataReportSize, kHcOk, times.readBlockMs);
         Put16(out.bytes, kReadBackSumOffset, sum);
         return;
@@ -106,7 +106,7 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
     case kComplete: {
         const std::uint8_t status = completeImage();
         reply(set.commandReportId, kCommandReportSize, status, times.completeMs);
-        if (status == kHcOk) mouse_.scheduleRestart(VirtualMode::Normal, mouse_.restartTimes_.normalArrivalMs);
+        if (status == kHcOk) mouse_.scheduleRestart(VirtualMode::Normal, mouse_.state_.restartTimes.normalArrivalMs);
         return;
     }
     default: reply(set.commandReportId, kCommandReportSize, kHcErrorUnknown, 0); return;
@@ -137,7 +137,7 @@ std::uint8_t VirtualBootloader::storeBlock(std::span<const std::uint8_t> report)
     if (BlockSum16(block) != Get16(report, kBlockSumOffset)) return kHcInvalidData;
     const auto at = static_cast<std::ptrdiff_t>(index * kBlockSize);
     std::copy(block.begin(), block.end(), flash.bytes.begin() + at);
-    if (mouse_.faults_.takeCorruptWrite(number)) {
+    if (mouse_.state_.faults.takeCorruptWrite(number)) {
         flash.bytes[static_cast<std::size_t>(at)] ^= 0x5A; // lost on the way into flash
     }
     flash.written[index] = 1;
@@ -167,7 +167,7 @@ HidError VirtualBootloader::get(std::span<std::uint8_t> report) {
         return {HidErrorKind::InvalidParameter, "not a report this bootloader gives"};
     std::fill(report.begin(), report.end(), 0);
     report[0] = id;
-    if (const auto queued = mouse_.faults_.takeQueuedStatus()) {
+    if (const auto queued = mouse_.state_.faults.takeQueuedStatus()) {
         report[kStatusByte] = *queued;
         return HidError::ok();
     }

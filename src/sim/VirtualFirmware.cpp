@@ -80,7 +80,7 @@ void VirtualFirmware::runCommand(const CommandReport& command) {
             return answer(kReplyRejected, 0);
         }
         answer(kReplyDone, times.enterBootloaderMs);
-        mouse_.scheduleRestart(VirtualMode::Bootloader, mouse_.restartTimes_.bootloaderArrivalMs);
+        mouse_.scheduleRestart(VirtualMode::Bootloader, mouse_.state_.restartTimes.bootloaderArrivalMs);
         return;
     case kActiveProfile:
         answer(kReplyDone, times.activeProfileMs);
@@ -149,7 +149,7 @@ HidError VirtualFirmware::get(std::span<std::uint8_t> report) {
         return {HidErrorKind::InvalidParameter, "only the 64-byte command report can be read"};
     }
     CommandReport out = reply_;
-    if (const auto queued = mouse_.faults_.takeQueuedStatus()) {
+    if (const auto queued = mouse_.state_.faults.takeQueuedStatus()) {
         out = BuildCommandReply(*queued);
     } else if (mouse_.clock_.nowMs() < replyReadyAt_) {
         out = BuildCommandReply(kReplyBusy);

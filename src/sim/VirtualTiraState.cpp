@@ -9,7 +9,88 @@
 namespace tira::sim {
 
 namespace {
+
 constexpr const char* kStateHeader = "tira-virtual-mouse 1";
+
+const char* countedName(FaultPlan::Counted counted) {
+    switch (counted) {
+    case FaultPlan::Counted::Sets: return "set";
+    case FaultPlan::Counted::Gets: return "get";
+    case FaultPlan::Counted::All: break;
+    }
+    return "any";
+}
+
+std::string millisecondsText(std::uint32_t ms) {
+    return ms == RestartTimes::kNeverMs ? std::string("never") : std::to_string(ms);
+}
+
+// A whole decimal number up to `maximum`, into `field`.
+template <class Field>
+bool parseNumber(const std::string& value, unsigned long maximum, Field& field) {
+    if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+    const unsigned long parsed = std::stoul(value);
+    if (parsed > maximum) return false;
+    field = static_cast<Field>(parsed);
+    return true;
+}
+
+bool parseMilliseconds(const std::string& value, std::uint32_t& field) {
+    if (value == "never") {
+        field = RestartTimes::kNeverMs;
+        return true;
+    }
+    return parseNumber(value, RestartTimes::kNeverMs - 1, field);
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+// "set|get|any NTH ERROR" or "any NTH unplug".
+bool parseReportFault(const std::string& value, FaultPlan& faults) {
+    const std::vector<std::string> parts = words(value);
+    if (parts.size() != 3) return false;
+    FaultPlan::ReportFault fault;
+    if (parts[0] == "set") {
+        fault.counted = FaultPlan::Counted::Sets;
+    } else if (parts[0] == "get") {
+        fault.counted = FaultPlan::Counted::Gets;
+    } else if (parts[0] != "any") {
+        return false;
+    }
+    if (!parseNumber(parts[1], 1000000, fault.remaining) || fault.remaining < 1) return false;
+    if (parts[2] == "unplug") {
+        fault.unplug = true;
+        fault.error = HidErrorKind::DeviceGone;
+    } else {
+        int number = 0;
+        if (!parseNumber(parts[2], 1000000, number)) return false;
+        fault.error = HidErrorKindFromWindows(number);
+    }
+    faults.addReportFault(fault);
+    return true;
+}
+
+// "BLOCK TIMES" into a block fault.
+bool parseBlockFault(const std::string& value, FaultPlan& faults, bool readBack) {
+    const std::vector<std::string> parts = words(value);
+    std::uint8_t block = 0;
+    int times = 0;
+    if (parts.size() != 2 || !parseNumber(parts[0], 0xFF, block) || !parseNumber(parts[1], 1000000, times)) {
+        return false;
+    }
+    if (readBack) {
+        faults.wrongReadBackSums(block, times);
+    } else {
+        faults.corruptNextWrite(block, times);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
@@ -32,7 +113,28 @@ std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
         << "bootloaderRequest " << ToHex(state.bootloaderRequest) << '\n'
         << "flashStarted " << (state.flash.started ? 1 : 0) << '\n'
         << "flashCount " << int{state.flash.announcedCount} << '\n'
-        << "flashSum " << state.flash.announcedSum << '\n';
+        << "flashSum " << state.flash.announcedSum << '\n'
+        << "restartLeaveMs " << millisecondsText(state.restartTimes.leaveMs) << '\n'
+        << "bootloaderArrivalMs " << millisecondsText(state.restartTimes.bootloaderArrivalMs) << '\n'
+        << "normalArrivalMs " << millisecondsText(state.restartTimes.normalArrivalMs) << '\n';
+    const FaultPlan& faults = state.faults;
+    if (!faults.queuedStatuses().empty()) {
+        const std::vector<std::uint8_t> statuses(faults.queuedStatuses().begin(), faults.queuedStatuses().end());
+        out << "faultReplies " << ToHex(statuses) << '\n';
+    }
+    for (const FaultPlan::ReportFault& fault : faults.reportFaults()) {
+        out << "fault " << countedName(fault.counted) << ' ' << fault.remaining << ' ';
+        if (fault.unplug) {
+            out << "unplug\n";
+        } else {
+            out << WindowsErrorNumber(fault.error) << '\n';
+        }
+    }
+    for (const auto& [block, times] : faults.pendingWrongSums())
+        out << "faultWrongSum " << int{block} << ' ' << times << '\n';
+    for (const auto& [block, times] : faults.pendingCorruptWrites()) {
+        out << "faultCorruptWrite " << int{block} << ' ' << times << '\n';
+    }
     // Always last: the field that checks its size against the count above.
     out << "flash " << ToHex(state.flash.bytes) << ToHex(state.flash.written) << '\n';
     return out.str();
@@ -48,12 +150,7 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
     if (!std::getline(in, line) || line != kStateHeader) return fail("not a virtual mouse state");
     VirtualTiraState state;
     auto number = [](const std::string& value, unsigned long maximum, auto& field) {
-        if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        const unsigned long parsed = std::stoul(value);
-        if (parsed > maximum) return false;
-        field = static_cast<std::remove_reference_t<decltype(field)>>(parsed);
-        return true;
+        return parseNumber(value, maximum, field);
     };
     while (std::getline(in, line)) {
         const std::size_t space = line.find(' ');
@@ -99,6 +196,20 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
             ok = number(value, updater::kMaxBlocks, state.flash.announcedCount);
         } else if (key == "flashSum") {
             ok = number(value, 0xFFFFFFFFul, state.flash.announcedSum);
+        } else if (key == "restartLeaveMs") {
+            ok = parseMilliseconds(value, state.restartTimes.leaveMs) && value != "never";
+        } else if (key == "bootloaderArrivalMs") {
+            ok = parseMilliseconds(value, state.restartTimes.bootloaderArrivalMs);
+        } else if (key == "normalArrivalMs") {
+            ok = parseMilliseconds(value, state.restartTimes.normalArrivalMs);
+        } else if (key == "faultReplies") {
+            std::vector<std::uint8_t> statuses(value.size() / 2);
+            ok = value.size() % 2 == 0 && FromHex(value, statuses);
+            if (ok) state.faults.queueReplyStatuses(std::move(statuses));
+        } else if (key == "fault") {
+            ok = parseReportFault(value, state.faults);
+        } else if (key == "faultWrongSum" || key == "faultCorruptWrite") {
+            ok = parseBlockFault(value, state.faults, key == "faultWrongSum");
         } else if (key == "flash") {
             const std::size_t count = state.flash.announcedCount;
             state.flash.bytes.assign(count * updater::kBlockSize, 0);
@@ -115,6 +226,34 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
         return fail("the flash does not match its block count");
     }
     return state;
+}
+
+VirtualTiraState MergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
+                                       const VirtualTiraState& remote) {
+    // Every field has its line here; a new field needs one too.
+    VirtualTiraState merged = local;
+    auto join = [&](auto VirtualTiraState::*field) {
+        if (local.*field == base.*field) merged.*field = remote.*field;
+    };
+    join(&VirtualTiraState::plugged);
+    join(&VirtualTiraState::plugCount);
+    join(&VirtualTiraState::firmwareVersion);
+    join(&VirtualTiraState::activeProfile);
+    join(&VirtualTiraState::storedLiftOff);
+    join(&VirtualTiraState::testedLiftOff);
+    join(&VirtualTiraState::surfaceQuality);
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        if (local.images[i] == base.images[i]) merged.images[i] = remote.images[i];
+    }
+    join(&VirtualTiraState::controllerTag);
+    join(&VirtualTiraState::mode);
+    join(&VirtualTiraState::firmwareIntact);
+    join(&VirtualTiraState::bootloaderTagReadable);
+    join(&VirtualTiraState::bootloaderRequest);
+    join(&VirtualTiraState::flash);
+    join(&VirtualTiraState::faults);
+    join(&VirtualTiraState::restartTimes);
+    return merged;
 }
 
 bool SaveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state, std::string* error) {

@@ -2,7 +2,9 @@
 // What the virtual TIRA remembers, and the text file it keeps it in so that
 // several processes (the programs, tiractl, tests) share one mouse:
 //   "tira-virtual-mouse 1", then one "key value" line per field; byte fields in
-//   hexadecimal; the flash last, because its size is checked against its count.
+//   hexadecimal; the faults still to come one line each ("fault set 3 23": the third
+//   set report from now fails with error 23); the flash last, because its size is
+//   checked against its count. Fields that are missing keep their defaults.
 
 #include <array>
 #include <cstdint>
@@ -12,12 +14,24 @@
 #include <vector>
 
 #include "profiles/ProfileImage.h"
+#include "sim/FaultPlan.h"
 #include "updater/BootloaderProtocol.h"
 #include "updater/UpdaterSettings.h"
 
 namespace tira::sim {
 
 enum class VirtualMode : std::uint8_t { Normal, Bootloader };
+
+// How long the mouse takes to leave the bus and come back when it restarts. A
+// restart whose arrival time is kNeverMs never ends (a mouse that does not re-enumerate).
+struct RestartTimes {
+    static constexpr std::uint32_t kNeverMs = UINT32_MAX;
+    std::uint32_t leaveMs = 100;              // after the request, before the device disappears
+    std::uint32_t bootloaderArrivalMs = 2000; // gone until the bootloader enumerates
+    std::uint32_t normalArrivalMs = 3000;     // after a completed image, until the firmware enumerates
+
+    friend bool operator==(const RestartTimes&, const RestartTimes&) = default;
+};
 
 // The bootloader's side of an update: what start announced and what was written.
 struct VirtualFlash {
@@ -53,8 +67,18 @@ struct VirtualTiraState {
     updater::BootloaderRequest bootloaderRequest = updater::DefaultBootloaderRequest();
     VirtualFlash flash;
 
+    // Faults asked for and not used yet, and how fast the mouse comes back from a
+    // restart: kept with the mouse so that any process can ask for them.
+    FaultPlan faults;
+    RestartTimes restartTimes;
+
     friend bool operator==(const VirtualTiraState&, const VirtualTiraState&) = default;
 };
+
+// `local` with every field that `local` left as it was in `base` taken from `remote`:
+// what another process changed since `base` joins what this one changed.
+VirtualTiraState MergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
+                                       const VirtualTiraState& remote);
 
 // The state as the file's text, and back; nullopt with the reason when the text
 // is not one.

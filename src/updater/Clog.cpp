@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "io/DataFolder.h"
+#include "io/FileIo.h"
 
 namespace tira::updater {
 
@@ -78,25 +78,42 @@ void CLOG::append(std::string_view tag, std::string_view text) {
     const std::string line = FormatLogLine(now, keptStamp_ - stamp, tag, text);
     keptStamp_ = stamp;
     if (!path_.empty()) {
-        std::ofstream out(path_, std::ios::binary | std::ios::app);
-        if (out) out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        const FileResult written =
+            AppendToFile(path_, {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
+        if (!written && writeProblem_.empty()) writeProblem_ = written.message;
     }
     if (locked) fileLock_->unlock();
 }
 
-bool PrepareLogFolders(const std::filesystem::path& logPath) {
+std::string CLOG::writeProblem() const {
+    std::lock_guard guard(mutex_);
+    return writeProblem_;
+}
+
+bool PrepareLogFolders(const std::filesystem::path& logPath, std::string* reason) {
+    auto fail = [&](const std::filesystem::path& where, const std::string& why) {
+        if (reason != nullptr) *reason = DescribeFailure(where, why);
+        return false;
+    };
     std::error_code error;
-    if (std::filesystem::exists(logPath, error)) return true;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(logPath, error);
+    if (std::filesystem::is_regular_file(status)) return true;
+    if (std::filesystem::is_symlink(status))
+        return fail(logPath, "a link stands in the log's place; it is not followed");
+    if (std::filesystem::is_directory(status)) return fail(logPath, "a folder stands in the log's place");
+    if (std::filesystem::exists(status)) return fail(logPath, "not a regular file (a FIFO, a device or a socket)");
     const std::filesystem::path folder = logPath.parent_path();
     if (folder.empty()) return true;
     std::filesystem::create_directories(folder, error);
-    return !error && std::filesystem::is_directory(folder, error);
+    if (error) return fail(folder, "cannot create the folder: " + error.message());
+    if (!std::filesystem::is_directory(folder, error)) return fail(folder, "not a folder");
+    return true;
 }
 
-bool SetUpUpdaterLog(CLOG& log, const std::filesystem::path& dataFolder) {
+bool SetUpUpdaterLog(CLOG& log, const std::filesystem::path& dataFolder, std::string* reason) {
     const std::filesystem::path path = UpdaterLogPath(dataFolder);
     log.setPath(path);
-    return PrepareLogFolders(path);
+    return PrepareLogFolders(path, reason);
 }
 
 } // namespace tira::updater

@@ -61,10 +61,15 @@ public:
     std::filesystem::path path() const;
 
     // A line without a tag. Always reports success: a log that cannot be written
-    // must never stop an update.
+    // must never stop an update (writeProblem() says why lines were lost).
     bool write(std::string_view text);
     // A line with "[tag]" before the text.
     bool writeTagged(std::string_view tag, std::string_view text);
+
+    // Why the first line that could not be written was lost ("PATH: reason"); empty
+    // while every line went in. The file is never reached through a link in its
+    // place, and a FIFO or a folder there is refused, so these count as lost lines.
+    std::string writeProblem() const;
 
 private:
     void append(std::string_view tag, std::string_view text);
@@ -74,14 +79,17 @@ private:
     mutable std::mutex mutex_;
     std::filesystem::path path_;
     std::int32_t keptStamp_ = 0;
+    std::string writeProblem_;
 };
 
-// Creates the folders of `logPath` when no file exists there yet; the file itself
-// comes with the first line. False when a folder could not be created.
-bool PrepareLogFolders(const std::filesystem::path& logPath);
+// Creates the folders of `logPath` when nothing is there yet; the file itself comes
+// with the first line. False, with the reason in `reason` when given, when a folder
+// could not be created or something other than a regular file stands at `logPath`.
+bool PrepareLogFolders(const std::filesystem::path& logPath, std::string* reason = nullptr);
 
 // The window's set-up: the log goes to <data folder>/Log/PEMLALog.log, its folders
-// made first. False when they could not be (lines are then lost, the update is not).
-bool SetUpUpdaterLog(CLOG& log, const std::filesystem::path& dataFolder);
+// made first. False (and why) when the log cannot be written there: lines are then
+// lost, the update is not.
+bool SetUpUpdaterLog(CLOG& log, const std::filesystem::path& dataFolder, std::string* reason = nullptr);
 
 } // namespace tira::updater

@@ -1,7 +1,6 @@
 #include "updater/FirmwarePackage.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "io/FileIo.h"
 #include "updater/ConfigIni.h"
@@ -61,8 +60,7 @@ const char* PackageErrorLogLine(PackageError error) {
 const char* PackageErrorText(PackageError error) {
     switch (error) {
     case PackageError::None: return "valid";
-    case PackageError::ConfigIncorrect:
-        return "config.ini is missing, lacks Firmware/Name or Firmware/Version, or names an unusable file";
+    case PackageError::ConfigIncorrect: return "config.ini cannot be used";
     case PackageError::CannotOpen: return "the firmware file cannot be opened";
     case PackageError::ReadFailed: return "the firmware file cannot be read to its end";
     case PackageError::ShorterThanHeader: return "the firmware file is shorter than its header";
@@ -95,17 +93,33 @@ std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path
     return path;
 }
 
-bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package) {
-    const auto file = ReadWholeFile(programFolder / kConfigFile, nullptr, kMaxConfigBytes);
+bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package,
+                       std::string* detail) {
+    std::string readError;
+    const auto file = ReadWholeFile(programFolder / kConfigFile, &readError, kMaxConfigBytes);
     const std::span<const std::uint8_t> bytes =
         file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
     package.versionText = ReadIniString(bytes, kConfigSection, "Version");
     package.name = ReadIniString(bytes, kConfigSection, "Name");
     log.writeTagged(kNameTag, package.name);
-    const bool passed = NamePassesVersionCheck(package.name, package.versionText) &&
-                        PackageFilePath(programFolder, package.name).has_value();
-    if (!passed) log.write(PackageErrorLogLine(PackageError::ConfigIncorrect));
-    return passed;
+    // What is wrong, for a person; the log keeps its one line for all of these.
+    std::string problem;
+    if (!file) {
+        problem = readError;
+    } else if (package.versionText.empty()) {
+        problem = "config.ini has no Version in its [Firmware] section";
+    } else if (package.name.empty()) {
+        problem = "config.ini has no Name in its [Firmware] section";
+    } else if (!NamePassesVersionCheck(package.name, package.versionText)) {
+        problem = "config.ini: the Name \"" + package.name + "\" does not hold the Version \"" + package.versionText +
+                  "\" after its first character";
+    } else if (!PackageFilePath(programFolder, package.name)) {
+        problem = "config.ini: the Name \"" + package.name + "\" leads out of the package's folder";
+    }
+    if (problem.empty()) return true;
+    log.write(PackageErrorLogLine(PackageError::ConfigIncorrect));
+    if (detail != nullptr) *detail = problem;
+    return false;
 }
 
 PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package) {
@@ -123,6 +137,7 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
     parsed.first.storedSum = header.firstSum;
     if (header.headerSize == kShortHeaderSize) {
         parsed.storedLength = header.firstLength;
+        parsed.first.statedLength = header.firstLength;
         parsed.first.tag = kShortHeaderFirstTag;
         parsed.second.tag = kShortHeaderSecondTag;
         if (!takeImage(rest, parsed.first)) return PackageError::TooManyBlocks;
@@ -137,6 +152,8 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
         parsed.first.tag = header.firstTag;
         parsed.second.tag = header.secondTag;
         parsed.second.storedSum = header.secondSum;
+        parsed.first.statedLength = header.firstLength;
+        parsed.second.statedLength = header.secondLength;
         // The stated lengths are what is asked for; what the file holds is what counts.
         const std::size_t firstLength = std::min<std::size_t>(header.firstLength, rest.size());
         const std::size_t secondLength = std::min<std::size_t>(header.secondLength, rest.size() - firstLength);
@@ -154,32 +171,28 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
     return PackageError::None;
 }
 
-PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package) {
+PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package,
+                              std::string* detail) {
     PackageError error = PackageError::None;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path)) {
-        error = PackageError::CannotOpen;
+    std::string reason;
+    // Bytes past what any valid package holds are never looked at.
+    if (const auto bytes = ReadFileStart(path, kMaxFileBytesRead, &reason)) {
+        error = ParseFirmwareFile(*bytes, package);
     } else {
-        std::vector<std::uint8_t> bytes(kMaxFileBytesRead);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (in.bad()) {
-            error = PackageError::ReadFailed;
-        } else {
-            bytes.resize(static_cast<std::size_t>(in.gcount()));
-            error = ParseFirmwareFile(bytes, package);
-        }
+        error = PackageError::CannotOpen;
+        if (detail != nullptr) *detail = reason;
     }
     if (const char* line = PackageErrorLogLine(error)) log.write(line);
     return error;
 }
 
 std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log,
-                                                   PackageError* error) {
+                                                   PackageError* error, std::string* detail) {
     FirmwarePackage package;
     PackageError result = PackageError::ConfigIncorrect;
-    if (ReadPackageConfig(programFolder, log, package)) {
+    if (ReadPackageConfig(programFolder, log, package, detail)) {
         const auto path = PackageFilePath(programFolder, package.name);
-        result = path ? ReadFirmwareFile(*path, log, package) : PackageError::ConfigIncorrect;
+        result = path ? ReadFirmwareFile(*path, log, package, detail) : PackageError::ConfigIncorrect;
     }
     if (error != nullptr) *error = result;
     if (result != PackageError::None) return std::nullopt;

@@ -26,6 +26,7 @@ inline constexpr const char* kShortHeaderSecondTag = "L100";
 struct FirmwareImage {
     std::string tag;          // up to four characters
     std::uint32_t length = 0; // bytes actually present in the file
+    std::uint32_t statedLength = 0; // what the header says; a long header may say more than is there
     std::uint32_t blockCount = 0;
     std::uint32_t storedSum = 0;     // from the header
     std::uint32_t computedSum = 0;   // of the bytes held
@@ -70,20 +71,25 @@ std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path
 
 // Reads config.ini in the program folder into package.name and versionText. Logs
 // the file name as a tagged line whatever happens, then "the firmware file is
-// incorrect" when the keys are missing or the name fails its checks.
-bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package);
+// incorrect" when the file cannot be read, a key is missing or the name fails its
+// checks; `detail`, when given, then says which ("config.ini has no Version in its
+// [Firmware] section").
+bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package,
+                       std::string* detail = nullptr);
 
 // Parses a firmware file's bytes into the header fields and images of `package`
 // (config fields untouched). On failure `package` is left as it was.
 PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package);
 
-// Reads and parses the firmware file; logs the failure's line.
-PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package);
+// Reads and parses the firmware file; logs the failure's line. `detail`, when given,
+// says why a file could not be opened.
+PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package,
+                              std::string* detail = nullptr);
 
 // config.ini and the firmware file together; nullopt when either fails, with the
-// reason in `error` when given.
+// reason in `error` and what exactly was wrong, where more is known, in `detail`.
 std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log,
-                                                   PackageError* error = nullptr);
+                                                   PackageError* error = nullptr, std::string* detail = nullptr);
 
 // The image for a controller tag: the second when the tag equals the second
 // image's tag, else (also when no tag could be read) the first.

@@ -52,9 +52,12 @@ void UpdateFlow::startUp() {
         return;
     }
     PackageError packageError = PackageError::None;
-    package_ = LoadFirmwarePackage(setup_.programFolder, setup_.log, &packageError);
+    std::string packageDetail;
+    package_ = LoadFirmwarePackage(setup_.programFolder, setup_.log, &packageError, &packageDetail);
     if (!package_) {
-        noteFailure(UpdateFailure::at(UpdateStep::Package, PackageErrorText(packageError)));
+        std::string text = PackageErrorText(packageError);
+        if (!packageDetail.empty()) text += ": " + packageDetail;
+        noteFailure(UpdateFailure::at(UpdateStep::Package, std::move(text)));
         show(UpdaterScreen::FirmwareIncorrect);
         return;
     }
@@ -131,6 +134,7 @@ void UpdateFlow::checkBootloaderMode() {
     // A tag that is neither unreadable nor the second image's takes the first
     // image, as it would in normal mode.
     if (!chooseImage(readTag(kCommandSet50.commandReportId, kBootloaderTagTries))) return;
+    if (setup_.confirmRecovery && !setup_.confirmRecovery()) return;
     setup_.clock.sleepMs(kSecondPhaseStartMs);
     show(UpdaterScreen::FirmwareUpdate);
     startWorker(false);

@@ -61,6 +61,10 @@ struct UpdateFlowSetup {
     // result screen) and the mouse is no longer being written: a window holds shutdown
     // and termination off until then.
     std::function<void()> updateEnded{};
+    // Seam: asked before a mouse found in its bootloader (an update cut short) gets
+    // the image again. The updater's window writes at once (null); tiractl asks first,
+    // like any update. False leaves the mouse as it is.
+    std::function<bool()> confirmRecovery{};
 };
 
 enum class FlowAction { None, CloseWindow };

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # tira in a real window on an X server of its own (Xvfb), as a user meets it: the
 # window comes up on the virtual mouse, a real X click on Apply writes the five
-# profiles into the mouse and activates the current one, and `tira --quit` ends it.
+# profiles into the mouse and activates the current one, the mouse unplugged and
+# plugged in again by another program (tiractl) reaches the running window, and
+# `tira --quit` ends it.
 set -euo pipefail
 tira=$1
+tiractl=$2
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "Xvfb or xdotool is not installed"; exit 77
 fi
@@ -49,6 +52,24 @@ halves=$(grep -c '"dir":"set","id":97,' "$work/trace.jsonl" || true)
 [ "$halves" = 10 ] || fail "the mouse got $halves image halves, not 10"
 grep -q '"dir":"set","id":96,"hex":"600400000000' "$work/trace.jsonl" || fail "no activation of profile 1"
 for k in 1 2 3 4 5; do [ -f "$work/data/Profiles/Default$k.profile" ] || fail "Default$k.profile not saved"; done
+
+# Cancel (678, 563, 54 x 24) puts the window away into the tray; it then sends no
+# reports of its own. Unplugged and plugged in again from another process, the mouse
+# is read anew (its firmware version, command 0x02) all the same.
+xdotool mousemove --window "$window" 705 575 click 1
+# (The Apply's notice box, which the desktop here gets for the pointer settings it
+# cannot take, is titled TIRA too.)
+shown() { xdotool search --onlyvisible --name '^TIRA$' | grep -qx "$window"; }
+for _ in $(seq 50); do shown || break; sleep 0.1; done
+if shown; then fail "Cancel did not put the window away"; fi
+reads() { grep -c '"dir":"set","id":96,"hex":"6002' "$work/trace.jsonl" || true; }
+before=$(reads)
+sim=("$tiractl" --device "sim:$work/mouse.state" --clock virtual)
+"${sim[@]}" sim unplug 2>/dev/null || fail "tiractl sim unplug"
+"${sim[@]}" sim set-version 1.30 2>/dev/null || fail "tiractl sim set-version"
+"${sim[@]}" sim plug 2>/dev/null || fail "tiractl sim plug"
+for _ in $(seq 100); do [ "$(reads)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(reads)" -gt "$before" ] || fail "the running window did not see the mouse plugged in again"
 
 "$tira" "${args[@]}" --quit || fail "--quit was not answered"
 for _ in $(seq 100); do kill -0 "$tira_pid" 2>/dev/null || break; sleep 0.1; done

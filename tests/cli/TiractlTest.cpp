@@ -1,22 +1,28 @@
 // tiractl run as a process against the virtual mouse, with virtual time.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
+#include "io/TextCodec.h"
 #include "macros/MacroFiles.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
+#include "updater/FirmwareFile.h"
+#include "wire/TiraWire.h"
 
 namespace tira {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct ProcessResult {
     int status = -1;
@@ -38,9 +44,20 @@ std::string readFile(const std::filesystem::path& path) {
 class Tiractl : public ::testing::Test {
 protected:
     // Every run uses this test's data folder and its own virtual mouse.
-    ProcessResult run(const std::vector<std::string>& args) {
-        std::string command = quote(TIRACTL) + " --data-dir " + quote(temp.path().string()) + " --device " +
-                              quote("sim:" + (temp.path() / "mouse.state").string()) + " --clock virtual";
+    ProcessResult run(const std::vector<std::string>& args, const std::string& shell = "",
+                      const std::string& output = "") {
+        std::vector<std::string> all{"--data-dir", temp.path().string(),
+                                     "--device",   "sim:" + (temp.path() / "mouse.state").string(),
+                                     "--clock",    "virtual"};
+        all.insert(all.end(), args.begin(), args.end());
+        return runBare(all, shell, output);
+    }
+
+    // tiractl with exactly `args`; `shell` comes first (environment, limits), and a run
+    // that would hang is cut off after a while rather than holding the test up for good.
+    ProcessResult runBare(const std::vector<std::string>& args, const std::string& shell = "",
+                          const std::string& output = "") {
+        std::string command = shell + " timeout 30 " + quote(TIRACTL);
         // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a text
         // literal put in front of a temporary string in optimised builds.
         for (const std::string& arg : args) {
@@ -50,6 +67,7 @@ protected:
         const auto errFile = temp.path() / "stderr.txt";
         command += " </dev/null 2>";
         command += quote(errFile.string());
+        command += output;
         ProcessResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return result;
@@ -68,7 +86,9 @@ protected:
         return path;
     }
 
+public:
     test::TempDir temp;
+    ProcessResult runStatus() { return run({"--json", "sim", "status"}); }
 };
 
 const char* const kProfileJson = R"({
@@ -172,6 +192,22 @@ TEST_F(Tiractl, ApplyThenTheMouseHoldsTheProfiles) {
     EXPECT_EQ(run({"active"}).out, "5\n");
     ASSERT_EQ(run({"activate", "2"}).status, 0);
     EXPECT_EQ(run({"active"}).out, "2\n");
+}
+
+// $TIRA_DEVICE=sim:FILE names the mouse for the sim commands as for every other.
+TEST_F(Tiractl, SimCommandsTakeTheMouseFromTheEnvironment) {
+    const std::string file = (temp.path() / "elsewhere.state").string();
+    const std::string environment = "TIRA_DEVICE=" + quote("sim:" + file);
+    const std::vector<std::string> bare{"--data-dir", temp.path().string(), "--clock", "virtual"};
+    auto with = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), bare.begin(), bare.end());
+        return runBare(args, environment);
+    };
+    ASSERT_EQ(with({"sim", "press-profile", "4"}).status, 0);
+    ASSERT_EQ(with({"sim", "fault", "set-error", "1", "5"}).status, 0);
+    EXPECT_EQ(with({"active"}).status, 1); // the fault is met by the next report, in that file's mouse
+    EXPECT_EQ(with({"active"}).out, "4\n");
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "virtual-tira.state"));
 }
 
 TEST_F(Tiractl, TraceAndDeviceList) {
@@ -301,6 +337,328 @@ TEST_F(Tiractl, DeviceAndStateFileFailuresExitWithOne) {
     EXPECT_EQ(trace.status, 1);
     EXPECT_THAT(trace.err, HasSubstr("cannot write the trace file"));
 }
+
+nlohmann::json simStatus(Tiractl& test);
+
+// Every profile file is read before the mouse is touched: one that cannot be used
+// stops Apply with its name and reason, and the mouse keeps what it had.
+TEST_F(Tiractl, ApplySendsNothingWhenAProfileFileCannotBeUsed) {
+    auto profiles = MakeStartupProfiles(temp.path());
+    for (std::size_t i = 0; i < kProfileCount; ++i) {
+        profiles[i].name = u"Mine" + std::u16string(1, static_cast<char16_t>(u'1' + i));
+        ASSERT_TRUE(SaveProfile(profiles[i], profiles[i].filePath));
+    }
+    ASSERT_EQ(run({"apply"}).status, 0);
+    const auto file = profiles[3].filePath;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"a folder in its place", [&] { std::filesystem::create_directory(file); }},
+        {"a FIFO in its place", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"damaged", [&] { std::ofstream(file, std::ios::binary) << std::string("\x12\x06\x33\x01\x10", 5); }},
+        {"not a profile", [&] { std::ofstream(file, std::ios::binary) << "hello"; }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(file);
+        spoil();
+        const ProcessResult applied = run({"--trace", (temp.path() / "trace.jsonl").string(), "apply"});
+        EXPECT_EQ(applied.status, 1);
+        EXPECT_THAT(applied.out, Not(HasSubstr("applied")));
+        EXPECT_THAT(applied.err, HasSubstr("Default4.profile: "));
+        EXPECT_THAT(applied.err, HasSubstr("nothing was sent to the mouse"));
+        EXPECT_FALSE(std::filesystem::exists(temp.path() / "trace.jsonl")); // not one report
+        EXPECT_EQ(simStatus(*this).at("profiles")[3].at("name"), "Mine4");
+    }
+    // A file that is not there gets the defaults, and says so.
+    std::filesystem::remove_all(file);
+    const ProcessResult applied = run({"apply"});
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_THAT(applied.err, HasSubstr("Default4.profile does not exist; profile 4 gets the defaults"));
+    EXPECT_EQ(simStatus(*this).at("profiles")[3].at("name"), "Profile4");
+}
+
+// "applied" means every profile is in the mouse and the current one is active; a
+// profile not written or a refused activation exits 1 with each profile's outcome.
+TEST_F(Tiractl, ApplyTellsEachProfileThatWasNotWritten) {
+    ASSERT_EQ(run({"sim", "fault", "set-error", "3", "5"}).status, 0); // profile 2's first half
+    ProcessResult applied = run({"apply"});
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_THAT(applied.out, Not(HasSubstr("applied")));
+    EXPECT_THAT(applied.err, HasSubstr("profile 1 written"));
+    EXPECT_THAT(applied.err, HasSubstr("profile 2 not written: injected fault (5)"));
+    EXPECT_THAT(applied.err, Not(HasSubstr("mouse not found")));
+
+    ASSERT_EQ(run({"sim", "fault", "reply", "2", "2", "2", "2", "2"}).status, 0);
+    ASSERT_EQ(run({"sim", "fault", "set-error", "10", "5"}).status, 0); // the activation, after nine halves
+    applied = run({"apply", "--current", "2"});
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_THAT(applied.err, HasSubstr("profile 1 not written: the mouse did not confirm the command (31)"));
+    EXPECT_THAT(applied.err, HasSubstr("profile 2 not made active: injected fault (5)"));
+    EXPECT_THAT(applied.err, Not(HasSubstr("mouse not found")));
+
+    Profile tooLong;
+    tooLong.buttons[0] = {0, 14, 20, 0};
+    tooLong.macros[0] = CProfileMacro(u"long", 20);
+    tooLong.macros[0].events.assign(200, CMacroEvent{1, 65, 0, 1});
+    ASSERT_TRUE(SaveProfile(tooLong, DefaultProfilePath(temp.path(), 5)));
+    applied = run({"apply"});
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_THAT(applied.err, HasSubstr("profile 5 not written: its macros are too long for the mouse"));
+}
+
+// A mouse left in its bootloader by an update cut short is recovered only when the
+// user agrees, and a recovery that works is a success.
+TEST_F(Tiractl, RecoveryFromTheBootloaderAsksAndSucceeds) {
+    ASSERT_EQ(run({"sim", "fault", "unplug", "25"}).status, 0); // power lost among the block writes
+    const ProcessResult cut = run({"firmware", "update", samplePackage("long").string(), "--yes"});
+    EXPECT_EQ(cut.status, 1);
+    ASSERT_EQ(run({"sim", "plug"}).status, 0);
+    EXPECT_EQ(simStatus(*this).at("mode"), "bootloader");
+
+    const ProcessResult declined = run({"firmware", "update", samplePackage("long").string()});
+    EXPECT_EQ(declined.status, 0) << declined.err;
+    EXPECT_THAT(declined.out, HasSubstr("The mouse is in its bootloader"));
+    EXPECT_THAT(declined.out, HasSubstr("not updated"));
+    EXPECT_THAT(declined.out, Not(HasSubstr("10 Firmware update")));
+    EXPECT_EQ(simStatus(*this).at("mode"), "bootloader");
+
+    const ProcessResult recovered = run({"firmware", "update", samplePackage("long").string(), "--yes"});
+    EXPECT_EQ(recovered.status, 0) << recovered.err;
+    EXPECT_THAT(recovered.out, HasSubstr("09 Successfully update"));
+    EXPECT_THAT(recovered.out, HasSubstr("the mouse now runs firmware 3.12"));
+    EXPECT_THAT(recovered.err, Not(HasSubstr("did not complete")));
+    EXPECT_EQ(run({"version"}).out, "3.12\n");
+}
+
+// The virtual mouse's state is kept before anything is reported: a state that cannot
+// be written is a failure, and no success is printed first. (No file can grow in these
+// runs, whoever runs them; both outputs come through the pipe.)
+TEST_F(Tiractl, AStateThatCannotBeKeptIsAFailureOnly) {
+    Profile changed;
+    changed.name = u"Changed";
+    ASSERT_TRUE(SaveProfile(changed, DefaultProfilePath(temp.path(), 1)));
+    ASSERT_EQ(run({"version"}).status, 0); // the state file exists
+    const std::string noWrites = "trap '' XFSZ; ulimit -f 0;";
+    const std::string bothOutputs = " 2>&1";
+    const ProcessResult applied = run({"apply"}, noWrites, bothOutputs);
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_THAT(applied.out, Not(HasSubstr("applied")));
+    EXPECT_THAT(applied.out, HasSubstr("not written: cannot keep the virtual mouse's state"));
+    const ProcessResult updated =
+        run({"firmware", "update", samplePackage("long").string(), "--yes"}, noWrites, bothOutputs);
+    EXPECT_EQ(updated.status, 1);
+    EXPECT_THAT(updated.out, Not(HasSubstr("now runs")));
+    EXPECT_THAT(updated.out, HasSubstr("cannot keep the virtual mouse's state"));
+    const ProcessResult unplugged = run({"sim", "unplug"}, noWrites, bothOutputs);
+    EXPECT_EQ(unplugged.status, 1);
+    EXPECT_THAT(unplugged.out, HasSubstr("cannot keep the virtual mouse's state"));
+    // Reading changes nothing, so there is nothing to keep.
+    const ProcessResult version = run({"version"}, noWrites, bothOutputs);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.out, HasSubstr("1.24\n"));
+
+    const nlohmann::json state = simStatus(*this);
+    EXPECT_TRUE(state.at("plugged").get<bool>());
+    EXPECT_EQ(state.at("firmwareVersion"), "1.24");
+    EXPECT_EQ(state.at("profiles")[0].at("name"), "Profile1");
+}
+
+// Exit 2 is for usage errors only; every other failure is 1 with its reason, and a
+// failed reading prints no reading.
+TEST_F(Tiractl, FailuresExitWithOneAndTheirReason) {
+    ASSERT_EQ(run({"sim", "fault", "get-error", "2", "5"}).status, 0); // the quality read's reply
+    const ProcessResult surface = run({"surface"});
+    EXPECT_EQ(surface.status, 1);
+    EXPECT_EQ(surface.out, "");
+    EXPECT_THAT(surface.err, HasSubstr("cannot read the surface quality: injected fault (5)"));
+
+    const ProcessResult full = runBare(
+        {"--data-dir", temp.path().string(), "--device", "sim:" + (temp.path() / "mouse.state").string(), "version"},
+        "", " >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_THAT(full.err, HasSubstr("cannot write the output"));
+
+    // Virtual time would skip every pause a real mouse needs: refused as a usage error.
+    const ProcessResult realMouse = runBare({"--device", "hid", "--clock", "virtual", "version"});
+    EXPECT_EQ(realMouse.status, 2);
+    EXPECT_THAT(realMouse.err, HasSubstr("--clock virtual works with the virtual mouse only"));
+}
+
+// Whatever acted on the virtual mouse says so once, on standard error.
+TEST_F(Tiractl, TheVirtualMouseSaysSo) {
+    const ProcessResult found =
+        runBare({"--data-dir", temp.path().string(), "--clock", "virtual", "--json", "devices"}, "env -u TIRA_DEVICE");
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(nlohmann::json::parse(found.out).size(), 2u); // standard output stays JSON
+    EXPECT_THAT(found.err, HasSubstr("no TIRA is connected; this acts on the virtual mouse (its state is in " +
+                                     (temp.path() / "virtual-tira.state").string()));
+    const ProcessResult named = run({"version"});
+    EXPECT_THAT(named.err, HasSubstr("this acts on the virtual mouse"));
+    EXPECT_EQ(run({"sim", "status"}).err, ""); // the sim commands drive nothing else
+}
+
+// Names from files reach the terminal with their control characters escaped.
+TEST_F(Tiractl, ControlCharactersFromFilesAreShownEscaped) {
+    Profile profile;
+    profile.name = u"\x1b]0;owned\x07";
+    ASSERT_TRUE(SaveProfile(profile, DefaultProfilePath(temp.path(), 1)));
+    ASSERT_EQ(run({"apply"}).status, 0);
+    const ProcessResult status = run({"sim", "status"});
+    EXPECT_THAT(status.out, HasSubstr("profile 1: \"\\x1b]0;owned\\x07\""));
+
+    CMacroLibrary library;
+    library.setMacroFolder(temp.path() / "Macros");
+    library.SelectMacro(u"\x1b[2Jwipe\u0085", 16);
+    library.currentMacro()->AddEvent(1, 65, 0, 15, kInsertAppend);
+    ASSERT_TRUE(library.SaveMacroLibrary());
+    // And an index entry with no file behind it.
+    std::vector<std::u16string> entries{u"C:\\Macros\\\x1b[31mred.macro"};
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path() / "Macros")) {
+        if (entry.path().extension() == ".macro") entries.push_back(Utf8ToUtf16(entry.path().string()));
+    }
+    ASSERT_EQ(entries.size(), 2u);
+    const DataStream index = SerializeMacroIndex(entries);
+    std::ofstream(temp.path() / "Macros" / "macroList.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(index.bytes().data()), static_cast<std::streamsize>(index.bytes().size()));
+    const ProcessResult listed = run({"macro", "list"});
+    EXPECT_THAT(listed.out, HasSubstr("16  \\x1b[2Jwipe\\xc2\\x85  (1 events)"));
+    EXPECT_THAT(listed.err, HasSubstr("\\x1b[31mred.macro"));
+    for (const std::string& text : {status.out, listed.out, listed.err}) {
+        EXPECT_EQ(text.find('\x1b'), std::string::npos);
+        EXPECT_EQ(text.find('\x07'), std::string::npos);
+    }
+}
+
+// A FIFO where a file should be is refused at once, never waited on.
+TEST_F(Tiractl, AFifoForAFileIsRefusedNotWaitedOn) {
+    std::filesystem::create_directories(temp.path() / "Macros");
+    ASSERT_EQ(::mkfifo((temp.path() / "Macros" / "macroList.dat").c_str(), 0600), 0);
+    const ProcessResult listed = run({"macro", "list"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_THAT(listed.err, HasSubstr("macroList.dat: not a regular file"));
+
+    ASSERT_EQ(::mkfifo((temp.path() / "fifo.state").c_str(), 0600), 0);
+    const ProcessResult state = runBare({"--device", "sim:" + (temp.path() / "fifo.state").string(), "version"});
+    EXPECT_EQ(state.status, 1);
+    EXPECT_THAT(state.err, HasSubstr("fifo.state: not a regular file"));
+
+    const auto package = temp.path() / "package";
+    std::filesystem::create_directories(package);
+    ASSERT_EQ(::mkfifo((package / "config.ini").c_str(), 0600), 0);
+    const ProcessResult checked = run({"firmware", "check", package.string()});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_THAT(checked.out, HasSubstr("config.ini: not a regular file"));
+
+    ASSERT_EQ(::mkfifo((temp.path() / "fifo.json").c_str(), 0600), 0);
+    const ProcessResult json = run({"profile", "write", (temp.path() / "fifo.json").string(), "x.profile"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_THAT(json.err, HasSubstr("not a regular file"));
+}
+
+// Faults asked for from outside, for scripts and the programs' end-to-end tests.
+TEST_F(Tiractl, SimFaultsAreInjectedFromOutsideAndShown) {
+    struct Case {
+        std::vector<std::string> fault;
+        nlohmann::json shown;
+        std::vector<std::string> command;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {{"reply", "4", "4", "4"},
+         {{"kind", "reply"}, {"statuses", {4, 4, 4}}},
+         {"active"},
+         "the mouse stayed busy (31)"},
+        {{"set-error", "1", "1167"}, {{"kind", "set-error"}, {"report", 1}, {"error", 1167}}, {"version"}, "(1167)"},
+        {{"get-error", "1", "87"}, {{"kind", "get-error"}, {"report", 1}, {"error", 87}}, {"version"}, "(87)"},
+        {{"unplug", "2"}, {{"kind", "unplug"}, {"report", 2}}, {"version"}, "the mouse was unplugged (1167)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault[0]);
+        std::vector<std::string> args{"sim", "fault"};
+        args.insert(args.end(), c.fault.begin(), c.fault.end());
+        ASSERT_EQ(run(args).status, 0);
+        EXPECT_EQ(simStatus(*this).at("faults"), nlohmann::json::array({c.shown}));
+        const ProcessResult hit = run(c.command);
+        EXPECT_EQ(hit.status, 1);
+        EXPECT_THAT(hit.err, HasSubstr(c.said));
+        EXPECT_EQ(simStatus(*this).at("faults"), nlohmann::json::array()); // used up
+        ASSERT_EQ(run({"sim", "plug"}).status, 0);
+    }
+
+    // Block faults and a mouse that never comes back, kept until used or cleared.
+    ASSERT_EQ(run({"sim", "fault", "bad-readback", "21", "2"}).status, 0);
+    ASSERT_EQ(run({"sim", "fault", "reenumerate", "never", "bootloader"}).status, 0);
+    const nlohmann::json status = simStatus(*this);
+    EXPECT_EQ(status.at("faults")[0], (nlohmann::json{{"kind", "bad-readback"}, {"block", 21}, {"times", 2}}));
+    EXPECT_EQ(status.at("restart").at("bootloaderArrivalMs"), nullptr);
+    EXPECT_THAT(run({"sim", "status"}).out, HasSubstr("fault: a wrong read-back sum for block 21"));
+    const ProcessResult update = run({"firmware", "update", samplePackage("long").string(), "--yes"});
+    EXPECT_EQ(update.status, 1);
+    EXPECT_THAT(update.err, HasSubstr("it did not enumerate after the restart request"));
+    ASSERT_EQ(run({"sim", "fault", "clear"}).status, 0);
+    EXPECT_EQ(simStatus(*this).at("faults"), nlohmann::json::array());
+    EXPECT_EQ(simStatus(*this).at("restart").at("bootloaderArrivalMs"), 2000);
+
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"sim", "fault", "set-error", "1", "99"},
+                                                  {"sim", "fault", "unplug", "0"},
+                                                  {"sim", "fault", "bad-readback", "19"},
+                                                  {"sim", "fault", "reenumerate", "soon"},
+                                                  {"sim", "fault"}}) {
+        EXPECT_EQ(run(wrong).status, 2) << ::testing::PrintToString(wrong);
+    }
+}
+
+// A long header may state more than its file holds: valid, but said.
+TEST_F(Tiractl, FirmwareCheckWarnsOfImagesShorterThanStated) {
+    updater::FirmwareFileHeader header;
+    const std::vector<std::uint8_t> first(3000, 5);
+    header.firstLength = 5000;
+    header.firstSum = 3000 * 5;
+    header.firstTag = "F103";
+    header.secondTag = "L100";
+    header.vendorId = kTiraVendorId;
+    header.productId = kTiraProductId;
+    header.firmwareVersion = 127;
+    const auto package = temp.path() / "package";
+    std::filesystem::create_directories(package);
+    const std::vector<std::uint8_t> fub = updater::WriteFirmwareFile(header, first);
+    std::ofstream(package / "TIRA_FW_1.27.fub", std::ios::binary)
+        .write(reinterpret_cast<const char*>(fub.data()), static_cast<std::streamsize>(fub.size()));
+    std::ofstream(package / "config.ini") << "[Firmware]\nVersion=1.27\nName=TIRA_FW_1.27.fub\n";
+    const ProcessResult checked = run({"firmware", "check", package.string()});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_THAT(checked.err, HasSubstr("warning: image F103 states 5000 bytes, the file holds 3000"));
+
+    std::ofstream(package / "config.ini") << "[Firmware]\nName=TIRA_FW_1.27.fub\n";
+    EXPECT_THAT(run({"firmware", "check", package.string()}).out,
+                HasSubstr("config.ini has no Version in its [Firmware] section"));
+}
+
+// Messages that point the right way.
+TEST_F(Tiractl, MessagesNameWhatIsWrong) {
+    std::ofstream(temp.path() / "file") << "x";
+    const ProcessResult notAFolder = runBare({"--data-dir", (temp.path() / "file").string(), "macro", "list"});
+    EXPECT_EQ(notAFolder.status, 1);
+    EXPECT_THAT(notAFolder.err, HasSubstr("is not a folder"));
+
+    // A state file named on the command line needs no data folder.
+    const ProcessResult noHome =
+        runBare({"--device", "sim:" + (temp.path() / "mouse.state").string(), "--clock", "virtual", "version"},
+                "env -u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(noHome.status, 0) << noHome.err;
+    EXPECT_EQ(noHome.out, "1.24\n");
+
+    const ProcessResult folderJson = run({"profile", "write", temp.path().string(), "x.profile"});
+    EXPECT_EQ(folderJson.status, 1);
+    EXPECT_THAT(folderJson.err, HasSubstr("is a folder"));
+    EXPECT_THAT(folderJson.err, Not(HasSubstr("unexpected")));
+
+    ASSERT_EQ(run({"sim", "fault", "reply", "2", "2", "2", "2", "2"}).status, 0);
+    const ProcessResult lod = run({"lod", "save", "12"});
+    EXPECT_EQ(lod.status, 1);
+    EXPECT_THAT(lod.err, HasSubstr("Save_LOD failed. (the mouse did not confirm the command (31))"));
+}
+
+nlohmann::json simStatus(Tiractl& test) { return nlohmann::json::parse(test.runStatus().out); }
 
 TEST_F(Tiractl, UsageErrors) {
     const std::vector<std::vector<std::string>> cases{{},

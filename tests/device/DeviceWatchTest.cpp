@@ -133,8 +133,9 @@ TEST(DeviceWatch, PollFollowsTheMouse) {
     EXPECT_FALSE(program.watch.pollActiveProfile(true, true, program.profiles).changed);   // Apply running
     EXPECT_EQ(program.mouse.setFeatureCount(), sent);
 
-    program.mouse.faults().failGetFeature(1, HidErrorKind::DeviceGone);
-    EXPECT_FALSE(program.watch.pollActiveProfile(true, false, program.profiles).changed); // failed read
+    // A failed read (a gone mouse drops the handle instead: MouseLinkTest).
+    program.mouse.faults().failGetFeature(1, HidErrorKind::AccessDenied);
+    EXPECT_FALSE(program.watch.pollActiveProfile(true, false, program.profiles).changed);
     EXPECT_EQ(program.watch.lastSeenActiveProfile(), 0);
 
     poll = program.watch.pollActiveProfile(true, false, program.profiles);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "device/Apply.h"
 #include "device/DeviceCommands.h"
 #include "device/MouseLink.h"
 #include "sim/VirtualTira.h"
@@ -108,6 +109,35 @@ TEST(MouseLink, AHandleOfAnUnpluggedMouseFailsUntilReopened) {
     EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
     ASSERT_TRUE(link.OpenMouseDevice());
     EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Done);
+}
+
+// A send or a read that finds the mouse gone drops the handle and the present flag,
+// though no removal was seen: the next Apply, after the mouse is back, opens it anew.
+TEST(MouseLink, AGoneMouseIsOpenedAgainByTheNextApply) {
+    VirtualClock clock;
+    sim::VirtualTira mouse(clock);
+    MouseLink link(mouse, clock);
+    ASSERT_TRUE(link.OpenMouseDevice());
+    const std::array<Profile, kProfileCount> profiles = MakeStartupProfiles("/data");
+    for (const bool onSend : {true, false}) {
+        SCOPED_TRACE(onSend ? "send" : "read");
+        mouse.unplug();
+        mouse.plug();
+        std::uint8_t index = 0;
+        if (!onSend) {
+            // The mouse goes between the command and its reply.
+            ASSERT_TRUE(link.OpenMouseDevice());
+            mouse.faults().unplugBeforeReport(2);
+        }
+        EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+        EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
+        EXPECT_FALSE(link.isOpen());
+        EXPECT_FALSE(link.devicePresent());
+        if (!onSend) mouse.plug();
+        const ApplyDeviceResult applied = ApplyProfilesToMouse(link, profiles, 2);
+        EXPECT_TRUE(applied.complete()) << applied.reason;
+        EXPECT_EQ(mouse.state().activeProfile, 2);
+    }
 }
 
 // The strict fake: every report the link sends or asks for is scripted, and any

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "TempDir.h"
@@ -7,6 +10,16 @@
 
 namespace tira {
 namespace {
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(FileIo, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     test::TempDir temp;
@@ -30,68 +43,95 @@ TEST(FileIo, ReadIsBoundedAndFailuresNameThePath) {
     EXPECT_FALSE(ReadWholeFile(path, &error, 39999));
     EXPECT_NE(error.find("big.bin"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(path, nullptr, 40000)->size(), 40000u);
+    EXPECT_EQ(ReadFileStart(path, 100)->size(), 100u);
 
     EXPECT_FALSE(ReadWholeFile(temp.path(), &error));
     EXPECT_NE(error.find("folder"), std::string::npos);
-    EXPECT_FALSE(ReadWholeFile(temp.path() / "missing", &error));
+    bool missing = false;
+    EXPECT_FALSE(ReadWholeFile(temp.path() / "missing", &error, kMaxFileBytes, &missing));
     EXPECT_NE(error.find("missing"), std::string::npos);
+    EXPECT_TRUE(missing);
 }
 
-} // namespace
-} // namespace tira
-
-#include <cstdlib>
-
-#include "io/DataFolder.h"
-#include "profiles/Profile.h"
-
-namespace tira {
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
+// A FIFO or a device where a file should be is refused at once, never waited on.
+TEST(FileIo, OnlyRegularFilesAreReadOrAppendedTo) {
+    test::TempDir temp;
+    const auto fifo = temp.path() / "fifo.profile";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(path.string());
+        std::string error;
+        bool missing = true;
+        EXPECT_FALSE(ReadWholeFile(path, &error, kMaxFileBytes, &missing));
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        EXPECT_FALSE(missing);
+        EXPECT_FALSE(ReadFileStart(path, 10));
     }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    EXPECT_FALSE(AppendToFile(fifo, bytesOf("line")));
 
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+    // A log reached through a link is not appended to: the link's target stays as it was.
+    const auto target = temp.path() / "elsewhere.txt";
+    ASSERT_TRUE(WriteFileAtomically(target, bytesOf("mine")));
+    std::filesystem::create_symlink(target, temp.path() / "log.txt");
+    const FileResult appended = AppendToFile(temp.path() / "log.txt", bytesOf("line"));
+    EXPECT_FALSE(appended);
+    EXPECT_NE(appended.message.find("link"), std::string::npos) << appended.message;
+    EXPECT_EQ(ReadWholeFile(target), bytesOf("mine"));
+    ASSERT_TRUE(AppendToFile(temp.path() / "new.txt", bytesOf("a")));
+    ASSERT_TRUE(AppendToFile(temp.path() / "new.txt", bytesOf("b")));
+    EXPECT_EQ(ReadWholeFile(temp.path() / "new.txt"), bytesOf("ab"));
+}
 
-TEST(DataFolder, FollowsXdgDataHomeThenHome) {
-    {
-        ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
-        ScopedEnv home("HOME", "/home/u");
-        EXPECT_EQ(DataFolder(), std::filesystem::path("/xdg/Ulvaro/TIRA"));
-    }
-    {
-        ScopedEnv xdg("XDG_DATA_HOME", "relative/path"); // not absolute: ignored
-        ScopedEnv home("HOME", "/home/u");
-        EXPECT_EQ(DataFolder(), std::filesystem::path("/home/u/.local/share/Ulvaro/TIRA"));
-    }
-    {
-        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-        ScopedEnv home("HOME", nullptr);
-        EXPECT_EQ(DataFolder(), std::nullopt);
-    }
-    const std::filesystem::path data = "/d";
-    EXPECT_EQ(MacroFolder(data), "/d/Macros");
-    EXPECT_EQ(UpdaterLogPath(data), "/d/Log/PEMLALog.log");
-    EXPECT_EQ(DefaultProfilePath(data, 3), "/d/Profiles/Default3.profile");
+TEST(FileIo, AtomicWriteGoesThroughALinkAndKeepsTheMode) {
+    test::TempDir temp;
+    std::filesystem::create_directories(temp.path() / "dotfiles");
+    const auto target = temp.path() / "dotfiles" / "Default1.profile";
+    ASSERT_TRUE(WriteFileAtomically(target, bytesOf("old")));
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto link = temp.path() / "Default1.profile";
+    std::filesystem::create_symlink("dotfiles/Default1.profile", link);
+
+    ASSERT_TRUE(WriteFileAtomically(link, bytesOf("new")));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadWholeFile(target), bytesOf("new"));
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(namesIn(temp.path() / "dotfiles"), std::vector<std::string>{"Default1.profile"});
+
+    // A link to a file not there yet makes it.
+    std::filesystem::create_symlink("dotfiles/Default2.profile", temp.path() / "Default2.profile");
+    ASSERT_TRUE(WriteFileAtomically(temp.path() / "Default2.profile", bytesOf("two")));
+    EXPECT_EQ(ReadWholeFile(temp.path() / "dotfiles" / "Default2.profile"), bytesOf("two"));
+    // A loop of links is refused.
+    std::filesystem::create_symlink("loop.b", temp.path() / "loop.a");
+    std::filesystem::create_symlink("loop.a", temp.path() / "loop.b");
+    EXPECT_FALSE(WriteFileAtomically(temp.path() / "loop.a", bytesOf("x")));
+}
+
+TEST(FileIo, LeftoversOfAKilledSaveGoAndNamesStayWithinTheLimit) {
+    test::TempDir temp;
+    const auto folder = temp.path();
+    auto leave = [&](const std::string& name, std::chrono::seconds age) {
+        std::ofstream(folder / name) << "partial";
+        std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - age);
+    };
+    const std::chrono::seconds old = kStaleTemporaryAge + std::chrono::seconds(5);
+    leave("state.tmp-0123abcd", old);                     // ours, killed long ago: goes
+    leave("state.tmp-89abcdef", std::chrono::seconds(0)); // may be another process's save in hand: stays
+    leave("state.tmp-notours!", old);                     // not a name we make
+    leave("other.tmp-0123abcd", old);                     // another file's
+    ASSERT_TRUE(WriteFileAtomically(folder / "state", bytesOf("whole")));
+    EXPECT_EQ(namesIn(folder),
+              (std::vector<std::string>{"other.tmp-0123abcd", "state", "state.tmp-89abcdef", "state.tmp-notours!"}));
+
+    // The longest name a folder takes still saves: the temporary name is cut to fit.
+    const std::string longName = std::string(kMaxFileNameBytes - 8, 'n') + ".profile";
+    ASSERT_EQ(longName.size(), kMaxFileNameBytes);
+    const std::string stem(kMaxFileNameBytes - 13, 'n');
+    leave(stem + ".tmp-00000000", old);
+    ASSERT_TRUE(WriteFileAtomically(folder / longName, bytesOf("long")));
+    EXPECT_EQ(ReadWholeFile(folder / longName), bytesOf("long"));
+    EXPECT_FALSE(std::filesystem::exists(folder / (stem + ".tmp-00000000")));
 }
 
 } // namespace

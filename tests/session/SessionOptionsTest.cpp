@@ -41,6 +41,13 @@ TEST(SessionOptions, DataFolderFromTheOptionFirst) {
     options.dataDir = "/somewhere";
     std::string error;
     EXPECT_EQ(ResolveDataFolder(options, error), std::filesystem::path("/somewhere"));
+
+    // A file is no data folder: said, not taken for an empty one.
+    test::TempDir temp;
+    std::ofstream(temp.path() / "file") << "x";
+    options.dataDir = temp.path() / "file";
+    EXPECT_EQ(ResolveDataFolder(options, error), std::nullopt);
+    EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
 }
 
 // Which failures are the options' fault (a program exits 2) and which are not (1).
@@ -64,16 +71,26 @@ TEST(DeviceSession, RefusesWrongOptionsAndFailedFilesApart) {
     SessionOptions damagedState;
     damagedState.device = "sim:" + (temp.path() / "damaged.state").string();
     std::ofstream(temp.path() / "damaged.state") << "tira-virtual-mouse 1\nactiveProfile 9\n";
+    // Virtual time would skip every pause a real mouse needs.
+    SessionOptions virtualTimeForARealMouse;
+    virtualTimeForARealMouse.device = "hid";
+    virtualTimeForARealMouse.clock = "virtual";
+    SessionOptions noStateFile; // the default state file needs a data folder
+    noStateFile.device = "sim";
     const std::vector<Case> cases{
         {"clock", badClock, SessionError::Kind::Usage, "--clock takes real or virtual"},
         {"device", badDevice, SessionError::Kind::Usage, "--device takes auto, hid or sim"},
         {"trace", unwritableTrace, SessionError::Kind::Failed, "cannot write the trace file"},
         {"state", damagedState, SessionError::Kind::Failed, "cannot use the virtual mouse"},
+        {"real mouse, virtual time", virtualTimeForARealMouse, SessionError::Kind::Usage, "--clock virtual works with"},
+        {"no data folder", noStateFile, SessionError::Kind::Failed, "no data folder for the virtual mouse's state"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SessionError error;
-        EXPECT_EQ(DeviceSession::open(c.options, temp.path(), error), nullptr);
+        const bool withFolder = std::string(c.name) != "no data folder";
+        EXPECT_EQ(DeviceSession::open(c.options, withFolder ? std::optional(temp.path()) : std::nullopt, error),
+                  nullptr);
         EXPECT_EQ(error.kind, c.kind);
         EXPECT_NE(error.message.find(c.messagePart), std::string::npos) << error.message;
     }
@@ -87,9 +104,16 @@ TEST(DeviceSession, RefusesWrongOptionsAndFailedFilesApart) {
     ASSERT_NE(opened, nullptr) << error.message;
     ASSERT_NE(opened->virtualMouse(), nullptr);
     EXPECT_EQ(opened->virtualMouse()->state(), FactoryState());
+    // The file is there from the start, for other processes to share.
+    EXPECT_EQ(sim::LoadVirtualTiraState(stateFile), FactoryState());
+    EXPECT_FALSE(opened->fellBackToVirtual());
     std::string saveError;
     ASSERT_TRUE(opened->save(saveError)) << saveError;
-    EXPECT_EQ(sim::LoadVirtualTiraState(stateFile), FactoryState());
+
+    // A state file named on the command line needs no data folder.
+    auto named = DeviceSession::open(good, std::nullopt, error);
+    ASSERT_NE(named, nullptr) << error.message;
+    EXPECT_EQ(named->stateFile(), stateFile);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     const FirmwareImage img = image(1500, 321);
     ASSERT_EQ(session.start(2, img.computedSum), kHcOk);
     ASSERT_EQ(session.writeBlock(20, img.block(0)), kHcOk);
-    const auto saved = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(mouse().persistentState()));
+    const auto saved = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(mouse().state()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, mouse().state());
     EXPECT_EQ(saved->controllerTag, "L100");
@@ -221,13 +221,13 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     ASSERT_EQ(resumed.writeBlock(21, img.block(1)), kHcOk);
     ASSERT_EQ(resumed.complete(), kHcOk);
     // Saved while restarting: the next process finds the mouse running the image.
-    const auto afterRestart = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(again.persistentState()));
+    const auto afterRestart = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(again.state()));
     ASSERT_TRUE(afterRestart);
     EXPECT_EQ(afterRestart->mode, sim::VirtualMode::Normal);
     EXPECT_EQ(afterRestart->firmwareVersion, 321);
 
     std::string error;
-    const std::string text = sim::SerializeVirtualTiraState(mouse().persistentState());
+    const std::string text = sim::SerializeVirtualTiraState(mouse().state());
     EXPECT_FALSE(sim::ParseVirtualTiraState(text.substr(0, text.size() - 3) + "\n", &error));
     EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nmode sleeping\n", &error));
     EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\ncontrollerTag 4c3130303030\n", &error));

@@ -15,6 +15,7 @@ protected:
     tira::test::TempDir temp;
     test::FixedTime time;
     std::filesystem::path path() const { return temp.path() / "Ulvaro" / "TIRA" / "Log" / "PEMLALog.log"; }
+    CLOG log_{time};
 };
 
 TEST_F(ClogTest, LinesCarryTimeDifferenceTagAndLiteralText) {
@@ -52,6 +53,30 @@ TEST_F(ClogTest, AppendsToWhatIsThereAndLosesLinesItCannotWrite) {
     lost.setPath(temp.path() / "missing folder" / "PEMLALog.log");
     EXPECT_TRUE(lost.write("nowhere to go"));
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "missing folder"));
+}
+
+// A link in the log's place is not followed (its target is not appended to) and a
+// folder there is no silent end of logging: both are said.
+TEST_F(ClogTest, ALinkOrAFolderInTheLogsPlaceIsRefusedAndSaid) {
+    std::filesystem::create_directories(path().parent_path());
+    const auto target = temp.path() / "someone-elses.txt";
+    test::WriteFile(target, std::string("theirs"));
+    std::filesystem::create_symlink(target, path());
+    std::string reason;
+    EXPECT_FALSE(SetUpUpdaterLog(log_, temp.path() / "Ulvaro" / "TIRA", &reason));
+    EXPECT_NE(reason.find("link"), std::string::npos) << reason;
+    log_.write("a line");
+    EXPECT_EQ(test::ReadText(target), "theirs");
+    EXPECT_NE(log_.writeProblem().find("PEMLALog.log"), std::string::npos) << log_.writeProblem();
+
+    std::filesystem::remove(path());
+    std::filesystem::create_directory(path());
+    EXPECT_FALSE(SetUpUpdaterLog(log_, temp.path() / "Ulvaro" / "TIRA", &reason));
+    EXPECT_NE(reason.find("folder"), std::string::npos) << reason;
+    CLOG fresh(time);
+    fresh.setPath(path());
+    fresh.write("a line");
+    EXPECT_FALSE(fresh.writeProblem().empty());
 }
 
 TEST(SystemLocalTime, FieldsAreCalendarValues) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempDir.h"
 #include "UpdaterTestSupport.h"
@@ -276,32 +277,54 @@ TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
         std::string ini;
         bool passes;
         std::string name;
+        std::string why; // what the detail names; the log keeps its one line for all
     };
     const std::vector<Case> cases{
-        {"[Firmware]\nVersion=1.27\nName=fw_1.27.fub\n", true, "fw_1.27.fub"},
-        {"[Firmware]\nVersion=1.27\nName=1.27.fub\n", false, "1.27.fub"},
-        {"[Firmware]\nName=fw_1.27.fub\n", false, "fw_1.27.fub"}, // no version
-        {"[Firmware]\nVersion=1.27\n", false, ""},                // no name
-        {"[Other]\nVersion=1.27\nName=fw_1.27.fub\n", false, ""}, // no section
-        {"[Firmware]\nVersion=1.27\nName=%s%n_1.27%d.fub\n", true, "%s%n_1.27%d.fub"},
-        {"[Firmware]\nVersion=1.27\nName=../x_1.27.fub\n", false, "../x_1.27.fub"},
+        {"[Firmware]\nVersion=1.27\nName=fw_1.27.fub\n", true, "fw_1.27.fub", ""},
+        {"[Firmware]\nVersion=1.27\nName=1.27.fub\n", false, "1.27.fub",
+         "the Name \"1.27.fub\" does not hold the Version \"1.27\" after its first character"},
+        {"[Firmware]\nName=fw_1.27.fub\n", false, "fw_1.27.fub", "no Version"},
+        {"[Firmware]\nVersion=1.27\n", false, "", "no Name"},
+        {"[Other]\nVersion=1.27\nName=fw_1.27.fub\n", false, "", "no Version"},
+        {"[Firmware]\nVersion=1.27\nName=%s%n_1.27%d.fub\n", true, "%s%n_1.27%d.fub", ""},
+        {"[Firmware]\nVersion=1.27\nName=../x_1.27.fub\n", false, "../x_1.27.fub", "leads out of the package's folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         std::filesystem::remove(temp.path() / "log.txt");
         test::WriteFile(temp.path() / "config.ini", c.ini);
         FirmwarePackage package;
-        EXPECT_EQ(ReadPackageConfig(temp.path(), log, package), c.passes);
+        std::string detail;
+        EXPECT_EQ(ReadPackageConfig(temp.path(), log, package, &detail), c.passes);
         EXPECT_EQ(package.name, c.name);
         std::vector<std::string> expected{"[the fub firmware file name is:]" + c.name};
         if (!c.passes) expected.push_back("the firmware file is incorrect");
         EXPECT_EQ(logged(), expected);
+        EXPECT_THAT(detail, ::testing::HasSubstr(c.why));
+        EXPECT_EQ(detail.empty(), c.passes) << detail;
     }
     std::filesystem::remove(temp.path() / "config.ini");
     std::filesystem::remove(temp.path() / "log.txt");
     FirmwarePackage package;
-    EXPECT_FALSE(ReadPackageConfig(temp.path(), log, package));
+    std::string detail;
+    EXPECT_FALSE(ReadPackageConfig(temp.path(), log, package, &detail));
     EXPECT_THAT(logged(), ElementsAre("[the fub firmware file name is:]", "the firmware file is incorrect"));
+    EXPECT_THAT(detail, ::testing::HasSubstr("config.ini: No such file"));
+}
+
+// A long header may state more than the file holds: the package stays valid, and the
+// stated lengths are kept so that a caller can say so.
+TEST_F(PackageConfigTest, KeepsTheStatedLengthsOfImagesCutShort) {
+    auto fub = longHeader(3000, 0);
+    fub.firstLength = 5000;
+    fub.secondLength = 100;
+    test::WritePackage(temp.path(), BuildFub(fub));
+    const auto package = LoadFirmwarePackage(temp.path(), log);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->first.length, 3000u);
+    EXPECT_EQ(package->first.statedLength, 5000u);
+    EXPECT_EQ(package->second.length, 0u);
+    EXPECT_EQ(package->second.statedLength, 100u);
 }
 
 TEST_F(PackageConfigTest, LoadsAWholePackage) {
@@ -316,6 +339,19 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
     std::filesystem::remove(temp.path() / "TIRA_FW_1.27.fub");
     EXPECT_FALSE(LoadFirmwarePackage(temp.path(), log));
     EXPECT_EQ(logged().back(), "Unable to Open Firmware File");
+
+    // A FIFO in the firmware file's place or config.ini's is refused, never waited on.
+    for (const char* name : {"TIRA_FW_1.27.fub", "config.ini"}) {
+        SCOPED_TRACE(name);
+        test::WritePackage(temp.path(), BuildFub(longHeader(3000, 1500)));
+        std::filesystem::remove(temp.path() / name);
+        ASSERT_EQ(::mkfifo((temp.path() / name).c_str(), 0600), 0);
+        PackageError error = PackageError::None;
+        std::string detail;
+        EXPECT_FALSE(LoadFirmwarePackage(temp.path(), log, &error, &detail));
+        EXPECT_THAT(detail, ::testing::HasSubstr("not a regular file"));
+        std::filesystem::remove(temp.path() / name);
+    }
 }
 
 std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }

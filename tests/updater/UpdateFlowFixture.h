@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TempDir.h"
@@ -23,6 +24,7 @@ protected:
     std::unique_ptr<sim::VirtualTira> mouse;
     std::unique_ptr<UpdateFlow> flow;
     bool configurationProgramRunning = false;
+    std::function<bool()> confirmRecovery; // null: a mouse in its bootloader is written at once
     UpdaterSettings settings;
     std::function<void()> updateEnded;
     FubContents fub;
@@ -53,9 +55,16 @@ protected:
     }
 
     UpdateFlow& start() {
-        flow = std::make_unique<UpdateFlow>(UpdateFlowSetup{*mouse, clock, log, view, programFolder(),
-                                                            [this] { return configurationProgramRunning; }, settings,
-                                                            updateEnded});
+        flow = std::make_unique<UpdateFlow>(
+            UpdateFlowSetup{.hid = *mouse,
+                            .clock = clock,
+                            .log = log,
+                            .view = view,
+                            .programFolder = programFolder(),
+                            .configurationProgramRunning = [this] { return configurationProgramRunning; },
+                            .settings = settings,
+                            .updateEnded = updateEnded,
+                            .confirmRecovery = confirmRecovery});
         clock.clearSleeps();
         flow->startUp();
         flow->waitForWorker();

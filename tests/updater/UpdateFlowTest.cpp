@@ -210,7 +210,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     EXPECT_THAT(view.screens, ElementsAre(S::FirmwareIncorrect));
     EXPECT_EQ(logLines().back(), "the firmware file is incorrect");
     EXPECT_EQ(flow->failure()->step, UpdateStep::Package);
-    EXPECT_EQ(flow->failure()->detail, PackageErrorText(PackageError::ConfigIncorrect));
+    EXPECT_THAT(flow->failure()->detail, ::testing::HasSubstr("the Name \"1.27.fub\" does not hold the Version"));
 
     view.reset();
     fub.vendorId = 0x1234;
@@ -301,6 +301,84 @@ INSTANTIATE_TEST_SUITE_P(
                       BootloaderStartCase{"SecondControllerOldPackage", "L100", true, 307, false, true, {100}},
                       BootloaderStartCase{"UnknownTagTakesTheFirstImage", "X999", true, 320, true, false, {100}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Asked first (as tiractl asks), a mouse in its bootloader is written only on a yes.
+TEST_F(FlowTest, RecoveryWaitsForConsentWhenAsked) {
+    sim::VirtualTiraState state;
+    state.mode = sim::VirtualMode::Bootloader;
+    state.firmwareIntact = false;
+    makeMouse(state);
+    package(320, 2500);
+    int asked = 0;
+    bool agree = false;
+    confirmRecovery = [&] {
+        ++asked;
+        return agree;
+    };
+    start();
+    EXPECT_EQ(asked, 1);
+    EXPECT_THAT(view.screens, IsEmpty());
+    EXPECT_EQ(mouse->state().flash.announcedCount, 0); // not even a start
+    agree = true;
+    start();
+    EXPECT_EQ(asked, 2);
+    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    EXPECT_EQ(mouse->state().firmwareVersion, 320);
+}
+
+struct Killed {};
+
+// Virtual time that ends the process at the pause after its `blocks`-th block.
+class KillingClock final : public Clock {
+public:
+    explicit KillingClock(int blocks) : blocksLeft_(blocks) {}
+    void sleepMs(std::uint32_t milliseconds) override {
+        now_ += milliseconds;
+        if (milliseconds == kAfterBlockMs && --blocksLeft_ == 0) throw Killed{};
+    }
+    std::uint64_t nowMs() const override { return now_; }
+
+private:
+    int blocksLeft_;
+    std::uint64_t now_ = 0;
+};
+
+// The mouse's state is on disk at every step of a flash: an update killed halfway
+// leaves the mouse in its bootloader with the blocks written so far, as a real mouse
+// would be, and the next run finds it there and finishes the job.
+TEST_F(FlowTest, AKilledUpdateLeavesTheMouseInItsBootloaderForTheNextRun) {
+    package(320, 5000);
+    const auto stateFile = temp.path() / "mouse.state";
+    {
+        KillingClock dyingClock(3);
+        sim::VirtualTira dying(dyingClock);
+        ASSERT_TRUE(dying.shareStateThrough(stateFile, {}));
+        UpdaterHidLink link(dying, dyingClock);
+        ASSERT_TRUE(link.open(kTiraVendorId, kTiraProductId));
+        const auto loaded = LoadFirmwarePackage(programFolder(), log);
+        ASSERT_TRUE(loaded);
+        ProgrammingSequence sequence(link, log, view);
+        EXPECT_THROW(sequence.firstPhase(loaded->first, kCommandSet80, DefaultBootloaderRequest()), Killed);
+    } // killed: nothing more is written
+    const auto left = sim::LoadVirtualTiraState(stateFile);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->mode, sim::VirtualMode::Bootloader);
+    EXPECT_FALSE(left->firmwareIntact);
+    EXPECT_TRUE(left->flash.started);
+    EXPECT_EQ(left->flash.written, (std::vector<std::uint8_t>{1, 1, 1, 0, 0}));
+
+    makeMouse({});
+    ASSERT_TRUE(mouse->shareStateThrough(stateFile, {}));
+    view.reset();
+    start();
+    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    const auto recovered = sim::LoadVirtualTiraState(stateFile);
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->mode, sim::VirtualMode::Normal);
+    EXPECT_TRUE(recovered->firmwareIntact);
+    EXPECT_EQ(recovered->firmwareVersion, 320);
+    EXPECT_EQ(recovered->flash.bytes, asBlocks(fub.first));
+}
 
 TEST_F(FlowTest, MouseFoundOnlyAfterTheMessageBox) {
     package(320, 3000);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/FileSystem.h"
 #include "platform/LogFileLock.h"
 
 namespace tira {
@@ -11,7 +12,6 @@ namespace tira {
 class FlockLogFileLock final : public LogFileLock {
 public:
     FlockLogFileLock() = default;
-    ~FlockLogFileLock() override;
     FlockLogFileLock(const FlockLogFileLock&) = delete;
     FlockLogFileLock& operator=(const FlockLogFileLock&) = delete;
 
@@ -21,9 +21,7 @@ public:
     bool tryLock(const std::filesystem::path& logPath);
 
 private:
-    bool take(const std::filesystem::path& logPath, bool wait);
-
-    int fd_ = -1;
+    os::FileLock lock_;
 };
 
 } // namespace tira
