@@ -24,6 +24,7 @@ const char* const kUsage = "usage: tiractl [--device auto|hid|sim[:STATE_FILE]] 
                            "  lod test|save VALUE         try or store a lift-off distance\n"
                            "  surface                     analyse the surface under the sensor\n"
                            "  macro list|show             the macro library\n"
+                           "  macro import|export         a macro shared as JSON\n"
                            "  firmware check|update DIR   check a firmware package, update the mouse with it\n"
                            "  sim ...                     drive the virtual mouse\n"
                            "  udev-rule                   the udev rule that lets a logged-in user use the mouse\n"
