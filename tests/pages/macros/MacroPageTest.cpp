@@ -59,11 +59,24 @@ private slots:
         QVERIFY(!r.page->recordDelay()->checked());
         QVERIFY(r.page->button(pages::kStartRecordId)->isVisible());
         QVERIFY(!r.page->button(pages::kStopRecordId)->isVisible());
-        // Selecting the macro with a release clears "Record Hold"; "Record Delay" stays as it was.
-        QTest::mouseClick(r.list(), Qt::LeftButton, Qt::NoModifier, r.list()->items()[0]->row.center());
+        // The options follow the selected macro: one with a release clears "Record Hold"
+        // and leaves "Record Delay" as it was; a hold macro sets "Record Hold" and clears
+        // "Record Delay".
+        auto select = [&](std::size_t i) {
+            QTest::mouseClick(r.list(), Qt::LeftButton, Qt::NoModifier, r.list()->items()[i]->row.center());
+        };
+        select(0);
         QCOMPARE(r.current()->id, 16);
         QVERIFY(!r.page->recordHold()->checked());
         QVERIFY(!r.page->recordDelay()->checked());
+        MainWindowRig::click(r.page->recordDelay());
+        select(1);
+        QVERIFY(r.page->recordHold()->checked());
+        QVERIFY(!r.page->recordDelay()->checked());
+        MainWindowRig::click(r.page->recordDelay());
+        select(0);
+        QVERIFY(!r.page->recordHold()->checked());
+        QVERIFY(r.page->recordDelay()->checked());
     }
 
     // New Macro names a macro in the list's editor; the name is made unique, the macro is
