@@ -2,8 +2,9 @@
 # tira in a real window on an X server of its own (Xvfb), as a user meets it: the
 # window comes up on the virtual mouse, a real X click on Apply writes the five
 # profiles into the mouse and activates the current one, the mouse unplugged and
-# plugged in again by another program (tiractl) reaches the running window, and
-# `tira --quit` ends it.
+# plugged in again by another program (tiractl) reaches the running window, the
+# window in front follows the profile button pressed from there, and `tira --quit`
+# ends it.
 set -euo pipefail
 tira=$1
 tiractl=$2
@@ -70,6 +71,28 @@ sim=("$tiractl" --device "sim:$work/mouse.state" --clock virtual)
 "${sim[@]}" sim plug 2>/dev/null || fail "tiractl sim plug"
 for _ in $(seq 100); do [ "$(reads)" -gt "$before" ] && break; sleep 0.1; done
 [ "$(reads)" -gt "$before" ] || fail "the running window did not see the mouse plugged in again"
+
+# Shown again by a second start, in front, the window follows the profile button
+# pressed from another process (it looks at the active profile, command 0x03, every
+# 2 s while it is the active window): the next Apply activates profile 3.
+"$tira" "${args[@]}" || fail "a second start did not reach the first"
+for _ in $(seq 50); do shown && break; sleep 0.1; done
+shown || fail "a second start did not show the window"
+xdotool mousemove --window "$window" 400 300 click 1
+"${sim[@]}" sim press-profile 3 2>/dev/null || fail "tiractl sim press-profile"
+looks() { grep -c '"dir":"set","id":96,"hex":"6003' "$work/trace.jsonl" || true; }
+seen=$(looks)
+# A look starts only once the one before has been answered in the window: after two,
+# the first (which saw profile 3) has been taken in.
+for _ in $(seq 80); do [ "$(looks)" -gt "$((seen + 1))" ] && break; sleep 0.1; done
+[ "$(looks)" -gt "$((seen + 1))" ] || fail "the window in front did not look at the active profile"
+activations() { grep -c '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" || true; }
+before=$(activations)
+xdotool mousemove --window "$window" 644 575 click 1
+for _ in $(seq 100); do [ "$(activations)" -gt "$before" ] && break; sleep 0.1; done
+# The activation carries the profile's index in its sixth byte.
+grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1 | grep -q '"hex":"600400000002' ||
+  fail "the window did not follow the mouse to profile 3"
 
 "$tira" "${args[@]}" --quit || fail "--quit was not answered"
 for _ in $(seq 100); do kill -0 "$tira_pid" 2>/dev/null || break; sleep 0.1; done
