@@ -23,6 +23,7 @@ packages=(
   gsettings-desktop-schemas # GNOME's mouse schema (the GSettings tests write to it in memory)
   cinnamon-desktop-data     # Cinnamon's mouse schema, for the same tests
   libx11-dev                # X11 pointer control where the desktop has no settings of its own
+  libxi-dev                 # XInput 2: the macro recorder hears the keys of the whole X11 desktop
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
   dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test

@@ -14,10 +14,10 @@
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "desktop/UnixSignals.h"
-#include "pages/PlaceholderPages.h"
 #include "pages/buttons/CMouseSettingsDlg.h"
 #include "pages/dialogs/CSupportDlg.h"
 #include "pages/lighting/CColorSettingsDlg.h"
+#include "pages/macros/CMacroSettingsDlg.h"
 #include "pages/sensor/CSensorDlg.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
@@ -71,7 +71,7 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         PageSet set;
         set.sensor = new pages::CSensorDlg(parent, services);
         set.lighting = new pages::CColorSettingsDlg(parent, services);
-        set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(dataFolder));
+        set.macros = new pages::CMacroSettingsDlg(parent, services, MacroFolder(dataFolder));
         set.support = new pages::CSupportDlg(parent, services, version);
         set.mouseSettings = new pages::CMouseSettingsDlg(parent, services);
         return set;

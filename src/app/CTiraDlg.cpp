@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "desktop/AppSeams.h"
+#include "desktop/DesktopKeySource.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "desktop/WindowDrag.h"
@@ -90,6 +91,8 @@ CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
     setAttribute(Qt::WA_QuitOnClose, false);
     // The pages' key capture reads the keys its pop-up gets through Qt.
     keyboard_.setSource(desktop::KeyScope::Window, std::make_unique<desktop::WindowKeySource>());
+    // The macro recorder's: the whole desktop where it can be heard, else this window.
+    keyboard_.setSource(desktop::KeyScope::Desktop, desktop::MakeDesktopKeySource());
     buildLayout();
     loadPages();
     pollTimer_.setInterval(kProfilePollMs);
@@ -101,6 +104,14 @@ CTiraDlg::CTiraDlg(MainWindowSetup setup, StartupProfiles startup)
 CTiraDlg::~CTiraDlg() {
     *alive_ = false;
     qApp->removeEventFilter(this);
+    // The pages go while the services they use (the keyboard capture, the device
+    // thread) are still there; Qt would delete them after this window's members.
+    delete pages_.mouseSettings;
+    delete pages_.sensor;
+    delete pages_.lighting;
+    delete pages_.macros;
+    delete pages_.support;
+    pages_ = {};
 }
 
 void CTiraDlg::buildLayout() {

@@ -1,5 +1,6 @@
 #include "cli/CommandTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tira::cli {
@@ -26,16 +27,6 @@ std::vector<std::string_view> words(std::string_view list) {
     return out;
 }
 
-// A bash case pattern matching any of the words ("a|b|c").
-std::string alternatives(std::string_view list) {
-    std::string out;
-    for (std::string_view word : words(list)) {
-        if (!out.empty()) out += '|';
-        out += word;
-    }
-    return out;
-}
-
 // The compgen call that completes an operand of this kind.
 std::string completeOperand(Operand operand, std::string_view values) {
     if (!values.empty()) return "COMPREPLY=($(compgen -W \"" + std::string(values) + "\" -- \"$cur\"))";
@@ -45,6 +36,35 @@ std::string completeOperand(Operand operand, std::string_view values) {
     case Operand::None: break;
     }
     return "COMPREPLY=()";
+}
+
+// What completion knows of one command word, joined over the rows that name it.
+struct Completed {
+    std::string name = {};
+    std::string subcommands = {}; // space-separated
+    std::string options = {};     // each followed by a space
+    Operand operand = Operand::None;
+};
+
+std::vector<Completed> completedCommands() {
+    std::vector<Completed> commands;
+    for (const CommandRow& row : kCommands) {
+        for (std::string_view name : words(row.names)) {
+            auto found = std::find_if(commands.begin(), commands.end(),
+                                      [&](const Completed& command) { return command.name == name; });
+            if (found == commands.end()) found = commands.insert(commands.end(), Completed{.name = std::string(name)});
+            for (std::string_view sub : words(row.subcommands)) {
+                found->subcommands += std::string(found->subcommands.empty() ? "" : " ") + std::string(sub);
+            }
+            for (std::string_view option : words(row.options)) {
+                if (found->options.find(std::string(option) + ' ') == std::string::npos) {
+                    found->options += std::string(option) + ' ';
+                }
+            }
+            if (found->operand == Operand::None) found->operand = row.operand;
+        }
+    }
+    return commands;
 }
 
 } // namespace
@@ -81,8 +101,8 @@ std::string BashCompletion() {
         if (option.takesValue) valued += std::string(valued.empty() ? "" : "|") + std::string(option.name);
     }
     std::string commandNames;
-    for (const CommandRow& row : kCommands) {
-        commandNames += std::string(commandNames.empty() ? "" : " ") + std::string(row.names);
+    for (const Completed& command : completedCommands()) {
+        commandNames += std::string(commandNames.empty() ? "" : " ") + command.name;
     }
 
     std::string script = "# bash completion for tiractl, written by `tiractl completion bash` from the\n"
@@ -124,20 +144,20 @@ std::string BashCompletion() {
               "        return\n"
               "    fi\n"
               "    case $command in\n";
-    for (const CommandRow& row : kCommands) {
-        script += "    " + alternatives(row.names) + ")\n";
+    for (const Completed& command : completedCommands()) {
+        script += "    " + command.name + ")\n";
         script += "        if [[ $cur == -* ]]; then\n"
                   "            COMPREPLY=($(compgen -W \"" +
-                  std::string(row.options) + (row.options.empty() ? "" : " ") + "--help\" -- \"$cur\"))\n";
-        if (!row.subcommands.empty()) {
+                  command.options + "--help\" -- \"$cur\"))\n";
+        if (!command.subcommands.empty()) {
             script += "        elif [[ -z $sub ]]; then\n"
                       "            COMPREPLY=($(compgen -W \"" +
-                      std::string(row.subcommands) + "\" -- \"$cur\"))\n";
+                      command.subcommands + "\" -- \"$cur\"))\n";
         }
-        if (row.operand != Operand::None) {
+        if (command.operand != Operand::None) {
             script += "        else\n"
                       "            " +
-                      completeOperand(row.operand, {}) + "\n";
+                      completeOperand(command.operand, {}) + "\n";
         }
         script += "        fi ;;\n";
     }

@@ -11,6 +11,7 @@ namespace tira::cli {
 // What a command's or an option's free argument is, for completion.
 enum class Operand { None, File, Folder };
 
+// One line of --help. A command may have several lines (macro); completion joins them.
 struct CommandRow {
     std::string_view usage = {};       // the row's left column in --help
     std::string_view summary = {};     // its right column
@@ -47,7 +48,13 @@ inline constexpr std::array kCommands = {
                .summary = "the macro library",
                .names = "macro",
                .subcommands = "list show",
-               .options = "--json"},
+               .options = "--json",
+               .operand = Operand::File},
+    CommandRow{.usage = "macro import|export",
+               .summary = "a macro shared as JSON",
+               .names = "macro",
+               .subcommands = "import export",
+               .operand = Operand::File},
     CommandRow{.usage = "firmware check|update DIR",
                .summary = "check a firmware package, update the mouse with it",
                .names = "firmware",

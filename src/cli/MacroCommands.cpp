@@ -1,7 +1,11 @@
-// tiractl macro list | show
+// tiractl macro list | show | import | export
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "cli/Commands.h"
+#include "cli/ProfileJson.h"
 #include "io/DataFolder.h"
 #include "io/TextCodec.h"
 #include "macros/MacroFiles.h"
@@ -12,9 +16,16 @@ namespace {
 
 const char* const kMacroUsage = "usage: tiractl macro list [--json]\n"
                                 "       tiractl macro show FILE [--json]\n"
+                                "       tiractl macro import FILE.json\n"
+                                "       tiractl macro export NAME\n"
                                 "\n"
-                                "  list   the macro library in the data folder's Macros folder\n"
-                                "  show   one .macro file: its name, id and events\n";
+                                "  list    the macro library in the data folder's Macros folder\n"
+                                "  show    one .macro file: its name, id and events\n"
+                                "  import  adds a macro written as `macro show --json` prints it to the library\n"
+                                "  export  prints the library's macro of that name as JSON, for import elsewhere\n";
+
+// More than any recording needs; keeps a mistaken file from filling the library.
+constexpr std::size_t kMaxImportedEvents = 65535;
 
 nlohmann::json macroJson(const CMacro& macro) {
     nlohmann::json events = nlohmann::json::array();
@@ -74,6 +85,132 @@ int show(const std::string& file, const GlobalOptions& options) {
     return kExitOk;
 }
 
+// The rules a macro event keeps that the JSON types alone do not say; an empty string
+// when the event keeps them.
+std::string eventFault(const CMacroEvent& e, const std::string& field) {
+    auto refuse = [&](const char* key, const std::string& why) { return "field \"" + field + key + "\": " + why; };
+    switch (e.type) {
+    case EVENT_KEY:
+        if (e.code < 1 || e.code > 254) return refuse(".code", "a key's code is a virtual-key code, 1 to 254");
+        break;
+    case EVENT_MOUSE_BUTTON:
+        if (e.code != 1 && e.code != 2 && e.code != 4 && e.code != 166 && e.code != 167) {
+            return refuse(".code", "a mouse button is 1, 2, 4, 166 or 167");
+        }
+        break;
+    case EVENT_WHEEL:
+        if (e.code != kWheelUpCode && e.code != kWheelDownCode)
+            return refuse(".code", "the wheel is 151 (up) or 152 (down)");
+        if (e.up != 0) return refuse(".up", "a wheel event has 0");
+        break;
+    default: return refuse(".type", std::to_string(e.type) + " is not 1 (key), 16 (mouse button) or 17 (wheel)");
+    }
+    if (e.delay < 0) return refuse(".delay", "must not be negative");
+    return {};
+}
+
+// The library of the data folder, loaded whole; nullopt (after saying why) when a file
+// of it cannot be read, since saving would then drop what could not be read.
+bool loadWholeLibrary(const std::filesystem::path& data, CMacroLibrary& library) {
+    library.setMacroFolder(MacroFolder(data));
+    const MacroLoadReport report = library.LoadMacroLibrary();
+    for (const std::string& problem : report.problems) Fail(problem);
+    return report.problems.empty();
+}
+
+int importMacro(const std::string& file, const GlobalOptions& options) {
+    std::string error;
+    const auto text = ReadWholeFile(file, &error);
+    if (!text) {
+        Fail("cannot read " + error);
+        return kExitFailed;
+    }
+    const nlohmann::json json = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
+    if (json.is_discarded()) {
+        Fail(file + ": not valid JSON");
+        return kExitRefused;
+    }
+    const std::optional<CProfileMacro> macro = MacroFromJson(json, error);
+    if (!macro) {
+        Fail(file + ": " + error);
+        return kExitRefused;
+    }
+    if (!json.contains("name") || macro->name.empty()) {
+        Fail(file + ": field \"name\": a macro needs a name");
+        return kExitRefused;
+    }
+    if (macro->events.size() > kMaxImportedEvents) {
+        Fail(file + ": field \"events\": more than " + std::to_string(kMaxImportedEvents) + " events");
+        return kExitRefused;
+    }
+    for (std::size_t i = 0; i < macro->events.size(); ++i) {
+        if (std::string fault = eventFault(macro->events[i], "events[" + std::to_string(i) + "]"); !fault.empty()) {
+            Fail(file + ": " + fault);
+            return kExitRefused;
+        }
+    }
+
+    const auto data = ResolveDataFolder(options);
+    if (!data) return kExitFailed;
+    CMacroLibrary library;
+    if (!loadWholeLibrary(*data, library)) {
+        Fail("macro not imported: the library holds files that cannot be read; nothing was changed");
+        return kExitFailed;
+    }
+    const std::string name = Utf16ToUtf8(macro->name);
+    for (const auto& present : library.macros()) {
+        if (present->name == macro->name) {
+            Fail(file + ": field \"name\": the library already has a macro named " + Printable(name));
+            return kExitRefused;
+        }
+    }
+    // Ids are the library's own: the file's is kept when it is free, else the next one.
+    std::int32_t id = macro->id;
+    if (id < kFirstMacroId || library.findMacro(id) != nullptr) {
+        id = kFirstMacroId;
+        for (const auto& present : library.macros()) {
+            if (present->id < std::numeric_limits<std::int32_t>::max()) id = std::max(id, present->id + 1);
+        }
+        if (library.findMacro(id) != nullptr) {
+            Fail("macro not imported: the library has no free id left");
+            return kExitFailed;
+        }
+    }
+    library.SelectMacro(macro->name, id);
+    CMacro* added = library.currentMacro();
+    // Shown in the macro page's event list, whose width its rows take.
+    added->view = kEventListView;
+    for (const CMacroEvent& e : macro->events) added->AddEvent(e.type, e.code, e.up, e.delay, kInsertAppend);
+    if (const FileResult saved = library.SaveMacroLibrary(); !saved) {
+        Fail("macro not imported: " + saved.message);
+        return kExitFailed;
+    }
+    if (options.json) {
+        std::cout << macroJson(*added).dump(2) << '\n';
+    } else {
+        std::cout << "imported " << Printable(Utf16ToUtf8(added->name)) << " as macro " << added->id << " ("
+                  << added->events.size() << " events)\n";
+    }
+    return kExitOk;
+}
+
+int exportMacro(const std::string& name, const GlobalOptions& options) {
+    const auto data = ResolveDataFolder(options);
+    if (!data) return kExitFailed;
+    CMacroLibrary library;
+    // A macro that loaded is exported even when another file of the library did not.
+    const bool whole = loadWholeLibrary(*data, library);
+    const std::u16string wanted = Utf8ToUtf16(name);
+    for (const auto& macro : library.macros()) {
+        if (macro->name == wanted) {
+            std::cout << macroJson(*macro).dump(2) << '\n';
+            return whole ? kExitOk : kExitFailed;
+        }
+    }
+    Fail("no macro named " + Printable(name) + " in " + Printable(MacroFolder(*data).string()));
+    return kExitFailed;
+}
+
 } // namespace
 
 int RunMacroCommand(Args& args, const GlobalOptions& options) {
@@ -83,6 +220,8 @@ int RunMacroCommand(Args& args, const GlobalOptions& options) {
     }
     if (args[0] == "list" && args.size() == 1) return list(options);
     if (args[0] == "show" && args.size() == 2) return show(args[1], options);
+    if (args[0] == "import" && args.size() == 2) return importMacro(args[1], options);
+    if (args[0] == "export" && args.size() == 2) return exportMacro(args[1], options);
     std::cerr << kMacroUsage;
     return kExitUsage;
 }

@@ -128,16 +128,18 @@ bool readButton(Reader& r, const json& entry, std::size_t n, ButtonAssignment& b
     return r.integer(entry, "parameter", field + ".parameter", b.parameter);
 }
 
-bool readMacro(Reader& r, const json& entry, std::size_t n, CProfileMacro& m) {
-    const std::string field = "macros[" + std::to_string(n) + "]";
-    if (!entry.is_object()) return r.refuse(field, "must be an object");
-    if (!r.integer(entry, "id", field + ".id", m.id) || !r.text(entry, "name", field + ".name", m.name)) return false;
+// A macro's fields, named with `prefix` ("macros[2]." in a profile, "" on its own).
+bool readMacro(Reader& r, const json& entry, const std::string& prefix, CProfileMacro& m) {
+    if (!entry.is_object()) {
+        return r.refuse(prefix.empty() ? "(top level)" : prefix.substr(0, prefix.size() - 1), "must be an object");
+    }
+    if (!r.integer(entry, "id", prefix + "id", m.id) || !r.text(entry, "name", prefix + "name", m.name)) return false;
     if (!entry.contains("events")) return true;
     const json& events = entry.at("events");
-    if (!events.is_array()) return r.refuse(field + ".events", "must be an array");
+    if (!events.is_array()) return r.refuse(prefix + "events", "must be an array");
     m.events.clear();
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const std::string eventField = field + ".events[" + std::to_string(i) + "]";
+        const std::string eventField = prefix + "events[" + std::to_string(i) + "]";
         const json& e = events[i];
         if (!e.is_object()) return r.refuse(eventField, "must be an object");
         CMacroEvent event;
@@ -215,9 +217,17 @@ std::optional<Profile> ProfileFromJson(const json& j, std::string& error) {
         if (!readButton(r, (*buttons)[n], n, p.buttons[n])) return std::nullopt;
     }
     for (std::size_t n = 0; macros != nullptr && n < kButtonCount; ++n) {
-        if (!readMacro(r, (*macros)[n], n, p.macros[n])) return std::nullopt;
+        if (!readMacro(r, (*macros)[n], "macros[" + std::to_string(n) + "].", p.macros[n])) return std::nullopt;
     }
     return p;
+}
+
+std::optional<CProfileMacro> MacroFromJson(const json& j, std::string& error) {
+    error.clear();
+    Reader r(error);
+    CProfileMacro macro;
+    if (!readMacro(r, j, "", macro)) return std::nullopt;
+    return macro;
 }
 
 } // namespace tira::cli

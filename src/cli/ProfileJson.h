@@ -16,4 +16,8 @@ nlohmann::json ProfileToJson(const Profile& profile);
 // range is refused with a message naming it (in `error`), and nothing is returned.
 std::optional<Profile> ProfileFromJson(const nlohmann::json& json, std::string& error);
 
+// One macro as `macro show --json` prints it (id, name, events; an event's "text" is
+// not read), checked the same way.
+std::optional<CProfileMacro> MacroFromJson(const nlohmann::json& json, std::string& error);
+
 } // namespace tira::cli

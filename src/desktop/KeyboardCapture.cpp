@@ -25,6 +25,11 @@ void KeyboardCapture::setSource(KeyScope scope, std::unique_ptr<KeySource> sourc
 
 bool KeyboardCapture::hasSource(KeyScope scope) const { return sources_[slot(scope)] != nullptr; }
 
+bool KeyboardCapture::desktopWide(KeyScope scope) const {
+    const KeySource* source = sources_[slot(scope)].get();
+    return source != nullptr && source->desktopWide();
+}
+
 KeyboardCapture::Grant KeyboardCapture::acquire(std::string owner, KeyScope scope, QWidget* window, KeySink sink) {
     if (holder_ != 0) return {0, "the keyboard is taken by " + holderName_};
     KeySource* source = sources_[slot(scope)].get();

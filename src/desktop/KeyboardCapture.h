@@ -25,8 +25,11 @@
 //   every other program: nothing is grabbed, and the window's own controls do not see
 //   them (so Enter and Escape do not close the pop-up).
 // - Desktop: every key typed on the desktop, whichever program has the focus, as the
-//   macro recorder needs. A desktop-wide source (raw input on X11) is installed the
-//   same way; until there is one, acquiring this scope is refused with the reason.
+//   macro recorder needs: raw input on X11 (X11KeySource). Where the desktop lets no
+//   program listen to the others' keys (Wayland), the source installed for this scope
+//   sees only the keys typed into the program's window and says so (desktopWide()), so
+//   the recorder can tell the user. Without a source, acquiring this scope is refused
+//   with the reason.
 //
 // All of it runs on the GUI thread: sources deliver there, and sinks are called there.
 
@@ -66,6 +69,8 @@ public:
     // when it cannot.
     virtual bool start(QWidget* window, KeySink deliver, std::string& reason) = 0;
     virtual void stop() = 0;
+    // True when the source hears the keys typed into every program, not only this one's.
+    virtual bool desktopWide() const { return false; }
 };
 
 class KeyboardCapture {
@@ -89,6 +94,8 @@ public:
     // before anyone takes the capture.
     void setSource(KeyScope scope, std::unique_ptr<KeySource> source);
     bool hasSource(KeyScope scope) const;
+    // Whether the scope's source hears every program's keys (false without a source).
+    bool desktopWide(KeyScope scope) const;
 
     // Takes the capture for `owner` (a name for the refusal others get, "the key
     // capture"). `sink` receives every key until release.

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "macros/MacroLibrary.h"
 #include "updater/UpdaterView.h"
 
 namespace tira::layout {
@@ -249,7 +250,10 @@ inline constexpr Rect kSecondZone{108, 98, 45, 41};
 // Macro page.
 inline constexpr std::array kMacroSettingControls = {
     Control{.id = 1069, .caption = "Macro", .kind = ListBox, .rect = {42, 75, 200, 199}},
-    Control{.id = 1070, .caption = "Events", .kind = ListBox, .rect = {282, 75, 200, 199}},
+    Control{.id = 1070,
+            .caption = "Events",
+            .kind = ListBox,
+            .rect = {282, 75, kEventListView.right, kEventListView.bottom}},
     Control{.id = 1064, .caption = "New Macro", .kind = Button, .rect = {39, 285, 83, 26}},
     Control{.id = 1065, .caption = "Delete", .kind = Button, .rect = {136, 285, 84, 26}},
     Control{.id = 1066, .caption = "Record Delay", .kind = CheckBox, .rect = {543, 73, 86, 17}, .selected = true},

@@ -90,6 +90,9 @@ TEST_F(Completion, OffersWhatEachPlaceTakes) {
         {{"tiractl", "firmware", "check", prefix}, {folder}},
         {{"tiractl", "firmware", "update", "--"}, {"--json", "--yes", "--help"}},
         {{"tiractl", "sim", "set-"}, {"set-version", "set-tag"}},
+        // A command on two lines of --help completes as one.
+        {{"tiractl", "macro", ""}, {"list", "show", "import", "export"}},
+        {{"tiractl", "macro", "import", prefix}, {folder, file}},
         {{"tiractl", "devices", ""}, {}},
         {{"tiractl", "completion", ""}, {"bash"}},
     };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "TempDir.h"
@@ -259,6 +260,104 @@ TEST_F(Tiractl, MacroLibrary) {
     EXPECT_THAT(listed.out, HasSubstr("20 ms  Left button Up"));
     const ProcessResult shown = run({"--json", "macro", "show", (temp.path() / "Macros" / "burst.macro").string()});
     EXPECT_EQ(nlohmann::json::parse(shown.out).at("events")[0].at("text"), "A");
+}
+
+// Every file of the macro folder with its bytes, to show that nothing changed.
+std::map<std::string, std::string> macroFolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = readFile(entry.path());
+    }
+    return files;
+}
+
+// A macro shared as text: exported from one library, imported under another name beside
+// it, and exported again with the same events; the id is the library's next free one.
+TEST_F(Tiractl, MacroExportImportRoundTrip) {
+    CMacroLibrary library;
+    library.setMacroFolder(temp.path() / "Macros");
+    library.SelectMacro(u"burst", 16);
+    library.currentMacro()->AddEvent(EVENT_KEY, 65, 0, 15, kInsertAppend);
+    library.currentMacro()->AddEvent(EVENT_MOUSE_BUTTON, 1, 1, 20, kInsertAppend);
+    library.currentMacro()->AddEvent(EVENT_WHEEL, kWheelDownCode, 0, 0, kInsertAppend);
+    ASSERT_TRUE(library.SaveMacroLibrary());
+
+    const ProcessResult exported = run({"macro", "export", "burst"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    nlohmann::json shared = nlohmann::json::parse(exported.out);
+    EXPECT_EQ(shared.at("events").size(), 3u);
+    shared["name"] = "burst \xC3\xA9"; // a name beyond ASCII survives
+    std::ofstream(temp.path() / "shared.json") << shared.dump();
+    const ProcessResult imported = run({"macro", "import", (temp.path() / "shared.json").string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_THAT(imported.out, HasSubstr("as macro 17 (3 events)"));
+
+    const ProcessResult again = run({"macro", "export", "burst \xC3\xA9"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    nlohmann::json back = nlohmann::json::parse(again.out);
+    EXPECT_EQ(back.at("id"), 17);
+    EXPECT_EQ(back.at("events"), shared.at("events"));
+
+    // The saved macro is one the page can show: rows laid out in the event list's view.
+    CMacroLibrary reloaded;
+    reloaded.setMacroFolder(temp.path() / "Macros");
+    ASSERT_EQ(reloaded.LoadMacroLibrary().loaded, 2u);
+    const CMacro& copy = *reloaded.findMacro(17);
+    EXPECT_EQ(copy.view, kEventListView);
+    EXPECT_EQ(copy.events[2].row, (MacroRect{4, 41, 198, 59}));
+
+    EXPECT_EQ(run({"macro", "export", "nothing"}).status, 1);
+}
+
+// Bad JSON is refused naming the field, and the library stays as it was.
+TEST_F(Tiractl, MacroImportRefusesBadJson) {
+    CMacroLibrary library;
+    library.setMacroFolder(temp.path() / "Macros");
+    library.SelectMacro(u"taken", 16);
+    library.currentMacro()->AddEvent(EVENT_KEY, 65, 0, 15, kInsertAppend);
+    ASSERT_TRUE(library.SaveMacroLibrary());
+    const auto before = macroFolderContents(temp.path() / "Macros");
+    const std::string key = R"({"type": 1, "code": 65, "up": 0, "delay": 10})";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{\"name\": \"x\", ", "not valid JSON"},
+        {"[1, 2]", "(top level)"},
+        {R"({"id": 20, "events": []})", "\"name\""},
+        {R"({"name": "", "events": []})", "\"name\""},
+        {R"({"name": "taken", "events": []})", "\"name\": the library already has a macro named taken"},
+        {R"({"name": "x", "id": "20"})", "\"id\""},
+        {R"({"name": "x", "events": {}})", "\"events\""},
+        {R"({"name": "x", "events": [)" + key + R"(, 7]})", "\"events[1]\""},
+        {R"({"name": "x", "events": [)" + key + R"(, {"type": 1, "code": 65, "up": 2}]})", "\"events[1].up\""},
+        {R"({"name": "x", "events": [{"type": 5, "code": 65}]})", "\"events[0].type\""},
+        {R"({"name": "x", "events": [{"type": 1, "code": 300}]})", "\"events[0].code\""},
+        {R"({"name": "x", "events": [{"type": 16, "code": 3}]})", "\"events[0].code\""},
+        {R"({"name": "x", "events": [{"type": 17, "code": 151, "up": 1}]})", "\"events[0].up\""},
+        {R"({"name": "x", "events": [{"type": 1, "code": 65, "delay": -5}]})", "\"events[0].delay\""},
+        {R"({"name": "x", "events": [{"type": 1, "code": 65, "delay": 3000000000}]})", "\"events[0].delay\""},
+    };
+    for (const auto& [json, field] : cases) {
+        std::ofstream(temp.path() / "bad.json", std::ios::trunc) << json;
+        const ProcessResult result = run({"macro", "import", (temp.path() / "bad.json").string()});
+        EXPECT_EQ(result.status, 3) << json;
+        EXPECT_THAT(result.err, HasSubstr(field)) << json;
+        EXPECT_EQ(macroFolderContents(temp.path() / "Macros"), before) << json;
+    }
+}
+
+// A library with a file that cannot be read is left alone: saving it would drop that file.
+TEST_F(Tiractl, MacroImportLeavesADamagedLibraryAlone) {
+    CMacroLibrary library;
+    library.setMacroFolder(temp.path() / "Macros");
+    library.SelectMacro(u"half", 16);
+    library.currentMacro()->AddEvent(EVENT_KEY, 65, 0, 15, kInsertAppend);
+    ASSERT_TRUE(library.SaveMacroLibrary());
+    std::filesystem::resize_file(temp.path() / "Macros" / "half.macro", 9);
+    const auto before = macroFolderContents(temp.path() / "Macros");
+    std::ofstream(temp.path() / "good.json") << R"({"name": "new", "events": [{"type": 1, "code": 66}]})";
+    const ProcessResult result = run({"macro", "import", (temp.path() / "good.json").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("nothing was changed"));
+    EXPECT_EQ(macroFolderContents(temp.path() / "Macros"), before);
 }
 
 std::filesystem::path samplePackage(const char* name) {

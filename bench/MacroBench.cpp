@@ -1,0 +1,75 @@
+// Cost of a long recording on the macro page's event list: adding one event (with the
+// layout and scroll requests it makes) and painting the list, for macros of 10 to 5,000
+// events. Both should stay flat as the macro grows: the user types into a recording of
+// any length.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "pages/macros/CZulMacroCtrl.h"
+#include "profiles/ProfileMacro.h"
+#include "skinkit/CZulScrollCtrl.h"
+
+namespace {
+
+// The event list at its page size with plain pictures, holding a macro of n key events
+// shown at its end, as a recording leaves it.
+struct EventList {
+    explicit EventList(int n) {
+        list.resize(200, 199);
+        QImage background(200, 199, QImage::Format_RGB32);
+        background.fill(Qt::black);
+        list.setBackground(background);
+        QImage track(23, 199, QImage::Format_RGB32);
+        track.fill(Qt::darkGray);
+        QImage part(23, 16, QImage::Format_RGB32);
+        part.fill(Qt::gray);
+        list.setScrollPictures(track, part, part, part, part, part, part);
+        list.library().SelectMacro(u"Long", 16);
+        for (int i = 0; i < n; ++i) addKey(i);
+    }
+    void addKey(int i) {
+        list.currentMacro()->AddEvent(tira::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
+                                      static_cast<std::uint8_t>(i % 2), 20, tira::kInsertAppend);
+    }
+    tira::pages::CZulMacroCtrl list{nullptr, 1070, QStringLiteral("Events")};
+};
+
+// One recorded key: the event goes on the end, the rows are laid out and the list
+// scrolls to show it. The event is taken off again (outside what a recording does, and
+// cheap) so the macro keeps its length.
+void BM_AddEvent(benchmark::State& state) {
+    EventList fixture(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        fixture.addKey(i++);
+        fixture.list.currentMacro()->events.pop_back();
+    }
+}
+BENCHMARK(BM_AddEvent)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
+
+// One repaint of the list at the end of the macro.
+void BM_PaintEventList(benchmark::State& state) {
+    EventList fixture(static_cast<int>(state.range(0)));
+    QImage target(fixture.list.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        fixture.list.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_PaintEventList)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs an application; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,482 @@
+// The macro page in the main window on the offscreen platform: the macro list, the
+// event list with its context menu and delay editor, and the recorder, driven by real
+// mouse and key events and by keys from a stand-in for the desktop.
+
+#include <QtTest>
+
+#include "MacroPageRig.h"
+#include "buttons/MousePageRig.h"
+#include "macros/MacroFiles.h"
+#include "pages/buttons/CAssignKeyDlg.h"
+#include "profiles/ProfileImage.h"
+#include "skinkit/CZulEdit.h"
+#include "skinkit/CZulScrollCtrl.h"
+
+using namespace tira;
+using namespace tira::test;
+using pages::CZulMacroCtrl;
+
+namespace {
+
+constexpr int kMacroFunction = 14;
+constexpr std::uint16_t kReturn = 0x0D;
+
+// A library on disk, as an earlier run saved it.
+void saveLibrary(const std::filesystem::path& data,
+                 std::initializer_list<std::tuple<std::u16string, int, std::vector<std::pair<char, int>>>> macros) {
+    CMacroLibrary library;
+    library.setMacroFolder(MacroFolder(data));
+    for (const auto& [name, id, keys] : macros) {
+        library.SelectMacro(name, id);
+        for (const auto& [key, up] : keys) library.currentMacro()->AddEvent(EVENT_KEY, key, std::uint8_t(up), 5, 0);
+    }
+    QVERIFY(library.SaveMacroLibrary());
+}
+
+QStringList names(const CZulListBox* list) {
+    QStringList out;
+    for (const auto& item : list->items()) out << item->text;
+    return out;
+}
+
+} // namespace
+
+class MacroPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Set-up lists the saved library in its order; the last macro is current and, being a
+    // hold macro, sets "Record Hold". A damaged file is skipped, said, and not listed.
+    void setUpListsTheSavedLibrary() {
+        MacroPageRig r([](const std::filesystem::path& data) {
+            saveLibrary(data, {{u"Typing", 16, {{'A', 0}, {'A', 1}}}, {u"Broken", 17, {}}, {u"Hold", 20, {{'B', 0}}}});
+            std::filesystem::resize_file(MacroFolder(data) / "Broken.macro", 7);
+        });
+        QCOMPARE(names(r.list()), (QStringList{"Typing", "Hold"}));
+        QCOMPARE(r.page->macroList(), (std::vector<pages::MacroListEntry>{{u"Typing", 16}, {u"Hold", 20}}));
+        QCOMPARE(r.current()->id, 20);
+        QCOMPARE(r.page->loadProblems().size(), std::size_t(1));
+        QVERIFY(r.page->recordHold()->checked());
+        QVERIFY(!r.page->recordDelay()->checked());
+        QVERIFY(r.page->button(pages::kStartRecordId)->isVisible());
+        QVERIFY(!r.page->button(pages::kStopRecordId)->isVisible());
+        // The options follow the selected macro: one with a release clears "Record Hold"
+        // and leaves "Record Delay" as it was; a hold macro sets "Record Hold" and clears
+        // "Record Delay".
+        auto select = [&](std::size_t i) {
+            QTest::mouseClick(r.list(), Qt::LeftButton, Qt::NoModifier, r.list()->items()[i]->row.center());
+        };
+        select(0);
+        QCOMPARE(r.current()->id, 16);
+        QVERIFY(!r.page->recordHold()->checked());
+        QVERIFY(!r.page->recordDelay()->checked());
+        MainWindowRig::click(r.page->recordDelay());
+        select(1);
+        QVERIFY(r.page->recordHold()->checked());
+        QVERIFY(!r.page->recordDelay()->checked());
+        MainWindowRig::click(r.page->recordDelay());
+        select(0);
+        QVERIFY(!r.page->recordHold()->checked());
+        QVERIFY(r.page->recordDelay()->checked());
+    }
+
+    // New Macro names a macro in the list's editor; the name is made unique, the macro is
+    // created in the library and becomes current; New Macro clears "Record Hold".
+    void newMacroCreatesAndSelects() {
+        MacroPageRig r;
+        QVERIFY(r.current() == nullptr);
+        MainWindowRig::click(r.page->recordHold());
+        QVERIFY(r.page->recordHold()->checked());
+        r.newMacro(QStringLiteral("Macro"));
+        QVERIFY(!r.page->recordHold()->checked());
+        r.newMacro(QStringLiteral("Macro"));
+        QCOMPARE(names(r.list()), (QStringList{"Macro", "Macro(1)"}));
+        QCOMPARE(r.current()->id, 17);
+        QCOMPARE(r.current()->name, std::u16string(u"Macro(1)"));
+        QCOMPARE(r.library().macros().size(), std::size_t(2));
+        // An empty name adds nothing.
+        r.newMacro(QString());
+        QCOMPARE(r.library().macros().size(), std::size_t(2));
+    }
+
+    // "Record Delay" and "Record Hold" exclude each other.
+    void theRecordOptionsExcludeEachOther() {
+        MacroPageRig r;
+        MainWindowRig::click(r.page->recordDelay());
+        MainWindowRig::click(r.page->recordHold());
+        QVERIFY(r.page->recordHold()->checked());
+        QVERIFY(!r.page->recordDelay()->checked());
+        MainWindowRig::click(r.page->recordDelay());
+        QVERIFY(r.page->recordDelay()->checked());
+        QVERIFY(!r.page->recordHold()->checked());
+    }
+
+    // What a recording started with "Start Record" keeps of the keys, by option.
+    void recordingKeepsTheKeys_data() {
+        QTest::addColumn<bool>("delay");
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<QString>("typed"); // "+A@100": A pressed 100 ms after Start Record
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("delays off") << false << false << "+A@100 -A@180 +B@400 -B@420"
+                                    << "+A@0 -A@0 +B@0 -B@0";
+        QTest::newRow("delays on, the first from the start") << true << false << "+A@100 -A@180 +B@400 -B@420"
+                                                             << "+A@100 -A@80 +B@220 -B@20";
+        QTest::newRow("a held key's repeats are one press, still timing the next")
+            << true << false << "+A@100 +A@600 +A@650 -A@700"
+            << "+A@100 -A@50";
+        // Checking "Record Hold" clears "Record Delay": a hold macro has no delays.
+        QTest::newRow("hold: releases dropped") << false << true << "+A@100 -A@150 +B@400 -B@500"
+                                                << "+A@0 +B@0";
+    }
+    void recordingKeepsTheKeys() {
+        QFETCH(bool, delay);
+        QFETCH(bool, hold);
+        QFETCH(QString, typed);
+        QFETCH(QString, recorded);
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        if (delay) MainWindowRig::click(r.page->recordDelay());
+        if (hold) MainWindowRig::click(r.page->recordHold());
+        QCOMPARE(r.page->recordDelay()->checked(), delay);
+        r.now = 0;
+        r.click(pages::kStartRecordId);
+        QVERIFY(r.page->recording());
+        QVERIFY(!r.page->button(pages::kStartRecordId)->isVisible());
+        QVERIFY(r.page->button(pages::kStopRecordId)->isVisible());
+        QVERIFY(!r.page->recordDelay()->isEnabled() && !r.page->recordHold()->isEnabled());
+        for (const QString& key : typed.split(' ')) {
+            r.key(key.mid(3).toLongLong(), key.at(1).unicode(), key.at(0) == '-');
+        }
+        QCOMPARE(r.eventsText(), recorded);
+        r.click(pages::kStopRecordId);
+        QVERIFY(!r.page->recording());
+        QVERIFY(!r.keys->listening());
+        QVERIFY(r.page->recordDelay()->isEnabled() && r.page->recordHold()->isEnabled());
+        // Keys after the stop are not recorded.
+        r.tap('C');
+        QCOMPARE(r.eventsText(), recorded);
+    }
+
+    // "Start Record" replaces the macro; the last key message carries over to the next
+    // recording, so a press of A that was still held when it stopped is not recorded again.
+    void aNewRecordingReplacesTheMacroAndRemembersTheLastKey() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.click(pages::kStartRecordId);
+        r.tap('X');
+        r.key(0, 'A', false);
+        r.click(pages::kStopRecordId);
+        QCOMPARE(r.eventsText(), QStringLiteral("+X@0 -X@0 +A@0"));
+        r.click(pages::kStartRecordId);
+        QCOMPARE(r.eventsText(), QString());
+        r.key(0, 'A', false);
+        r.key(0, 'A', true);
+        QCOMPARE(r.eventsText(), QStringLiteral("-A@0"));
+    }
+
+    // Recording with no macro in the list adds nothing and says nothing.
+    void recordingWithoutAMacroAddsNothing() {
+        MacroPageRig r;
+        r.click(pages::kStartRecordId);
+        r.tap('A');
+        QVERIFY(r.current() == nullptr);
+        QVERIFY(r.library().macros().empty());
+        QVERIFY(r.rig.seams.messages.empty());
+        // The context menu's inserting entries do nothing either.
+        r.click(pages::kStopRecordId);
+        r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 3});
+        r.pick({pages::kEntryInsertMouse, pages::kEntryScrollWheel, pages::kEntryWheelUp});
+        QVERIFY(r.library().macros().empty());
+    }
+
+    // The context menu's recording entries insert around the selected event, each new
+    // key behind the one before; "before" with the first event selected records at the
+    // front. The menu does not open while recording.
+    void recordingFromTheMenuInsertsAroundTheSelectedEvent() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.click(pages::kStartRecordId);
+        for (char key : {'A', 'B', 'C'}) r.key(0, std::uint16_t(key), false);
+        r.click(pages::kStopRecordId);
+        r.clickRow(1);
+        QCOMPARE(r.selectedIndex(), 1);
+        r.pick({pages::kEntryRecordAfter});
+        QVERIFY(r.page->recording());
+        QVERIFY(r.page->recordDelay()->isEnabled()); // the options stay open from the menu
+        r.key(0, 'X', false);
+        r.key(0, 'Y', false);
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@0 +B@0 +X@0 +Y@0 +C@0"));
+        QCOMPARE(r.selectedIndex(), 3);
+        QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+        QVERIFY(!r.events()->menu()->isVisible());
+        r.click(pages::kStopRecordId);
+
+        r.clickRow(0);
+        r.pick({pages::kEntryRecordBefore});
+        r.key(0, 'Z', false);
+        QCOMPARE(r.eventsText(), QStringLiteral("+Z@0 +A@0 +B@0 +X@0 +Y@0 +C@0"));
+        // New Macro and Delete do nothing while recording.
+        r.click(pages::kNewMacroId);
+        QVERIFY(r.list()->editor() == nullptr || !r.list()->editor()->isVisible());
+        r.click(pages::kDeleteMacroId);
+        QVERIFY(r.kinds.empty());
+    }
+
+    // Mouse events go in by hand behind the selected event: a click is a press with its
+    // release behind it; the wheel has no release. Delete removes the selected event.
+    void theMenuInsertsMouseEvents() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Mouse"));
+        r.pick({pages::kEntryInsertMouse, pages::kEntryRightButton, pages::kEntryRightButton + 3});
+        QCOMPARE(r.eventsText(), QStringLiteral("+2@0 -2@0"));
+        r.clickRow(0);
+        r.pick({pages::kEntryInsertMouse, pages::kEntryScrollWheel, pages::kEntryWheelDown});
+        r.pick({pages::kEntryInsertMouse, pages::kEntryBackButton, pages::kEntryBackButton + 1});
+        r.pick({pages::kEntryInsertMouse, pages::kEntryForwardButton, pages::kEntryForwardButton + 2});
+        QCOMPARE(r.eventsText(), QStringLiteral("+2@0 +152@0 +166@0 -167@0 -2@0"));
+        QCOMPARE(int(r.current()->events[1].type), int(EVENT_WHEEL));
+        QCOMPARE(int(r.current()->events[2].type), int(EVENT_MOUSE_BUTTON));
+        QCOMPARE(r.selectedIndex(), 3);
+        r.pick({pages::kEntryDelete});
+        QCOMPARE(r.eventsText(), QStringLiteral("+2@0 +152@0 +166@0 -2@0"));
+        QCOMPARE(r.selectedIndex(), 3);
+    }
+
+    // A right click while the menu is open opens it again at the new point.
+    void aSecondRightClickMovesTheMenu() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("M"));
+        CZulMenu* menu = r.events()->menu();
+        QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), r.events()->mapToGlobal(QPoint(20, 30)));
+        QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(60, 90));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), r.events()->mapToGlobal(QPoint(60, 90)));
+        QVERIFY(menu->width() >= CZulMacroCtrl::kMenuWidth);
+    }
+
+    // The delay editor opens on the selected event; a click into the list stores the
+    // typed delay without changing the selection, and so does Enter. An empty editor
+    // leaves the delay.
+    void theDelayEditorStoresOnClickAndEnter() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.click(pages::kStartRecordId);
+        r.tap('A');
+        r.click(pages::kStopRecordId);
+        r.clickRow(0);
+        r.pick({pages::kEntryEditDelay});
+        CZulEdit* editor = r.events()->delayEditor();
+        QVERIFY(editor != nullptr && editor->isVisible());
+        const MacroRect row = r.current()->events[0].row;
+        QCOMPARE(editor->geometry(),
+                 QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
+        QTest::keyClicks(editor, QStringLiteral("25x0"));
+        r.clickRow(1);
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@250 -A@0"));
+        QCOMPARE(r.selectedIndex(), 0);
+        QVERIFY(!editor->isVisible());
+
+        r.pick({pages::kEntryInsertDelay});
+        QTest::keyClicks(editor, QStringLiteral("75"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@75 -A@0"));
+        r.pick({pages::kEntryEditDelay});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@75 -A@0"));
+    }
+
+    // Enter while recording is recorded and commits an open editor; the page does
+    // nothing else with it, and no key reaches the page's controls meanwhile.
+    void enterWhileRecordingCommitsTheEditor() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 1});
+        r.pick({pages::kEntryEditDelay});
+        CZulEdit* editor = r.events()->delayEditor();
+        QTest::keyClicks(editor, QStringLiteral("40"));
+        r.pick({pages::kEntryRecordAfter});
+        QVERIFY(editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_5); // the page's controls do not get keys now
+        // The recorder hears the key before the window does (as the desktop hands it on),
+        // so the Enter is the selected event when the editor commits.
+        r.keys->key(kReturn, false);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(r.eventsText(), QStringLiteral("+1@0 +13@40"));
+        QVERIFY(r.page->recording());
+        QVERIFY(r.rig.window->isVisible());
+    }
+
+    // Many events: the list follows the newest row, and the scroll bar brings back the start.
+    void aLongRecordingScrollsToItsEnd() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Long"));
+        r.click(pages::kStartRecordId);
+        for (int i = 0; i < 20; ++i) r.tap(std::uint16_t('A' + i % 26));
+        CZulScrollCtrl* bar = r.events()->scrollBar();
+        const int visible = r.events()->visibleRows();
+        QCOMPARE(visible, 11);
+        QCOMPARE(bar->minimum(), visible);
+        QCOMPARE(bar->maximum(), 39);
+        QCOMPARE(bar->position(), 39);
+        const MacroRect last = r.current()->events.back().row;
+        QVERIFY(last.top >= 0 && last.bottom <= r.events()->height());
+        bar->setPosition(visible);
+        const MacroRect first = r.current()->events.front().row;
+        QVERIFY(first.top >= 2 && first.top <= 19);
+    }
+
+    // The rows as drawn: the selected event's text in green, the others in grey.
+    void theSelectedRowIsDrawnInGreen() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.click(pages::kStartRecordId);
+        r.tap('A');
+        r.click(pages::kStopRecordId);
+        const QImage shot = r.events()->grab().toImage();
+        auto hasColour = [&](std::size_t row, QColor colour) {
+            const MacroRect& rect = r.current()->events[row].row;
+            // The middle of the row: a neighbour's glyphs may reach its edges.
+            for (int y = rect.top + 5; y < rect.bottom - 5; ++y) {
+                // Left of the scroll bar's strip, which the rows leave to it.
+                const int end = std::min(rect.left + 174, r.events()->width() - CZulMacroCtrl::kScrollStrip);
+                for (int x = rect.left + 17; x < end; ++x) {
+                    if (shot.pixelColor(x, y) == colour) return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(hasColour(1, QColor(179, 211, 53)));  // the release, selected last
+        QVERIFY(!hasColour(0, QColor(179, 211, 53))); // the press
+        QVERIFY(hasColour(0, QColor(190, 190, 190)));
+    }
+
+    // Deleting a macro asks first; after OK the macro is gone from the list and the
+    // library, and the mouse page, stored and reloaded, no longer shows it on its button.
+    void deletingAMacroUsedByAButton() {
+        MacroPageRig r([](const std::filesystem::path& data) {
+            saveLibrary(data, {{u"Keep", 16, {{'A', 0}}}, {u"Burst", 17, {{'B', 0}, {'B', 1}}}});
+        });
+        MainWindowRig::click(r.rig.window->pageButton(app::kMouseSettingsPage));
+        MousePageRig::choose(r.mousePage->functionButton(2), {kMacroFunction, 17});
+        QCOMPARE(r.mousePage->functionButton(2)->caption(), QStringLiteral("Burst"));
+        MainWindowRig::click(r.rig.window->pageButton(app::kMacroPage));
+
+        r.answer([](pages::CPopDlg& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopCancelId); });
+        r.click(pages::kDeleteMacroId);
+        QCOMPARE(r.kinds, std::vector<int>{pages::kPopDeleteMacro});
+        QCOMPARE(names(r.list()), (QStringList{"Keep", "Burst"}));
+
+        r.answer([](pages::CPopDlg& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopOkId); });
+        r.click(pages::kDeleteMacroId);
+        QCOMPARE(names(r.list()), QStringList{"Keep"});
+        QVERIFY(r.library().findMacro(17) == nullptr);
+        QCOMPARE(r.current()->id, 16);
+        QVERIFY(r.mousePage->functionButton(2)->caption() != QStringLiteral("Burst"));
+        const Profile& profile = r.rig.window->profiles()[std::size_t(r.rig.window->currentProfile())];
+        QVERIFY(int(profile.buttons[2].function) != kMacroFunction);
+    }
+
+    // Apply: the recorded macro, put on a button, reaches the mouse's settings image at
+    // that button's place, and the library is saved beside the profiles.
+    void applyCarriesARecordedMacro() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Copy"));
+        MainWindowRig::click(r.page->recordDelay());
+        r.now = 0;
+        r.click(pages::kStartRecordId);
+        r.key(40, 0xA2, false); // left Ctrl
+        r.key(90, 'C', false);
+        r.key(120, 'C', true);
+        r.key(200, 0xA2, true);
+        r.click(pages::kStopRecordId);
+        MainWindowRig::click(r.rig.window->pageButton(app::kMouseSettingsPage));
+        MousePageRig::choose(r.mousePage->functionButton(3), {kMacroFunction, 16});
+        MainWindowRig::click(r.rig.window->button(app::kApplyId));
+        r.rig.settleDevice();
+        QVERIFY(r.rig.seams.messages.empty());
+
+        const DecodedProfileImage image = DecodeProfileImage(r.rig.storedImage(0));
+        QCOMPARE(int(image.buttons[3].actionClass), 0x03);
+        QCOMPARE(int(image.buttons[3].value), int(kMacroWithRelease));
+        const std::vector<ImageMacroEvent> expected{
+            {EVENT_KEY, 0xE0, 0, 40}, {EVENT_KEY, 0x06, 0, 50}, {EVENT_KEY, 0x06, 1, 30}, {EVENT_KEY, 0xE0, 1, 80}};
+        QCOMPARE(image.macros[3], expected);
+
+        CMacroLibrary saved;
+        saved.setMacroFolder(MacroFolder(r.rig.data.path()));
+        QCOMPARE(saved.LoadMacroLibrary().loaded, std::size_t(1));
+        QCOMPARE(saved.macros()[0]->events.size(), std::size_t(4));
+    }
+
+    // Saving renames a macro whose file another one took; the list shows the new name.
+    void theListShowsTheNameTheLibrarySaved() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("x"));
+        r.newMacro(QStringLiteral("X"));
+        QVERIFY(r.page->SaveMacroLibrary());
+        QCOMPARE(names(r.list()), (QStringList{"x", "X1"}));
+        QCOMPARE(r.page->macroList()[1].name, std::u16string(u"X1"));
+    }
+
+    // One holder of the keyboard at a time, and each gives back only its own: a key
+    // capture refused during a recording and then closed leaves the recorder hearing the
+    // keys; a recording refused during a key capture says so, stays in the recording
+    // state until Stop, and leaves the key capture alone.
+    void theRecorderAndTheKeyCaptureNeverShareTheKeyboard() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.click(pages::kStartRecordId);
+        {
+            pages::CAssignKeyDlg capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
+                                         nullptr);
+            QVERIFY(!capture.capturing());
+            QCOMPARE(r.rig.seams.messages.size(), std::size_t(1));
+            QVERIFY(r.rig.seams.messages[0].startsWith(pages::kSetHookFailed));
+            capture.done(2);
+        }
+        r.tap('A');
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0"));
+        r.click(pages::kStopRecordId);
+        QVERIFY(!r.rig.window->keyboardCapture().held());
+
+        pages::CAssignKeyDlg capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
+                                     nullptr);
+        QVERIFY(capture.capturing());
+        r.click(pages::kStartRecordId);
+        QCOMPARE(r.rig.seams.messages.size(), std::size_t(2));
+        QVERIFY(r.rig.seams.messages[1].startsWith(pages::kStartHookFailed));
+        QVERIFY(r.page->recording());
+        QVERIFY(r.page->button(pages::kStopRecordId)->isVisible());
+        r.click(pages::kStopRecordId);
+        QVERIFY(!r.page->recording());
+        QVERIFY(capture.capturing());
+        QVERIFY(r.rig.window->keyboardCapture().held());
+    }
+
+    // Where the desktop lets the recorder hear only this window, the page says so while
+    // it records. With the window's own key events: they are recorded and still reach the
+    // window (nothing is swallowed on the way).
+    void aFocusOnlyRecordingSaysSoAndHearsTheWindow() {
+        MacroPageRig r({}, MacroPageRig::Keys::Desktop);
+        QVERIFY(!r.rig.window->keyboardCapture().desktopWide(desktop::KeyScope::Desktop));
+        r.newMacro(QStringLiteral("Keys"));
+        QVERIFY(!r.page->focusOnlyNote()->isVisible());
+        r.click(pages::kStartRecordId);
+        QVERIFY(r.page->focusOnlyNote()->isVisible());
+        QWindow* window = r.rig.window->windowHandle();
+        QVERIFY(window != nullptr);
+        QTest::keyClick(window, Qt::Key_A);
+        QTest::keyClick(window, Qt::Key_B);
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0 +B@0 -B@0"));
+        r.click(pages::kStopRecordId);
+        QVERIFY(!r.page->focusOnlyNote()->isVisible());
+        QTest::keyClick(window, Qt::Key_C);
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0 +B@0 -B@0"));
+    }
+};
+
+QTEST_MAIN(MacroPageTest)
+#include "MacroPageTest.moc"
