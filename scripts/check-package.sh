@@ -98,7 +98,8 @@ fi
 # The programs, from where the package put them.
 export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$work/run"
-[[ $("$root/usr/bin/tira" --version) == "tira 1.24" ]] || fail "tira --version: $("$root/usr/bin/tira" --version)"
+version=$(dpkg-deb -f "$deb" Version)
+[[ $("$root/usr/bin/tira" --version) == "tira $version" ]] || fail "tira --version does not say $version"
 [[ $("$root/usr/bin/tira-updater" --version) == tira-updater* ]] || fail "tira-updater --version"
 devices=$("$root/usr/bin/tiractl" devices) || fail "tiractl devices failed"
 grep -q "22D4:130C" <<<"$devices" || fail "tiractl devices lists no TIRA: $devices"
