@@ -8,7 +8,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +64,13 @@ public:
             number.append(buffer, static_cast<std::size_t>(got));
         }
         close(fds[0]);
-        if (number.find('\n') != std::string::npos) display_ = ":" + number.substr(0, number.find('\n'));
+        // Through a stream: GCC 12 warns wrongly (-Wrestrict) about joining strings
+        // here in optimised builds.
+        if (const std::size_t end = number.find('\n'); end != std::string::npos) {
+            std::ostringstream display;
+            display << ':' << std::string_view(number).substr(0, end);
+            display_ = display.str();
+        }
     }
     ~Xvfb() {
         if (pid_ <= 0) return;
