@@ -4,17 +4,9 @@
 # library saved), and a lock left by a killed instance that does not block the next.
 set -euo pipefail
 tira=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data
-mkdir -m 700 "$work/run"
+source "$(dirname "$0")/../support/sandbox.sh"
+sandbox_begin
+export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data
 args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/tira")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -5,18 +5,9 @@
 set -euo pipefail
 updater=$1
 samples=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-# Nothing here may ask the machine's logind.
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus
-mkdir -m 700 "$work/run"
+source "$(dirname "$0")/../support/sandbox.sh"
+sandbox_begin
+export QT_QPA_PLATFORM=offscreen
 mouse=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
 args=("${mouse[@]}" --package "$samples/long")
 log=$work/data/Log/PEMLALog.log

@@ -7,31 +7,10 @@ set -euo pipefail
 updater=$1
 tiractl=$2
 samples=$3
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb or xdotool is not installed"; exit 77
-fi
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/sandbox.sh"
+sandbox_begin
+sandbox_xvfb
 fail() { echo "FAIL: $*" >&2; [ -f "$work/updater.out" ] && cat "$work/updater.out" >&2; exit 1; }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=("$!")
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work/run
-# No bus of the machine's: logind must not be asked. Without an address libdbus falls
-# back to autolaunching a session bus for the X display, which fails here and leaks
-# under the sanitizers.
-export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-mkdir -m 700 "$work/run"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 mouse=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
 log=$work/data/Log/PEMLALog.log

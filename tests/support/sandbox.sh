@@ -1,0 +1,38 @@
+# Sourced by the tests that run the programs as processes: a folder of their own that
+# goes at the end with every process started, and no bus of the machine's (logind must
+# not be asked; without an address libdbus would try to autolaunch a session bus for
+# the X display, which fails here and leaks under the sanitizers).
+#
+#   sandbox_begin          $work, $pids, the clean-up, $XDG_RUNTIME_DIR, the buses
+#   sandbox_xvfb [SCREEN]  an X server of its own (exits 77 without Xvfb or xdotool)
+#
+# A process the test starts goes into pids (pids+=("$!")) to be killed at the end.
+
+sandbox_cleanup() {
+  local status=$?
+  for pid in "${pids[@]}"; do { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true; done
+  rm -rf "$work"
+  exit "$status"
+}
+
+sandbox_begin() {
+  work=$(mktemp -d)
+  pids=()
+  trap sandbox_cleanup EXIT
+  export XDG_RUNTIME_DIR=$work/run
+  export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-bus DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+  mkdir -m 700 "$work/run"
+}
+
+sandbox_xvfb() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Xvfb or xdotool is not installed"; exit 77
+  fi
+  # The server picks a free display and writes its number to the descriptor.
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 & pids+=("$!")
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+}
