@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "io/ProgramData.h"
+#include "skinkit/BmpImage.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/UiSeams.h"
 
@@ -36,6 +37,9 @@ QImage SkinResources::LoadImageFile(const QString& path) {
     }
     QByteArray data = file.readAll();
     file.close();
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                              static_cast<std::size_t>(data.size()));
+    if (QImage sheet = DecodeBmp24(bytes); !sheet.isNull()) return sheet;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

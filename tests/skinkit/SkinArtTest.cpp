@@ -3,11 +3,13 @@
 // and the special pictures carry what the controls rely on.
 
 #include <QDir>
+#include <QImageReader>
 #include <QtTest>
 
 #include "SkinTestSupport.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
+#include "skinkit/BmpImage.h"
 #include "skinkit/CColorButton.h"
 #include "skinkit/CZulButton.h"
 #include "skinkit/SkinLayout.h"
@@ -47,6 +49,27 @@ private slots:
             QVERIFY2(!skin.slot(slot).isNull(),
                      qPrintable(toQString(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
         }
+    }
+
+    // Every sheet the skin generator paints takes the short way in and comes out as the
+    // general image reader reads it.
+    void everySheetReadsTheShortWay() {
+        int sheets = 0;
+        for (const QString& folder : {kConfigSkin, kUpdaterSkin}) {
+            for (const QFileInfo& info : QDir(folder).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files)) {
+                QFile file(info.filePath());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                const QImage decoded = DecodeBmp24(
+                    {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+                QVERIFY2(!decoded.isNull(), qPrintable(info.fileName()));
+                QImageReader reader(info.filePath());
+                reader.setDecideFormatFromContent(true);
+                QCOMPARE(decoded, reader.read());
+                ++sheets;
+            }
+        }
+        QVERIFY(sheets > 62);
     }
 
     // Buttons, close boxes and tabs visibly change between normal, hover and pressed.

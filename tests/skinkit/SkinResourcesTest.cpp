@@ -1,11 +1,14 @@
 // Skin pictures by content, the element table, the failure path and the skin font.
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "SkinTestSupport.h"
+#include "skinkit/BmpImage.h"
 #include "skinkit/SkinResources.h"
 
 using namespace tira;
@@ -26,6 +29,76 @@ void writeSkin(const QString& folder) {
     for (int slot = 0; slot < layout::kSkinSlotCount; ++slot) {
         QVERIFY(taggedPicture(kSheetSize, slot).save(folder + "/" + fileName(slot), "PNG"));
     }
+}
+
+// A BMP with the plain 40-byte header whose every field can be chosen, the pixels of
+// `picture` written in the file's own row order.
+struct BmpFile {
+    QImage picture;
+    bool topDown = false;
+    std::uint16_t bitsPerPixel = 24;
+    std::uint32_t compression = 0;
+    std::uint32_t headerSize = 40;
+    std::uint32_t gap = 0; // bytes between the headers and the pixels
+    std::int32_t dotsPerMeter = 0;
+
+    QByteArray bytes() const {
+        QByteArray out;
+        const auto put = [&out](std::uint32_t value, int size) {
+            for (int i = 0; i < size; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+        const int stride = (picture.width() * 3 + 3) / 4 * 4;
+        const std::uint32_t offset = 14 + headerSize + gap;
+        out.append("BM");
+        put(offset + static_cast<std::uint32_t>(stride * picture.height()), 4);
+        put(0, 4);
+        put(offset, 4);
+        put(headerSize, 4);
+        put(static_cast<std::uint32_t>(picture.width()), 4);
+        put(static_cast<std::uint32_t>(topDown ? -picture.height() : picture.height()), 4);
+        put(1, 2);
+        put(bitsPerPixel, 2);
+        put(compression, 4);
+        put(static_cast<std::uint32_t>(stride * picture.height()), 4);
+        put(static_cast<std::uint32_t>(dotsPerMeter), 4);
+        put(static_cast<std::uint32_t>(dotsPerMeter), 4);
+        put(0, 4);
+        put(0, 4);
+        out.append(QByteArray(static_cast<qsizetype>(headerSize - 40 + gap), '\0'));
+        for (int n = 0; n < picture.height(); ++n) {
+            const int y = topDown ? n : picture.height() - 1 - n;
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                out.append(static_cast<char>(qBlue(pixel)));
+                out.append(static_cast<char>(qGreen(pixel)));
+                out.append(static_cast<char>(qRed(pixel)));
+            }
+            out.append(QByteArray(stride - picture.width() * 3, '\x5A')); // padding, never a pixel
+        }
+        return out;
+    }
+};
+
+// A picture whose every pixel differs in each channel from its neighbours.
+QImage gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 37 + y, y * 53 + x, (x ^ y) * 11 + 7));
+    }
+    return image;
+}
+
+QImage generalReader(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+std::span<const std::uint8_t> asBytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace
@@ -51,6 +124,77 @@ private slots:
         junk.close();
         QVERIFY(SkinResources::LoadImageFile(junk.fileName()).isNull());
         QVERIFY(SkinResources::LoadImageFile(dir.filePath("missing.bmp")).isNull());
+    }
+
+    // The short way reads what the general reader reads: pixels, format and resolution,
+    // with every row padding, either row order and pixels that do not follow the header.
+    void shortBmpReadMatchesTheGeneralReader_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("topDown");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("dotsPerMeter");
+        QTest::newRow("1 wide, 3 bytes of padding") << 1 << false << 0 << 0;
+        QTest::newRow("2 wide, 2 bytes of padding") << 2 << false << 0 << 2835;
+        QTest::newRow("3 wide, 1 byte of padding") << 3 << true << 0 << 0;
+        QTest::newRow("4 wide, no padding") << 4 << false << 12 << 3780;
+        QTest::newRow("sheet-like, top row first") << 97 << true << 6 << 2835;
+    }
+    void shortBmpReadMatchesTheGeneralReader() {
+        QFETCH(int, width);
+        QFETCH(bool, topDown);
+        QFETCH(int, gap);
+        QFETCH(int, dotsPerMeter);
+        BmpFile file{.picture = gradient(width, 5),
+                     .topDown = topDown,
+                     .gap = static_cast<std::uint32_t>(gap),
+                     .dotsPerMeter = dotsPerMeter};
+        const QByteArray bytes = file.bytes();
+        const QImage expected = generalReader(bytes);
+        QCOMPARE(expected.pixel(0, 0), file.picture.pixel(0, 0)); // the fixture is a sound file
+        const QImage decoded = DecodeBmp24(asBytes(bytes));
+        QCOMPARE(decoded.format(), expected.format());
+        QCOMPARE(decoded, expected);
+        QCOMPARE(decoded, file.picture);
+        QCOMPARE(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(decoded.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+
+    // Anything but a whole plain 24-bit file is the general reader's, and loading a
+    // file gives the picture that reader gives.
+    void otherBmpFilesAreLeftToTheGeneralReader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QImage picture = gradient(6, 4);
+        QTest::newRow("32 bits a pixel") << BmpFile{.picture = picture, .bitsPerPixel = 32}.bytes();
+        QTest::newRow("compressed") << BmpFile{.picture = picture, .compression = 3}.bytes();
+        QTest::newRow("a larger header") << BmpFile{.picture = picture, .headerSize = 108}.bytes();
+        QTest::newRow("last row cut short") << BmpFile{.picture = picture}.bytes().chopped(1);
+        QTest::newRow("header cut short") << BmpFile{.picture = picture}.bytes().left(50);
+        QByteArray noWidth = BmpFile{.picture = picture}.bytes();
+        noWidth[18] = 0;
+        QTest::newRow("no width") << noWidth;
+        QByteArray offsetPastTheEnd = BmpFile{.picture = picture}.bytes();
+        offsetPastTheEnd[11] = 0x7F;
+        QTest::newRow("pixels said to lie past the end") << offsetPastTheEnd;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        QTest::newRow("a PNG") << png;
+    }
+    void otherBmpFilesAreLeftToTheGeneralReader() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(DecodeBmp24(asBytes(bytes)).isNull());
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Main_Normal.bmp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        // Size and format only: for a file shorter than its header says, the general
+        // reader leaves the missing pixels as memory held them.
+        const QImage loaded = SkinResources::LoadImageFile(file.fileName());
+        const QImage expected = generalReader(bytes);
+        QCOMPARE(loaded.size(), expected.size());
+        QCOMPARE(loaded.format(), expected.format());
     }
 
     void elementTable_data() {
