@@ -14,6 +14,10 @@
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "desktop/UnixSignals.h"
+#include "device/DeviceWatch.h"
+#include "io/DataFolder.h"
+#include "layout/SkinFiles.h"
+#include "pages/PlaceholderPages.h"
 #include "pages/buttons/CMouseSettingsDlg.h"
 #include "pages/dialogs/CSupportDlg.h"
 #include "pages/lighting/CColorSettingsDlg.h"
@@ -21,12 +25,9 @@
 #include "pages/sensor/CSensorDlg.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
-#include "device/DeviceWatch.h"
 #include "platform/linux/UdevHidMonitor.h"
 #include "session/DeviceSession.h"
-#include "io/DataFolder.h"
 #include "sim/VirtualTira.h"
-#include "layout/SkinFiles.h"
 #include "skinkit/SkinResources.h"
 
 #ifndef TIRA_VERSION
@@ -34,6 +35,24 @@
 #endif
 
 namespace tira::app {
+
+namespace {
+
+int normalPicture(int element) { return layout::findSkinElement(element)->stateSlots[layout::kStateNormal]; }
+
+// The large pictures the main window decodes whole while it builds itself, in the order
+// it asks for them: its background, then each page's in the order the pages are made,
+// with the lighting page's picture of the mouse after its background.
+std::vector<int> WindowPictures() {
+    std::vector<int> pictures{normalPicture(layout::kWindows.front().backgroundElement)};
+    for (const std::string_view page : {"Sensor", "ColorSetting", "MacroSetting", "Support", "MouseSetting"}) {
+        pictures.push_back(normalPicture(pages::PageLayout(page).backgroundElement));
+        if (page == "ColorSetting") pictures.push_back(normalPicture(pages::lighting::kMousePictureElement));
+    }
+    return pictures;
+}
+
+} // namespace
 
 CTiraApp::CTiraApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
                    std::unique_ptr<SystemMouseSettings> systemSettings)
@@ -55,6 +74,8 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         qWarning("tira: %s", qPrintable(error));
     }
     skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
+    // The whole pictures decode on a thread of their own while the windows are built.
+    skin_->decodeAhead(WindowPictures());
     // The pictures are decoded as the windows ask for them; that they are all there is
     // checked now, before any window shows.
     if (!skin_->VerifySkinFiles()) return false;

@@ -1,7 +1,6 @@
 #include "skinkit/BmpImage.h"
 
 #include <cstdlib>
-#include <limits>
 
 #include "io/ByteOrder.h"
 
@@ -11,46 +10,79 @@ namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
+static_assert(kBmp24HeaderSize == kFileHeaderSize + kInfoHeaderSize);
 // Larger pictures are not the skin's; the general reader applies its own limits to them.
 constexpr std::int32_t kLargestSide = 16384;
 
+// The row of the file that holds the picture's row `row`.
+std::size_t storedRow(const Bmp24Layout& layout, int row) {
+    return static_cast<std::size_t>(layout.bottomUp ? layout.height - 1 - row : row);
+}
+
 } // namespace
 
-QImage DecodeBmp24(std::span<const std::uint8_t> data) {
-    if (data.size() < kFileHeaderSize + kInfoHeaderSize || data[0] != 'B' || data[1] != 'M') return {};
-    const std::uint32_t pixelOffset = Get32(data, 10);
-    const std::uint32_t headerSize = Get32(data, 14);
-    const auto width = static_cast<std::int32_t>(Get32(data, 18));
-    const auto height = static_cast<std::int32_t>(Get32(data, 22));
-    const std::uint16_t planes = Get16(data, 26);
-    const std::uint16_t bitsPerPixel = Get16(data, 28);
-    const std::uint32_t compression = Get32(data, 30);
-    const auto dotsPerMeterX = static_cast<std::int32_t>(Get32(data, 38));
-    const auto dotsPerMeterY = static_cast<std::int32_t>(Get32(data, 42));
-    if (headerSize != kInfoHeaderSize || planes != 1 || bitsPerPixel != 24 || compression != 0) return {};
-    if (width <= 0 || width > kLargestSide || height == 0 || height < -kLargestSide || height > kLargestSide) return {};
-    // A positive height stores the bottom row first.
-    const bool bottomUp = height > 0;
-    const int rows = std::abs(height);
-    // Rows are padded to whole 32-bit words.
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    if (pixelOffset < kFileHeaderSize + kInfoHeaderSize || pixelOffset > data.size() ||
-        (data.size() - pixelOffset) / stride < static_cast<std::size_t>(rows)) {
+std::size_t Bmp24Layout::bandStart(const QRect& area) const {
+    const int first = bottomUp ? area.bottom() : area.top();
+    return pixelOffset + storedRow(*this, first) * stride;
+}
+
+std::size_t Bmp24Layout::bandLength(const QRect& area) const {
+    return static_cast<std::size_t>(area.height()) * stride;
+}
+
+std::optional<Bmp24Layout> ReadBmp24Layout(std::span<const std::uint8_t> header, std::uint64_t fileSize) {
+    if (header.size() < kBmp24HeaderSize || header[0] != 'B' || header[1] != 'M') return std::nullopt;
+    const std::uint32_t headerSize = Get32(header, 14);
+    const auto width = static_cast<std::int32_t>(Get32(header, 18));
+    const auto height = static_cast<std::int32_t>(Get32(header, 22));
+    const std::uint16_t planes = Get16(header, 26);
+    const std::uint16_t bitsPerPixel = Get16(header, 28);
+    const std::uint32_t compression = Get32(header, 30);
+    if (headerSize != kInfoHeaderSize || planes != 1 || bitsPerPixel != 24 || compression != 0) return std::nullopt;
+    if (width <= 0 || width > kLargestSide || height == 0 || height < -kLargestSide || height > kLargestSide) {
+        return std::nullopt;
+    }
+    Bmp24Layout layout;
+    layout.width = width;
+    layout.height = std::abs(height);
+    layout.bottomUp = height > 0;
+    layout.pixelOffset = Get32(header, 10);
+    layout.stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+    layout.dotsPerMeterX = static_cast<std::int32_t>(Get32(header, 38));
+    layout.dotsPerMeterY = static_cast<std::int32_t>(Get32(header, 42));
+    // Only whole pictures: for a short file the general reader decides what to show.
+    if (layout.pixelOffset < kBmp24HeaderSize || layout.pixelOffset > fileSize ||
+        (fileSize - layout.pixelOffset) / layout.stride < static_cast<std::uint64_t>(layout.height)) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+QImage DecodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> band, const QRect& area) {
+    if (area.isEmpty() || !QRect(0, 0, layout.width, layout.height).contains(area) ||
+        band.size() < layout.bandLength(area)) {
         return {};
     }
-
-    QImage image(width, rows, QImage::Format_RGB32);
+    QImage image(area.size(), QImage::Format_RGB32);
     if (image.isNull()) return {};
-    const std::uint8_t* source = data.data() + pixelOffset;
-    for (int row = 0; row < rows; ++row, source += stride) {
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(bottomUp ? rows - 1 - row : row));
-        const std::uint8_t* pixel = source;
-        for (int x = 0; x < width; ++x, pixel += 3) target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+    const std::size_t first = storedRow(layout, layout.bottomUp ? area.bottom() : area.top());
+    for (int y = 0; y < area.height(); ++y) {
+        const std::size_t inBand = storedRow(layout, area.top() + y) - first;
+        const std::uint8_t* pixel = band.data() + inBand * layout.stride + static_cast<std::size_t>(area.left()) * 3;
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < area.width(); ++x, pixel += 3) target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
     }
     // As the general reader does: a resolution of 0 leaves the image's default.
-    if (dotsPerMeterX > 0) image.setDotsPerMeterX(dotsPerMeterX);
-    if (dotsPerMeterY > 0) image.setDotsPerMeterY(dotsPerMeterY);
+    if (layout.dotsPerMeterX > 0) image.setDotsPerMeterX(layout.dotsPerMeterX);
+    if (layout.dotsPerMeterY > 0) image.setDotsPerMeterY(layout.dotsPerMeterY);
     return image;
+}
+
+QImage DecodeBmp24(std::span<const std::uint8_t> data) {
+    const std::optional<Bmp24Layout> layout = ReadBmp24Layout(data, data.size());
+    if (!layout) return {};
+    const QRect whole(0, 0, layout->width, layout->height);
+    return DecodeBmp24Band(*layout, data.subspan(layout->bandStart(whole)), whole);
 }
 
 } // namespace tira

@@ -23,29 +23,40 @@ namespace tira {
 
 SkinResources::SkinResources(QString folder, UiSeams& seams) : folder_(std::move(folder)), seams_(seams) {}
 
+SkinResources::~SkinResources() { finishAhead(); }
+
 QString SkinResources::defaultFolder(const QString& folderName) {
     const std::filesystem::path folder =
         FindProgramData(QCoreApplication::applicationDirPath().toStdString(), folderName.toStdString());
     return QString::fromStdString(folder.string());
 }
 
-QImage SkinResources::LoadImageFile(const QString& path) {
-    // Read the whole file first so the file is neither kept open nor locked.
+namespace {
+
+// The whole file, read at once so that it is neither kept open nor locked; empty when
+// it cannot be read.
+QByteArray readWholeFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QByteArray data = file.readAll();
-    file.close();
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                              static_cast<std::size_t>(data.size()));
-    if (QImage sheet = DecodeBmp24(bytes); !sheet.isNull()) return sheet;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
+}
+
+QImage decodeImageData(QByteArray data) {
+    if (QImage sheet = DecodeBmp24(bytesOf(data)); !sheet.isNull()) return sheet;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
+
+} // namespace
+
+QImage SkinResources::LoadImageFile(const QString& path) { return decodeImageData(readWholeFile(path)); }
 
 QImage SkinResources::CutSkinImage(const QImage& image, const QRect& rect) {
     if (image.isNull() || rect.isEmpty() || !image.rect().contains(rect)) {
@@ -60,15 +71,76 @@ QString SkinResources::slotPath(std::size_t index) const {
 
 const QImage& SkinResources::slot(int index) {
     const auto i = static_cast<std::size_t>(index);
+    awaitAhead(i);
     if (!decoded_.at(i)) {
         // A missing picture leaves its slot empty; the request that needs it reports.
         slots_[i] = LoadImageFile(slotPath(i));
+        sheetFiles_[i].reset();
         decoded_[i] = true;
     }
     return slots_[i];
 }
 
+QImage SkinResources::cutFromFile(std::size_t index, const QRect& rect) {
+    std::unique_ptr<SheetFile>& sheet = sheetFiles_[index];
+    if (!sheet) {
+        sheet = std::make_unique<SheetFile>();
+        sheet->file.setFileName(slotPath(index));
+        if (sheet->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            const QByteArray header = sheet->file.read(kBmp24HeaderSize);
+            sheet->layout = ReadBmp24Layout(bytesOf(header), static_cast<std::uint64_t>(sheet->file.size()));
+        }
+    }
+    if (!sheet->layout || rect.isEmpty() || !QRect(0, 0, sheet->layout->width, sheet->layout->height).contains(rect)) {
+        return {};
+    }
+    const auto length = static_cast<qint64>(sheet->layout->bandLength(rect));
+    band_.resize(length);
+    if (!sheet->file.seek(static_cast<qint64>(sheet->layout->bandStart(rect))) ||
+        sheet->file.read(band_.data(), length) != length) {
+        return {};
+    }
+    return DecodeBmp24Band(*sheet->layout, bytesOf(band_), rect);
+}
+
+void SkinResources::decodeAhead(const std::vector<int>& slotIndexes) {
+    finishAhead();
+    std::vector<std::size_t> pending;
+    for (const int index : slotIndexes) {
+        const auto i = static_cast<std::size_t>(index);
+        if (decoded_.at(i) || ahead_[i]) continue;
+        ahead_[i] = true;
+        pending.push_back(i);
+    }
+    if (pending.empty()) return;
+    std::vector<QString> paths;
+    for (const std::size_t i : pending) paths.push_back(slotPath(i));
+    aheadThread_ = std::thread([this, pending = std::move(pending), paths = std::move(paths)] {
+        for (std::size_t n = 0; n < pending.size(); ++n) {
+            QImage picture = LoadImageFile(paths[n]);
+            {
+                const std::lock_guard lock(aheadMutex_);
+                slots_[pending[n]] = std::move(picture);
+                decoded_[pending[n]] = true;
+                ahead_[pending[n]] = false;
+            }
+            aheadDelivered_.notify_all();
+        }
+    });
+}
+
+void SkinResources::awaitAhead(std::size_t index) {
+    if (!aheadThread_.joinable()) return;
+    std::unique_lock lock(aheadMutex_);
+    aheadDelivered_.wait(lock, [&] { return !ahead_.at(index); });
+}
+
+void SkinResources::finishAhead() {
+    if (aheadThread_.joinable()) aheadThread_.join();
+}
+
 void SkinResources::LoadSkinImages() {
+    finishAhead();
     std::vector<std::size_t> pending;
     std::vector<QString> paths(slots_.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -89,11 +161,21 @@ void SkinResources::LoadSkinImages() {
     decode();
     for (std::thread& thread : threads) thread.join();
     decoded_.fill(true);
+    for (std::unique_ptr<SheetFile>& sheet : sheetFiles_) sheet.reset();
 }
 
 bool SkinResources::VerifySkinFiles() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (decoded_[i] && !slots_[i].isNull()) continue;
+        {
+            const std::lock_guard lock(aheadMutex_);
+            if (decoded_[i] && !slots_[i].isNull()) continue;
+        }
+        // A plain BMP shows from its header that all its pixels are there.
+        QFile file(slotPath(i));
+        if (file.open(QIODevice::ReadOnly) &&
+            ReadBmp24Layout(bytesOf(file.read(kBmp24HeaderSize)), static_cast<std::uint64_t>(file.size()))) {
+            continue;
+        }
         QImageReader reader(slotPath(i));
         reader.setDecideFormatFromContent(true);
         if (!reader.canRead() || !reader.size().isValid()) {
@@ -105,8 +187,11 @@ bool SkinResources::VerifySkinFiles() {
 }
 
 void SkinResources::releasePictures() {
+    finishAhead();
     for (QImage& picture : slots_) picture = QImage();
     decoded_.fill(false);
+    for (std::unique_ptr<SheetFile>& sheet : sheetFiles_) sheet.reset();
+    band_ = QByteArray();
 }
 
 QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
@@ -116,7 +201,19 @@ QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
         return {};
     }
     const int slotIndex = range->stateSlots[static_cast<std::size_t>(state)];
-    if (slotIndex == layout::kNoSlot || slot(slotIndex).isNull()) {
+    if (slotIndex == layout::kNoSlot) {
+        fail();
+        return {};
+    }
+    awaitAhead(static_cast<std::size_t>(slotIndex));
+    if (range->kind == layout::ElementKind::Cut && !decoded_[static_cast<std::size_t>(slotIndex)]) {
+        // Only the area is decoded: a window's hover, pressed and disabled sheets give
+        // nothing but its controls' faces. A sheet that cannot be read so is decoded
+        // whole below, and a cut it cannot give fails there.
+        QImage piece = cutFromFile(static_cast<std::size_t>(slotIndex), rect);
+        if (!piece.isNull()) return piece;
+    }
+    if (slot(slotIndex).isNull()) {
         fail();
         return {};
     }

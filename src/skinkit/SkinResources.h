@@ -3,14 +3,23 @@
 // out by screen element and state, and the skin font. One object owns all of it and
 // is handed to the windows that draw from it.
 
+#include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 #include <array>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "layout/SkinFiles.h"
+#include "skinkit/BmpImage.h"
 
 namespace tira {
 
@@ -22,6 +31,9 @@ class SkinResources {
 public:
     // folder: the skin folder itself (see defaultFolder).
     SkinResources(QString folder, UiSeams& seams);
+    ~SkinResources();
+    SkinResources(const SkinResources&) = delete;
+    SkinResources& operator=(const SkinResources&) = delete;
 
     // The named folder beside the running program (build tree), else in the installed
     // data directory (share/tira/ beside the program's bin/).
@@ -36,6 +48,10 @@ public:
 
     // Decodes every picture not yet decoded, on every core at once.
     void LoadSkinImages();
+    // Starts decoding these pictures, in this order, on a thread of its own, while the
+    // caller goes on building its windows; a request for one of them waits until it is
+    // there. Pictures already decoded or already on their way are skipped.
+    void decodeAhead(const std::vector<int>& slotIndexes);
     // Checks, without decoding them, that every picture of the table is there and can be
     // read. On the first missing one it shows "ui load failed!", ends the program through
     // the seams and returns false. A program that decodes its pictures on demand calls
@@ -66,13 +82,34 @@ public:
 
 private:
     void fail();
+    // Waits until the picture of the slot is not on its way any more.
+    void awaitAhead(std::size_t index);
+    // Waits until every picture on its way is there.
+    void finishAhead();
 
     QString folder_;
     UiSeams& seams_;
     QString slotPath(std::size_t index) const;
+    // The area of a slot's picture read from the rows of its file that hold it, where
+    // the file is a plain BMP; else a null image. The file stays open until the slot is
+    // decoded or the pictures are released.
+    QImage cutFromFile(std::size_t index, const QRect& rect);
 
     std::array<QImage, layout::kSkinSlotCount> slots_;
     std::array<bool, layout::kSkinSlotCount> decoded_{};
+    struct SheetFile {
+        QFile file;
+        std::optional<Bmp24Layout> layout;
+    };
+    std::array<std::unique_ptr<SheetFile>, layout::kSkinSlotCount> sheetFiles_;
+    QByteArray band_; // the rows of the last cut, reused
+
+    // What decodeAhead's thread still has to deliver, and the decoded flags and pictures
+    // it writes, are guarded by aheadMutex_ while that thread runs.
+    std::thread aheadThread_;
+    std::mutex aheadMutex_;
+    std::condition_variable aheadDelivered_;
+    std::array<bool, layout::kSkinSlotCount> ahead_{};
     bool failed_ = false;
     QString fontFamily_;
 };

@@ -72,6 +72,31 @@ private slots:
         QVERIFY(sheets > 62);
     }
 
+    // A control's face read alone from a sheet not yet decoded is the decoded sheet's cut.
+    void facesReadAloneMatchTheDecodedSheet() {
+        FakeUiSeams seams;
+        SkinResources alone(kConfigSkin, seams);
+        SkinResources whole(kConfigSkin, seams);
+        whole.LoadSkinImages();
+        int faces = 0;
+        for (const layout::WindowLayout& window : layout::kWindows) {
+            for (int state = 0; state < window.states; ++state) {
+                const layout::ElementRange* range = layout::findSkinElement(window.cutElement);
+                QVERIFY(range != nullptr);
+                const int slot = range->stateSlots[static_cast<std::size_t>(state)];
+                for (const layout::Control& control : window.controls) {
+                    if (control.facesAt().empty()) continue;
+                    const QRect rect = toQRect(control.facesAt());
+                    QCOMPARE(alone.SkinElement(window.cutElement, state, rect),
+                             SkinResources::CutSkinImage(whole.slot(slot), rect));
+                    ++faces;
+                }
+            }
+        }
+        QVERIFY(seams.messages.empty());
+        QVERIFY(faces > 100);
+    }
+
     // Buttons, close boxes and tabs visibly change between normal, hover and pressed.
     void statesLookDifferent() {
         FakeUiSeams seams;

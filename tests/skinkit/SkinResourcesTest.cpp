@@ -159,6 +159,39 @@ private slots:
         QCOMPARE(decoded.dotsPerMeterY(), expected.dotsPerMeterY());
     }
 
+    // An area read from its rows alone is the whole picture's copy of it; an area not
+    // inside the picture, or rows cut short, give nothing.
+    void areaOfABmpIsTheWholePicturesCopy() {
+        for (const bool topDown : {false, true}) {
+            const QImage picture = gradient(13, 7);
+            const QByteArray bytes =
+                BmpFile{.picture = picture, .topDown = topDown, .gap = 3, .dotsPerMeter = 2835}.bytes();
+            const std::optional<Bmp24Layout> layout =
+                ReadBmp24Layout(asBytes(bytes).first(kBmp24HeaderSize), static_cast<std::uint64_t>(bytes.size()));
+            QVERIFY(layout.has_value());
+            const QImage whole = DecodeBmp24(asBytes(bytes));
+            const auto band = [&](const QRect& area) {
+                return asBytes(bytes).subspan(layout->bandStart(area), layout->bandLength(area));
+            };
+            for (const QRect area :
+                 {QRect(0, 0, 13, 7), QRect(0, 0, 1, 1), QRect(12, 6, 1, 1), QRect(3, 2, 5, 4), QRect(1, 0, 12, 7)}) {
+                const QImage part = DecodeBmp24Band(*layout, band(area), area);
+                QCOMPARE(part, whole.copy(area));
+                QCOMPARE(part.dotsPerMeterX(), whole.dotsPerMeterX());
+            }
+            for (const QRect area :
+                 {QRect(), QRect(3, 2, 0, 4), QRect(-1, 0, 2, 2), QRect(12, 6, 2, 1), QRect(0, 0, 13, 8)}) {
+                QVERIFY(DecodeBmp24Band(*layout, asBytes(bytes), area).isNull());
+            }
+            const QRect area(3, 2, 5, 4);
+            QVERIFY(DecodeBmp24Band(*layout, band(area).first(band(area).size() - 1), area).isNull());
+        }
+        // The header alone says whether the pixels fit in the file.
+        const QByteArray bytes = BmpFile{.picture = gradient(4, 4)}.bytes();
+        QVERIFY(ReadBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size())).has_value());
+        QVERIFY(!ReadBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size() - 1)).has_value());
+    }
+
     // Anything but a whole plain 24-bit file is the general reader's, and loading a
     // file gives the picture that reader gives.
     void otherBmpFilesAreLeftToTheGeneralReader_data() {
@@ -314,6 +347,43 @@ private slots:
         QVERIFY(taggedPicture(kSheetSize, 99).save(dir.filePath(fileName(0)), "PNG"));
         skin.LoadSkinImages();
         QCOMPARE(skin.SkinElement(0, 0, {}).pixel(0, 0), qRgb(0, 0, 0));
+    }
+
+    // Pictures decoded ahead on their own thread are the ones asked for later, each
+    // decoded once; a missing one fails the request that needs it, and releasing the
+    // pictures meanwhile waits for the thread.
+    void decodesAheadOnAThreadOfItsOwn() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        QVERIFY(QFile::remove(dir.filePath(fileName(12))));
+        FakeUiSeams seams;
+        SkinResources skin(dir.path(), seams);
+        skin.decodeAhead({0, 4, 12, 32, 4});
+        QVERIFY(skin.VerifySkinFiles() == false); // the missing sheet, found without waiting
+        QCOMPARE(seams.messages.size(), std::size_t{1});
+
+        FakeUiSeams fine;
+        QVERIFY(QFile::copy(dir.filePath(fileName(13)), dir.filePath(fileName(12))));
+        SkinResources ahead(dir.path(), fine);
+        ahead.decodeAhead({0, 4, 12, 32});
+        for (const int slot : {0, 4, 12, 32}) {
+            QCOMPARE(ahead.slot(slot).size(), kSheetSize);
+            QCOMPARE(ahead.slot(slot).pixel(0, 0), taggedPicture(kSheetSize, slot == 12 ? 13 : slot).pixel(0, 0));
+        }
+        QCOMPARE(ahead.SkinElement(22, 0, {}).pixel(0, 0), taggedPicture(kSheetSize, 4).pixel(0, 0));
+        QVERIFY(fine.messages.empty());
+
+        SkinResources released(dir.path(), fine);
+        released.decodeAhead({0, 4, 12, 32});
+        released.releasePictures();
+        QCOMPARE(released.SkinElement(0, 0, {}).pixel(0, 0), taggedPicture(kSheetSize, 0).pixel(0, 0));
+
+        QVERIFY(QFile::remove(dir.filePath(fileName(32))));
+        FakeUiSeams missing;
+        SkinResources gone(dir.path(), missing);
+        gone.decodeAhead({32});
+        QVERIFY(gone.SkinElement(113, 0, {}).isNull());
+        QCOMPARE(missing.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
     }
 
     // At start the program checks every picture without decoding it: one missing or

@@ -19,8 +19,7 @@ using namespace lighting;
 
 namespace {
 
-// Skin elements: the mouse picture and the colour panel's swatches.
-constexpr int kMousePictureElement = 113;
+// Skin element of the colour panel's swatches.
 constexpr int kColorPanelElement = 139;
 
 constexpr int kFieldFontHeight = 13;

@@ -22,6 +22,8 @@ namespace tira::pages {
 
 // Control ids of the lighting page.
 namespace lighting {
+// Skin element of the picture of the mouse the page lights.
+inline constexpr int kMousePictureElement = 113;
 inline constexpr int kOnId = 1027;
 inline constexpr int kOffId = 1028;
 inline constexpr int kSelectId = 1029;
