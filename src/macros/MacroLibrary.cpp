@@ -77,18 +77,22 @@ std::vector<std::size_t> CMacro::rowsWithinBand(std::int64_t top, std::int64_t b
     }
     if (events_.empty()) return out;
     // Unwrapped, row i's top is first + 18 i. Each 2^32 that the tops pass through
-    // wraps them once into the 32-bit range, so the band is looked for once per wrap;
-    // rows cut by a wrap lie at the edges of a pass, which take one row more each side.
+    // wraps them once into the 32-bit range, so the band is looked for once per wrap:
+    // in pass k a row's top is its unwrapped top less k 2^32. A row cut by a wrap (top
+    // near the range's end, bottom wrapped to its start) is found by its top. Each row
+    // is checked as it stands, so a pass that reaches into the next one costs a row at
+    // most, and `next` keeps every row once and in order.
     const auto last = static_cast<std::int64_t>(events_.size() - 1);
     const std::int64_t first = std::int64_t{kMacroFirstRowTop} + scrollOffset_;
     const std::int64_t lastTop = first + kMacroRowHeight * last;
-    const std::int64_t lowestPass = floorDiv(first - kMacroRowHeight + kHalfWrap, kWrap);
-    const std::int64_t highestPass = floorDiv(lastTop + kMacroRowHeight + kHalfWrap, kWrap);
+    const std::int64_t lowestPass = floorDiv(first + kHalfWrap, kWrap);
+    const std::int64_t highestPass = floorDiv(lastTop + kHalfWrap, kWrap);
     std::int64_t next = 0;
     for (std::int64_t pass = lowestPass; pass <= highestPass; ++pass) {
         const std::int64_t shift = pass * kWrap;
-        const std::int64_t from = std::max(next, floorDiv(top - kMacroRowHeight + shift - first, kMacroRowHeight));
-        const std::int64_t to = std::min(last, floorDiv(bottom + shift - first, kMacroRowHeight) + 1);
+        // first + 18 i + 18 - shift > top, and first + 18 i - shift < bottom.
+        const std::int64_t from = std::max(next, floorDiv(top - kMacroRowHeight + shift - first, kMacroRowHeight) + 1);
+        const std::int64_t to = std::min(last, floorDiv(bottom - 1 + shift - first, kMacroRowHeight));
         for (std::int64_t i = from; i <= to; ++i) take(static_cast<std::size_t>(i));
         next = std::max(next, to + 1);
     }
