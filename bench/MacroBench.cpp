@@ -27,6 +27,8 @@ struct EventList {
         QImage part(23, 16, QImage::Format_RGB32);
         part.fill(Qt::gray);
         list.setScrollPictures(track, part, part, part, part, part, part);
+        // Shown (offscreen), so that its scroll bar takes the rows' scroll requests.
+        list.show();
         list.library().SelectMacro(u"Long", 16);
         for (int i = 0; i < n; ++i) addKey(i, tira::kInsertAppend);
     }
