@@ -27,28 +27,51 @@ struct EventList {
         QImage part(23, 16, QImage::Format_RGB32);
         part.fill(Qt::gray);
         list.setScrollPictures(track, part, part, part, part, part, part);
+        // Shown (offscreen), so that its scroll bar takes the rows' scroll requests.
+        list.show();
         list.library().SelectMacro(u"Long", 16);
-        for (int i = 0; i < n; ++i) addKey(i);
+        for (int i = 0; i < n; ++i) addKey(i, tira::kInsertAppend);
     }
-    void addKey(int i) {
+    void addKey(int i, int mode) {
         list.currentMacro()->AddEvent(tira::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
-                                      static_cast<std::uint8_t>(i % 2), 20, tira::kInsertAppend);
+                                      static_cast<std::uint8_t>(i % 2), 20, mode);
     }
     tira::pages::CZulMacroCtrl list{nullptr, 1070, QStringLiteral("Events")};
 };
 
-// One recorded key: the event goes on the end, the rows are laid out and the list
-// scrolls to show it. The event is taken off again (outside what a recording does, and
-// cheap) so the macro keeps its length.
+// One iteration: a recorded key goes on the end (the rows are laid out and the list
+// scrolls to show it), then the context menu's Delete takes that selected last event
+// off again, which selects the first event and scrolls the list to its start. So the
+// macro keeps its length, and each iteration is what a user does when recording one
+// key and deleting it.
 void BM_AddEvent(benchmark::State& state) {
     EventList fixture(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        fixture.addKey(i++);
-        fixture.list.currentMacro()->events.pop_back();
+        fixture.addKey(i++, tira::kInsertAppend);
+        fixture.list.menuPicked(tira::pages::kEntryDelete);
     }
 }
 BENCHMARK(BM_AddEvent)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
+
+// One iteration: a key inserted behind the selected event in the middle of the macro
+// (recording "after event"), the context menu's Delete of that new event (which selects
+// its successor), and "select previous event" back onto the middle one. The events
+// behind the middle move twice, once for the insertion and once for the deletion.
+void BM_InsertInMiddle(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    EventList fixture(n);
+    tira::CMacro* macro = fixture.list.currentMacro();
+    for (int step = 0; step < n / 2; ++step) macro->SelectPreviousEvent();
+    int i = 0;
+    for (auto _ : state) {
+        fixture.addKey(i++, tira::kInsertAfterSelected);
+        fixture.list.menuPicked(tira::pages::kEntryDelete);
+        macro->SelectPreviousEvent();
+    }
+    if (macro->firstSelectedIndex() != n - 1 - n / 2) state.SkipWithError("the selection left the middle");
+}
+BENCHMARK(BM_InsertInMiddle)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
 
 // One repaint of the list at the end of the macro.
 void BM_PaintEventList(benchmark::State& state) {

@@ -8,6 +8,19 @@
 
 #include "macros/MacroFiles.h"
 
+namespace {
+
+// Events and rows alike.
+bool sameEvents(const tira::CMacro& a, const tira::CMacro& b) {
+    if (a.events() != b.events()) return false;
+    for (std::size_t i = 0; i < a.events().size(); ++i) {
+        if (!(a.rowAt(i) == b.rowAt(i))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tira::CMacro macro(nullptr, {1, 2, 3, 4}, 99, u"before");
     macro.AddEvent(tira::EVENT_KEY, 0x41, 0, 7, tira::kInsertAppend);
@@ -16,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tira::ParseMacro({data, size}, macro, &error)) {
         if (error.empty()) std::abort();
         if (macro.name != before.name || macro.id != before.id || !(macro.view == before.view) ||
-            macro.events != before.events) {
+            !sameEvents(macro, before)) {
             std::abort(); // a partial load
         }
         return 0;
@@ -24,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tira::DataStream again = tira::SerializeMacro(macro);
     tira::CMacro reread;
     if (!tira::ParseMacro(again.bytes(), reread) || reread.name != macro.name || reread.id != macro.id ||
-        !(reread.view == macro.view) || reread.events != macro.events) {
-        std::abort();
+        !(reread.view == macro.view) || !sameEvents(reread, macro) ||
+        tira::SerializeMacro(reread).bytes() != again.bytes()) {
+        std::abort(); // a loaded macro saved unchanged is the same bytes
     }
     // Editing a loaded macro must stay within its events whatever its stored rows and view.
     macro.ScrollToRow(static_cast<int>(size) - 3);

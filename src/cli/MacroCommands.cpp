@@ -29,7 +29,7 @@ constexpr std::size_t kMaxImportedEvents = 65535;
 
 nlohmann::json macroJson(const CMacro& macro) {
     nlohmann::json events = nlohmann::json::array();
-    for (const CEventItem& e : macro.events) {
+    for (const CEventItem& e : macro.events()) {
         events.push_back({{"type", e.type},
                           {"code", e.code},
                           {"up", e.up},
@@ -40,8 +40,9 @@ nlohmann::json macroJson(const CMacro& macro) {
 }
 
 void printMacro(const CMacro& macro) {
-    std::cout << macro.id << "  " << Printable(Utf16ToUtf8(macro.name)) << "  (" << macro.events.size() << " events)\n";
-    for (const CEventItem& e : macro.events) {
+    std::cout << macro.id << "  " << Printable(Utf16ToUtf8(macro.name)) << "  (" << macro.events().size()
+              << " events)\n";
+    for (const CEventItem& e : macro.events()) {
         std::cout << "    " << Utf16ToUtf8(EventDelayText(e.delay)) << "  "
                   << Utf16ToUtf8(EventDisplayText(e.code, e.up)) << '\n';
     }
@@ -189,7 +190,7 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
         std::cout << macroJson(*added).dump(2) << '\n';
     } else {
         std::cout << "imported " << Printable(Utf16ToUtf8(added->name)) << " as macro " << added->id << " ("
-                  << added->events.size() << " events)\n";
+                  << added->events().size() << " events)\n";
     }
     return kExitOk;
 }

@@ -28,9 +28,9 @@ void writeRect(DataStream& out, const MacroRect& rect) {
     out.writeI32(rect.bottom);
 }
 
-bool readEvent(DataStream& in, CEventItem& event) {
+bool readEvent(DataStream& in, CEventItem& event, MacroRect& row) {
     return in.readU8(event.type) && in.readI16(event.code) && in.readU8(event.up) && in.readI32(event.delay) &&
-           readRect(in, event.row) && in.readI32(event.selected) && in.readU32(event.serial);
+           readRect(in, row) && in.readI32(event.selected) && in.readU32(event.serial);
 }
 
 // The index holds full paths written on whichever system saved the library, so
@@ -61,13 +61,15 @@ DataStream SerializeMacro(const CMacro& macro) {
     out.writeString(macro.name);
     out.writeI32(macro.id);
     writeRect(out, macro.view);
-    out.writeI32(static_cast<std::int32_t>(macro.events.size()));
-    for (const CEventItem& event : macro.events) {
+    const std::vector<CEventItem>& events = macro.events();
+    out.writeI32(static_cast<std::int32_t>(events.size()));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const CEventItem& event = events[i];
         out.writeU8(event.type);
         out.writeI16(event.code);
         out.writeU8(event.up);
         out.writeI32(event.delay);
-        writeRect(out, event.row);
+        writeRect(out, macro.rowAt(i));
         out.writeI32(event.selected);
         out.writeU32(event.serial);
     }
@@ -82,21 +84,24 @@ bool ParseMacro(std::span<const std::uint8_t> bytes, CMacro& out, std::string* e
         return false;
     }
     std::int32_t count = 0;
+    std::vector<CEventItem> events;
+    std::vector<MacroRect> rows;
     if (!in.readI32(loaded.id) || !readRect(in, loaded.view) || !in.readI32(count)) {
         setError(error, "the data ends inside the header");
         return false;
     }
     if (count > 0) {
-        const auto events = static_cast<std::size_t>(count);
-        if (events > in.remaining() / kMacroFileEventBytes) {
+        const auto stored = static_cast<std::size_t>(count);
+        if (stored > in.remaining() / kMacroFileEventBytes) {
             setError(error, "the event count " + std::to_string(count) + " needs more than the " +
                                 std::to_string(in.remaining()) + " bytes left");
             return false;
         }
-        loaded.events.resize(events);
-        for (CEventItem& event : loaded.events) {
+        events.resize(stored);
+        rows.resize(stored);
+        for (std::size_t i = 0; i < stored; ++i) {
             // The count was checked against the bytes left, so every read succeeds.
-            if (!readEvent(in, event)) {
+            if (!readEvent(in, events[i], rows[i])) {
                 setError(error, "the data ends inside an event");
                 return false;
             }
@@ -105,7 +110,7 @@ bool ParseMacro(std::span<const std::uint8_t> bytes, CMacro& out, std::string* e
     out.name = std::move(loaded.name);
     out.id = loaded.id;
     out.view = loaded.view;
-    out.events = std::move(loaded.events);
+    out.loadEvents(std::move(events), std::move(rows));
     return true;
 }
 

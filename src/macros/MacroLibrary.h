@@ -54,9 +54,8 @@ inline constexpr std::int32_t kFirstMacroId = 16;
 // page creates, and of macros made elsewhere (tiractl's import) for the page to show.
 inline constexpr MacroRect kEventListView{0, 0, 200, 199};
 
-// One event of a library macro.
+// One event of a library macro. Where its row lies is the macro's to say (rowAt()).
 struct CEventItem {
-    MacroRect row;
     std::int32_t selected = 0;
     std::uint32_t serial = 0;
     std::uint8_t type = 0;
@@ -80,14 +79,24 @@ std::u16string EventDisplayText(std::int16_t code, std::uint8_t up);
 // The delay as the list shows it: "%d ms".
 std::u16string EventDelayText(std::int32_t delay);
 
+// A macro's events and the rows the event list draws them in. Every change of the
+// events goes through the macro, so that what it keeps to answer quickly (the selected
+// event, the largest serial, the rows) stays true: a recording of thousands of events
+// adds each one at the cost of the first.
+//
+// Rows are in one of two states. A macro read from a file keeps the rows it was saved
+// with, one per event, until it is laid out again; a file loaded and saved unchanged is
+// then the same bytes. Once laid out, row i is the laid-out row moved by one scroll
+// offset that the macro keeps, so scrolling and deleting move no rows. Rows and views
+// can come from a file with any values: sums wrap to 32 bits the way stored values
+// would, and since the wrap is modular, one wrapped offset gives the same rows as
+// moving every row each time.
 class CMacro {
 public:
     CMacro() = default;
     CMacro(MacroListOwner* ownerControl, MacroRect viewRect, std::int32_t macroId, std::u16string macroName)
         : owner(ownerControl), view(viewRect), id(macroId), name(std::move(macroName)) {}
 
-    // The editing operations: kept for the macro page, which is still to come (only
-    // the tests call them so far).
     void AddEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode);
     void DeleteSelectedEvent();
     void LayoutRows();
@@ -98,6 +107,21 @@ public:
     void SelectEventAt(std::int32_t x, std::int32_t y);
     void ClearEvents();
 
+    const std::vector<CEventItem>& events() const { return events_; }
+    // Where row `index` (< events().size()) lies now.
+    MacroRect rowAt(std::size_t index) const;
+    // Indexes, in order, of the rows that reach into the band top <= y < bottom (row
+    // bottom > top and row top < bottom): the rows a view of that band shows, found
+    // without walking a laid-out macro.
+    std::vector<std::size_t> rowsWithin(std::int32_t top, std::int32_t bottom) const;
+
+    // Hands over events read from a file with the rows they were stored with (one per
+    // event; a missing row reads as all zero, extra rows are dropped).
+    void loadEvents(std::vector<CEventItem> events, std::vector<MacroRect> rows);
+    void setDelay(std::size_t index, std::int32_t delay);
+    // Sets or clears one event's selection flag, leaving the others as they are.
+    void setSelected(std::size_t index, bool selected);
+
     // Rows the view shows: its height in whole rows.
     int visibleRowCount() const;
     // Index of the first selected event, or -1.
@@ -107,10 +131,29 @@ public:
     MacroRect view;
     std::int32_t id = 0;
     std::u16string name;
-    std::vector<CEventItem> events;
 
 private:
     void notify(MacroNotification code, int value) const;
+    bool keepsStoredRows() const { return !storedRows_.empty(); }
+    void clearSelection();
+    void selectOnly(std::size_t index);
+    void forgetSerial(std::uint32_t serial);
+    std::vector<std::size_t> rowsWithinBand(std::int64_t top, std::int64_t bottom) const;
+
+    std::vector<CEventItem> events_;
+    // The rows a file gave, one per event, while the macro keeps them; empty once laid out.
+    std::vector<MacroRect> storedRows_;
+    // The laid-out state: every row's right edge, and how far all rows are moved.
+    std::int32_t layoutRight_ = 0;
+    std::int32_t scrollOffset_ = 0;
+    // The first selected event (-1: none) when selectionKnown_; when soleSelection_ too,
+    // no other event is selected, so clearing the selection touches one event.
+    mutable int firstSelected_ = -1;
+    mutable bool selectionKnown_ = true;
+    mutable bool soleSelection_ = true;
+    // Every event's serial, in ascending order: the largest is at the back, and the
+    // newest event usually holds it, so adding and deleting it cost the same at any length.
+    std::vector<std::uint32_t> serials_;
 };
 
 // Outcome of loading the library: how many macros loaded, and one line per index

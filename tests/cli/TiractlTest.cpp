@@ -304,7 +304,7 @@ TEST_F(Tiractl, MacroExportImportRoundTrip) {
     ASSERT_EQ(reloaded.LoadMacroLibrary().loaded, 2u);
     const CMacro& copy = *reloaded.findMacro(17);
     EXPECT_EQ(copy.view, kEventListView);
-    EXPECT_EQ(copy.events[2].row, (MacroRect{4, 41, 198, 59}));
+    EXPECT_EQ(copy.rowAt(2), (MacroRect{4, 41, 198, 59}));
 
     EXPECT_EQ(run({"macro", "export", "nothing"}).status, 1);
 }

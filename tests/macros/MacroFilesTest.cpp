@@ -46,11 +46,18 @@ CMacro abMacro() {
     return macro;
 }
 
+std::vector<MacroRect> rowsOf(const CMacro& macro) {
+    std::vector<MacroRect> rows;
+    for (std::size_t i = 0; i < macro.events().size(); ++i) rows.push_back(macro.rowAt(i));
+    return rows;
+}
+
 void expectSameContent(const CMacro& actual, const CMacro& expected) {
     EXPECT_EQ(actual.name, expected.name);
     EXPECT_EQ(actual.id, expected.id);
     EXPECT_EQ(actual.view, expected.view);
-    EXPECT_EQ(actual.events, expected.events);
+    EXPECT_EQ(actual.events(), expected.events());
+    EXPECT_EQ(rowsOf(actual), rowsOf(expected));
 }
 
 TEST(MacroFileTest, FixtureIsWhatAMacroSerializesTo) {
@@ -64,8 +71,9 @@ TEST(MacroFileTest, FixtureIsWhatAMacroSerializesTo) {
     EXPECT_EQ(parsed.name, u"ab");
     EXPECT_EQ(parsed.id, 16);
     EXPECT_EQ(parsed.view, (MacroRect{0, 0, 200, 199}));
-    ASSERT_EQ(parsed.events.size(), 1u);
-    EXPECT_EQ(parsed.events[0], (CEventItem{{4, 5, 198, 23}, 1, 1, EVENT_KEY, 0x41, 0, 120}));
+    ASSERT_EQ(parsed.events().size(), 1u);
+    EXPECT_EQ(parsed.events()[0], (CEventItem{1, 1, EVENT_KEY, 0x41, 0, 120}));
+    EXPECT_EQ(parsed.rowAt(0), (MacroRect{4, 5, 198, 23}));
 }
 
 TEST(MacroFileTest, DamagedFileIsRejectedAndLeavesTheMacroAlone) {
@@ -107,12 +115,13 @@ TEST(MacroFileTest, NegativeEventCountReadsAsNoEventsAndTrailingBytesAreIgnored)
     header[29] = header[30] = header[31] = 0xFF;
     CMacro macro = abMacro();
     ASSERT_TRUE(ParseMacro(header, macro));
-    EXPECT_TRUE(macro.events.empty());
+    EXPECT_TRUE(macro.events().empty());
 
     Bytes padded = fixture("ab.macro");
     padded.push_back(0x55);
     ASSERT_TRUE(ParseMacro(padded, macro));
-    EXPECT_EQ(macro.events, abMacro().events);
+    EXPECT_EQ(macro.events(), abMacro().events());
+    EXPECT_EQ(rowsOf(macro), rowsOf(abMacro()));
 }
 
 TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
@@ -223,7 +232,7 @@ TEST_F(MacroFolderTest, SavedLibraryLoadsBackWithStoredRows) {
     EXPECT_TRUE(report.problems.empty());
     EXPECT_EQ(owner.repaints, 1);
     ASSERT_EQ(loaded.macros().size(), 4u);
-    EXPECT_TRUE(loaded.macros()[0]->events.empty()); // the current macro's events go
+    EXPECT_TRUE(loaded.macros()[0]->events().empty()); // the current macro's events go
     EXPECT_EQ(loaded.currentMacro(), loaded.macros()[0].get());
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -45,15 +45,15 @@ CMacro makeMacro(MacroListOwner* owner, int eventCount) {
 
 std::set<int> selectedIndexes(const CMacro& macro) {
     std::set<int> out;
-    for (std::size_t i = 0; i < macro.events.size(); ++i) {
-        if (macro.events[i].selected != 0) out.insert(static_cast<int>(i));
+    for (std::size_t i = 0; i < macro.events().size(); ++i) {
+        if (macro.events()[i].selected != 0) out.insert(static_cast<int>(i));
     }
     return out;
 }
 
 void selectOnly(CMacro& macro, const std::set<int>& indexes) {
-    for (std::size_t i = 0; i < macro.events.size(); ++i) {
-        macro.events[i].selected = indexes.contains(static_cast<int>(i)) ? 1 : 0;
+    for (std::size_t i = 0; i < macro.events().size(); ++i) {
+        macro.setSelected(i, indexes.contains(static_cast<int>(i)));
     }
 }
 
@@ -76,18 +76,18 @@ TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
 
     macro.AddEvent(EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
 
-    ASSERT_EQ(macro.events.size(), static_cast<std::size_t>(c.existing + 1));
+    ASSERT_EQ(macro.events().size(), static_cast<std::size_t>(c.existing + 1));
     const auto at = static_cast<std::size_t>(c.expectedIndex);
-    const CEventItem expected{
-        laidOutRow(c.expectedIndex), 1, static_cast<std::uint32_t>(c.existing + 1), EVENT_MOUSE_BUTTON, 2, 1, 77};
-    EXPECT_EQ(macro.events[at], expected);
+    const CEventItem expected{1, static_cast<std::uint32_t>(c.existing + 1), EVENT_MOUSE_BUTTON, 2, 1, 77};
+    EXPECT_EQ(macro.events()[at], expected);
+    EXPECT_EQ(macro.rowAt(at), laidOutRow(c.expectedIndex));
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{c.expectedIndex});
     // The old events keep their order around the new one, each on its laid-out row.
     std::int16_t nextCode = 0x41;
-    for (std::size_t i = 0; i < macro.events.size(); ++i) {
-        EXPECT_EQ(macro.events[i].row, laidOutRow(static_cast<int>(i)));
+    for (std::size_t i = 0; i < macro.events().size(); ++i) {
+        EXPECT_EQ(macro.rowAt(i), laidOutRow(static_cast<int>(i)));
         if (i != at) {
-            EXPECT_EQ(macro.events[i].code, nextCode++);
+            EXPECT_EQ(macro.events()[i].code, nextCode++);
         }
     }
     ASSERT_FALSE(owner.notes.empty());
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, AddEventPlacement,
 
 TEST(MacroEventsTest, AddEventWithoutOwnerDropsNotifications) {
     CMacro macro = makeMacro(nullptr, 12);
-    EXPECT_EQ(macro.events.size(), 12u);
-    EXPECT_EQ(macro.events.back().row, laidOutRow(11));
+    EXPECT_EQ(macro.events().size(), 12u);
+    EXPECT_EQ(macro.rowAt(11), laidOutRow(11));
 }
 
 TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
@@ -117,20 +117,22 @@ TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
     selectOnly(dropLast, {2});
     dropLast.DeleteSelectedEvent();
     dropLast.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
-    EXPECT_EQ(dropLast.events.back().serial, 3u);
+    EXPECT_EQ(dropLast.events().back().serial, 3u);
 
     CMacro dropFirst = makeMacro(nullptr, 3);
     selectOnly(dropFirst, {0});
     dropFirst.DeleteSelectedEvent();
     dropFirst.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
-    EXPECT_EQ(dropFirst.events.back().serial, 4u);
-    EXPECT_EQ(dropFirst.events[0].serial, 2u); // not renumbered
+    EXPECT_EQ(dropFirst.events().back().serial, 4u);
+    EXPECT_EQ(dropFirst.events()[0].serial, 2u); // not renumbered
 
     // Serials compare as unsigned: a loaded serial with the top bit set is the largest.
     CMacro loaded = makeMacro(nullptr, 1);
-    loaded.events[0].serial = 0x80000000u;
+    std::vector<CEventItem> stored = loaded.events();
+    stored[0].serial = 0x80000000u;
+    loaded.loadEvents(stored, {loaded.rowAt(0)});
     loaded.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
-    EXPECT_EQ(loaded.events.back().serial, 0x80000001u);
+    EXPECT_EQ(loaded.events().back().serial, 0x80000001u);
 }
 
 struct LayoutCase {
@@ -148,12 +150,12 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
         CMacro macro = makeMacro(nullptr, c.events);
         macro.owner = &owner;
         macro.view = {0, 0, 300, c.viewBottom};
-        for (CEventItem& event : macro.events) event.row = {1, 2, 3, 4};
+        macro.loadEvents(macro.events(), std::vector<MacroRect>(macro.events().size(), MacroRect{1, 2, 3, 4}));
 
         macro.LayoutRows();
 
-        for (std::size_t i = 0; i < macro.events.size(); ++i) {
-            EXPECT_EQ(macro.events[i].row, laidOutRow(static_cast<int>(i), 300));
+        for (std::size_t i = 0; i < macro.events().size(); ++i) {
+            EXPECT_EQ(macro.rowAt(i), laidOutRow(static_cast<int>(i), 300));
         }
         const std::vector<std::pair<int, int>> expected =
             c.overflows ? std::vector<std::pair<int, int>>{{kMacroScrollRange, c.events - 1}}
@@ -191,11 +193,11 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
         CMacro macro = makeMacro(nullptr, c.events);
         macro.ScrollToRow(c.position);
         const std::int32_t offset = c.offset.value_or(0);
-        for (std::size_t i = 0; i < macro.events.size(); ++i) {
+        for (std::size_t i = 0; i < macro.events().size(); ++i) {
             MacroRect expected = laidOutRow(static_cast<int>(i));
             expected.top += offset;
             expected.bottom += offset;
-            EXPECT_EQ(macro.events[i].row, expected);
+            EXPECT_EQ(macro.rowAt(i), expected);
         }
     }
 }
@@ -204,7 +206,7 @@ TEST(MacroEventsTest, ScrollToRowStaysInRangeForAViewUpsideDown) {
     CMacro macro = makeMacro(nullptr, 3);
     macro.view = {0, 100, 200, 0}; // as a damaged file could hold it
     macro.ScrollToRow(-5);
-    EXPECT_EQ(macro.events[0].row.bottom, 0);
+    EXPECT_EQ(macro.rowAt(0).bottom, 0);
 }
 
 TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
@@ -213,9 +215,9 @@ TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
     owner.notes.clear();
     macro.DeleteSelectedEvent(); // the last added is selected
 
-    ASSERT_EQ(macro.events.size(), 2u);
+    ASSERT_EQ(macro.events().size(), 2u);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{0});
-    EXPECT_EQ(macro.events[1].row, laidOutRow(1));
+    EXPECT_EQ(macro.rowAt(1), laidOutRow(1));
     EXPECT_EQ(owner.notes, (std::vector<std::pair<int, int>>{{kMacroScrollToRow, 0}}));
 }
 
@@ -224,17 +226,17 @@ TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) 
     CMacro macro = makeMacro(&owner, 4);
     selectOnly(macro, {1});
     macro.ScrollToRow(0); // rows moved away from their laid-out places must move up from there
-    const MacroRect before = macro.events[2].row;
-    const MacroRect firstBefore = macro.events[0].row;
+    const MacroRect before = macro.rowAt(2);
+    const MacroRect firstBefore = macro.rowAt(0);
     owner.notes.clear();
 
     macro.DeleteSelectedEvent();
 
-    ASSERT_EQ(macro.events.size(), 3u);
-    EXPECT_EQ(macro.events[1].code, 0x43);
+    ASSERT_EQ(macro.events().size(), 3u);
+    EXPECT_EQ(macro.events()[1].code, 0x43);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{1});
-    EXPECT_EQ(macro.events[0].row, firstBefore);
-    EXPECT_EQ(macro.events[1].row, (MacroRect{before.left, before.top - 18, before.right, before.bottom - 18}));
+    EXPECT_EQ(macro.rowAt(0), firstBefore);
+    EXPECT_EQ(macro.rowAt(1), (MacroRect{before.left, before.top - 18, before.right, before.bottom - 18}));
     EXPECT_TRUE(owner.notes.empty());
 }
 
@@ -243,13 +245,13 @@ TEST(MacroEventsTest, DeletingTheOnlyEventLeavesNothingSelected) {
     CMacro macro = makeMacro(&owner, 1);
     owner.notes.clear();
     macro.DeleteSelectedEvent();
-    EXPECT_TRUE(macro.events.empty());
+    EXPECT_TRUE(macro.events().empty());
     EXPECT_TRUE(owner.notes.empty());
 
     CMacro noneSelected = makeMacro(nullptr, 2);
     selectOnly(noneSelected, {});
     noneSelected.DeleteSelectedEvent();
-    EXPECT_EQ(noneSelected.events.size(), 2u);
+    EXPECT_EQ(noneSelected.events().size(), 2u);
 }
 
 TEST(MacroEventsTest, SelectPreviousEventMovesEachSelectionBackOnce) {
@@ -312,7 +314,7 @@ TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
     library.SelectMacro(u"m", kFirstMacroId);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        library.currentMacro()->events = c.events;
+        library.currentMacro()->loadEvents(c.events, {});
         EXPECT_EQ(library.IsHoldMacro(), c.hold);
     }
 }
@@ -332,7 +334,7 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
     EXPECT_EQ(macro->view, owner.client);
     EXPECT_EQ(macro->id, 20);
     EXPECT_EQ(macro->name, u"first");
-    EXPECT_TRUE(macro->events.empty());
+    EXPECT_TRUE(macro->events().empty());
     EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
 
     macro->AddEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);

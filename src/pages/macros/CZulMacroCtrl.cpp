@@ -153,7 +153,7 @@ void CZulMacroCtrl::openDelayEditor() {
     CMacro* macro = currentMacro();
     const int index = macro != nullptr ? macro->firstSelectedIndex() : -1;
     if (index < 0) return;
-    const MacroRect& row = macro->events[static_cast<std::size_t>(index)].row;
+    const MacroRect row = macro->rowAt(static_cast<std::size_t>(index));
     if (delayEditor_ == nullptr) {
         delayEditor_ = new CZulEdit(this, 0, QStringLiteral("Delay"));
         delayEditor_->setDigitsOnly(true);
@@ -176,8 +176,8 @@ bool CZulMacroCtrl::commitDelayEditor() {
             bool ok = false;
             const qulonglong value = text.toULongLong(&ok);
             const auto largest = static_cast<qulonglong>(std::numeric_limits<std::int32_t>::max());
-            macro->events[static_cast<std::size_t>(index)].delay =
-                static_cast<std::int32_t>(ok ? std::min(value, largest) : largest);
+            macro->setDelay(static_cast<std::size_t>(index),
+                            static_cast<std::int32_t>(ok ? std::min(value, largest) : largest));
         }
         delayEditor_->clear();
     }
@@ -228,10 +228,10 @@ void CZulMacroCtrl::paintEvent(QPaintEvent*) {
     font.setStyleHint(QFont::SansSerif);
     painter.setFont(font);
     const QPen glyphPen(kGlyphColor, 1);
-    // Only the rows in the view are drawn, so a long macro paints as fast as a short one.
-    for (const CEventItem& event : macro->events) {
-        const MacroRect& r = event.row;
-        if (r.bottom <= 0 || r.top >= height()) continue;
+    // Only the rows in the view are looked at, so a long macro paints as fast as a short one.
+    for (const std::size_t index : macro->rowsWithin(0, height())) {
+        const CEventItem& event = macro->events()[index];
+        const MacroRect r = macro->rowAt(index);
         const int x = r.left + 2;
         const QString name = toQ(EventDisplayText(event.code, event.up));
         painter.setPen(glyphPen);

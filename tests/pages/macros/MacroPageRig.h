@@ -108,7 +108,7 @@ public:
     QString eventsText() const {
         QStringList parts;
         if (current() == nullptr) return QStringLiteral("no macro");
-        for (const CEventItem& event : current()->events) {
+        for (const CEventItem& event : current()->events()) {
             const QString code =
                 event.code >= 'A' && event.code <= 'Z' ? QString(QChar(event.code)) : QString::number(event.code);
             parts << QStringLiteral("%1%2@%3").arg(event.up != 0 ? '-' : '+').arg(code).arg(event.delay);
@@ -119,7 +119,8 @@ public:
 
     // The centre of row i as it stands now.
     QPoint rowCentre(std::size_t i) const {
-        const MacroRect& r = current()->events.at(i).row;
+        if (i >= current()->events().size()) qFatal("row %zu of %zu", i, current()->events().size());
+        const MacroRect r = current()->rowAt(i);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void clickRow(std::size_t i) const { QTest::mouseClick(events(), Qt::LeftButton, Qt::NoModifier, rowCentre(i)); }

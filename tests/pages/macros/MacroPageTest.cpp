@@ -233,8 +233,8 @@ private slots:
         r.pick({pages::kEntryInsertMouse, pages::kEntryBackButton, pages::kEntryBackButton + 1});
         r.pick({pages::kEntryInsertMouse, pages::kEntryForwardButton, pages::kEntryForwardButton + 2});
         QCOMPARE(r.eventsText(), QStringLiteral("+2@0 +152@0 +166@0 -167@0 -2@0"));
-        QCOMPARE(int(r.current()->events[1].type), int(EVENT_WHEEL));
-        QCOMPARE(int(r.current()->events[2].type), int(EVENT_MOUSE_BUTTON));
+        QCOMPARE(int(r.current()->events()[1].type), int(EVENT_WHEEL));
+        QCOMPARE(int(r.current()->events()[2].type), int(EVENT_MOUSE_BUTTON));
         QCOMPARE(r.selectedIndex(), 3);
         r.pick({pages::kEntryDelete});
         QCOMPARE(r.eventsText(), QStringLiteral("+2@0 +152@0 +166@0 -2@0"));
@@ -268,7 +268,7 @@ private slots:
         r.pick({pages::kEntryEditDelay});
         CZulEdit* editor = r.events()->delayEditor();
         QVERIFY(editor != nullptr && editor->isVisible());
-        const MacroRect row = r.current()->events[0].row;
+        const MacroRect row = r.current()->rowAt(0);
         QCOMPARE(editor->geometry(),
                  QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
         QTest::keyClicks(editor, QStringLiteral("25x0"));
@@ -321,10 +321,10 @@ private slots:
         QCOMPARE(bar->minimum(), visible);
         QCOMPARE(bar->maximum(), 39);
         QCOMPARE(bar->position(), 39);
-        const MacroRect last = r.current()->events.back().row;
+        const MacroRect last = r.current()->rowAt(r.current()->events().size() - 1);
         QVERIFY(last.top >= 0 && last.bottom <= r.events()->height());
         bar->setPosition(visible);
-        const MacroRect first = r.current()->events.front().row;
+        const MacroRect first = r.current()->rowAt(0);
         QVERIFY(first.top >= 2 && first.top <= 19);
     }
 
@@ -337,7 +337,7 @@ private slots:
         r.click(pages::kStopRecordId);
         const QImage shot = r.events()->grab().toImage();
         auto hasColour = [&](std::size_t row, QColor colour) {
-            const MacroRect& rect = r.current()->events[row].row;
+            const MacroRect rect = r.current()->rowAt(row);
             // The middle of the row: a neighbour's glyphs may reach its edges.
             for (int y = rect.top + 5; y < rect.bottom - 5; ++y) {
                 // Left of the scroll bar's strip, which the rows leave to it.
@@ -408,7 +408,7 @@ private slots:
         CMacroLibrary saved;
         saved.setMacroFolder(MacroFolder(r.rig.data.path()));
         QCOMPARE(saved.LoadMacroLibrary().loaded, std::size_t(1));
-        QCOMPARE(saved.macros()[0]->events.size(), std::size_t(4));
+        QCOMPARE(saved.macros()[0]->events().size(), std::size_t(4));
     }
 
     // Saving renames a macro whose file another one took; the list shows the new name.
