@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QSessionManager>
 
 #include <csignal>
@@ -119,7 +120,10 @@ bool CTiraApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     skin_->releasePictures();
 
     const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QIcon icon(QString::fromStdString((options_.skinFolder / std::string(layout::kAppIconFile)).string()));
+    // From the decoded picture: an icon made from the file's name would first load every
+    // image plug-in to find out what the file holds.
+    const QIcon icon(QPixmap::fromImage(skin_->loadFile(
+        QString::fromUtf8(layout::kAppIconFile.data(), static_cast<qsizetype>(layout::kAppIconFile.size())))));
     QApplication::setWindowIcon(icon);
     tray_ = std::make_unique<TrayIcon>(icon, skinnedMenu);
     tray_->setVirtualMouse(device_.virtualMouse != nullptr);

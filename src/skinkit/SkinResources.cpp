@@ -1,6 +1,7 @@
 #include "skinkit/SkinResources.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -45,12 +46,23 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
 }
 
+// A PNG is read by the reader built into Qt; choosing the format from the content would
+// first load every image plug-in to ask each of them.
+void chooseFormat(QImageReader& reader, QByteArrayView head) {
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
+        reader.setAutoDetectImageFormat(false);
+        reader.setFormat("png");
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
+}
+
 QImage decodeImageData(QByteArray data) {
     if (QImage sheet = DecodeBmp24(bytesOf(data)); !sheet.isNull()) return sheet;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    chooseFormat(reader, data);
     return reader.read();
 }
 
@@ -172,12 +184,11 @@ bool SkinResources::VerifySkinFiles() {
         }
         // A plain BMP shows from its header that all its pixels are there.
         QFile file(slotPath(i));
-        if (file.open(QIODevice::ReadOnly) &&
-            ReadBmp24Layout(bytesOf(file.read(kBmp24HeaderSize)), static_cast<std::uint64_t>(file.size()))) {
-            continue;
-        }
+        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(kBmp24HeaderSize) : QByteArray();
+        if (ReadBmp24Layout(bytesOf(head), static_cast<std::uint64_t>(file.size()))) continue;
+        file.close();
         QImageReader reader(slotPath(i));
-        reader.setDecideFormatFromContent(true);
+        chooseFormat(reader, head);
         if (!reader.canRead() || !reader.size().isValid()) {
             fail();
             return false;
