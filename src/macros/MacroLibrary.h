@@ -119,7 +119,10 @@ public:
     // event; a missing row reads as all zero, extra rows are dropped).
     void loadEvents(std::vector<CEventItem> events, std::vector<MacroRect> rows);
     void setDelay(std::size_t index, std::int32_t delay);
-    // Sets or clears one event's selection flag, leaving the others as they are.
+    // Sets or clears one event's selection flag, leaving the others as they are. The
+    // program selects through SelectEventAt and the editing operations, which leave one
+    // event selected; this makes the states a file may hold (none or several selected),
+    // which the tests need.
     void setSelected(std::size_t index, bool selected);
 
     // Rows the view shows: its height in whole rows.
