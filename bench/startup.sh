@@ -4,7 +4,10 @@
 #   - peak resident memory (VmHWM) of a shown window after it settled;
 #   - CPU time used in 10 s while hidden in the tray (tira --hidden).
 # Usage: bench/startup.sh [build/bin/tira] [RUNS]
-# Needs Xvfb and xdotool. Uses the virtual mouse on virtual time.
+# Needs Xvfb, xev (x11-utils) and xdotool. Uses the virtual mouse on virtual time.
+# The window's mapping is heard as an event by one X client that listens from before the
+# launch (xev on the root window): polling the server with a new client in a tight loop
+# slowed the start being measured and made the server refuse the program's connection.
 set -euo pipefail
 tira=${1:-build/bin/tira}
 runs=${2:-5}
@@ -23,16 +26,33 @@ export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$work/run"
 args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
 
-mapped() { xdotool search --onlyvisible --name '^TIRA$' >/dev/null 2>&1; }
 now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+
+# Top-level windows mapped on the server, one "MapNotify" block per window; the block's
+# second line names the window ("event 0x..., window 0x..., override NO").
+coproc XEV { exec stdbuf -oL xev -root -event substructure 2>/dev/null; }
+sleep 0.2 # xev has connected and listens
+pids+=("$XEV_PID")
+# Waits until the program's main window is mapped; fails when the program ends first.
+await_window() {
+  local line map=""
+  while kill -0 "$pid" 2>/dev/null; do
+    IFS= read -r -t 0.05 line <&"${XEV[0]}" || continue
+    if [[ $line == MapNotify* ]]; then
+      map=1
+    elif [ -n "$map" ] && [[ $line =~ window\ (0x[0-9a-f]+), ]]; then
+      map=""
+      [ "$(xdotool getwindowname "${BASH_REMATCH[1]}" 2>/dev/null)" = TIRA ] && return 0
+    fi
+  done
+  return 1
+}
 
 best=""
 for run in $(seq "$runs"); do
   start=$(now_ms)
   "$tira" "${args[@]}" >/dev/null 2>"$work/tira.log" & pid=$!; pids+=("$pid")
-  until mapped; do
-    kill -0 "$pid" 2>/dev/null || { echo "tira ended early:" >&2; cat "$work/tira.log" >&2; exit 1; }
-  done
+  await_window || { echo "tira ended early:" >&2; cat "$work/tira.log" >&2; exit 1; }
   took=$(( $(now_ms) - start ))
   [ -z "$best" ] || [ "$took" -lt "$best" ] && best=$took
   echo "run $run: window mapped after $took ms"
