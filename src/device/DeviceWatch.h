@@ -21,8 +21,9 @@ inline constexpr std::uint32_t kArrivalSettleMs = 900;
 // "130c", each somewhere after its first character.
 bool IsTiraInterfacePath(std::string_view path);
 
-// Kept for the main window, which is still to come: it owns one and calls it from
-// its device notifications and its two-second timer.
+// The configuration program keeps one with its link to the mouse (desktop's
+// MouseAccess); the main window calls it from its device notifications and its
+// two-second timer.
 class DeviceWatch {
 public:
     explicit DeviceWatch(MouseLink& link) : link_(link) {}

@@ -177,8 +177,8 @@ public:
     CMacro* currentMacro() const { return current_; }
     CMacro* findMacro(std::int32_t id) const;
 
-    // Selecting, deleting and handing out macros: kept for the macro and button pages,
-    // which are still to come.
+    // Selecting, deleting and handing out macros: the macro page and the mouse settings
+    // page's macro menus.
     void SelectMacro(const std::u16string& name, std::int32_t id);
     void DeleteMacro(std::int32_t id);
     std::optional<CProfileMacro> CopyMacroForProfile(std::int32_t id) const;

@@ -34,7 +34,6 @@ enum class ButtonFunction : std::uint8_t {
 inline constexpr int kButtonFunctionCount = 16;
 
 // The text the mouse settings page shows for a function; empty for 7 and unknown codes.
-// Kept for that page, which is still to come.
 constexpr std::u16string_view ButtonFunctionText(int code) {
     constexpr std::array<std::u16string_view, kButtonFunctionCount> texts{u"Left Click",
                                                                           u"Right Click",
@@ -84,7 +83,6 @@ public:
     // the macro copies stay.
     void ResetToDefaults();
 
-    // Kept for the pages that edit macros, which are still to come.
     // Gives button n the macro copy handed out by the library. With none, the macro
     // is gone from the library and the button falls back to its factory function.
     // With a copy it replaces macro copy n, but only while button n holds a macro.

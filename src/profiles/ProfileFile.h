@@ -51,7 +51,7 @@ std::u16string ColorToText(std::uint32_t color);
 // values saturate.
 std::uint32_t ColorFromText(std::u16string_view text);
 
-// The export and import dialogs' names, kept for the main window, which is still to come.
+// The names the main window's export and import dialogs start from.
 // Where the export dialog starts: program folder/Profiles/<name>.profile. The name
 // is made safe for a file name first.
 std::filesystem::path ProposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName);

@@ -1,6 +1,6 @@
 #pragma once
-// The profile's pointer settings handed to the desktop. Kept for the main window
-// (still to come), which applies them on Apply and when the mouse switches profile.
+// The profile's pointer settings handed to the desktop. The main window applies them on
+// Apply and when the mouse switches profile.
 
 #include "platform/SystemMouseSettings.h"
 #include "profiles/Profile.h"
