@@ -15,33 +15,32 @@ namespace {
 
 QString sheetPath(const char* name) { return QStringLiteral(TIRA_CONFIG_SKIN_DIR "/") + QLatin1String(name); }
 
-void BM_LoadSheet(benchmark::State& state, const char* name) {
+QImage generalReader(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// One sheet decoded from its file by `load`.
+void decodeSheet(benchmark::State& state, QImage (*load)(const QString&), const char* name) {
     const QString path = sheetPath(name);
     for (auto _ : state) {
-        QImage image = tira::SkinResources::LoadImageFile(path);
+        QImage image = load(path);
         if (image.isNull()) {
             state.SkipWithError("the sheet cannot be read");
             break;
         }
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+void BM_LoadSheet(benchmark::State& state, const char* name) {
+    decodeSheet(state, &tira::SkinResources::LoadImageFile, name);
 }
 BENCHMARK_CAPTURE(BM_LoadSheet, main_window, "Main_Normal.bmp");
 BENCHMARK_CAPTURE(BM_LoadSheet, page, "Sensor_Normal.bmp");
 
-void BM_GeneralReader(benchmark::State& state, const char* name) {
-    const QString path = sheetPath(name);
-    for (auto _ : state) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        QImage image = reader.read();
-        if (image.isNull()) {
-            state.SkipWithError("the sheet cannot be read");
-            break;
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
+void BM_GeneralReader(benchmark::State& state, const char* name) { decodeSheet(state, &generalReader, name); }
 BENCHMARK_CAPTURE(BM_GeneralReader, main_window, "Main_Normal.bmp");
 BENCHMARK_CAPTURE(BM_GeneralReader, page, "Sensor_Normal.bmp");
 
