@@ -14,15 +14,15 @@ std::optional<std::filesystem::path> absoluteFromEnvironment(const char* name) {
 }
 } // namespace
 
-std::optional<std::filesystem::path> DataFolder() {
+std::optional<std::filesystem::path> dataFolder() {
     if (auto base = absoluteFromEnvironment("XDG_DATA_HOME")) return *base / "Ulvaro" / "TIRA";
     if (auto home = absoluteFromEnvironment("HOME")) return *home / ".local" / "share" / "Ulvaro" / "TIRA";
     return std::nullopt;
 }
 
-std::filesystem::path ProfilesFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Profiles"; }
-std::filesystem::path MacroFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Macros"; }
-std::filesystem::path UpdaterLogPath(const std::filesystem::path& dataFolder) {
+std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Profiles"; }
+std::filesystem::path macroFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Macros"; }
+std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "Log" / "PEMLALog.log";
 }
 

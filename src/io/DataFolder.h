@@ -8,11 +8,11 @@ namespace tira {
 
 // $XDG_DATA_HOME/Ulvaro/TIRA, or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is
 // unset or not absolute; nullopt when neither it nor HOME gives an absolute path.
-std::optional<std::filesystem::path> DataFolder();
+std::optional<std::filesystem::path> dataFolder();
 
 // Folders and files inside the data folder.
-std::filesystem::path ProfilesFolder(const std::filesystem::path& dataFolder);
-std::filesystem::path MacroFolder(const std::filesystem::path& dataFolder);
-std::filesystem::path UpdaterLogPath(const std::filesystem::path& dataFolder);
+std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder);
+std::filesystem::path macroFolder(const std::filesystem::path& dataFolder);
+std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder);
 
 } // namespace tira

@@ -42,22 +42,22 @@ enum class Oversize { Refuse, Cut };
 // Reads the file at `path` (links followed) into `bytes`. It is opened without
 // blocking and refused unless it is a regular file, so a FIFO or a device in its place
 // never holds the reader up. More than `maxBytes` is refused, or cut there.
-FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
+FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
                             std::vector<std::uint8_t>& bytes);
 
 // Creates `path`, which must not exist yet (Exists when it does; a link there is never
 // followed), writes `bytes`, gives it `permissions` when set, and syncs it to the disk
 // before closing it. On failure nothing is left at `path`.
-FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                              std::optional<std::filesystem::perms> permissions);
 
 // Syncs a folder's entries to the disk, so a rename into it survives a power loss. A
 // file system that cannot sync folders counts as done.
-FileOutcome SyncFolder(const std::filesystem::path& folder);
+FileOutcome syncFolder(const std::filesystem::path& folder);
 
 // Appends `bytes` to the regular file at `path`, creating it. A link in its place is
 // not followed and a FIFO never holds the writer up: both are refused.
-FileOutcome AppendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // An exclusive lock between processes on a lock file, held from lock() to unlock() or
 // destruction. The lock file is created when missing (a link in its place is not

@@ -7,10 +7,10 @@
 
 namespace tira::session {
 
-sim::VirtualTiraState FactoryState() {
+sim::VirtualTiraState factoryState() {
     sim::VirtualTiraState state;
-    const auto profiles = MakeStartupProfiles({});
-    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *BuildProfileImage(profiles[i]);
+    const auto profiles = makeStartupProfiles({});
+    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
     return state;
 }
 
@@ -54,7 +54,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
 
     std::unique_ptr<DeviceSession> session(new DeviceSession());
     if (device == "auto" || device == "hid") {
-        std::unique_ptr<HidTransport> hardware = MakeHardwareTransport();
+        std::unique_ptr<HidTransport> hardware = makeHardwareTransport();
         if (hardware && (device == "hid" || hasTira(*hardware))) {
             if (virtualClock) return refuse(error, Kind::Usage, std::string(realMouseClock) + " (a TIRA is connected)");
             session->transport_ = std::move(hardware);
@@ -84,7 +84,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
                           "--data-dir DIR or --device sim:STATE_FILE");
         }
         auto mouse = std::make_unique<sim::VirtualTira>(*session->clock_);
-        if (std::string reason; !mouse->shareStateThrough(session->stateFile_, FactoryState(), &reason)) {
+        if (std::string reason; !mouse->shareStateThrough(session->stateFile_, factoryState(), &reason)) {
             return refuse(error, Kind::Failed, reason);
         }
         session->virtual_ = mouse.get();

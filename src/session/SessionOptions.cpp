@@ -6,12 +6,12 @@
 
 namespace tira::session {
 
-bool TakeFlag(std::vector<std::string>& words, std::string_view flag) {
+bool takeFlag(std::vector<std::string>& words, std::string_view flag) {
     const auto removed = std::erase(words, flag);
     return removed > 0;
 }
 
-std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue) {
+std::optional<std::string> takeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue) {
     const auto it = std::find(words.begin(), words.end(), name);
     if (it == words.end()) return std::nullopt;
     if (it + 1 == words.end()) {
@@ -24,10 +24,10 @@ std::optional<std::string> TakeOption(std::vector<std::string>& words, std::stri
     return value;
 }
 
-bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error) {
+bool takeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error) {
     for (const char* name : {"--device", "--clock", "--trace", "--data-dir"}) {
         bool missing = false;
-        const std::optional<std::string> value = TakeOption(words, name, missing);
+        const std::optional<std::string> value = takeOption(words, name, missing);
         if (missing) {
             error = std::string(name) + " needs a value";
             return false;
@@ -47,7 +47,7 @@ bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options
     return true;
 }
 
-std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error) {
+std::optional<std::filesystem::path> resolveDataFolder(const SessionOptions& options, std::string& error) {
     if (options.dataDir) {
         std::error_code ec;
         const auto status = std::filesystem::status(*options.dataDir, ec);
@@ -57,7 +57,7 @@ std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& opt
         }
         return *options.dataDir;
     }
-    if (auto folder = DataFolder()) return folder;
+    if (auto folder = dataFolder()) return folder;
     error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
     return std::nullopt;
 }

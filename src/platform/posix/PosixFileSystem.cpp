@@ -87,7 +87,7 @@ FileOutcome writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
+FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
                             std::vector<std::uint8_t>& bytes) {
     Descriptor fd(openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) return fromErrno(errno);
@@ -114,7 +114,7 @@ FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
     return FileOutcome::ok();
 }
 
-FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                              std::optional<std::filesystem::perms> permissions) {
     Descriptor fd(openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
     if (!fd.valid()) return fromErrno(errno);
@@ -128,14 +128,14 @@ FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const 
     return outcome;
 }
 
-FileOutcome SyncFolder(const std::filesystem::path& folder) {
+FileOutcome syncFolder(const std::filesystem::path& folder) {
     Descriptor fd(openRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (!fd.valid()) return fromErrno(errno);
     if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) return fromErrno(errno);
     return FileOutcome::ok();
 }
 
-FileOutcome AppendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     Descriptor fd(openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
     if (!fd.valid()) return fromErrno(errno);
     if (FileOutcome regular = checkRegular(fd.get()); !regular) return regular;

@@ -33,8 +33,8 @@ TEST(FlockLogFileLock, TwoWritersOfOneLogNeverInterleaveLines) {
     // Two logs on one file, as the updater and a second program would have.
     FlockLogFileLock lockA;
     FlockLogFileLock lockB;
-    updater::CLOG logA(time, &lockA);
-    updater::CLOG logB(time, &lockB);
+    updater::UpdaterLog logA(time, &lockA);
+    updater::UpdaterLog logB(time, &lockB);
     logA.setPath(path);
     logB.setPath(path);
     const std::string a(300, 'a');
@@ -47,7 +47,7 @@ TEST(FlockLogFileLock, TwoWritersOfOneLogNeverInterleaveLines) {
     });
     first.join();
     second.join();
-    const auto lines = updater::test::LogMessages(path);
+    const auto lines = updater::test::logMessages(path);
     ASSERT_EQ(lines.size(), 400u);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), a), 200);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), b), 200);
