@@ -31,7 +31,7 @@ TEST(TextCodec, Windows1252) {
     EXPECT_EQ(toWindows1252(u"\U0001F600"), "?");
 }
 
-TEST(TextCodec, safeFileStem) {
+TEST(TextCodec, SafeFileStem) {
     const struct {
         std::u16string_view name;
         std::string stem;
@@ -59,7 +59,7 @@ TEST(TextCodec, safeFileStem) {
     EXPECT_EQ(utf8ToUtf16(stem), std::u16string(kMaxFileStemBytes / 2, u'\u00e9'));
 }
 
-TEST(TextCodec, foldCase) { EXPECT_EQ(foldCase("MaCrO1\xC3\x89"), "macro1\xC3\x89"); }
+TEST(TextCodec, FoldCase) { EXPECT_EQ(foldCase("MaCrO1\xC3\x89"), "macro1\xC3\x89"); }
 
 } // namespace
 } // namespace tira

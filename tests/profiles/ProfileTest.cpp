@@ -66,7 +66,7 @@ TEST(Profile, ResetKeepsIdentityAndMacroCopies) {
     EXPECT_EQ(p.macros[3].events.size(), 1u);
 }
 
-TEST(Profile, attachMacro) {
+TEST(Profile, AttachMacro) {
     Profile p;
     p.buttons[3].function = 14;
     p.buttons[3].parameter = 21;
