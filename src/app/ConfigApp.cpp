@@ -56,7 +56,7 @@ std::vector<int> windowPictures() {
 } // namespace
 
 ConfigApp::ConfigApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
-                     std::unique_ptr<SystemMouseSettings> systemSettings)
+                     std::unique_ptr<platform::SystemMouseSettings> systemSettings)
     : options_(std::move(options)), device_(device), seams_(std::move(seams)),
       systemSettings_(std::move(systemSettings)) {}
 
@@ -74,7 +74,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         // The program runs; only a later start cannot reach it.
         qWarning("tira: %s", qPrintable(error));
     }
-    skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
+    skin_ = std::make_unique<skinkit::SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
     // The whole pictures decode on a thread of their own while the windows are built.
     skin_->decodeAhead(windowPictures());
     // The pictures are decoded as the windows ask for them; that they are all there is
@@ -82,7 +82,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     if (!skin_->verifySkinFiles()) return false;
     skin_->registerSkinFont();
 
-    refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
+    refusals_ = std::make_unique<platform::RefusalRecorder>(*systemSettings_);
     deviceThread_ = std::make_unique<desktop::DeviceThread>();
     mouse_ =
         std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
@@ -94,7 +94,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         PageSet set;
         set.sensor = new pages::SensorPage(parent, services);
         set.lighting = new pages::LightingPage(parent, services);
-        set.macros = new pages::MacroPage(parent, services, macroFolder(dataFolder));
+        set.macros = new pages::MacroPage(parent, services, io::macroFolder(dataFolder));
         set.support = new pages::SupportPage(parent, services, version);
         set.mouseSettings = new pages::ButtonsPage(parent, services);
         return set;
@@ -167,8 +167,8 @@ void ConfigApp::watchDevices() {
     });
     watchSharedState();
     if (device_.autoDevice && device_.realClock) {
-        if (std::unique_ptr<HidTransport> hardware = session::makeHardwareTransport()) {
-            mouse_->setHardware(std::move(hardware), std::make_unique<SteadyClock>());
+        if (std::unique_ptr<platform::HidTransport> hardware = session::makeHardwareTransport()) {
+            mouse_->setHardware(std::move(hardware), std::make_unique<platform::SteadyClock>());
             watchHidDevices();
         }
     }
@@ -207,20 +207,20 @@ void ConfigApp::watchSharedState() {
 
 void ConfigApp::watchHidDevices() {
     std::string error;
-    udev_ = UdevHidMonitor::create(error);
+    udev_ = platform::UdevHidMonitor::create(error);
     if (!udev_) {
         seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
         return;
     }
     udevNotifier_ = std::make_unique<QSocketNotifier>(udev_->fd(), QSocketNotifier::Read);
     connect(udevNotifier_.get(), &QSocketNotifier::activated, this, [this] {
-        while (const std::optional<HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
+        while (const std::optional<platform::HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
     });
 }
 
-void ConfigApp::hidEvent(const HidDeviceEvent& event) {
-    if (event.action == HidDeviceEvent::Action::Arrived) {
-        if (mouse_->canMoveToHardware() && isTiraInterfacePath(event.path)) {
+void ConfigApp::hidEvent(const platform::HidDeviceEvent& event) {
+    if (event.action == platform::HidDeviceEvent::Action::Arrived) {
+        if (mouse_->canMoveToHardware() && device::isTiraInterfacePath(event.path)) {
             // A real TIRA arrived while the virtual one stood in: from now on the real one.
             sim::VirtualTira* stand_in = device_.virtualMouse;
             desktop::MouseAccess& mouse = *mouse_;
@@ -238,7 +238,7 @@ void ConfigApp::hidEvent(const HidDeviceEvent& event) {
         }
         window_->deviceArrived(event.path);
     }
-    if (event.action == HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
+    if (event.action == platform::HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
 }
 
 void ConfigApp::showWindow() {

@@ -152,9 +152,9 @@ int main(int argc, char** argv) {
         !options.device.empty() ? options.device : (fromEnvironment != nullptr ? fromEnvironment : "");
     app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile(),
                           deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
-    app::AppOptions appOptions{dataFolder,
-                               SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
-    DesktopMouseSettings desktopSettings = makeDesktopMouseSettings();
+    app::AppOptions appOptions{
+        dataFolder, skinkit::SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
+    platform::DesktopMouseSettings desktopSettings = platform::makeDesktopMouseSettings();
     qInfo("tira: pointer settings: %s", desktopSettings.description.c_str());
     int status = 1;
     {

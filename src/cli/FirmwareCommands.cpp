@@ -148,8 +148,8 @@ private:
 
     std::mutex mutex_;
     UpdaterScreen last_ = UpdaterScreen::CanNotFind;
-    std::string mouseVersion_ = kUnknownVersionText;
-    std::string packageVersion_ = kUnknownVersionText;
+    std::string mouseVersion_ = wire::kUnknownVersionText;
+    std::string packageVersion_ = wire::kUnknownVersionText;
     int progress_ = -1;
     bool progressShown_ = false;
 };
@@ -169,7 +169,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     if (!session) return status;
     SystemLocalTime time;
 #if defined(TIRA_HAVE_POSIX_LOCK)
-    FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
+    platform::FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
     UpdaterLog log(time, &fileLock);
 #else
     UpdaterLog log(time);

@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> resolveDataFolder(const GlobalOptions& opti
 
 bool optionalDataFolder(const GlobalOptions& options, std::optional<std::filesystem::path>& folder) {
     if (!options.dataDir) {
-        folder = dataFolder();
+        folder = io::dataFolder();
         return true;
     }
     folder = resolveDataFolder(options);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace tira {
+namespace tira::io {
 
 namespace {
 std::optional<std::filesystem::path> absoluteFromEnvironment(const char* name) {
@@ -26,4 +26,4 @@ std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "Log" / "PEMLALog.log";
 }
 
-} // namespace tira
+} // namespace tira::io

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace tira {
+namespace tira::io {
 
 // $XDG_DATA_HOME/Ulvaro/TIRA, or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is
 // unset or not absolute; nullopt when neither it nor HOME gives an absolute path.
@@ -15,4 +15,4 @@ std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path macroFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder);
 
-} // namespace tira
+} // namespace tira::io

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace tira {
+namespace tira::io {
 
 // Outcome of a file operation: on failure, a message naming the path and the reason.
 struct FileResult {
@@ -63,4 +63,4 @@ FileResult appendToFile(const std::filesystem::path& path, std::span<const std::
 // "path: reason" for messages.
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason);
 
-} // namespace tira
+} // namespace tira::io

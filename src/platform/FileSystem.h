@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace tira::os {
+namespace tira::platform {
 
 enum class FileStatus {
     Ok,
@@ -82,4 +82,4 @@ private:
     std::intptr_t handle_ = -1;
 };
 
-} // namespace tira::os
+} // namespace tira::platform

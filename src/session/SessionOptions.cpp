@@ -57,7 +57,7 @@ std::optional<std::filesystem::path> resolveDataFolder(const SessionOptions& opt
         }
         return *options.dataDir;
     }
-    if (auto folder = dataFolder()) return folder;
+    if (auto folder = io::dataFolder()) return folder;
     error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
     return std::nullopt;
 }

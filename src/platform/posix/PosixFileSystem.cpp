@@ -8,7 +8,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace tira::os {
+namespace tira::platform {
 
 namespace {
 
@@ -179,4 +179,4 @@ void FileLock::unlock() {
     handle_ = -1;
 }
 
-} // namespace tira::os
+} // namespace tira::platform

@@ -13,8 +13,8 @@ namespace {
 TEST(FlockLogFileLock, ExcludesEveryOtherHolderOfTheSameLog) {
     test::TempDir temp;
     const auto path = temp.path() / "PEMLALog.log";
-    FlockLogFileLock first;
-    FlockLogFileLock second;
+    platform::FlockLogFileLock first;
+    platform::FlockLogFileLock second;
     ASSERT_TRUE(first.lock(path));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(second.tryLock(path));
@@ -31,8 +31,8 @@ TEST(FlockLogFileLock, TwoWritersOfOneLogNeverInterleaveLines) {
     const auto path = temp.path() / "PEMLALog.log";
     updater::test::FixedTime time;
     // Two logs on one file, as the updater and a second program would have.
-    FlockLogFileLock lockA;
-    FlockLogFileLock lockB;
+    platform::FlockLogFileLock lockA;
+    platform::FlockLogFileLock lockB;
     updater::UpdaterLog logA(time, &lockA);
     updater::UpdaterLog logB(time, &lockB);
     logA.setPath(path);
