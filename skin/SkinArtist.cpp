@@ -590,7 +590,7 @@ void paintPageArt(Painter& p, std::string_view window) {
 void paintChrome(Painter& p, const WindowLayout& window) {
     fillBackground(p.raw(), window.width, window.height);
     switch (window.frame) {
-    case layout::WindowFrame::run: paintMainFrame(p, window); break;
+    case layout::WindowFrame::Main: paintMainFrame(p, window); break;
     case layout::WindowFrame::Page: paintPageFrame(p, window); break;
     case layout::WindowFrame::PopUp: paintPopUpFrame(p, window); break;
     }

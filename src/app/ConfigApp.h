@@ -28,11 +28,9 @@ struct HidDeviceEvent;
 namespace tira::skinkit {
 class SkinResources;
 } // namespace tira::skinkit
-namespace tira {
-namespace sim {
+namespace tira::sim {
 class VirtualTira;
-}
-} // namespace tira
+} // namespace tira::sim
 
 namespace tira::desktop {
 class AppSeams;

@@ -71,7 +71,7 @@ struct Control {
 
 // How a window is framed on its background picture.
 enum class WindowFrame {
-    run,   // the main window: banner, page frame and the bottom row
+    Main,  // the main window: banner, page frame and the bottom row
     Page,  // a page inside the main window
     PopUp, // a pop-up dialog: title bar, border and its message
 };
@@ -336,7 +336,7 @@ inline constexpr std::array kAssignKeyControls = {
 inline constexpr std::array kWindows = {
     WindowLayout{.name = "Main",
                  .title = "TIRA",
-                 .frame = WindowFrame::run,
+                 .frame = WindowFrame::Main,
                  .width = 800,
                  .height = 596,
                  .backgroundElement = 0,

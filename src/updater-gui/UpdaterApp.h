@@ -21,11 +21,9 @@ class Clock;
 class HidTransport;
 class LogFileLock;
 } // namespace tira::platform
-namespace tira {
-namespace updater {
+namespace tira::updater {
 class UpdateFlow;
-}
-} // namespace tira
+} // namespace tira::updater
 
 namespace tira::desktop {
 class ShutdownInhibitor;

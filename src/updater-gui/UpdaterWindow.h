@@ -26,11 +26,9 @@ class SkinButton;
 class UpdaterLabel;
 class UpdaterProgressBar;
 } // namespace tira::skinkit
-namespace tira {
-namespace updater {
+namespace tira::updater {
 class UpdateFlow;
-}
-} // namespace tira
+} // namespace tira::updater
 
 namespace tira::updater_gui {
 
