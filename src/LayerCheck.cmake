@@ -32,14 +32,15 @@ set(layer_rows
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
   "desktop:skinkit layout session sim updater device wire macros profiles io keys platform"
+  "desktop/keys:keys"
   "pages:desktop skinkit layout device wire macros profiles io keys platform"
   "pages/dialogs:pages desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/buttons:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
+  "pages/buttons:pages/dialogs pages desktop/keys desktop skinkit layout device wire macros profiles io keys platform"
   "pages/sensor:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/lighting:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/macros:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
+  "pages/macros:pages/dialogs pages desktop/keys desktop skinkit layout device wire macros profiles io keys platform"
   "updater-gui:desktop skinkit layout session updater wire io platform platform/posix"
-  "app:pages/buttons pages/sensor pages/lighting pages/macros pages/dialogs pages desktop skinkit layout session sim updater device wire macros profiles io keys platform platform/linux platform/desktop"
+  "app:pages/buttons pages/sensor pages/lighting pages/macros pages/dialogs pages desktop/keys desktop skinkit layout session sim updater device wire macros profiles io keys platform platform/linux platform/desktop"
 )
 
 set(layer_names "")

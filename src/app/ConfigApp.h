@@ -16,6 +16,7 @@
 #include <string>
 
 #include "desktop/SingleInstance.h"
+#include "desktop/keys/KeyboardCapture.h"
 
 namespace tira::platform {
 class HidTransport;
@@ -31,6 +32,10 @@ class SkinResources;
 namespace tira::sim {
 class VirtualTira;
 } // namespace tira::sim
+namespace tira::profiles {
+class ProfileSet;
+struct ProfileSetLoad;
+} // namespace tira::profiles
 
 namespace tira::desktop {
 class AppSeams;
@@ -42,6 +47,7 @@ class UnixSignals;
 namespace tira::app {
 
 class MainWindow;
+class MouseFollower;
 class TrayIcon;
 
 struct AppOptions {
@@ -73,16 +79,23 @@ public:
     // skin could not be loaded (the message has been shown).
     bool start(std::unique_ptr<desktop::SingleInstance> instance);
 
-    // The exit path: tray icon removed, macro library saved, device jobs finished, then
-    // the event loop ends.
+    // The exit path, from any state (a message box open, a pop-up running): tray icon
+    // removed, macro library saved, device jobs finished, then every event loop ends.
+    // Nothing on the way waits for the user: a library that cannot be saved is told on
+    // stderr and through the desktop's notification, and the program ends with 1.
     void exitProgram();
 
     MainWindow* window() const { return window_.get(); }
     TrayIcon* tray() const { return tray_.get(); }
+    MouseFollower* follower() const { return follower_.get(); }
     desktop::DeviceThread& deviceThread() const { return *deviceThread_; }
     bool exiting() const { return exiting_; }
+    // The status the program ends with once exiting().
+    int exitCode() const { return exitCode_; }
 
 private:
+    void makeWindow();
+    void tellStartupProblems(const profiles::ProfileSetLoad& loaded);
     void watchDevices();
     void watchHidDevices();
     void watchSharedState();
@@ -105,10 +118,15 @@ private:
     std::unique_ptr<QFileSystemWatcher> stateWatcher_;
     std::atomic<bool> syncQueued_ = false;
     std::unique_ptr<TrayIcon> tray_;
+    // The pages' key capture and the macro recorder share it, one holder at a time.
+    desktop::KeyboardCapture keyboard_;
+    std::unique_ptr<profiles::ProfileSet> profiles_;
+    std::unique_ptr<MouseFollower> follower_;
     std::unique_ptr<MainWindow> window_;
     // Declared last, so it is ended (its jobs finished) before the window goes.
     std::unique_ptr<desktop::DeviceThread> deviceThread_;
     bool exiting_ = false;
+    int exitCode_ = 0;
 };
 
 } // namespace tira::app

@@ -7,7 +7,6 @@
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "macros/MacroLibrary.h"
-#include "pages/PlaceholderPages.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/macros/MacroEventList.h"
 #include "profiles/ProfileMacro.h"
@@ -43,10 +42,11 @@ std::u16string fromQ(const QString& text) { return text.toStdU16String(); }
 
 } // namespace
 
-MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
+MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                     desktop::KeyboardCapture& keyboard, const std::filesystem::path& macroFolder,
                      skinkit::TickSource ticks)
-    : AbstractMacroPage(parent, services), ticks_(std::move(ticks)) {
-    const skinkit::SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
+    : AbstractMacroPage(parent, skin), seams_(seams), keyboard_(keyboard), ticks_(std::move(ticks)) {
+    const skinkit::SkinWindow sheets(skin, pageLayout("MacroSetting"));
     setBackground(sheets.background());
     newMacro_ = sheets.button(this, kNewMacroId);
     delete_ = sheets.button(this, kDeleteMacroId);
@@ -59,12 +59,12 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
     list_ = new skinkit::SkinListBox(this, kMacroListId, QStringLiteral("Macro"));
     list_->setGeometry(sheets.rect(kMacroListId));
     list_->setBackground(sheets.cutNormal(sheets.rect(kMacroListId)));
-    giveScrollPictures(list_, services.skin());
+    giveScrollPictures(list_, skin);
 
     events_ = new MacroEventList(this, kEventListId, QStringLiteral("Events"));
     events_->setGeometry(sheets.rect(kEventListId));
     events_->setBackground(sheets.cutNormal(sheets.rect(kEventListId)));
-    giveScrollPictures(events_, services.skin());
+    giveScrollPictures(events_, skin);
     events_->library().setMacroFolder(macroFolder);
     events_->buildMenu();
 
@@ -100,7 +100,7 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
 MacroPage::~MacroPage() {
     qApp->removeEventFilter(this);
     // The capture outlives the page (the window holds it); give back what is ours.
-    if (token_ != 0) services().keyboardCapture().release(token_);
+    if (token_ != 0) keyboard_.release(token_);
 }
 
 std::vector<MacroListEntry> MacroPage::macroList() const {
@@ -170,15 +170,12 @@ void MacroPage::newMacro() {
 
 void MacroPage::deleteMacro() {
     if (recording()) return;
-    PopupDialog confirm(kPopDeleteMacro, this, services().skin());
-    services().setTopmost(true);
-    const int result = services().seams().runModal(confirm);
-    services().setTopmost(false);
-    if (result != 1) return;
+    PopupDialog confirm(kPopDeleteMacro, this, skin());
+    if (runPopUp(confirm, seams_) != 1) return;
     list_->deleteSelectedItem();
     // Buttons that used the macro drop it: the mouse page stores into the profile (where
     // the library no longer has the macro to copy) and loads back from it.
-    services().storeAndReloadMouseSettings();
+    emit macroDeleted();
 }
 
 void MacroPage::startRecording() {
@@ -188,17 +185,16 @@ void MacroPage::startRecording() {
     events_->setRecording(true);
     lastTick_ = static_cast<std::uint32_t>(ticks_());
     if (token_ != 0) return; // already hearing the keys
-    desktop::KeyboardCapture& keyboard = services().keyboardCapture();
     const desktop::KeyboardCapture::Grant grant =
-        keyboard.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
+        keyboard_.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
                          [this](const desktop::KeyStroke& stroke) { keyArrived(stroke); });
     token_ = grant.token;
     if (!grant) {
         // The page stays in the recording state; Stop Record brings it back.
-        services().seams().showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
+        seams_.showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
         return;
     }
-    focusOnlyNote_->setVisible(!keyboard.desktopWide(desktop::KeyScope::Desktop));
+    focusOnlyNote_->setVisible(!keyboard_.desktopWide(desktop::KeyScope::Desktop));
 }
 
 void MacroPage::startRecordClicked() {
@@ -217,7 +213,7 @@ void MacroPage::stopRecording() {
     recordDelay_->setEnabled(true);
     events_->setRecording(false);
     // Only the recorder's own hold goes back; nobody else's.
-    services().keyboardCapture().release(token_);
+    keyboard_.release(token_);
     token_ = 0;
     focusOnlyNote_->hide();
 }

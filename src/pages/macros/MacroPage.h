@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 #include "pages/PageContract.h"
 #include "skinkit/TickSource.h"
 
@@ -43,7 +43,8 @@ class MacroPage final : public AbstractMacroPage {
 public:
     // Loads the library from the macro folder and lists it. `ticks` times the delays
     // between recorded keys, in milliseconds.
-    MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
+    MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+              desktop::KeyboardCapture& keyboard, const std::filesystem::path& macroFolder,
               skinkit::TickSource ticks = skinkit::steadyTicks());
     ~MacroPage() override;
 
@@ -79,6 +80,8 @@ private:
     void keyArrived(const desktop::KeyStroke& stroke);
     void commitEditors();
 
+    desktop::AppSeams& seams_;
+    desktop::KeyboardCapture& keyboard_;
     skinkit::TickSource ticks_;
     skinkit::SkinListBox* list_ = nullptr;
     MacroEventList* events_ = nullptr;
