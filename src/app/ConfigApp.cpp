@@ -74,6 +74,9 @@ ConfigApp::~ConfigApp() {
 }
 
 bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
+    // Caught before a later start can find this one; handled once the event loop runs.
+    signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
+    connect(signals_.get(), &desktop::UnixSignals::received, this, &ConfigApp::exitProgram);
     instance_ = std::move(instance);
     if (QString error; !instance_->listen(&error)) {
         // The program runs; only a later start cannot reach it.
@@ -122,8 +125,6 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         if (request == desktop::kShowRequest) showWindow();
         if (request == desktop::kQuitRequest) exitProgram();
     });
-    signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
-    connect(signals_.get(), &desktop::UnixSignals::received, this, &ConfigApp::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { exitProgram(); });
 
     watchDevices();
