@@ -16,15 +16,22 @@ namespace {
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
-// "Profile 2" or "Profiles 1, 2 and 4".
-QString profileNumbers(const std::array<bool, profiles::kProfileCount>& which) {
+// What Apply leaves alone for profiles whose file could not be read: "Profile 2: ..."
+// or "Profiles 1, 2 and 4: ...".
+QString heldProfilesLine(const std::array<bool, profiles::kProfileCount>& held) {
     QStringList numbers;
-    for (std::size_t k = 0; k < which.size(); ++k) {
-        if (which[k]) numbers << QString::number(k + 1);
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        if (held[k]) numbers << QString::number(k + 1);
     }
-    if (numbers.size() == 1) return QStringLiteral("Profile ") + numbers.front();
+    if (numbers.size() == 1) {
+        return QStringLiteral("Profile %1: neither saved nor written into the mouse, as its file could not be read at "
+                              "start; the file and the mouse keep what they hold.")
+            .arg(numbers.front());
+    }
     const QString last = numbers.takeLast();
-    return QStringLiteral("Profiles ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be "
+                          "read at start; the files and the mouse keep what they hold.")
+        .arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -62,9 +69,7 @@ void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const st
     QStringList lines;
     for (const std::string& problem : fileProblems) lines << QStringLiteral("Not saved: ") + toQ(problem);
     if (const auto held = profiles_.heldProfiles(); std::find(held.begin(), held.end(), true) != held.end()) {
-        lines << profileNumbers(held) +
-                     QStringLiteral(": neither saved nor written into the mouse, as the file could not be read at "
-                                    "start; the file and the mouse keep what they hold.");
+        lines << heldProfilesLine(held);
     }
     if (!result.ok) {
         // The verbatim text, then why, where the link knows.

@@ -119,7 +119,8 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     tray_->setVirtualMouse(device_.virtualMouse != nullptr);
     connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
     connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
-    tray_->showIcon();
+    inTray_ = tray_->showIcon();
+    connect(window_.get(), &MainWindow::putAway, this, &ConfigApp::tellHowToComeBack);
 
     connect(instance_.get(), &desktop::SingleInstance::requestReceived, this, [this](const QString& request) {
         if (request == desktop::kShowRequest) showWindow();
@@ -130,6 +131,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     watchDevices();
     if (!options_.hidden) showWindow();
     tellStartupProblems(loaded);
+    if (options_.hidden) tellHowToComeBack();
     return true;
 }
 
@@ -163,6 +165,14 @@ void ConfigApp::makeWindow() {
     window_ = std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
                                                            std::move(makePages), version,
                                                            QDir::homePath().toStdString()});
+}
+
+void ConfigApp::tellHowToComeBack() {
+    if (inTray_ || toldHowToComeBack_ || exiting_) return;
+    toldHowToComeBack_ = true;
+    qInfo("tira: %s", qPrintable(kRunningWithoutTray));
+    // The desktop's notification where it has one, else a box that blocks nothing.
+    if (!seams_->sendDesktopNotification(kRunningWithoutTray)) seams_->notify(kRunningWithoutTray);
 }
 
 void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded) {

@@ -50,6 +50,13 @@ class MainWindow;
 class MouseFollower;
 class TrayIcon;
 
+// Said once, where the desktop shows no tray icon, when the window is put away (or the
+// program starts without it): how to get the window back, and how to end the program.
+inline const QString kRunningWithoutTray = QStringLiteral(
+    "TIRA keeps running without a window: this desktop shows no tray icon to bring it back.\n"
+    "To show the window again, start TIRA again (from the application menu, or run tira).\n"
+    "To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.");
+
 struct AppOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path skinFolder;
@@ -95,6 +102,8 @@ public:
 
 private:
     void makeWindow();
+    // Without a tray the window put away leaves nothing on the screen: said once.
+    void tellHowToComeBack();
     void tellStartupProblems(const profiles::ProfileSetLoad& loaded);
     void watchDevices();
     void watchHidDevices();
@@ -127,6 +136,8 @@ private:
     std::unique_ptr<desktop::DeviceThread> deviceThread_;
     bool exiting_ = false;
     int exitCode_ = 0;
+    bool inTray_ = false;
+    bool toldHowToComeBack_ = false;
 };
 
 } // namespace tira::app

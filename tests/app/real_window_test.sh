@@ -43,6 +43,14 @@ xdotool mousemove --window "$window" 705 575 click 1
 shown() { local ids; ids=$(xdotool search --onlyvisible --name '^TIRA$') && grep -qx "$window" <<<"$ids"; }
 for _ in $(seq 50); do shown || break; sleep 0.1; done
 if shown; then fail "Cancel did not put the window away"; fi
+# This X server has no tray to bring the window back from: a box says once how to show
+# it again and how to end the program, and stays until it is read.
+told() { grep -c "keeps running without a window" "$work/tira.log" || true; }
+for _ in $(seq 50); do [ "$(told)" = 1 ] && break; sleep 0.1; done
+[ "$(told)" = 1 ] || fail "putting the window away without a tray was not said"
+boxes() { local ids id; ids=$(xdotool search --onlyvisible --name '^TIRA$' 2>/dev/null) || return 0
+  for id in $ids; do [ "$id" = "$window" ] || echo "$id"; done; }
+[ -n "$(boxes)" ] || fail "no box says how to show the window again"
 reads() { grep -c '"dir":"set","id":96,"hex":"6002' "$work/trace.jsonl" || true; }
 before=$(reads)
 sim=("$tiractl" --device "sim:$work/mouse.state" --clock virtual)
@@ -73,6 +81,11 @@ for _ in $(seq 100); do [ "$(activations)" -gt "$before" ] && break; sleep 0.1; 
 # The activation carries the profile's index in its sixth byte.
 last_activation=$(grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1)
 [[ $last_activation == *'"hex":"600400000002'* ]] || fail "the window did not follow the mouse to profile 3"
+
+# Put away a second time: not said again.
+xdotool mousemove --window "$window" 705 575 click 1
+for _ in $(seq 50); do shown || break; sleep 0.1; done
+[ "$(told)" = 1 ] || fail "putting the window away was said more than once"
 
 "$tira" "${args[@]}" --quit || fail "--quit was not answered"
 for _ in $(seq 100); do kill -0 "$tira_pid" 2>/dev/null || break; sleep 0.1; done
