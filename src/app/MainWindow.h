@@ -14,6 +14,7 @@
 #include "app/ApplySequence.h"
 #include "app/PageSet.h"
 #include "desktop/InputBlock.h"
+#include "layout/ControlIds.h"
 #include "profiles/ProfileSet.h"
 #include "skinkit/SkinDialog.h"
 
@@ -32,17 +33,6 @@ class AppSeams;
 namespace tira::app {
 
 class MouseFollower;
-
-// Control ids of the main window.
-inline constexpr std::array<int, kPageCount> kPageButtonIds{1000, 1001, 1002, 1003, 1004};
-inline constexpr std::array<int, profiles::kProfileCount> kProfileButtonIds{1007, 1008, 1009, 1010, 1011};
-inline constexpr std::array<int, profiles::kProfileCount> kProfileMenuIds{1020, 1019, 1018, 1017, 1016};
-inline constexpr int kResetId = 1031;
-inline constexpr int kLanguageId = 1032;
-inline constexpr int kOkId = 1041;
-inline constexpr int kApplyId = 1042;
-inline constexpr int kCancelId = 1044;
-inline constexpr int kVersionLabelId = 1080;
 
 // Items of the profile menus and the language button.
 enum ProfileMenuItem : int { kRename = 1, kSaveCurrent = 2, kExport = 3, kImport = 4, kDisableEnable = 5 };

@@ -12,6 +12,8 @@
 
 using namespace tira;
 using namespace tira::test;
+using tira::layout::idOf;
+using tira::layout::MainControl;
 
 namespace {
 
@@ -58,12 +60,12 @@ private slots:
         QVERIFY(!r.program->tray()->visibleInTray());
         QVERIFY(r.window().isVisible());
         QCOMPARE(r.toldHowToComeBack(), 0);
-        MainWindowRig::click(r.window().button(app::kCancelId));
+        MainWindowRig::click(r.window().button(idOf(MainControl::Cancel)));
         QVERIFY(!r.window().isVisible());
         QCOMPARE(r.toldHowToComeBack(), 1);
         QVERIFY(app::kRunningWithoutTray.contains(QStringLiteral("tira --quit")));
         r.window().show();
-        MainWindowRig::click(r.window().button(app::kOkId));
+        MainWindowRig::click(r.window().button(idOf(MainControl::Ok)));
         settle(r.program->deviceThread());
         QVERIFY(!r.window().isVisible());
         QCOMPARE(r.toldHowToComeBack(), 1);
@@ -76,7 +78,7 @@ private slots:
         QVERIFY(!r.window().isVisible());
         QCOMPARE(r.seams->desktopNotifications, std::vector<QString>{app::kRunningWithoutTray});
         QCOMPARE(r.toldHowToComeBack(), 0);
-        MainWindowRig::click(r.window().button(app::kCancelId));
+        MainWindowRig::click(r.window().button(idOf(MainControl::Cancel)));
         QCOMPARE(r.seams->desktopNotifications.size(), 1u);
     }
 };

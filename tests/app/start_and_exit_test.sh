@@ -24,14 +24,6 @@ fail() {
   for f in "$work"/*.log; do [ -f "$f" ] && { echo "== $f"; cat "$f"; } >&2; done
   exit 1
 }
-wait_for() { # condition, what
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  fail "$2"
-}
-ended_within() { # pid, tenths of a second
-  for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
 # Put before a command, runs it as an ordinary user meets the file system: root's power
 # to read and write every file is dropped, so a folder of mode 000 is closed to it too.
 as_user=()
@@ -69,11 +61,11 @@ unreadable-profiles)
   wait_for 'grep -q "The profile folder cannot be read" "$work/tira.log"' "the unreadable folder was not said at start"
   wait_for 'message_box >/dev/null' "no box says so"
   box=$(message_box)
-  # Answered as a user does; then Apply (617, 563, 55 x 24) in the main window.
+  # Answered as a user does; then Apply in the main window.
   xdotool mousemove --window "$box" 10 10 key Return
   wait_for '! message_box >/dev/null' "the box did not close"
   main=$(windows | head -n1)
-  xdotool mousemove --window "$main" 644 575 click 1
+  click "$main" Main Apply
   wait_for 'grep -q "\"dir\":\"set\",\"id\":96,\"hex\":\"6004" "$work/trace.jsonl" 2>/dev/null' "Apply did not reach the mouse"
   halves=$(grep -c '"dir":"set","id":97,' "$work/trace.jsonl" || true)
   [ "$halves" = 0 ] || fail "Apply wrote $halves image halves into the mouse in place of profiles it could not read"
@@ -87,7 +79,7 @@ unreadable-profiles)
     grep -q "\"name\": *\"Mine$k\"" <<<"$shown" || fail "Default$k.profile was overwritten"
   done
   "$tira" "${mouse[@]}" --quit || fail "--quit was not answered"
-  ended_within "$pid" 100 || fail "tira did not end after --quit"
+  wait_for '! kill -0 "$pid" 2>/dev/null' "tira did not end after --quit"
   ;;
 
 exit-from-box)
@@ -102,7 +94,7 @@ exit-from-box)
     else
       "$tira" "${mouse[@]}" --quit || fail "--quit was not answered"
     fi
-    ended_within "$pid" 100 || fail "$how with the start-up box open did not end the program"
+    wait_for '! kill -0 "$pid" 2>/dev/null' "$how with the start-up box open did not end the program"
     wait "$pid" || fail "$how with the start-up box open ended the program with an error"
     [ -f "$data/Macros/macroList.dat" ] || fail "$how did not take the exit path (no macro library saved)"
   done
@@ -117,7 +109,7 @@ exit-unsaved)
     sleep 0.3
     chmod 555 "$data/Macros" # read-only from now on
     kill -"$signal" "$pid"
-    ended_within "$pid" 100 || fail "SIG$signal with a macro library that cannot be saved did not end the program"
+    wait_for '! kill -0 "$pid" 2>/dev/null' "SIG$signal with a macro library that cannot be saved did not end the program"
     set +e; wait "$pid"; status=$?; set -e
     [ "$status" = 1 ] || fail "SIG$signal with the macro library not saved ended with $status, not 1"
     grep -q "The macro library was not saved" "$work/tira.log" || fail "stderr does not say the library was not saved"
@@ -132,7 +124,7 @@ planted-lock)
   wait_for 'ls "$work/run"/tira-*.lock >/dev/null 2>&1' "tira did not start"
   name=$(basename "$(ls "$work/run"/tira-*.lock)" .lock)
   "$tira" "${mouse[@]}" --quit || fail "--quit was not answered"
-  ended_within "$pid" 100 || fail "tira did not end"
+  wait_for '! kill -0 "$pid" 2>/dev/null' "tira did not end"
   # Another user (nobody) got there first: every folder and file where the lock of a
   # user without a runtime folder could go, a lock naming a live process among them.
   unset XDG_RUNTIME_DIR
@@ -153,7 +145,7 @@ planted-lock)
   kill -0 "$pid" 2>/dev/null || fail "tira ended at once: it took the planted lock for a running instance"
   own_socket || fail "tira does not listen for later starts"
   "$tira" "${mouse[@]}" --quit || fail "--quit did not reach the running tira"
-  ended_within "$pid" 100 || fail "tira did not end after --quit"
+  wait_for '! kill -0 "$pid" 2>/dev/null' "tira did not end after --quit"
   wait "$pid" || fail "tira ended with an error"
   # Nothing of the other user's was used.
   [ "$(stat -c %U "$TMPDIR/tira-$(id -u)")" = nobody ] || fail "the planted folder changed hands"

@@ -45,7 +45,7 @@ TEST(DesktopEntry, QuitEndsTheProgramAndTheUpdaterSaysSo) {
     EXPECT_EQ(quit.at("Exec"), main.at("Exec") + " --quit");
 
     const auto screen = std::find_if(layout::kUpdaterScreens.begin(), layout::kUpdaterScreens.end(), [](const auto& s) {
-        return s.name == updater::screenTitle(updater::UpdaterScreen::PleaseExit);
+        return s.name == "11 Please exit";
     });
     ASSERT_NE(screen, layout::kUpdaterScreens.end());
     const std::string message(screen->message);
