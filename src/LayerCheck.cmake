@@ -21,9 +21,10 @@ set(layer_rows
   "platform/linux:platform"
   "platform/hidapi:platform"
   "platform/posix:platform"
+  "platform/win32:platform"
   # Above the core: the shared program options, tiractl, the skin.
-  "session:sim device updater wire profiles io keys platform platform/linux platform/hidapi"
-  "cli:session sim device updater macros profiles wire io keys platform platform/posix"
+  "session:sim device updater wire profiles io keys platform platform/linux platform/hidapi platform/win32"
+  "cli:session sim device updater macros profiles wire io keys platform platform/posix platform/win32"
   "layout:updater device wire macros profiles io keys platform"
   "skinkit:layout updater device wire macros profiles io keys platform"
   # Desktop backends of the pointer settings.

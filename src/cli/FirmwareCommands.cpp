@@ -6,6 +6,8 @@
 #include "cli/Commands.h"
 #if defined(TIRA_HAVE_POSIX_LOCK)
 #include "platform/posix/FlockLogFileLock.h"
+#elif defined(_WIN32)
+#include "platform/win32/Win32LogFileLock.h"
 #endif
 #include "updater/FirmwarePackage.h"
 #include "updater/UpdateFlow.h"
@@ -62,7 +64,7 @@ int check(const std::string& folder, const GlobalOptions& options) {
     CLOG log(time); // no path: the check leaves no lines behind
     PackageError error = PackageError::None;
     std::string detail;
-    const std::optional<FirmwarePackage> loaded = LoadFirmwarePackage(folder, log, &error, &detail);
+    const std::optional<FirmwarePackage> loaded = LoadFirmwarePackage(PathFromUtf8(folder), log, &error, &detail);
     const FirmwarePackage package = loaded.value_or(FirmwarePackage{});
     const bool valid = loaded.has_value();
     const std::string reason = std::string(PackageErrorText(error)) + (detail.empty() ? "" : ": " + detail);
@@ -171,6 +173,9 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
 #if defined(TIRA_HAVE_POSIX_LOCK)
     FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
     CLOG log(time, &fileLock);
+#elif defined(_WIN32)
+    Win32LogFileLock fileLock;
+    CLOG log(time, &fileLock);
 #else
     CLOG log(time);
 #endif
@@ -187,7 +192,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     };
     // tiractl itself never holds the mouse while the flow runs; there is no other
     // configuration program to wait for from a terminal.
-    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, folder, [] { return false; }};
+    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, PathFromUtf8(folder), [] { return false; }};
     setup.confirmRecovery = confirmRecovery;
     UpdateFlow flow(std::move(setup));
     flow.startUp();
@@ -216,7 +221,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     } else {
         // The screens say little; the flow says where it stopped and why.
         if (const std::optional<UpdateFailure> failure = flow.failure()) Fail(failure->text());
-        Fail("the update did not complete; the log is " + log.path().string());
+        Fail("the update did not complete; the log is " + PathToUtf8(log.path()));
     }
     if (const std::string problem = log.writeProblem(); !problem.empty())
         Fail("lines were lost from the log: " + problem);

@@ -61,14 +61,14 @@ int list(const GlobalOptions& options) {
         std::cout << macros.dump(2) << '\n';
     } else {
         for (const auto& macro : library.macros()) printMacro(*macro);
-        if (library.macros().empty()) std::cout << "no macros in " << Printable(MacroFolder(*data).string()) << '\n';
+        if (library.macros().empty()) std::cout << "no macros in " << Printable(PathToUtf8(MacroFolder(*data))) << '\n';
     }
     return report.problems.empty() ? kExitOk : kExitFailed;
 }
 
 int show(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto bytes = ReadWholeFile(file, &error);
+    const auto bytes = ReadWholeFile(PathFromUtf8(file), &error);
     if (!bytes) {
         Fail(error);
         return kExitFailed;
@@ -121,7 +121,7 @@ bool loadWholeLibrary(const std::filesystem::path& data, CMacroLibrary& library)
 
 int importMacro(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto text = ReadWholeFile(file, &error);
+    const auto text = ReadWholeFile(PathFromUtf8(file), &error);
     if (!text) {
         Fail("cannot read " + error);
         return kExitFailed;
@@ -208,7 +208,7 @@ int exportMacro(const std::string& name, const GlobalOptions& options) {
             return whole ? kExitOk : kExitFailed;
         }
     }
-    Fail("no macro named " + Printable(name) + " in " + Printable(MacroFolder(*data).string()));
+    Fail("no macro named " + Printable(name) + " in " + Printable(PathToUtf8(MacroFolder(*data))));
     return kExitFailed;
 }
 

@@ -118,7 +118,7 @@ bool loadProfilesForApply(std::array<Profile, kProfileCount>& profiles) {
         Profile& profile = profiles[i];
         std::error_code ec;
         if (std::filesystem::symlink_status(profile.filePath, ec).type() == std::filesystem::file_type::not_found) {
-            Fail(profile.filePath.string() + " does not exist; profile " + std::to_string(i + 1) +
+            Fail(PathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
                  " gets the defaults");
             continue;
         }

@@ -24,7 +24,7 @@ const char* const kProfileUsage = "usage: tiractl profile show FILE\n"
                                   "          macros are too long for the mouse exits with 3.\n";
 
 int load(const std::string& file, Profile& profile) {
-    const ProfileLoadResult loaded = LoadProfile(profile, file);
+    const ProfileLoadResult loaded = LoadProfile(profile, PathFromUtf8(file));
     if (!loaded) {
         Fail("cannot load profile: " + loaded.message);
         return kExitFailed;
@@ -49,7 +49,7 @@ int write(Args& args) {
         return kExitUsage;
     }
     std::string error;
-    const auto text = ReadWholeFile(args[0], &error);
+    const auto text = ReadWholeFile(PathFromUtf8(args[0]), &error);
     if (!text) {
         Fail("cannot read " + error);
         return kExitFailed;
@@ -64,7 +64,7 @@ int write(Args& args) {
         Fail(args[0] + ": " + error);
         return kExitRefused;
     }
-    if (const FileResult saved = SaveProfile(*profile, args[1]); !saved) {
+    if (const FileResult saved = SaveProfile(*profile, PathFromUtf8(args[1])); !saved) {
         Fail("cannot write profile: " + saved.message);
         return kExitFailed;
     }

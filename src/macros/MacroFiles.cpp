@@ -173,7 +173,7 @@ MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
             report.problems.push_back("index entry \"" + Utf16ToUtf8(entry) + "\": no file name; skipped");
             continue;
         }
-        const std::filesystem::path file = macroFolder_ / Utf16ToUtf8(name);
+        const std::filesystem::path file = macroFolder_ / PathFromUtf8(Utf16ToUtf8(name));
         error.clear();
         const auto bytes = ReadWholeFile(file, &error);
         if (!bytes) {
@@ -199,7 +199,7 @@ MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
 
 FileResult CMacroLibrary::SaveMacroLibrary() {
     if (const std::string reason = refusalReason(macroFolder_); !reason.empty()) {
-        return FileResult::failure("macros not saved: refusing macro folder \"" + macroFolder_.string() +
+        return FileResult::failure("macros not saved: refusing macro folder \"" + PathToUtf8(macroFolder_) +
                                    "\": " + reason);
     }
     std::error_code ec;
@@ -216,14 +216,14 @@ FileResult CMacroLibrary::SaveMacroLibrary() {
             stem += "1";
         }
         const std::string fileName = stem + kMacroFileExtension;
-        const std::filesystem::path path = macroFolder_ / fileName;
+        const std::filesystem::path path = macroFolder_ / PathFromUtf8(fileName);
         const DataStream bytes = SerializeMacro(*macro);
         if (FileResult result = WriteFileAtomically(path, bytes.bytes()); !result) {
             return FileResult::failure("macros not saved: " + result.message);
         }
         foldedNames.insert(FoldCase(fileName));
-        written.insert(fileName);
-        indexPaths.push_back(Utf8ToUtf16(path.string()));
+        written.insert(PathFromUtf8(fileName));
+        indexPaths.push_back(Utf8ToUtf16(PathToUtf8(path)));
     }
 
     const DataStream index = SerializeMacroIndex(indexPaths);

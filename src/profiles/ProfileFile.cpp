@@ -159,7 +159,7 @@ ProfileLoadResult LoadProfile(Profile& profile, const std::filesystem::path& pat
 }
 
 std::filesystem::path ProposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName) {
-    return programFolder / "Profiles" / (SafeFileStem(profileName) + ".profile");
+    return programFolder / "Profiles" / PathFromUtf8(SafeFileStem(profileName) + ".profile");
 }
 
 std::filesystem::path ProposedImportPath(const std::filesystem::path& programFolder) {
