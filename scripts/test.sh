@@ -9,6 +9,7 @@ echo "== tests (normal build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+scripts/test-windows.sh build/bin/tiractl # the Windows leg: MinGW-w64 cross build, its tests and tiractl.exe under Wine
 # After the suites, not beside them: as root it installs the package for a minute.
 echo "== the Debian package (built Release, installed, run, removed)"
 scripts/check-package.sh

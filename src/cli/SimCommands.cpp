@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
+#include "io/TextCodec.h"
 #include "profiles/ProfileImage.h"
 #include "session/DeviceSession.h"
 #include "updater/FirmwarePackage.h"
@@ -59,7 +60,7 @@ nlohmann::json decodedJson(const DecodedProfileImage& d) {
         buttons.push_back({{"class", b.actionClass}, {"value", b.value}, {"macroEvents", std::move(events)}});
     }
     return {{"index", d.index},
-            {"name", d.name},
+            {"name", Utf16ToUtf8(FromWindows1252(d.name))}, // the mouse holds Windows-1252
             {"enabled", d.enabled},
             {"pollingInterval", d.pollingInterval},
             {"lighting", std::move(lighting)},
@@ -172,7 +173,7 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     for (const nlohmann::json& fault : status.at("faults")) std::cout << "fault: " << faultText(fault) << '\n';
     for (std::size_t i = 0; i < state.images.size(); ++i) {
         const DecodedProfileImage d = DecodeProfileImage(state.images[i]);
-        std::cout << "profile " << i + 1 << ": \"" << Printable(d.name) << "\" " << (d.enabled ? "enabled" : "disabled")
+        std::cout << "profile " << i + 1 << ": \"" << Printable(Utf16ToUtf8(FromWindows1252(d.name))) << "\" " << (d.enabled ? "enabled" : "disabled")
                   << ", " << 1000 / std::max<int>(1, d.pollingInterval) << " reports/s, steps";
         for (const DpiStage& s : d.dpiStages) std::cout << ' ' << s.x << 'x' << s.y;
         std::cout << ", lift-off " << int{d.liftOffDistance} << ", colour " << int{d.lighting[0].red} << ','
