@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "pages/macros/CZulMacroCtrl.h"
+#include "pages/macros/MacroEventList.h"
 #include "profiles/ProfileMacro.h"
-#include "skinkit/CZulScrollCtrl.h"
+#include "skinkit/SkinScrollBar.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ struct EventList {
         list.setScrollPictures(track, part, part, part, part, part, part);
         // Shown (offscreen), so that its scroll bar takes the rows' scroll requests.
         list.show();
-        list.library().SelectMacro(u"Long", 16);
+        list.library().selectMacro(u"Long", 16);
         for (int i = 0; i < n; ++i) addKey(i, tira::kInsertAppend);
     }
     void addKey(int i, int mode) {
-        list.currentMacro()->AddEvent(tira::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
+        list.currentMacro()->addEvent(tira::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
                                       static_cast<std::uint8_t>(i % 2), 20, mode);
     }
-    tira::pages::CZulMacroCtrl list{nullptr, 1070, QStringLiteral("Events")};
+    tira::pages::MacroEventList list{nullptr, 1070, QStringLiteral("Events")};
 };
 
 // One iteration: a recorded key goes on the end (the rows are laid out and the list
@@ -61,13 +61,13 @@ BENCHMARK(BM_AddEvent)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
 void BM_InsertInMiddle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     EventList fixture(n);
-    tira::CMacro* macro = fixture.list.currentMacro();
-    for (int step = 0; step < n / 2; ++step) macro->SelectPreviousEvent();
+    tira::Macro* macro = fixture.list.currentMacro();
+    for (int step = 0; step < n / 2; ++step) macro->selectPreviousEvent();
     int i = 0;
     for (auto _ : state) {
         fixture.addKey(i++, tira::kInsertAfterSelected);
         fixture.list.menuPicked(tira::pages::kEntryDelete);
-        macro->SelectPreviousEvent();
+        macro->selectPreviousEvent();
     }
     if (macro->firstSelectedIndex() != n - 1 - n / 2) state.SkipWithError("the selection left the middle");
 }

@@ -21,13 +21,13 @@ std::size_t characters(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
-    const std::string version = tira::updater::ReadIniString(file, "Firmware", "Version");
-    const std::string name = tira::updater::ReadIniString(file, "Firmware", "Name");
+    const std::string version = tira::updater::readIniString(file, "Firmware", "Version");
+    const std::string name = tira::updater::readIniString(file, "Firmware", "Name");
     if (characters(version) > tira::updater::kIniValueBuffer - 1) std::abort();
     if (characters(name) > tira::updater::kIniValueBuffer - 1) std::abort();
-    (void)tira::updater::NamePassesVersionCheck(name, version);
+    (void)tira::updater::namePassesVersionCheck(name, version);
     const std::filesystem::path folder = "/program/folder";
-    if (const auto path = tira::updater::PackageFilePath(folder, name)) {
+    if (const auto path = tira::updater::packageFilePath(folder, name)) {
         const auto relative = path->lexically_relative(folder);
         if (relative.empty() || *relative.begin() == ".." || path->lexically_normal() != *path) std::abort();
     }

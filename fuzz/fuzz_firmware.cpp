@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tira::updater::FirmwarePackage package;
     package.name = "fw_1.27.fub";
     const tira::updater::FirmwarePackage before = package;
-    const auto error = tira::updater::ParseFirmwareFile({data, size}, package);
+    const auto error = tira::updater::parseFirmwareFile({data, size}, package);
     if (error != tira::updater::PackageError::None) {
         if (!(package == before)) std::abort();
         return 0;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkImage(package.first);
     checkImage(package.second);
     if (package.first.length + package.second.length + package.headerSize > size) std::abort();
-    const auto& selected = tira::updater::SelectImage(package, package.second.tag);
+    const auto& selected = tira::updater::selectImage(package, package.second.tag);
     if (&selected != &package.second) std::abort();
     return 0;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // Events and rows alike.
-bool sameEvents(const tira::CMacro& a, const tira::CMacro& b) {
+bool sameEvents(const tira::Macro& a, const tira::Macro& b) {
     if (a.events() != b.events()) return false;
     for (std::size_t i = 0; i < a.events().size(); ++i) {
         if (!(a.rowAt(i) == b.rowAt(i))) return false;
@@ -22,11 +22,11 @@ bool sameEvents(const tira::CMacro& a, const tira::CMacro& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tira::CMacro macro(nullptr, {1, 2, 3, 4}, 99, u"before");
-    macro.AddEvent(tira::EVENT_KEY, 0x41, 0, 7, tira::kInsertAppend);
-    const tira::CMacro before = macro;
+    tira::Macro macro(nullptr, {1, 2, 3, 4}, 99, u"before");
+    macro.addEvent(tira::EVENT_KEY, 0x41, 0, 7, tira::kInsertAppend);
+    const tira::Macro before = macro;
     std::string error;
-    if (!tira::ParseMacro({data, size}, macro, &error)) {
+    if (!tira::parseMacro({data, size}, macro, &error)) {
         if (error.empty()) std::abort();
         if (macro.name != before.name || macro.id != before.id || !(macro.view == before.view) ||
             !sameEvents(macro, before)) {
@@ -34,17 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    const tira::DataStream again = tira::SerializeMacro(macro);
-    tira::CMacro reread;
-    if (!tira::ParseMacro(again.bytes(), reread) || reread.name != macro.name || reread.id != macro.id ||
+    const tira::DataStream again = tira::serializeMacro(macro);
+    tira::Macro reread;
+    if (!tira::parseMacro(again.bytes(), reread) || reread.name != macro.name || reread.id != macro.id ||
         !(reread.view == macro.view) || !sameEvents(reread, macro) ||
-        tira::SerializeMacro(reread).bytes() != again.bytes()) {
+        tira::serializeMacro(reread).bytes() != again.bytes()) {
         std::abort(); // a loaded macro saved unchanged is the same bytes
     }
     // Editing a loaded macro must stay within its events whatever its stored rows and view.
-    macro.ScrollToRow(static_cast<int>(size) - 3);
-    macro.SelectPreviousEvent();
-    macro.DeleteSelectedEvent();
-    macro.AddEvent(tira::EVENT_KEY, 0x42, 1, 0, tira::kInsertAfterSelected);
+    macro.scrollToRow(static_cast<int>(size) - 3);
+    macro.selectPreviousEvent();
+    macro.deleteSelectedEvent();
+    macro.addEvent(tira::EVENT_KEY, 0x42, 1, 0, tira::kInsertAfterSelected);
     return 0;
 }

@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const std::vector<std::u16string> paths = tira::ParseMacroIndex({data, size}, &error);
-    const tira::DataStream again = tira::SerializeMacroIndex(paths);
+    const std::vector<std::u16string> paths = tira::parseMacroIndex({data, size}, &error);
+    const tira::DataStream again = tira::serializeMacroIndex(paths);
     std::string rereadError;
-    if (tira::ParseMacroIndex(again.bytes(), &rereadError) != paths || !rereadError.empty()) std::abort();
+    if (tira::parseMacroIndex(again.bytes(), &rereadError) != paths || !rereadError.empty()) std::abort();
     return 0;
 }

@@ -1,4 +1,4 @@
-// LoadProfile's parser on arbitrary bytes: it must never read past the data, and a
+// loadProfile's parser on arbitrary bytes: it must never read past the data, and a
 // rejected file must leave the profile exactly as it was.
 #include <cstddef>
 #include <cstdint>
@@ -10,14 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tira::Profile before;
     tira::Profile profile = before;
-    const tira::ProfileLoadResult result = tira::ParseProfile({data, size}, profile);
+    const tira::ProfileLoadResult result = tira::parseProfile({data, size}, profile);
     if (!result && !(profile == before)) std::abort(); // a partial load
     if (result) {
         // What loaded must write back to the same profile and build an image.
-        const tira::DataStream again = tira::SerializeProfile(profile);
+        const tira::DataStream again = tira::serializeProfile(profile);
         tira::Profile reread;
-        if (!tira::ParseProfile(again.bytes(), reread) || !(reread == profile)) std::abort();
-        (void)tira::BuildProfileImage(profile);
+        if (!tira::parseProfile(again.bytes(), reread) || !(reread == profile)) std::abort();
+        (void)tira::buildProfileImage(profile);
     }
     return 0;
 }

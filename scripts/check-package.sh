@@ -61,8 +61,9 @@ deps=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libudev1 qt6-qpa-plugins; do
   [[ $deps == *"$lib"* ]] || fail "the package does not depend on $lib (Depends: $deps)"
 done
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
 for script in postinst postrm; do
-  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx "./$script" || fail "the package has no $script"
+  grep -qx "./$script" <<<"$control_files" || fail "the package has no $script"
 done
 
 # Install it where this machine allows.
@@ -72,7 +73,7 @@ if [[ $(id -u) -ne 0 ]]; then
   can_install=0 why="not root"
 elif ! command -v apt-get >/dev/null; then
   can_install=0 why="no apt-get"
-elif dpkg-query -W -f='${Status}' tira 2>/dev/null | grep -q "install ok installed"; then
+elif [[ $(dpkg-query -W -f='${Status}' tira 2>/dev/null) == "install ok installed" ]]; then
   can_install=0 why="a tira package is already installed here and is left alone"
 fi
 
@@ -149,7 +150,7 @@ if ((can_install)); then
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -q tira "${new_packages[@]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt-get purge tira failed"; }
   installed_by_us=0
-  ! dpkg-query -W -f='${Status}' tira 2>/dev/null | grep -q "ok installed" || fail "tira is still installed"
+  [[ $(dpkg-query -W -f='${Status}' tira 2>/dev/null) != *"ok installed" ]] || fail "tira is still installed"
   while read -r path; do
     [[ -d $path && ! -L $path ]] && continue # shared folders (/usr/share, ...) stay
     [[ ! -e $path ]] || fail "$path is left after removing the package"

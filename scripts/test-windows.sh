@@ -33,13 +33,18 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# The Wine prefix of the build, made and started once before anything runs in it (the
+# build runs the tests to list them): one server and Wine's own background programs for
+# the whole leg, so no two programs race to start them. Stopped at the end.
+export WINEPREFIX=$PWD/$build/wineprefix
+mkdir -p "$WINEPREFIX"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -p
+WINEDEBUG=-all wine wineboot --init </dev/null >/dev/null 2>&1
+
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DTIRA_WERROR=ON -DTIRA_BUILD_BENCH=OFF
 cmake --build "$build" -j "${TIRA_JOBS:-2}"
-
-# The Wine server of the build's prefix, for the whole leg; stopped at the end.
-export WINEPREFIX=$PWD/$build/wineprefix
-trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --test-dir "$build" --output-on-failure -j "${TIRA_JOBS:-2}"
 
 if [[ -x $linux_tiractl ]]; then

@@ -3,6 +3,8 @@
 # under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# First, in a second: no script of ours may fail at random on a pipe under pipefail.
+scripts/check-shell.sh
 scripts/setup.sh all
 jobs=${TIRA_JOBS:-2}
 echo "== tests (normal build)"

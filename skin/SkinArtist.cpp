@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "skinkit/CColorButton.h"
+#include "skinkit/ColorSwatch.h"
 #include "skinkit/SkinLayout.h"
 
 namespace tira::skin {
@@ -590,7 +590,7 @@ void paintPageArt(Painter& p, std::string_view window) {
 void paintChrome(Painter& p, const WindowLayout& window) {
     fillBackground(p.raw(), window.width, window.height);
     switch (window.frame) {
-    case layout::WindowFrame::Main: paintMainFrame(p, window); break;
+    case layout::WindowFrame::run: paintMainFrame(p, window); break;
     case layout::WindowFrame::Page: paintPageFrame(p, window); break;
     case layout::WindowFrame::PopUp: paintPopUpFrame(p, window); break;
     }
@@ -693,7 +693,7 @@ QImage SkinArtist::colorPanel() const {
     QImage image = blank(102, 82);
     QPainter painter(&image);
     painter.fillRect(image.rect(), QColor(20, 22, 25));
-    for (const CColorButton& swatch : kColorSwatches) {
+    for (const ColorSwatch& swatch : kColorSwatches) {
         const QColor colour(static_cast<int>(swatch.colour & 0xFF), static_cast<int>((swatch.colour >> 8) & 0xFF),
                             static_cast<int>((swatch.colour >> 16) & 0xFF));
         painter.fillRect(QRect(swatch.left, swatch.top, swatch.right - swatch.left, swatch.bottom - swatch.top),

@@ -21,7 +21,7 @@ using namespace tira::updater;
 std::vector<std::uint8_t> image(std::size_t length, std::uint8_t seed, std::uint16_t version) {
     std::vector<std::uint8_t> bytes(length);
     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + i / 251);
-    sim::StampVirtualImageVersion(bytes, version);
+    sim::stampVirtualImageVersion(bytes, version);
     return bytes;
 }
 
@@ -35,11 +35,11 @@ bool writePackage(const std::filesystem::path& folder, const std::string& versio
                   const std::vector<std::uint8_t>& first, const std::vector<std::uint8_t>& second) {
     const std::string name = "TIRA_FW_" + versionText + ".fub";
     const std::string config = "[Firmware]\r\nVersion=" + versionText + "\r\nName=" + name + "\r\n";
-    const std::vector<std::uint8_t> file = WriteFirmwareFile(header, first, second);
+    const std::vector<std::uint8_t> file = writeFirmwareFile(header, first, second);
     for (const FileResult& result :
-         {WriteFileAtomically(folder / "config.ini",
+         {writeFileAtomically(folder / "config.ini",
                               {reinterpret_cast<const std::uint8_t*>(config.data()), config.size()}),
-          WriteFileAtomically(folder / name, file)}) {
+          writeFileAtomically(folder / name, file)}) {
         if (!result) {
             std::fprintf(stderr, "tira_make_firmware_samples: %s\n", result.message.c_str());
             return false;

@@ -40,17 +40,17 @@ std::string execWord(const std::string& word) {
 
 } // namespace
 
-std::optional<std::filesystem::path> AutostartFolder(const char* xdgConfigHome, const char* home) {
+std::optional<std::filesystem::path> autostartFolder(const char* xdgConfigHome, const char* home) {
     if (auto base = absolute(xdgConfigHome)) return *base / "autostart";
     if (auto user = absolute(home)) return *user / ".config" / "autostart";
     return std::nullopt;
 }
 
-std::filesystem::path AutostartEntryPath(const std::filesystem::path& folder, const std::string& appId) {
+std::filesystem::path autostartEntryPath(const std::filesystem::path& folder, const std::string& appId) {
     return folder / (appId + ".desktop");
 }
 
-std::string AutostartEntry(const std::filesystem::path& program, const std::string& appId) {
+std::string autostartEntry(const std::filesystem::path& program, const std::string& appId) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=TIRA\n"
@@ -65,18 +65,18 @@ std::string AutostartEntry(const std::filesystem::path& program, const std::stri
            "X-GNOME-Autostart-enabled=true\n";
 }
 
-AutostartResult SetAutostart(bool on, const std::filesystem::path& entryPath, const std::filesystem::path& program,
+AutostartResult setAutostart(bool on, const std::filesystem::path& entryPath, const std::filesystem::path& program,
                              const std::string& appId) {
     if (on) {
-        const std::string entry = AutostartEntry(program, appId);
+        const std::string entry = autostartEntry(program, appId);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(entry.data());
-        const FileResult written = WriteFileAtomically(entryPath, std::span(bytes, entry.size()));
+        const FileResult written = writeFileAtomically(entryPath, std::span(bytes, entry.size()));
         if (!written) return {false, "cannot write the autostart entry: " + written.message};
         return {true, "TIRA starts in the tray with the desktop session (" + entryPath.string() + ")"};
     }
     std::error_code error;
     const bool removed = std::filesystem::remove(entryPath, error);
-    if (error) return {false, "cannot remove the autostart entry: " + DescribeFailure(entryPath, error.message())};
+    if (error) return {false, "cannot remove the autostart entry: " + describeFailure(entryPath, error.message())};
     if (!removed) return {true, "TIRA was not starting with the desktop session (no " + entryPath.string() + ")"};
     return {true, "TIRA no longer starts with the desktop session (removed " + entryPath.string() + ")"};
 }

@@ -12,13 +12,13 @@ namespace tira::app {
 // $XDG_CONFIG_HOME/autostart, or ~/.config/autostart when XDG_CONFIG_HOME is unset or
 // not absolute (as the XDG base directory rules say); nullopt when neither gives an
 // absolute path. The two values are the variables' contents (nullptr when unset).
-std::optional<std::filesystem::path> AutostartFolder(const char* xdgConfigHome, const char* home);
+std::optional<std::filesystem::path> autostartFolder(const char* xdgConfigHome, const char* home);
 
 // The entry's file in the autostart folder, named after the program's desktop id.
-std::filesystem::path AutostartEntryPath(const std::filesystem::path& folder, const std::string& appId);
+std::filesystem::path autostartEntryPath(const std::filesystem::path& folder, const std::string& appId);
 
 // The entry that starts `program --hidden`.
-std::string AutostartEntry(const std::filesystem::path& program, const std::string& appId);
+std::string autostartEntry(const std::filesystem::path& program, const std::string& appId);
 
 struct AutostartResult {
     bool ok = false;
@@ -27,7 +27,7 @@ struct AutostartResult {
 
 // Writes the entry (on) or removes it (off). Removing an entry that is not there
 // succeeds and says so.
-AutostartResult SetAutostart(bool on, const std::filesystem::path& entryPath, const std::filesystem::path& program,
+AutostartResult setAutostart(bool on, const std::filesystem::path& entryPath, const std::filesystem::path& program,
                              const std::string& appId);
 
 } // namespace tira::app

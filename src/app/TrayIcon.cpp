@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QDateTime>
 
+#include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
-#include "skinkit/CZulMenu.h"
 
 namespace tira::app {
 
@@ -52,7 +52,8 @@ void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
 void TrayIcon::popUpMenuAt(QPoint screenPoint) {
     if (menu_ == nullptr) {
         // The menu's id is the tick count at its making, as any number would do.
-        menu_ = new CZulMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF), kMenuWidth);
+        menu_ =
+            new SkinCascadeMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF), kMenuWidth);
         menu_->addItem(kConfigMouseItem, QStringLiteral("Config Mouse"), 0, true, false);
         menu_->addItem(kExitItem, QStringLiteral("Exit"), 0, true, false);
     }

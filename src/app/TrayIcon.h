@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace tira {
-class CZulMenu;
+class SkinCascadeMenu;
 }
 
 namespace tira::app {
@@ -41,7 +41,7 @@ public:
     // Opens the skinned menu with its bottom-right corner at the screen point; the same
     // menu is used again at the next call.
     void popUpMenuAt(QPoint screenPoint);
-    CZulMenu* skinnedMenu() const { return menu_; }
+    SkinCascadeMenu* skinnedMenu() const { return menu_; }
     QMenu* contextMenu() { return &contextMenu_; }
     QSystemTrayIcon& tray() { return tray_; }
 
@@ -59,7 +59,7 @@ private:
     QSystemTrayIcon tray_;
     QMenu contextMenu_;
     bool skinned_;
-    CZulMenu* menu_ = nullptr;
+    SkinCascadeMenu* menu_ = nullptr;
 };
 
 } // namespace tira::app

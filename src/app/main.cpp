@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/Autostart.h"
-#include "app/CTiraApp.h"
+#include "app/ConfigApp.h"
 #include "desktop/AppSeams.h"
 #include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
@@ -45,10 +45,10 @@ const char* const kUsage = "usage: tira [--device auto|hid|sim[:STATE_FILE]] [--
                            "              off: no longer (an entry in $XDG_CONFIG_HOME/autostart)\n"
                            "  --version   print the version\n";
 
-int SetAutostartFromCommandLine(int argc, char** argv, bool on) {
+int setAutostartFromCommandLine(int argc, char** argv, bool on) {
     using namespace tira;
     const std::optional<std::filesystem::path> folder =
-        app::AutostartFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        app::autostartFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (!folder) {
         std::cerr << "tira: no autostart folder: neither XDG_CONFIG_HOME nor HOME is an absolute path\n";
         return 1;
@@ -56,7 +56,7 @@ int SetAutostartFromCommandLine(int argc, char** argv, bool on) {
     // The entry starts this very program, wherever it lies (installed or a build tree).
     QCoreApplication core(argc, argv);
     const app::AutostartResult result =
-        app::SetAutostart(on, app::AutostartEntryPath(*folder, TIRA_APP_ID),
+        app::setAutostart(on, app::autostartEntryPath(*folder, TIRA_APP_ID),
                           QCoreApplication::applicationFilePath().toStdString(), TIRA_APP_ID);
     (result.ok ? std::cout : std::cerr) << (result.ok ? "" : "tira: ") << result.message << '\n';
     return result.ok ? 0 : 1;
@@ -67,7 +67,7 @@ int SetAutostartFromCommandLine(int argc, char** argv, bool on) {
 int main(int argc, char** argv) {
     using namespace tira;
     std::vector<std::string> words(argv + 1, argv + argc);
-    auto takeFlag = [&words](std::string_view flag) { return session::TakeFlag(words, flag); };
+    auto takeFlag = [&words](std::string_view flag) { return session::takeFlag(words, flag); };
     if (takeFlag("--help") || takeFlag("-h")) {
         std::cout << kUsage;
         return 0;
@@ -77,19 +77,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool missingValue = false;
-    if (const std::optional<std::string> autostart = session::TakeOption(words, "--autostart", missingValue);
+    if (const std::optional<std::string> autostart = session::takeOption(words, "--autostart", missingValue);
         autostart || missingValue) {
         if (missingValue || (*autostart != "on" && *autostart != "off") || !words.empty()) {
             std::cerr << "tira: --autostart takes on or off, and no other argument\n" << kUsage;
             return 2;
         }
-        return SetAutostartFromCommandLine(argc, argv, *autostart == "on");
+        return setAutostartFromCommandLine(argc, argv, *autostart == "on");
     }
     const bool hidden = takeFlag("--hidden");
     const bool quit = takeFlag("--quit");
     session::SessionOptions options;
     std::string error;
-    if (!session::TakeSessionOptions(words, options, error)) {
+    if (!session::takeSessionOptions(words, options, error)) {
         std::cerr << "tira: " << error << '\n';
         return 2;
     }
@@ -97,13 +97,13 @@ int main(int argc, char** argv) {
         std::cerr << "tira: unknown argument " << words.front() << '\n' << kUsage;
         return 2;
     }
-    const std::optional<std::filesystem::path> resolved = session::ResolveDataFolder(options, error);
+    const std::optional<std::filesystem::path> resolved = session::resolveDataFolder(options, error);
     if (!resolved) {
         std::cerr << "tira: " << error << '\n';
         return 1;
     }
     const std::filesystem::path dataFolder = *resolved;
-    const QString key = desktop::ConfigurationProgramKey(dataFolder);
+    const QString key = desktop::configurationProgramKey(dataFolder);
 
     if (quit) {
         QCoreApplication core(argc, argv);
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!desktop::DesktopDisplayAvailable()) {
+    if (!desktop::desktopDisplayAvailable()) {
         std::cerr << "tira: no display: TIRA is a desktop program. Without a desktop, run it under a virtual one:\n"
                      "  xvfb-run -a tira\n";
         return 1;
@@ -154,12 +154,12 @@ int main(int argc, char** argv) {
                           deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
     app::AppOptions appOptions{dataFolder,
                                SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
-    DesktopMouseSettings desktopSettings = MakeDesktopMouseSettings();
+    DesktopMouseSettings desktopSettings = makeDesktopMouseSettings();
     qInfo("tira: pointer settings: %s", desktopSettings.description.c_str());
     int status = 1;
     {
-        app::CTiraApp program(std::move(appOptions), device, std::make_unique<desktop::QtAppSeams>(),
-                              std::move(desktopSettings.settings));
+        app::ConfigApp program(std::move(appOptions), device, std::make_unique<desktop::QtAppSeams>(),
+                               std::move(desktopSettings.settings));
         if (!program.start(std::move(instance))) return 1;
         status = QApplication::exec();
     }

@@ -14,16 +14,16 @@ bool Args::takeFlag(std::string_view flag) {
 }
 
 std::optional<std::string> Args::takeOption(std::string_view name, bool& missingValue) {
-    return session::TakeOption(words_, name, missingValue);
+    return session::takeOption(words_, name, missingValue);
 }
 
 bool Args::wantsHelp() const {
     return std::any_of(words_.begin(), words_.end(), [](const std::string& w) { return w == "--help" || w == "-h"; });
 }
 
-void Fail(const std::string& text) { std::cerr << "tiractl: " << Printable(text) << '\n'; }
+void fail(const std::string& text) { std::cerr << "tiractl: " << printable(text) << '\n'; }
 
-std::string Printable(std::string_view text) {
+std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     auto escape = [&out](unsigned char byte) {
@@ -72,7 +72,7 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-std::optional<long> ParseNumber(std::string_view text, long low, long high) {
+std::optional<long> parseNumber(std::string_view text, long low, long high) {
     long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;

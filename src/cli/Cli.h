@@ -47,14 +47,14 @@ private:
 };
 
 // "tiractl: <text>" on standard error, its control characters escaped (Printable).
-void Fail(const std::string& text);
+void fail(const std::string& text);
 
 // Text from files (names, paths, index entries) made safe for a terminal: control
 // characters (C0, DEL, C1) and bytes that are not UTF-8 become \xNN, so no escape
 // sequence in a file can retitle or clear the terminal or fake a line of output.
-std::string Printable(std::string_view text);
+std::string printable(std::string_view text);
 
 // Parses a whole decimal number within [low, high].
-std::optional<long> ParseNumber(std::string_view text, long low, long high);
+std::optional<long> parseNumber(std::string_view text, long low, long high);
 
 } // namespace tira::cli

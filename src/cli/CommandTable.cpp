@@ -93,7 +93,7 @@ std::string Usage() {
     return text;
 }
 
-std::string BashCompletion() {
+std::string bashCompletion() {
     std::string globalOptions;
     std::string valued; // options whose next word is their value
     for (const OptionRow& option : kGlobalOptions) {

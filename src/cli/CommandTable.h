@@ -109,6 +109,6 @@ inline constexpr std::array kGlobalOptions = {
 std::string Usage();
 
 // A bash script that completes tiractl's commands, subcommands, options and their values.
-std::string BashCompletion();
+std::string bashCompletion();
 
 } // namespace tira::cli

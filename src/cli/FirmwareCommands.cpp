@@ -47,7 +47,7 @@ nlohmann::json imageJson(const FirmwareImage& image) {
 void warnAboutShortImages(const FirmwarePackage& package) {
     for (const FirmwareImage* image : {&package.first, &package.second}) {
         if (image->statedLength <= image->length) continue;
-        Fail("warning: image " + (image->tag.empty() ? std::string("(no tag)") : image->tag) + " states " +
+        fail("warning: image " + (image->tag.empty() ? std::string("(no tag)") : image->tag) + " states " +
              std::to_string(image->statedLength) + " bytes, the file holds " + std::to_string(image->length) +
              "; only those are written");
     }
@@ -61,13 +61,13 @@ public:
 
 int check(const std::string& folder, const GlobalOptions& options) {
     NoTime time;
-    CLOG log(time); // no path: the check leaves no lines behind
+    UpdaterLog log(time); // no path: the check leaves no lines behind
     PackageError error = PackageError::None;
     std::string detail;
-    const std::optional<FirmwarePackage> loaded = LoadFirmwarePackage(PathFromUtf8(folder), log, &error, &detail);
+    const std::optional<FirmwarePackage> loaded = loadFirmwarePackage(pathFromUtf8(folder), log, &error, &detail);
     const FirmwarePackage package = loaded.value_or(FirmwarePackage{});
     const bool valid = loaded.has_value();
-    const std::string reason = std::string(PackageErrorText(error)) + (detail.empty() ? "" : ": " + detail);
+    const std::string reason = std::string(packageErrorText(error)) + (detail.empty() ? "" : ": " + detail);
     if (valid) warnAboutShortImages(package);
     if (options.json) {
         nlohmann::json out{{"valid", valid}};
@@ -82,14 +82,14 @@ int check(const std::string& folder, const GlobalOptions& options) {
         }
         std::cout << out.dump(2) << '\n';
     } else if (!valid) {
-        std::cout << "invalid: " << Printable(reason) << '\n';
+        std::cout << "invalid: " << printable(reason) << '\n';
     } else {
-        std::cout << "valid package " << Printable(package.name) << "\n"
+        std::cout << "valid package " << printable(package.name) << "\n"
                   << "version " << package.firmwareVersion << " (" << package.firmwareVersionText << ")\n"
                   << "vendor " << hex(package.vendorId, 4) << ", product " << hex(package.productId, 4) << ", "
                   << (package.headerSize == kShortHeaderSize ? "short" : "long") << " header\n";
         for (const FirmwareImage* image : {&package.first, &package.second}) {
-            std::cout << "image " << (image->tag.empty() ? "(no tag)" : Printable(image->tag)) << ": " << image->length
+            std::cout << "image " << (image->tag.empty() ? "(no tag)" : printable(image->tag)) << ": " << image->length
                       << " bytes, " << image->blockCount << " blocks, sum " << hex(image->computedSum, 8) << '\n';
         }
     }
@@ -103,7 +103,7 @@ public:
         std::lock_guard lock(mutex_);
         endProgressLine();
         last_ = screen;
-        std::cout << ScreenTitle(screen);
+        std::cout << screenTitle(screen);
         if (screen == UpdaterScreen::FirmwareUpToDate || screen == UpdaterScreen::FirmwareNewer ||
             screen == UpdaterScreen::UpdateFirmware) {
             std::cout << ": the mouse has " << mouseVersion_ << ", the package " << packageVersion_;
@@ -164,22 +164,22 @@ bool askYes(const std::string& question) {
 }
 
 int update(const std::string& folder, bool yes, const GlobalOptions& options) {
-    const auto data = ResolveDataFolder(options);
+    const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
     int status = kExitFailed;
-    auto session = OpenSession(options, data, status);
+    auto session = openSession(options, data, status);
     if (!session) return status;
     SystemLocalTime time;
 #if defined(TIRA_HAVE_POSIX_LOCK)
     FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
-    CLOG log(time, &fileLock);
+    UpdaterLog log(time, &fileLock);
 #elif defined(_WIN32)
     Win32LogFileLock fileLock;
-    CLOG log(time, &fileLock);
+    UpdaterLog log(time, &fileLock);
 #else
-    CLOG log(time);
+    UpdaterLog log(time);
 #endif
-    if (std::string reason; !SetUpUpdaterLog(log, *data, &reason)) Fail("nothing is logged: " + reason);
+    if (std::string reason; !setUpUpdaterLog(log, *data, &reason)) fail("nothing is logged: " + reason);
     TerminalView view;
     // A mouse left in its bootloader by an update cut short is written only when the
     // user agrees, as any update is.
@@ -192,7 +192,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     };
     // tiractl itself never holds the mouse while the flow runs; there is no other
     // configuration program to wait for from a terminal.
-    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, PathFromUtf8(folder), [] { return false; }};
+    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, pathFromUtf8(folder), [] { return false; }};
     setup.confirmRecovery = confirmRecovery;
     UpdateFlow flow(std::move(setup));
     flow.startUp();
@@ -220,17 +220,17 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
         status = kExitOk;
     } else {
         // The screens say little; the flow says where it stopped and why.
-        if (const std::optional<UpdateFailure> failure = flow.failure()) Fail(failure->text());
-        Fail("the update did not complete; the log is " + PathToUtf8(log.path()));
+        if (const std::optional<UpdateFailure> failure = flow.failure()) fail(failure->text());
+        fail("the update did not complete; the log is " + pathToUtf8(log.path()));
     }
     if (const std::string problem = log.writeProblem(); !problem.empty())
-        Fail("lines were lost from the log: " + problem);
+        fail("lines were lost from the log: " + problem);
     return status;
 }
 
 } // namespace
 
-int RunFirmwareCommand(Args& args, const GlobalOptions& options) {
+int runFirmwareCommand(Args& args, const GlobalOptions& options) {
     if (args.empty() || args.wantsHelp()) {
         std::cout << kFirmwareUsage;
         return args.empty() ? kExitUsage : kExitOk;

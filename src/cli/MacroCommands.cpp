@@ -27,55 +27,55 @@ const char* const kMacroUsage = "usage: tiractl macro list [--json]\n"
 // More than any recording needs; keeps a mistaken file from filling the library.
 constexpr std::size_t kMaxImportedEvents = 65535;
 
-nlohmann::json macroJson(const CMacro& macro) {
+nlohmann::json macroJson(const Macro& macro) {
     nlohmann::json events = nlohmann::json::array();
-    for (const CEventItem& e : macro.events()) {
+    for (const EventItem& e : macro.events()) {
         events.push_back({{"type", e.type},
                           {"code", e.code},
                           {"up", e.up},
                           {"delay", e.delay},
-                          {"text", Utf16ToUtf8(EventDisplayText(e.code, e.up))}});
+                          {"text", utf16ToUtf8(eventDisplayText(e.code, e.up))}});
     }
-    return {{"id", macro.id}, {"name", Utf16ToUtf8(macro.name)}, {"events", std::move(events)}};
+    return {{"id", macro.id}, {"name", utf16ToUtf8(macro.name)}, {"events", std::move(events)}};
 }
 
-void printMacro(const CMacro& macro) {
-    std::cout << macro.id << "  " << Printable(Utf16ToUtf8(macro.name)) << "  (" << macro.events().size()
+void printMacro(const Macro& macro) {
+    std::cout << macro.id << "  " << printable(utf16ToUtf8(macro.name)) << "  (" << macro.events().size()
               << " events)\n";
-    for (const CEventItem& e : macro.events()) {
-        std::cout << "    " << Utf16ToUtf8(EventDelayText(e.delay)) << "  "
-                  << Utf16ToUtf8(EventDisplayText(e.code, e.up)) << '\n';
+    for (const EventItem& e : macro.events()) {
+        std::cout << "    " << utf16ToUtf8(eventDelayText(e.delay)) << "  "
+                  << utf16ToUtf8(eventDisplayText(e.code, e.up)) << '\n';
     }
 }
 
 int list(const GlobalOptions& options) {
-    const auto data = ResolveDataFolder(options);
+    const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    CMacroLibrary library;
-    library.setMacroFolder(MacroFolder(*data));
-    const MacroLoadReport report = library.LoadMacroLibrary();
-    for (const std::string& problem : report.problems) Fail(problem);
+    MacroLibrary library;
+    library.setMacroFolder(macroFolder(*data));
+    const MacroLoadReport report = library.loadMacroLibrary();
+    for (const std::string& problem : report.problems) fail(problem);
     if (options.json) {
         nlohmann::json macros = nlohmann::json::array();
         for (const auto& macro : library.macros()) macros.push_back(macroJson(*macro));
         std::cout << macros.dump(2) << '\n';
     } else {
         for (const auto& macro : library.macros()) printMacro(*macro);
-        if (library.macros().empty()) std::cout << "no macros in " << Printable(PathToUtf8(MacroFolder(*data))) << '\n';
+        if (library.macros().empty()) std::cout << "no macros in " << printable(pathToUtf8(macroFolder(*data))) << '\n';
     }
     return report.problems.empty() ? kExitOk : kExitFailed;
 }
 
 int show(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto bytes = ReadWholeFile(PathFromUtf8(file), &error);
+    const auto bytes = readWholeFile(pathFromUtf8(file), &error);
     if (!bytes) {
-        Fail(error);
+        fail(error);
         return kExitFailed;
     }
-    CMacro macro;
-    if (!ParseMacro(*bytes, macro, &error)) {
-        Fail(file + ": not a macro file: " + error);
+    Macro macro;
+    if (!parseMacro(*bytes, macro, &error)) {
+        fail(file + ": not a macro file: " + error);
         return kExitFailed;
     }
     if (options.json) {
@@ -88,7 +88,7 @@ int show(const std::string& file, const GlobalOptions& options) {
 
 // The rules a macro event keeps that the JSON types alone do not say; an empty string
 // when the event keeps them.
-std::string eventFault(const CMacroEvent& e, const std::string& field) {
+std::string eventFault(const MacroEvent& e, const std::string& field) {
     auto refuse = [&](const char* key, const std::string& why) { return "field \"" + field + key + "\": " + why; };
     switch (e.type) {
     case EVENT_KEY:
@@ -112,56 +112,56 @@ std::string eventFault(const CMacroEvent& e, const std::string& field) {
 
 // The library of the data folder, loaded whole; nullopt (after saying why) when a file
 // of it cannot be read, since saving would then drop what could not be read.
-bool loadWholeLibrary(const std::filesystem::path& data, CMacroLibrary& library) {
-    library.setMacroFolder(MacroFolder(data));
-    const MacroLoadReport report = library.LoadMacroLibrary();
-    for (const std::string& problem : report.problems) Fail(problem);
+bool loadWholeLibrary(const std::filesystem::path& data, MacroLibrary& library) {
+    library.setMacroFolder(macroFolder(data));
+    const MacroLoadReport report = library.loadMacroLibrary();
+    for (const std::string& problem : report.problems) fail(problem);
     return report.problems.empty();
 }
 
 int importMacro(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto text = ReadWholeFile(PathFromUtf8(file), &error);
+    const auto text = readWholeFile(pathFromUtf8(file), &error);
     if (!text) {
-        Fail("cannot read " + error);
+        fail("cannot read " + error);
         return kExitFailed;
     }
     const nlohmann::json json = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
     if (json.is_discarded()) {
-        Fail(file + ": not valid JSON");
+        fail(file + ": not valid JSON");
         return kExitRefused;
     }
-    const std::optional<CProfileMacro> macro = MacroFromJson(json, error);
+    const std::optional<ProfileMacro> macro = macroFromJson(json, error);
     if (!macro) {
-        Fail(file + ": " + error);
+        fail(file + ": " + error);
         return kExitRefused;
     }
     if (!json.contains("name") || macro->name.empty()) {
-        Fail(file + ": field \"name\": a macro needs a name");
+        fail(file + ": field \"name\": a macro needs a name");
         return kExitRefused;
     }
     if (macro->events.size() > kMaxImportedEvents) {
-        Fail(file + ": field \"events\": more than " + std::to_string(kMaxImportedEvents) + " events");
+        fail(file + ": field \"events\": more than " + std::to_string(kMaxImportedEvents) + " events");
         return kExitRefused;
     }
     for (std::size_t i = 0; i < macro->events.size(); ++i) {
         if (std::string fault = eventFault(macro->events[i], "events[" + std::to_string(i) + "]"); !fault.empty()) {
-            Fail(file + ": " + fault);
+            fail(file + ": " + fault);
             return kExitRefused;
         }
     }
 
-    const auto data = ResolveDataFolder(options);
+    const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    CMacroLibrary library;
+    MacroLibrary library;
     if (!loadWholeLibrary(*data, library)) {
-        Fail("macro not imported: the library holds files that cannot be read; nothing was changed");
+        fail("macro not imported: the library holds files that cannot be read; nothing was changed");
         return kExitFailed;
     }
-    const std::string name = Utf16ToUtf8(macro->name);
+    const std::string name = utf16ToUtf8(macro->name);
     for (const auto& present : library.macros()) {
         if (present->name == macro->name) {
-            Fail(file + ": field \"name\": the library already has a macro named " + Printable(name));
+            fail(file + ": field \"name\": the library already has a macro named " + printable(name));
             return kExitRefused;
         }
     }
@@ -173,48 +173,48 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
             if (present->id < std::numeric_limits<std::int32_t>::max()) id = std::max(id, present->id + 1);
         }
         if (library.findMacro(id) != nullptr) {
-            Fail("macro not imported: the library has no free id left");
+            fail("macro not imported: the library has no free id left");
             return kExitFailed;
         }
     }
-    library.SelectMacro(macro->name, id);
-    CMacro* added = library.currentMacro();
+    library.selectMacro(macro->name, id);
+    Macro* added = library.currentMacro();
     // Shown in the macro page's event list, whose width its rows take.
     added->view = kEventListView;
-    for (const CMacroEvent& e : macro->events) added->AddEvent(e.type, e.code, e.up, e.delay, kInsertAppend);
-    if (const FileResult saved = library.SaveMacroLibrary(); !saved) {
-        Fail("macro not imported: " + saved.message);
+    for (const MacroEvent& e : macro->events) added->addEvent(e.type, e.code, e.up, e.delay, kInsertAppend);
+    if (const FileResult saved = library.saveMacroLibrary(); !saved) {
+        fail("macro not imported: " + saved.message);
         return kExitFailed;
     }
     if (options.json) {
         std::cout << macroJson(*added).dump(2) << '\n';
     } else {
-        std::cout << "imported " << Printable(Utf16ToUtf8(added->name)) << " as macro " << added->id << " ("
+        std::cout << "imported " << printable(utf16ToUtf8(added->name)) << " as macro " << added->id << " ("
                   << added->events().size() << " events)\n";
     }
     return kExitOk;
 }
 
 int exportMacro(const std::string& name, const GlobalOptions& options) {
-    const auto data = ResolveDataFolder(options);
+    const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    CMacroLibrary library;
+    MacroLibrary library;
     // A macro that loaded is exported even when another file of the library did not.
     const bool whole = loadWholeLibrary(*data, library);
-    const std::u16string wanted = Utf8ToUtf16(name);
+    const std::u16string wanted = utf8ToUtf16(name);
     for (const auto& macro : library.macros()) {
         if (macro->name == wanted) {
             std::cout << macroJson(*macro).dump(2) << '\n';
             return whole ? kExitOk : kExitFailed;
         }
     }
-    Fail("no macro named " + Printable(name) + " in " + Printable(PathToUtf8(MacroFolder(*data))));
+    fail("no macro named " + printable(name) + " in " + printable(pathToUtf8(macroFolder(*data))));
     return kExitFailed;
 }
 
 } // namespace
 
-int RunMacroCommand(Args& args, const GlobalOptions& options) {
+int runMacroCommand(Args& args, const GlobalOptions& options) {
     if (args.empty() || args.wantsHelp()) {
         std::cout << kMacroUsage;
         return args.empty() ? kExitUsage : kExitOk;

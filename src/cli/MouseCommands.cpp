@@ -45,24 +45,24 @@ struct OpenMouse {
 // needs one only when --device names none.
 OpenMouse openMouse(const GlobalOptions& options, std::optional<std::filesystem::path> data = std::nullopt) {
     OpenMouse result;
-    if (!data && !OptionalDataFolder(options, data)) {
+    if (!data && !optionalDataFolder(options, data)) {
         result.status = kExitFailed;
         return result;
     }
-    result.session = OpenSession(options, data, result.status);
+    result.session = openSession(options, data, result.status);
     return result;
 }
 
 bool ensureOpen(session::DeviceSession& session) {
     MouseLink& link = session.link();
-    if (link.devicePresent() || link.OpenMouseDevice()) return true;
+    if (link.devicePresent() || link.openMouseDevice()) return true;
     std::string message = kMouseNotFoundMessage;
     if (link.lastError().kind == HidErrorKind::AccessDenied) {
         message += " (it is present, but this user may not open it: install the udev rule, see tiractl udev-rule)";
     } else if (link.lastError().failed()) {
-        message += " (" + HidErrorText(link.lastError()) + ")";
+        message += " (" + hidErrorText(link.lastError()) + ")";
     }
-    Fail(message);
+    fail(message);
     return false;
 }
 
@@ -107,8 +107,8 @@ int devices(const GlobalOptions& options) {
 }
 
 std::optional<long> profileNumber(const std::string& text) {
-    const auto number = ParseNumber(text, 1, static_cast<long>(kProfileCount));
-    if (!number) Fail("a profile number is 1 to 5, not " + text);
+    const auto number = parseNumber(text, 1, static_cast<long>(kProfileCount));
+    if (!number) fail("a profile number is 1 to 5, not " + text);
     return number;
 }
 
@@ -122,16 +122,16 @@ bool loadProfilesForApply(std::array<Profile, kProfileCount>& profiles) {
         Profile& profile = profiles[i];
         std::error_code ec;
         if (std::filesystem::symlink_status(profile.filePath, ec).type() == std::filesystem::file_type::not_found) {
-            Fail(PathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
+            fail(pathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
                  " gets the defaults");
             continue;
         }
-        if (const ProfileLoadResult loaded = LoadProfile(profile, profile.filePath); !loaded) {
-            Fail(loaded.message);
+        if (const ProfileLoadResult loaded = loadProfile(profile, profile.filePath); !loaded) {
+            fail(loaded.message);
             usable = false;
         }
     }
-    if (!usable) Fail("nothing was sent to the mouse: a profile file above cannot be used");
+    if (!usable) fail("nothing was sent to the mouse: a profile file above cannot be used");
     return usable;
 }
 
@@ -148,27 +148,27 @@ int apply(Args& args, const GlobalOptions& options) {
         if (!number) return kExitUsage;
         current = *number;
     }
-    const auto data = ResolveDataFolder(options);
+    const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    auto profiles = MakeStartupProfiles(*data);
+    auto profiles = makeStartupProfiles(*data);
     if (!loadProfilesForApply(profiles)) return kExitFailed;
     OpenMouse mouse = openMouse(options, data);
     if (!mouse.session) return mouse.status;
     const ApplyDeviceResult result =
-        ApplyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
+        applyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
     if (!result.opened) {
-        Fail(result.message + " (" + result.reason + ")");
+        fail(result.message + " (" + result.reason + ")");
         return kExitFailed;
     }
     if (!result.complete()) {
         // Each profile's outcome, so nobody takes a half-written mouse for an applied one.
         for (std::size_t i = 0; i < kProfileCount; ++i) {
             const CommandResult& write = result.writes[i];
-            Fail("profile " + std::to_string(i + 1) +
+            fail("profile " + std::to_string(i + 1) +
                  (write.done() ? std::string(" written") : " not written: " + write.reason()));
         }
         if (!result.activation.done()) {
-            Fail("profile " + std::to_string(current) + " not made active: " + result.activation.reason());
+            fail("profile " + std::to_string(current) + " not made active: " + result.activation.reason());
         }
         return kExitFailed;
     }
@@ -186,9 +186,9 @@ int activate(Args& args, const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
-    if (const CommandResult result = ActivateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1));
+    if (const CommandResult result = activateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1));
         !result.done()) {
-        Fail("activating profile " + std::to_string(*number) + ": " + result.reason());
+        fail("activating profile " + std::to_string(*number) + ": " + result.reason());
         return kExitFailed;
     }
     return kExitOk;
@@ -199,8 +199,8 @@ int active(const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
     std::uint8_t index = 0;
-    if (const CommandResult result = ReadActiveProfile(mouse.session->link(), index); !result.done()) {
-        Fail("cannot read the active profile: " + result.reason());
+    if (const CommandResult result = readActiveProfile(mouse.session->link(), index); !result.done()) {
+        fail("cannot read the active profile: " + result.reason());
         return kExitFailed;
     }
     if (options.json) {
@@ -216,16 +216,16 @@ int version(const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
     FirmwareVersionRecord record;
-    if (const CommandResult result = ReadFirmwareVersion(mouse.session->link(), record); !result.done()) {
-        Fail("cannot read the firmware version: " + result.reason());
+    if (const CommandResult result = readFirmwareVersion(mouse.session->link(), record); !result.done()) {
+        fail("cannot read the firmware version: " + result.reason());
         return kExitFailed;
     }
     if (options.json) {
         std::cout
-            << nlohmann::json{{"version", FirmwareVersionText(record.version)}, {"hundredths", record.version}}.dump()
+            << nlohmann::json{{"version", firmwareVersionText(record.version)}, {"hundredths", record.version}}.dump()
             << '\n';
     } else {
-        std::cout << FirmwareVersionText(record.version) << '\n';
+        std::cout << firmwareVersionText(record.version) << '\n';
     }
     return kExitOk;
 }
@@ -235,21 +235,21 @@ int lod(Args& args, const GlobalOptions& options) {
         std::cerr << kMouseUsage;
         return kExitUsage;
     }
-    const auto value = ParseNumber(args[1], -1000000, 1000000);
+    const auto value = parseNumber(args[1], -1000000, 1000000);
     if (!value) {
-        Fail("the lift-off distance is a whole number, not " + args[1]);
+        fail("the lift-off distance is a whole number, not " + args[1]);
         return kExitUsage;
     }
     const bool test = args[0] == "test";
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
-    const std::uint8_t sent = ClampLiftOffForDevice(static_cast<int>(*value));
+    const std::uint8_t sent = clampLiftOffForDevice(static_cast<int>(*value));
     const CommandResult result =
-        test ? TestLiftOffDistance(mouse.session->link(), sent) : SaveLiftOffDistance(mouse.session->link(), sent);
+        test ? testLiftOffDistance(mouse.session->link(), sent) : saveLiftOffDistance(mouse.session->link(), sent);
     if (!result.done()) {
         // The first sentence is the configuration program's own message, kept verbatim.
-        Fail(std::string(test ? "Test_LOD failed." : "Save_LOD failed.") + " (" + result.reason() + ")");
+        fail(std::string(test ? "Test_LOD failed." : "Save_LOD failed.") + " (" + result.reason() + ")");
         return kExitFailed;
     }
     std::cout << (test ? "trying" : "stored") << " lift-off distance " << int{sent} << '\n';
@@ -262,7 +262,7 @@ int surface(const GlobalOptions& options) {
     if (!ensureOpen(*mouse.session)) return kExitFailed;
     MouseLink& link = mouse.session->link();
     // The result of the start is not looked at: the reading afterwards tells.
-    StartSurfaceAnalysis(link);
+    startSurfaceAnalysis(link);
     for (int left = 10; left > 0; --left) {
         if (!options.json) std::cerr << "\rmove the mouse over the surface: " << left << " s " << std::flush;
         link.clock().sleepMs(1000);
@@ -270,11 +270,11 @@ int surface(const GlobalOptions& options) {
     if (!options.json) std::cerr << "\r" << std::string(40, ' ') << '\r';
     std::uint8_t reading = 0;
     // A failed reading is no reading: nothing is shown as if it were one.
-    if (const CommandResult result = ReadSurfaceQuality(link, reading); !result.done()) {
-        Fail("cannot read the surface quality: " + result.reason());
+    if (const CommandResult result = readSurfaceQuality(link, reading); !result.done()) {
+        fail("cannot read the surface quality: " + result.reason());
         return kExitFailed;
     }
-    const int level = SurfaceQualityLevel(reading);
+    const int level = surfaceQualityLevel(reading);
     if (options.json) {
         std::cout << nlohmann::json{{"reading", reading}, {"level", level}}.dump() << '\n';
     } else {
@@ -285,7 +285,7 @@ int surface(const GlobalOptions& options) {
 
 } // namespace
 
-int RunMouseCommand(const std::string& command, Args& args, const GlobalOptions& options) {
+int runMouseCommand(const std::string& command, Args& args, const GlobalOptions& options) {
     if (args.wantsHelp()) {
         std::cout << kMouseUsage;
         return kExitOk;
@@ -294,7 +294,7 @@ int RunMouseCommand(const std::string& command, Args& args, const GlobalOptions&
     if (command == "activate") return activate(args, options);
     if (command == "lod") return lod(args, options);
     if (!args.empty()) {
-        Fail(command + " takes no arguments");
+        fail(command + " takes no arguments");
         std::cerr << kMouseUsage;
         return kExitUsage;
     }

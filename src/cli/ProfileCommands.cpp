@@ -24,9 +24,9 @@ const char* const kProfileUsage = "usage: tiractl profile show FILE\n"
                                   "          macros are too long for the mouse exits with 3.\n";
 
 int load(const std::string& file, Profile& profile) {
-    const ProfileLoadResult loaded = LoadProfile(profile, PathFromUtf8(file));
+    const ProfileLoadResult loaded = loadProfile(profile, pathFromUtf8(file));
     if (!loaded) {
-        Fail("cannot load profile: " + loaded.message);
+        fail("cannot load profile: " + loaded.message);
         return kExitFailed;
     }
     return kExitOk;
@@ -34,38 +34,38 @@ int load(const std::string& file, Profile& profile) {
 
 int show(Args& args) {
     if (args.size() != 1) {
-        Fail("profile show takes one FILE");
+        fail("profile show takes one FILE");
         return kExitUsage;
     }
     Profile profile;
     if (const int status = load(args[0], profile); status != kExitOk) return status;
-    std::cout << ProfileToJson(profile).dump(2) << '\n';
+    std::cout << profileToJson(profile).dump(2) << '\n';
     return kExitOk;
 }
 
 int write(Args& args) {
     if (args.size() != 2) {
-        Fail("profile write takes JSON_FILE and OUT.profile");
+        fail("profile write takes JSON_FILE and OUT.profile");
         return kExitUsage;
     }
     std::string error;
-    const auto text = ReadWholeFile(PathFromUtf8(args[0]), &error);
+    const auto text = readWholeFile(pathFromUtf8(args[0]), &error);
     if (!text) {
-        Fail("cannot read " + error);
+        fail("cannot read " + error);
         return kExitFailed;
     }
     const nlohmann::json json = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
     if (json.is_discarded()) {
-        Fail(args[0] + ": not valid JSON");
+        fail(args[0] + ": not valid JSON");
         return kExitRefused;
     }
-    const std::optional<Profile> profile = ProfileFromJson(json, error);
+    const std::optional<Profile> profile = profileFromJson(json, error);
     if (!profile) {
-        Fail(args[0] + ": " + error);
+        fail(args[0] + ": " + error);
         return kExitRefused;
     }
-    if (const FileResult saved = SaveProfile(*profile, PathFromUtf8(args[1])); !saved) {
-        Fail("cannot write profile: " + saved.message);
+    if (const FileResult saved = saveProfile(*profile, pathFromUtf8(args[1])); !saved) {
+        fail("cannot write profile: " + saved.message);
         return kExitFailed;
     }
     return kExitOk;
@@ -81,9 +81,9 @@ int image(Args& args) {
     }
     std::optional<long> index;
     if (indexText) {
-        index = ParseNumber(*indexText, 0, 4);
+        index = parseNumber(*indexText, 0, 4);
         if (!index) {
-            Fail("--index takes 0 to 4, not " + *indexText);
+            fail("--index takes 0 to 4, not " + *indexText);
             return kExitUsage;
         }
     }
@@ -92,9 +92,9 @@ int image(Args& args) {
         if (const int status = load(args[0], profile); status != kExitOk) return status;
     }
     if (index) profile.index = static_cast<std::uint8_t>(*index);
-    const auto built = BuildProfileImage(profile);
+    const auto built = buildProfileImage(profile);
     if (!built) {
-        Fail("the macros of this profile hold " + std::to_string(CountImageMacroEvents(profile)) +
+        fail("the macros of this profile hold " + std::to_string(countImageMacroEvents(profile)) +
              " events; the mouse takes at most " + std::to_string(image_layout::kMaxMacroEvents));
         return kExitRefused;
     }
@@ -112,7 +112,7 @@ int image(Args& args) {
 
 } // namespace
 
-int RunProfileCommand(Args& args, const GlobalOptions&) {
+int runProfileCommand(Args& args, const GlobalOptions&) {
     if (args.empty() || args.wantsHelp()) {
         std::cout << kProfileUsage;
         return args.empty() ? kExitUsage : kExitOk;
@@ -122,7 +122,7 @@ int RunProfileCommand(Args& args, const GlobalOptions&) {
     if (sub == "show") return show(rest);
     if (sub == "write") return write(rest);
     if (sub == "image") return image(rest);
-    Fail("unknown profile command " + sub);
+    fail("unknown profile command " + sub);
     std::cerr << kProfileUsage;
     return kExitUsage;
 }

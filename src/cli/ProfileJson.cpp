@@ -8,7 +8,7 @@ namespace tira::cli {
 
 using nlohmann::json;
 
-json ProfileToJson(const Profile& p) {
+json profileToJson(const Profile& p) {
     json stages = json::array();
     for (const DpiStage& stage : p.dpiStages) stages.push_back({stage.x, stage.y});
     json buttons = json::array();
@@ -16,15 +16,15 @@ json ProfileToJson(const Profile& p) {
         buttons.push_back({{"button", b.button}, {"function", b.function}, {"parameter", b.parameter}});
     }
     json macros = json::array();
-    for (const CProfileMacro& m : p.macros) {
+    for (const ProfileMacro& m : p.macros) {
         json events = json::array();
-        for (const CMacroEvent& e : m.events) {
+        for (const MacroEvent& e : m.events) {
             events.push_back({{"type", e.type}, {"code", e.code}, {"up", e.up}, {"delay", e.delay}});
         }
-        macros.push_back({{"id", m.id}, {"name", Utf16ToUtf8(m.name)}, {"events", std::move(events)}});
+        macros.push_back({{"id", m.id}, {"name", utf16ToUtf8(m.name)}, {"events", std::move(events)}});
     }
     return {
-        {"name", Utf16ToUtf8(p.name)},
+        {"name", utf16ToUtf8(p.name)},
         {"enabled", p.enabled},
         {"fileOnlyWord", p.fileOnlyWord},
         {"pollingInterval", p.pollingInterval},
@@ -96,7 +96,7 @@ public:
     bool text(const json& object, const char* key, const std::string& field, std::u16string& out) {
         if (!object.contains(key)) return true;
         if (!object.at(key).is_string()) return refuse(field, "must be a string");
-        out = Utf8ToUtf16(object.at(key).get<std::string>());
+        out = utf8ToUtf16(object.at(key).get<std::string>());
         return true;
     }
 
@@ -129,7 +129,7 @@ bool readButton(Reader& r, const json& entry, std::size_t n, ButtonAssignment& b
 }
 
 // A macro's fields, named with `prefix` ("macros[2]." in a profile, "" on its own).
-bool readMacro(Reader& r, const json& entry, const std::string& prefix, CProfileMacro& m) {
+bool readMacro(Reader& r, const json& entry, const std::string& prefix, ProfileMacro& m) {
     if (!entry.is_object()) {
         return r.refuse(prefix.empty() ? "(top level)" : prefix.substr(0, prefix.size() - 1), "must be an object");
     }
@@ -142,7 +142,7 @@ bool readMacro(Reader& r, const json& entry, const std::string& prefix, CProfile
         const std::string eventField = prefix + "events[" + std::to_string(i) + "]";
         const json& e = events[i];
         if (!e.is_object()) return r.refuse(eventField, "must be an object");
-        CMacroEvent event;
+        MacroEvent event;
         if (!r.integer(e, "type", eventField + ".type", event.type) ||
             !r.integer(e, "code", eventField + ".code", event.code) ||
             !r.integer(e, "up", eventField + ".up", event.up, 0, 1) ||
@@ -156,7 +156,7 @@ bool readMacro(Reader& r, const json& entry, const std::string& prefix, CProfile
 
 } // namespace
 
-std::optional<Profile> ProfileFromJson(const json& j, std::string& error) {
+std::optional<Profile> profileFromJson(const json& j, std::string& error) {
     error.clear();
     Reader r(error);
     if (!j.is_object()) {
@@ -222,10 +222,10 @@ std::optional<Profile> ProfileFromJson(const json& j, std::string& error) {
     return p;
 }
 
-std::optional<CProfileMacro> MacroFromJson(const json& j, std::string& error) {
+std::optional<ProfileMacro> macroFromJson(const json& j, std::string& error) {
     error.clear();
     Reader r(error);
-    CProfileMacro macro;
+    ProfileMacro macro;
     if (!readMacro(r, j, "", macro)) return std::nullopt;
     return macro;
 }

@@ -60,7 +60,7 @@ nlohmann::json decodedJson(const DecodedProfileImage& d) {
         buttons.push_back({{"class", b.actionClass}, {"value", b.value}, {"macroEvents", std::move(events)}});
     }
     return {{"index", d.index},
-            {"name", Utf16ToUtf8(FromWindows1252(d.name))}, // the mouse holds Windows-1252
+            {"name", utf16ToUtf8(fromWindows1252(d.name))}, // the mouse holds Windows-1252
             {"enabled", d.enabled},
             {"pollingInterval", d.pollingInterval},
             {"lighting", std::move(lighting)},
@@ -106,7 +106,7 @@ nlohmann::json faultsJson(const sim::FaultPlan& faults) {
         } else {
             list.push_back({{"kind", std::string(countedText(fault.counted)) + "-error"},
                             {"report", fault.remaining},
-                            {"error", WindowsErrorNumber(fault.error)}});
+                            {"error", windowsErrorNumber(fault.error)}});
         }
     }
     for (const auto& [block, times] : faults.pendingWrongSums()) {
@@ -140,13 +140,13 @@ std::string faultText(const nlohmann::json& fault) {
 int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     const sim::VirtualTiraState& state = mouse.state();
     nlohmann::json profiles = nlohmann::json::array();
-    for (const ProfileImage& image : state.images) profiles.push_back(decodedJson(DecodeProfileImage(image)));
+    for (const ProfileImage& image : state.images) profiles.push_back(decodedJson(decodeProfileImage(image)));
     const sim::RestartTimes& restart = state.restartTimes;
     nlohmann::json status{{"plugged", state.plugged},
                           {"mode", modeText(state.mode)},
                           {"controllerTag", state.controllerTag},
                           {"activeProfile", state.activeProfile + 1},
-                          {"firmwareVersion", FirmwareVersionText(state.firmwareVersion)},
+                          {"firmwareVersion", firmwareVersionText(state.firmwareVersion)},
                           {"firmwareIntact", state.firmwareIntact},
                           {"storedLiftOff", state.storedLiftOff},
                           {"faults", faultsJson(state.faults)},
@@ -161,9 +161,9 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     }
     std::cout << "virtual TIRA, " << (state.plugged ? "plugged in" : "unplugged") << ", " << modeText(state.mode)
               << " mode" << (state.firmwareIntact ? "" : " (no intact firmware)") << ", controller "
-              << Printable(state.controllerTag) << '\n'
+              << printable(state.controllerTag) << '\n'
               << "active profile " << state.activeProfile + 1 << ", firmware "
-              << FirmwareVersionText(state.firmwareVersion) << ", stored lift-off distance " << int{state.storedLiftOff}
+              << firmwareVersionText(state.firmwareVersion) << ", stored lift-off distance " << int{state.storedLiftOff}
               << '\n';
     const sim::RestartTimes usual;
     if (restart != usual) {
@@ -172,8 +172,8 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     }
     for (const nlohmann::json& fault : status.at("faults")) std::cout << "fault: " << faultText(fault) << '\n';
     for (std::size_t i = 0; i < state.images.size(); ++i) {
-        const DecodedProfileImage d = DecodeProfileImage(state.images[i]);
-        std::cout << "profile " << i + 1 << ": \"" << Printable(Utf16ToUtf8(FromWindows1252(d.name))) << "\" " << (d.enabled ? "enabled" : "disabled")
+        const DecodedProfileImage d = decodeProfileImage(state.images[i]);
+        std::cout << "profile " << i + 1 << ": \"" << printable(utf16ToUtf8(fromWindows1252(d.name))) << "\" " << (d.enabled ? "enabled" : "disabled")
                   << ", " << 1000 / std::max<int>(1, d.pollingInterval) << " reports/s, steps";
         for (const DpiStage& s : d.dpiStages) std::cout << ' ' << s.x << 'x' << s.y;
         std::cout << ", lift-off " << int{d.liftOffDistance} << ", colour " << int{d.lighting[0].red} << ','
@@ -186,8 +186,8 @@ std::optional<std::uint16_t> parseVersion(const std::string& text) {
     // X.YY: the version in hundredths, as the mouse reports it.
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos || text.size() - dot != 3) return std::nullopt;
-    const auto whole = ParseNumber(text.substr(0, dot), 0, 655);
-    const auto hundredths = ParseNumber(text.substr(dot + 1), 0, 99);
+    const auto whole = parseNumber(text.substr(0, dot), 0, 655);
+    const auto hundredths = parseNumber(text.substr(dot + 1), 0, 99);
     if (!whole || !hundredths || *whole * 100 + *hundredths > 0xFFFF) return std::nullopt;
     return static_cast<std::uint16_t>(*whole * 100 + *hundredths);
 }
@@ -199,15 +199,15 @@ constexpr std::array<int, 9> kErrorNumbers{5, 6, 21, 23, 29, 31, 87, 1167, 1627}
 std::optional<std::function<void(sim::VirtualTira&)>> parseFault(const Args& args) {
     const std::string what = args.size() > 1 ? args[1] : "";
     const std::size_t count = args.size() - 1;
-    auto report = [&](std::size_t at) { return ParseNumber(args[at], 1, 1000000); };
+    auto report = [&](std::size_t at) { return parseNumber(args[at], 1, 1000000); };
     auto wrong = [](const std::string& text) -> std::optional<std::function<void(sim::VirtualTira&)>> {
-        Fail(text);
+        fail(text);
         return std::nullopt;
     };
     if (what == "reply" && count >= 2) {
         std::vector<std::uint8_t> statuses;
         for (std::size_t i = 2; i < args.size(); ++i) {
-            const auto status = ParseNumber(args[i], 0, 255);
+            const auto status = parseNumber(args[i], 0, 255);
             if (!status) return wrong("a reply status is 0 to 255, not " + args[i]);
             statuses.push_back(static_cast<std::uint8_t>(*status));
         }
@@ -215,12 +215,12 @@ std::optional<std::function<void(sim::VirtualTira&)>> parseFault(const Args& arg
     }
     if ((what == "set-error" || what == "get-error") && count == 3) {
         const auto nth = report(2);
-        const auto number = ParseNumber(args[3], 0, 100000);
+        const auto number = parseNumber(args[3], 0, 100000);
         if (!nth) return wrong("a report count is 1 or more, not " + args[2]);
         if (!number || std::find(kErrorNumbers.begin(), kErrorNumbers.end(), *number) == kErrorNumbers.end()) {
             return wrong("an error number is one of 5, 6, 21, 23, 29, 31, 87, 1167, 1627, not " + args[3]);
         }
-        const HidErrorKind kind = HidErrorKindFromWindows(static_cast<int>(*number));
+        const HidErrorKind kind = hidErrorKindFromWindows(static_cast<int>(*number));
         const bool set = what == "set-error";
         return [set, n = static_cast<int>(*nth), kind](sim::VirtualTira& mouse) {
             if (set) {
@@ -237,8 +237,8 @@ std::optional<std::function<void(sim::VirtualTira&)>> parseFault(const Args& arg
     }
     if ((what == "bad-readback" || what == "corrupt-write") && (count == 2 || count == 3)) {
         const auto block =
-            ParseNumber(args[2], updater::kFirstBlockNumber, updater::kFirstBlockNumber + updater::kMaxBlocks - 1);
-        const auto times = count == 3 ? ParseNumber(args[3], 1, 1000) : std::optional<long>(1);
+            parseNumber(args[2], updater::kFirstBlockNumber, updater::kFirstBlockNumber + updater::kMaxBlocks - 1);
+        const auto times = count == 3 ? parseNumber(args[3], 1, 1000) : std::optional<long>(1);
         if (!block) return wrong("a block number is 20 to 139, not " + args[2]);
         if (!times) return wrong("TIMES is 1 to 1000, not " + args[3]);
         const bool readBack = what == "bad-readback";
@@ -253,7 +253,7 @@ std::optional<std::function<void(sim::VirtualTira&)>> parseFault(const Args& arg
     }
     if (what == "reenumerate" && (count == 2 || count == 3)) {
         const auto ms = args[2] == "never" ? std::optional<long>(sim::RestartTimes::kNeverMs)
-                                           : ParseNumber(args[2], 0, 24L * 3600 * 1000);
+                                           : parseNumber(args[2], 0, 24L * 3600 * 1000);
         const std::string into = count == 3 ? args[3] : "";
         if (!ms) return wrong("MS is a number of milliseconds or never, not " + args[2]);
         if (count == 3 && into != "bootloader" && into != "normal") {
@@ -276,20 +276,20 @@ std::optional<std::function<void(sim::VirtualTira&)>> parseFault(const Args& arg
 
 } // namespace
 
-int RunSimCommand(Args& args, const GlobalOptions& options) {
+int runSimCommand(Args& args, const GlobalOptions& options) {
     if (args.empty() || args.wantsHelp()) {
         std::cout << kSimUsage;
         return args.empty() ? kExitUsage : kExitOk;
     }
     std::optional<std::filesystem::path> data;
-    if (!OptionalDataFolder(options, data)) return kExitFailed;
+    if (!optionalDataFolder(options, data)) return kExitFailed;
     const std::string sub = args[0];
     // What to do, checked before the mouse is touched.
     std::function<bool(sim::VirtualTira&)> action;
     if (sub == "press-profile" && args.size() == 2) {
-        const auto number = ParseNumber(args[1], 1, static_cast<long>(kProfileCount));
+        const auto number = parseNumber(args[1], 1, static_cast<long>(kProfileCount));
         if (!number) {
-            Fail("a profile number is 1 to 5, not " + args[1]);
+            fail("a profile number is 1 to 5, not " + args[1]);
             return kExitUsage;
         }
         action = [index = static_cast<std::uint8_t>(*number - 1)](sim::VirtualTira& mouse) {
@@ -302,13 +302,13 @@ int RunSimCommand(Args& args, const GlobalOptions& options) {
     } else if (sub == "set-version" && args.size() == 2) {
         const auto version = parseVersion(args[1]);
         if (!version) {
-            Fail("a firmware version looks like 1.24, not " + args[1]);
+            fail("a firmware version looks like 1.24, not " + args[1]);
             return kExitUsage;
         }
         action = [value = *version](sim::VirtualTira& mouse) { return mouse.setFirmwareVersion(value); };
     } else if (sub == "set-tag" && args.size() == 2) {
         if (args[1].empty() || args[1].size() > 4) {
-            Fail("a controller tag has one to four characters, not \"" + args[1] + "\"");
+            fail("a controller tag has one to four characters, not \"" + args[1] + "\"");
             return kExitUsage;
         }
         action = [tag = args[1]](sim::VirtualTira& mouse) { return mouse.setControllerTag(tag); };
@@ -330,17 +330,17 @@ int RunSimCommand(Args& args, const GlobalOptions& options) {
     }
     if (simOptions.device.empty() || simOptions.device == "auto") simOptions.device = "sim";
     int openStatus = kExitFailed;
-    auto session = OpenSession(simOptions, data, openStatus, VirtualNotice::Quiet);
+    auto session = openSession(simOptions, data, openStatus, VirtualNotice::Quiet);
     if (!session) return openStatus;
     sim::VirtualTira* mouse = session->virtualMouse();
     if (mouse == nullptr) {
-        Fail("sim commands drive the virtual mouse; --device must be sim[:STATE_FILE]");
+        fail("sim commands drive the virtual mouse; --device must be sim[:STATE_FILE]");
         return kExitUsage;
     }
     if (!action) return status(*mouse, options);
     // The change is in the state file before the command says it is done.
     if (!action(*mouse)) {
-        Fail(mouse->sharedStateError());
+        fail(mouse->sharedStateError());
         return kExitFailed;
     }
     return kExitOk;

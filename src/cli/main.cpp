@@ -14,45 +14,45 @@
 
 namespace tira::cli {
 
-std::optional<std::filesystem::path> ResolveDataFolder(const GlobalOptions& options) {
+std::optional<std::filesystem::path> resolveDataFolder(const GlobalOptions& options) {
     std::string error;
-    auto folder = session::ResolveDataFolder(options, error);
-    if (!folder) Fail(error);
+    auto folder = session::resolveDataFolder(options, error);
+    if (!folder) fail(error);
     return folder;
 }
 
-bool OptionalDataFolder(const GlobalOptions& options, std::optional<std::filesystem::path>& folder) {
+bool optionalDataFolder(const GlobalOptions& options, std::optional<std::filesystem::path>& folder) {
     if (!options.dataDir) {
-        folder = DataFolder();
+        folder = dataFolder();
         return true;
     }
-    folder = ResolveDataFolder(options);
+    folder = resolveDataFolder(options);
     return folder.has_value();
 }
 
-std::unique_ptr<session::DeviceSession> OpenSession(const GlobalOptions& options,
+std::unique_ptr<session::DeviceSession> openSession(const GlobalOptions& options,
                                                     const std::optional<std::filesystem::path>& dataFolder, int& status,
                                                     VirtualNotice notice) {
     session::SessionError error;
     auto opened = session::DeviceSession::open(options, dataFolder, error);
     if (!opened) {
-        Fail(error.message);
+        fail(error.message);
         status = error.kind == session::SessionError::Kind::Usage ? kExitUsage : kExitFailed;
         return opened;
     }
     if (opened->virtualMouse() != nullptr && notice == VirtualNotice::Say) {
-        Fail(std::string(opened->fellBackToVirtual() ? "no TIRA is connected; " : "") +
-             "this acts on the virtual mouse (its state is in " + PathToUtf8(opened->stateFile()) + ")");
+        fail(std::string(opened->fellBackToVirtual() ? "no TIRA is connected; " : "") +
+             "this acts on the virtual mouse (its state is in " + pathToUtf8(opened->stateFile()) + ")");
     }
     return opened;
 }
 
-int Main(std::vector<std::string> words) {
+int run(std::vector<std::string> words) {
     Args args(std::move(words));
     GlobalOptions options;
     options.json = args.takeFlag("--json");
-    if (std::string error; !session::TakeSessionOptions(args.words(), options, error)) {
-        Fail(error);
+    if (std::string error; !session::takeSessionOptions(args.words(), options, error)) {
+        fail(error);
         return kExitUsage;
     }
     if (args.empty()) {
@@ -67,7 +67,7 @@ int Main(std::vector<std::string> words) {
     }
     if (command == "udev-rule") {
         if (!rest.empty() && !rest.wantsHelp()) {
-            Fail("udev-rule takes no arguments");
+            fail("udev-rule takes no arguments");
             return kExitUsage;
         }
         if (rest.wantsHelp()) {
@@ -87,21 +87,21 @@ int Main(std::vector<std::string> words) {
             return kExitOk;
         }
         if (rest.size() != 1 || rest[0] != "bash") {
-            Fail("completion takes one argument: bash");
+            fail("completion takes one argument: bash");
             return kExitUsage;
         }
-        std::cout << BashCompletion();
+        std::cout << bashCompletion();
         return kExitOk;
     }
-    if (command == "profile") return RunProfileCommand(rest, options);
-    if (command == "macro") return RunMacroCommand(rest, options);
-    if (command == "sim") return RunSimCommand(rest, options);
-    if (command == "firmware") return RunFirmwareCommand(rest, options);
+    if (command == "profile") return runProfileCommand(rest, options);
+    if (command == "macro") return runMacroCommand(rest, options);
+    if (command == "sim") return runSimCommand(rest, options);
+    if (command == "firmware") return runFirmwareCommand(rest, options);
     if (command == "devices" || command == "apply" || command == "activate" || command == "active" ||
         command == "version" || command == "lod" || command == "surface") {
-        return RunMouseCommand(command, rest, options);
+        return runMouseCommand(command, rest, options);
     }
-    Fail("unknown command " + command);
+    fail("unknown command " + command);
     std::cerr << Usage();
     return kExitUsage;
 }
@@ -114,22 +114,22 @@ int main(int argc, char** argv) {
     // The arguments as the system holds them, whatever the code page; output in UTF-8.
     (void)argc;
     (void)argv;
-    std::vector<std::string> words = tira::win32::Utf8Arguments();
-    tira::win32::UseUtf8Console();
+    std::vector<std::string> words = tira::win32::utf8Arguments();
+    tira::win32::useUtf8Console();
 #else
     std::vector<std::string> words(argv + 1, argv + argc);
 #endif
     try {
-        status = tira::cli::Main(std::move(words));
+        status = tira::cli::run(std::move(words));
     } catch (const std::exception& error) {
-        tira::cli::Fail(std::string("unexpected failure: ") + error.what());
+        tira::cli::fail(std::string("unexpected failure: ") + error.what());
     }
     // Output that never reached its file ("> /dev/full") is a failure, not a success.
     errno = 0;
     std::cout.flush();
     const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     if (lost) {
-        tira::cli::Fail(std::string("cannot write the output: ") + (errno != 0 ? std::strerror(errno) : "write error"));
+        tira::cli::fail(std::string("cannot write the output: ") + (errno != 0 ? std::strerror(errno) : "write error"));
         if (status == tira::cli::kExitOk) status = tira::cli::kExitFailed;
     }
     return status;

@@ -10,8 +10,8 @@ namespace tira::desktop {
 
 #ifdef TIRA_HAVE_XINPUT2
 
-std::unique_ptr<X11KeySource> X11KeySource::Open(std::string& error) {
-    std::unique_ptr<X11RawKeys> keys = X11RawKeys::Open({}, error);
+std::unique_ptr<X11KeySource> X11KeySource::open(std::string& error) {
+    std::unique_ptr<X11RawKeys> keys = X11RawKeys::open({}, error);
     if (!keys) return nullptr;
     return std::unique_ptr<X11KeySource>(new X11KeySource(std::move(keys)));
 }
@@ -47,7 +47,7 @@ void X11KeySource::readKeys() {
         stroke.released = key.released;
         stroke.evdevCode = key.evdevCode;
         stroke.keysym = key.keysym;
-        stroke.virtualKey = LinuxKeyToVirtualKey(key.evdevCode, key.keysym);
+        stroke.virtualKey = linuxKeyToVirtualKey(key.evdevCode, key.keysym);
         deliver(stroke);
     });
 }
@@ -58,7 +58,7 @@ void X11KeySource::readKeys() {
 struct X11RawKeys::Connection {};
 X11RawKeys::~X11RawKeys() = default;
 
-std::unique_ptr<X11KeySource> X11KeySource::Open(std::string& error) {
+std::unique_ptr<X11KeySource> X11KeySource::open(std::string& error) {
     error = "this build reads no X11 raw input";
     return nullptr;
 }
@@ -72,14 +72,14 @@ void X11KeySource::readKeys() {}
 
 #endif
 
-std::unique_ptr<KeySource> MakeDesktopKeySource() {
+std::unique_ptr<KeySource> makeDesktopKeySource() {
     // An X11 program on a Wayland session (Xwayland) hears only the keys typed into
     // X11 programs: no better than its own window, and misleading.
     const bool x11Session = QGuiApplication::platformName() == QLatin1String("xcb") &&
                             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
     if (x11Session) {
         std::string ignored;
-        if (std::unique_ptr<X11KeySource> x11 = X11KeySource::Open(ignored)) return x11;
+        if (std::unique_ptr<X11KeySource> x11 = X11KeySource::open(ignored)) return x11;
     }
     return std::make_unique<FocusKeySource>();
 }

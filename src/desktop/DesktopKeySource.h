@@ -19,7 +19,7 @@ class X11KeySource final : public QObject, public KeySource {
     Q_OBJECT
 public:
     // Null with the reason when the display has no XInput 2.
-    static std::unique_ptr<X11KeySource> Open(std::string& error);
+    static std::unique_ptr<X11KeySource> open(std::string& error);
     ~X11KeySource() override;
 
     bool start(QWidget* window, KeySink deliver, std::string& reason) override;
@@ -37,6 +37,6 @@ private:
 
 // The X11 source when the program runs on an X11 session whose server has XInput 2,
 // else the focus-only FocusKeySource.
-std::unique_ptr<KeySource> MakeDesktopKeySource();
+std::unique_ptr<KeySource> makeDesktopKeySource();
 
 } // namespace tira::desktop

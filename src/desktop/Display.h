@@ -6,7 +6,7 @@
 
 namespace tira::desktop {
 
-inline bool DesktopDisplayAvailable() {
+inline bool desktopDisplayAvailable() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }

@@ -43,7 +43,7 @@ bool FocusKeySource::eventFilter(QObject* watched, QEvent* event) {
     if (key->isAutoRepeat() && type == QEvent::KeyRelease) return false;
     // A copy: the receiver may stop this source while it handles the key.
     const KeySink deliver = deliver_;
-    if (deliver) deliver(KeyStrokeFromQt(*key));
+    if (deliver) deliver(keyStrokeFromQt(*key));
     return false;
 }
 

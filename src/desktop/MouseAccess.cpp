@@ -13,7 +13,7 @@ void MouseAccess::setHardware(std::unique_ptr<HidTransport> hardware, std::uniqu
 
 void MouseAccess::moveToHardware() {
     if (!canMoveToHardware()) return;
-    link_->Close();
+    link_->close();
     auto link = std::make_unique<MouseLink>(*hardware_, *realClock_);
     watch_ = std::make_unique<DeviceWatch>(*link);
     link_ = std::move(link);

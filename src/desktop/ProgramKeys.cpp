@@ -4,12 +4,12 @@
 
 namespace tira::desktop {
 
-QString ConfigurationProgramKey(const std::filesystem::path& dataFolder) {
+QString configurationProgramKey(const std::filesystem::path& dataFolder) {
     std::error_code ec;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(dataFolder, ec);
     return QStringLiteral("ULVARO TIRA Config\n") + QString::fromStdString((ec ? dataFolder : canonical).string());
 }
 
-QString UpdaterKey() { return QStringLiteral("TIRA_Firmware_Upadter"); }
+QString updaterKey() { return QStringLiteral("TIRA_Firmware_Upadter"); }
 
 } // namespace tira::desktop

@@ -10,8 +10,8 @@
 namespace tira::desktop {
 
 // The configuration program serves one data folder: one instance per user and folder.
-QString ConfigurationProgramKey(const std::filesystem::path& dataFolder);
+QString configurationProgramKey(const std::filesystem::path& dataFolder);
 // The firmware updater: one instance per user.
-QString UpdaterKey();
+QString updaterKey();
 
 } // namespace tira::desktop

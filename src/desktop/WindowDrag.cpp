@@ -5,7 +5,7 @@
 
 namespace tira::desktop {
 
-bool StartWindowDrag(QWidget* widget) {
+bool startWindowDrag(QWidget* widget) {
     QWidget* top = widget != nullptr ? widget->window() : nullptr;
     QWindow* handle = top != nullptr ? top->windowHandle() : nullptr;
     return handle != nullptr && handle->startSystemMove();

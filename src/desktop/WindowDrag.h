@@ -8,6 +8,6 @@ namespace tira::desktop {
 
 // Starts moving the top-level window of `widget` with the pointer; call on a left-button
 // press on the window's own surface. False when the platform cannot (offscreen).
-bool StartWindowDrag(QWidget* widget);
+bool startWindowDrag(QWidget* widget);
 
 } // namespace tira::desktop

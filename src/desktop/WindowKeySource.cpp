@@ -84,7 +84,7 @@ std::uint32_t keysymOfQtKey(int key, bool keypad) {
 
 } // namespace
 
-KeyStroke KeyStrokeFromQt(const QKeyEvent& event) {
+KeyStroke keyStrokeFromQt(const QKeyEvent& event) {
     KeyStroke stroke;
     stroke.released = event.type() == QEvent::KeyRelease;
     const std::uint32_t keycode = event.nativeScanCode();
@@ -93,7 +93,7 @@ KeyStroke KeyStrokeFromQt(const QKeyEvent& event) {
     if (stroke.keysym == 0) {
         stroke.keysym = keysymOfQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
     }
-    stroke.virtualKey = LinuxKeyToVirtualKey(stroke.evdevCode, stroke.keysym);
+    stroke.virtualKey = linuxKeyToVirtualKey(stroke.evdevCode, stroke.keysym);
     return stroke;
 }
 
@@ -133,7 +133,7 @@ bool WindowKeySource::eventFilter(QObject* watched, QEvent* event) {
     if (key->isAutoRepeat() && type == QEvent::KeyRelease) return true;
     // A copy: the receiver may stop this source while it handles the key.
     const KeySink deliver = deliver_;
-    if (deliver) deliver(KeyStrokeFromQt(*key));
+    if (deliver) deliver(keyStrokeFromQt(*key));
     return true;
 }
 

@@ -33,6 +33,6 @@ private:
 // The stroke a Qt key event stands for. On Linux desktops (X11 and Wayland) Qt's native
 // scan code is the xkb keycode and its native virtual key the keysym; where the platform
 // gives neither (offscreen), the keysym comes from Qt's key code.
-KeyStroke KeyStrokeFromQt(const QKeyEvent& event);
+KeyStroke keyStrokeFromQt(const QKeyEvent& event);
 
 } // namespace tira::desktop

@@ -13,7 +13,7 @@ struct X11RawKeys::Connection {
     int xinputOpcode = 0;
 };
 
-std::unique_ptr<X11RawKeys> X11RawKeys::Open(const std::string& displayName, std::string& error) {
+std::unique_ptr<X11RawKeys> X11RawKeys::open(const std::string& displayName, std::string& error) {
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (display == nullptr) {
         error = "cannot open the X display " + (displayName.empty() ? std::string("(DISPLAY unset)") : displayName);

@@ -21,7 +21,7 @@ class X11RawKeys {
 public:
     // A connection of its own to the display (DISPLAY when the name is empty); null with
     // the reason when the display cannot be opened or has no XInput 2.
-    static std::unique_ptr<X11RawKeys> Open(const std::string& displayName, std::string& error);
+    static std::unique_ptr<X11RawKeys> open(const std::string& displayName, std::string& error);
     ~X11RawKeys();
     X11RawKeys(const X11RawKeys&) = delete;
     X11RawKeys& operator=(const X11RawKeys&) = delete;

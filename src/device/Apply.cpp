@@ -4,21 +4,21 @@
 
 namespace tira {
 
-ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+ApplyDeviceResult applyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
                                        std::size_t current) {
     ApplyDeviceResult result;
-    if (!link.devicePresent() && !link.OpenMouseDevice()) {
+    if (!link.devicePresent() && !link.openMouseDevice()) {
         const HidError& error = link.lastError();
-        result.reason = error.failed() ? "it cannot be opened: " + HidErrorText(error) : "no TIRA is connected";
+        result.reason = error.failed() ? "it cannot be opened: " + hidErrorText(error) : "no TIRA is connected";
         result.writes.fill({DeviceResult::Failed, {HidErrorKind::NotOpen, "no mouse is open"}});
-        link.Close();
+        link.close();
         result.message = kMouseNotFoundMessage;
         return result;
     }
     result.opened = true;
-    for (std::size_t i = 0; i < kProfileCount; ++i) result.writes[i] = WriteProfileImage(link, profiles[i]);
+    for (std::size_t i = 0; i < kProfileCount; ++i) result.writes[i] = writeProfileImage(link, profiles[i]);
     const std::uint8_t index = current < kProfileCount ? profiles[current].index : 0;
-    result.activation = ActivateProfile(link, index);
+    result.activation = activateProfile(link, index);
     if (!result.activation.done()) {
         result.reason = "activating profile " + std::to_string(index + 1) + ": " + result.activation.reason();
         result.message = kMouseNotFoundMessage;

@@ -35,7 +35,7 @@ struct ApplyDeviceResult {
 
 // Opens the mouse if needed, writes the five profiles into it and activates the
 // current one.
-ApplyDeviceResult ApplyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+ApplyDeviceResult applyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
                                        std::size_t current);
 
 } // namespace tira

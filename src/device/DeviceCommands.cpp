@@ -18,7 +18,7 @@ CommandResult failed(const MouseLink& link) { return {DeviceResult::Failed, link
 // The steps every command shares: send, wait, poll. The reply is in `reply` when done.
 CommandResult exchange(MouseLink& link, std::span<const std::uint8_t> request, std::uint32_t waitMs, PauseWhen when,
                        CommandReport& reply) {
-    if (SendPauseRead(link, request, waitMs, reply, kCommandReportId, when) != ExchangeResult::Replied) {
+    if (sendPauseRead(link, request, waitMs, reply, kCommandReportId, when) != ExchangeResult::Replied) {
         return failed(link);
     }
     return {};
@@ -27,7 +27,7 @@ CommandResult exchange(MouseLink& link, std::span<const std::uint8_t> request, s
 CommandResult simpleCommand(MouseLink& link, std::uint8_t command, std::uint8_t sub, std::uint8_t argument,
                             std::uint32_t waitMs, PauseWhen when) {
     CommandReport reply{};
-    return exchange(link, BuildCommandReport(command, sub, argument), waitMs, when, reply);
+    return exchange(link, buildCommandReport(command, sub, argument), waitMs, when, reply);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ std::string CommandResult::reason() const {
     case DeviceResult::MacrosTooLong: return "its macros are too long for the mouse";
     case DeviceResult::Failed: break;
     }
-    return error.failed() ? HidErrorText(error) : "failed";
+    return error.failed() ? hidErrorText(error) : "failed";
 }
 
 std::ostream& operator<<(std::ostream& out, const CommandResult& result) {
@@ -47,20 +47,20 @@ std::ostream& operator<<(std::ostream& out, const CommandResult& result) {
     return out;
 }
 
-CommandResult ReadFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out) {
+CommandResult readFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out) {
     CommandReport reply{};
-    const CommandResult result = exchange(link, BuildCommandReport(kReadFirmwareVersion), kFirmwareVersionWaitMs,
+    const CommandResult result = exchange(link, buildCommandReport(kReadFirmwareVersion), kFirmwareVersionWaitMs,
                                           PauseWhen::AfterSuccessfulSend, reply);
     if (!result.done()) return result;
-    out.version = Get16(reply, kFirmwareVersionOffset);
+    out.version = get16(reply, kFirmwareVersionOffset);
     std::copy_n(reply.begin() + kFirmwareExtra, kFirmwareExtraSize, out.extra.begin());
     return result;
 }
 
-CommandResult ReadActiveProfile(MouseLink& link, std::uint8_t& index) {
+CommandResult readActiveProfile(MouseLink& link, std::uint8_t& index) {
     CommandReport reply{};
     const CommandResult result =
-        exchange(link, BuildCommandReport(kActiveProfile), kActiveProfileWaitMs, PauseWhen::AfterSuccessfulSend, reply);
+        exchange(link, buildCommandReport(kActiveProfile), kActiveProfileWaitMs, PauseWhen::AfterSuccessfulSend, reply);
     if (!result.done()) return result;
     if (reply[kReplyData] >= kProfileCount) {
         return {DeviceResult::Failed,
@@ -71,46 +71,46 @@ CommandResult ReadActiveProfile(MouseLink& link, std::uint8_t& index) {
     return result;
 }
 
-CommandResult ActivateProfile(MouseLink& link, std::uint8_t index) {
+CommandResult activateProfile(MouseLink& link, std::uint8_t index) {
     return simpleCommand(link, kActivateProfile, 0, index, kActivateWaitMs, PauseWhen::AfterSuccessfulSend);
 }
 
-CommandResult WriteProfileImage(MouseLink& link, const Profile& profile) {
-    const std::optional<ProfileImage> image = BuildProfileImage(profile);
+CommandResult writeProfileImage(MouseLink& link, const Profile& profile) {
+    const std::optional<ProfileImage> image = buildProfileImage(profile);
     if (!image) return {DeviceResult::MacrosTooLong, {}};
     for (int half = 0; half < 2; ++half) {
         CommandReport reply{};
         // The mouse needs the pause even after a failed send.
-        const CommandResult result = exchange(link, BuildSettingsImageReport(*image, profile.index, half),
+        const CommandResult result = exchange(link, buildSettingsImageReport(*image, profile.index, half),
                                               kImageHalfWaitMs, PauseWhen::Always, reply);
         if (!result.done()) return result;
     }
     return {};
 }
 
-CommandResult StartSurfaceAnalysis(MouseLink& link) {
+CommandResult startSurfaceAnalysis(MouseLink& link) {
     return simpleCommand(link, kSurface, kSurfaceStart, 0, kSurfaceWaitMs, PauseWhen::Always);
 }
 
-CommandResult ReadSurfaceQuality(MouseLink& link, std::uint8_t& quality) {
+CommandResult readSurfaceQuality(MouseLink& link, std::uint8_t& quality) {
     CommandReport reply{};
     const CommandResult result =
-        exchange(link, BuildCommandReport(kSurface, kSurfaceRead), kSurfaceWaitMs, PauseWhen::Always, reply);
+        exchange(link, buildCommandReport(kSurface, kSurfaceRead), kSurfaceWaitMs, PauseWhen::Always, reply);
     if (result.done()) quality = reply[kReplyData];
     return result;
 }
 
-CommandResult TestLiftOffDistance(MouseLink& link, std::uint8_t value) {
+CommandResult testLiftOffDistance(MouseLink& link, std::uint8_t value) {
     return simpleCommand(link, kLiftOff, kLiftOffTest, value, kLiftOffTestWaitMs, PauseWhen::Always);
 }
 
-CommandResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value) {
+CommandResult saveLiftOffDistance(MouseLink& link, std::uint8_t value) {
     return simpleCommand(link, kLiftOff, kLiftOffSave, value, kLiftOffSaveWaitMs, PauseWhen::Always);
 }
 
-std::uint8_t ClampLiftOffForDevice(int value) { return static_cast<std::uint8_t>(std::clamp(value, 6, 31)); }
+std::uint8_t clampLiftOffForDevice(int value) { return static_cast<std::uint8_t>(std::clamp(value, 6, 31)); }
 
-int SurfaceQualityLevel(std::uint8_t reading) {
+int surfaceQualityLevel(std::uint8_t reading) {
     if (reading <= 1) return 0;
     if (reading <= 10) return 1;
     if (reading > 50) return 10;

@@ -15,7 +15,7 @@ namespace tira {
 
 enum class DeviceResult : std::uint8_t {
     Done = 1,
-    MacrosTooLong = 2, // only WriteProfileImage: nothing was sent
+    MacrosTooLong = 2, // only writeProfileImage: nothing was sent
     Failed = 3,
 };
 
@@ -26,7 +26,7 @@ struct CommandResult {
     HidError error; // kind None unless code is Failed
 
     bool done() const { return code == DeviceResult::Done; }
-    int windowsError() const { return error.failed() ? WindowsErrorNumber(error.kind) : 0; }
+    int windowsError() const { return error.failed() ? windowsErrorNumber(error.kind) : 0; }
     // "" when done; otherwise the reason for a message, "the mouse stayed busy (31)".
     std::string reason() const;
 
@@ -65,20 +65,20 @@ struct FirmwareVersionRecord {
 };
 
 // Outputs are written only on success.
-CommandResult ReadFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out);
-CommandResult ReadActiveProfile(MouseLink& link, std::uint8_t& index); // fails for an index above 4
-CommandResult ActivateProfile(MouseLink& link, std::uint8_t index);
-CommandResult WriteProfileImage(MouseLink& link, const Profile& profile);
-CommandResult StartSurfaceAnalysis(MouseLink& link);
-CommandResult ReadSurfaceQuality(MouseLink& link, std::uint8_t& quality);
-CommandResult TestLiftOffDistance(MouseLink& link, std::uint8_t value);
-CommandResult SaveLiftOffDistance(MouseLink& link, std::uint8_t value);
+CommandResult readFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out);
+CommandResult readActiveProfile(MouseLink& link, std::uint8_t& index); // fails for an index above 4
+CommandResult activateProfile(MouseLink& link, std::uint8_t index);
+CommandResult writeProfileImage(MouseLink& link, const Profile& profile);
+CommandResult startSurfaceAnalysis(MouseLink& link);
+CommandResult readSurfaceQuality(MouseLink& link, std::uint8_t& quality);
+CommandResult testLiftOffDistance(MouseLink& link, std::uint8_t value);
+CommandResult saveLiftOffDistance(MouseLink& link, std::uint8_t value);
 
 // The lift-off distance the sensor page sends: its setting held to 6-31.
-std::uint8_t ClampLiftOffForDevice(int value);
+std::uint8_t clampLiftOffForDevice(int value);
 
 // The quality level 0-10 the sensor page shows for a surface reading:
 // 0-1 → 0, 2-10 → 1, then one level per five counts, 51 and more → 10.
-int SurfaceQualityLevel(std::uint8_t reading);
+int surfaceQualityLevel(std::uint8_t reading);
 
 } // namespace tira

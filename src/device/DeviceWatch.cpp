@@ -10,23 +10,23 @@ bool containsAfterFirst(std::string_view path, std::string_view upper, std::stri
 }
 } // namespace
 
-bool IsTiraInterfacePath(std::string_view path) {
+bool isTiraInterfacePath(std::string_view path) {
     return containsAfterFirst(path, "22D4", "22d4") && containsAfterFirst(path, "130C", "130c");
 }
 
 std::optional<std::string> DeviceWatch::onArrival(std::string_view path) {
-    if (!IsTiraInterfacePath(path)) return std::nullopt;
+    if (!isTiraInterfacePath(path)) return std::nullopt;
     link_.clock().sleepMs(kArrivalSettleMs);
-    if (!link_.devicePresent() && !link_.OpenMouseDevice()) return std::nullopt;
+    if (!link_.devicePresent() && !link_.openMouseDevice()) return std::nullopt;
     FirmwareVersionRecord record;
-    if (!ReadFirmwareVersion(link_, record).done()) return std::string(kUnknownVersionText);
-    return FirmwareVersionText(record.version);
+    if (!readFirmwareVersion(link_, record).done()) return std::string(kUnknownVersionText);
+    return firmwareVersionText(record.version);
 }
 
 std::optional<std::string> DeviceWatch::onRemoval(std::string_view path) {
-    if (!IsTiraInterfacePath(path)) return std::nullopt;
+    if (!isTiraInterfacePath(path)) return std::nullopt;
     link_.clearDevicePresent();
-    link_.Close();
+    link_.close();
     return std::string(kUnknownVersionText);
 }
 
@@ -35,7 +35,7 @@ DeviceWatch::PollResult DeviceWatch::pollActiveProfile(bool windowInFront, bool 
     PollResult result;
     if (!link_.isOpen() || !windowInFront || applying) return result;
     std::uint8_t index = 0;
-    if (!ReadActiveProfile(link_, index).done()) return result;
+    if (!readActiveProfile(link_, index).done()) return result;
     if (index == lastSeen_) return result;
     lastSeen_ = index;
     result.changed = true;

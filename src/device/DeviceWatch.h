@@ -19,7 +19,7 @@ inline constexpr std::uint32_t kArrivalSettleMs = 900;
 
 // True for an interface path of the mouse: it holds "22D4" or "22d4" and "130C" or
 // "130c", each somewhere after its first character.
-bool IsTiraInterfacePath(std::string_view path);
+bool isTiraInterfacePath(std::string_view path);
 
 // The configuration program keeps one with its link to the mouse (desktop's
 // MouseAccess); the main window calls it from its device notifications and its

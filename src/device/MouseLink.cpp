@@ -4,9 +4,9 @@
 
 namespace tira {
 
-bool MouseLink::OpenMouseDevice() {
-    Close();
-    VendorCollection found = OpenVendorCollection(transport_, kTiraVendorId, kTiraProductId);
+bool MouseLink::openMouseDevice() {
+    close();
+    VendorCollection found = openVendorCollection(transport_, kTiraVendorId, kTiraProductId);
     if (found.lastExamined) capabilities_ = *found.lastExamined;
     lastError_ = found.error;
     if (!found.device) return false;
@@ -15,11 +15,11 @@ bool MouseLink::OpenMouseDevice() {
     return true;
 }
 
-void MouseLink::Close() { device_.reset(); }
+void MouseLink::close() { device_.reset(); }
 
 HidError MouseLink::sendWithOneRetry(std::span<const std::uint8_t> report) {
     HidError error = device_->setFeature(report);
-    if (error.failed() && IsRetriedHidError(error.kind)) error = device_->setFeature(report);
+    if (error.failed() && isRetriedHidError(error.kind)) error = device_->setFeature(report);
     return error;
 }
 
@@ -33,7 +33,7 @@ void MouseLink::noteFailure(const HidError& error) {
     }
 }
 
-bool MouseLink::SendFeatureReport(std::span<const std::uint8_t> report) {
+bool MouseLink::sendFeatureReport(std::span<const std::uint8_t> report) {
     if (!device_) {
         lastError_ = {HidErrorKind::NotOpen, "no mouse is open"};
         return false;
@@ -43,7 +43,7 @@ bool MouseLink::SendFeatureReport(std::span<const std::uint8_t> report) {
     return !error.failed();
 }
 
-bool MouseLink::ReceiveReply(std::span<std::uint8_t, kCommandReportSize> buffer) {
+bool MouseLink::receiveReply(std::span<std::uint8_t, kCommandReportSize> buffer) {
     for (int attempt = 0; attempt < kReplyPolls; ++attempt) {
         CommandReport working{};
         std::copy(buffer.begin(), buffer.end(), working.begin());
@@ -78,7 +78,7 @@ bool MouseLink::readReply(std::span<std::uint8_t> buffer) {
         lastError_ = {HidErrorKind::InvalidParameter, "the mouse replies in 64-byte command reports only"};
         return false;
     }
-    return ReceiveReply(buffer.first<kCommandReportSize>());
+    return receiveReply(buffer.first<kCommandReportSize>());
 }
 
 } // namespace tira

@@ -6,7 +6,7 @@
 //    sent once more at once (sendWithOneRetry);
 //  - the reply is polled until the mouse answers "done": a busy answer costs 20 ms
 //    and a third one fails, other answers are polled again at once, and five polls
-//    without "done" fail (ReceiveReply).
+//    without "done" fail (receiveReply).
 // A send or read that finds the mouse gone drops the handle and clears the present
 // flag, so the next command opens the mouse again.
 
@@ -32,22 +32,22 @@ public:
 
     // Closes any open handle, then opens the first interface with the mouse's
     // vendor and product id and its vendor collection. True when one is open.
-    bool OpenMouseDevice();
+    bool openMouseDevice();
     // Sends one feature report. False at once when no device is open.
-    bool SendFeatureReport(std::span<const std::uint8_t> report);
+    bool sendFeatureReport(std::span<const std::uint8_t> report);
     // Polls for the reply to the last command into `buffer` (which the caller
     // filled with 0x60 and zeros). True when the mouse answered "done"; the buffer
     // then holds its reply.
-    bool ReceiveReply(std::span<std::uint8_t, kCommandReportSize> buffer);
-    void Close();
+    bool receiveReply(std::span<std::uint8_t, kCommandReportSize> buffer);
+    void close();
 
     // ReportLink: the same two operations for the commands shared with the updater's link.
-    bool sendReport(std::span<const std::uint8_t> report) override { return SendFeatureReport(report); }
+    bool sendReport(std::span<const std::uint8_t> report) override { return sendFeatureReport(report); }
     bool readReply(std::span<std::uint8_t> buffer) override;
     Clock& clock() override { return clock_; }
 
     bool isOpen() const { return device_ != nullptr; }
-    // 1 after OpenMouseDevice found the mouse; cleared by whoever sees it removed.
+    // 1 after openMouseDevice found the mouse; cleared by whoever sees it removed.
     bool devicePresent() const { return devicePresent_; }
     void clearDevicePresent() { devicePresent_ = false; }
     // The interface last examined when opening.

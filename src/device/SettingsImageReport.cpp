@@ -4,7 +4,7 @@
 
 namespace tira {
 
-SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half) {
+SettingsImageReport buildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half) {
     SettingsImageReport report{};
     report[0] = kSettingsImageReportId;
     report[kCommandByte] = kWriteSettingsImage;
@@ -16,7 +16,7 @@ SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uin
     return report;
 }
 
-std::optional<SettingsImageHalf> ParseSettingsImageReport(std::span<const std::uint8_t> report) {
+std::optional<SettingsImageHalf> parseSettingsImageReport(std::span<const std::uint8_t> report) {
     if (report.size() != kDataReportSize || report[kCommandByte] != kWriteSettingsImage) return std::nullopt;
     return SettingsImageHalf{report[kImageIndexByte], report[kImageHalfByte],
                              report.subspan(kDataOffset).first<kImageHalfSize>()};

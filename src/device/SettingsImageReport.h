@@ -24,7 +24,7 @@ using SettingsImageReport = DataReport;
 static_assert(kImageHalfSize == kDataSize);
 
 // The report for half 0 or half 1 (any other value counts as 1) of a profile's image.
-SettingsImageReport BuildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half);
+SettingsImageReport buildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half);
 
 // A settings-image report as the mouse reads it. The index and half are as sent:
 // whether the mouse has such a profile is the mouse's business.
@@ -34,6 +34,6 @@ struct SettingsImageHalf {
     std::span<const std::uint8_t, kImageHalfSize> bytes;
 };
 // Nullopt unless `report` is a whole data report carrying the write command.
-std::optional<SettingsImageHalf> ParseSettingsImageReport(std::span<const std::uint8_t> report);
+std::optional<SettingsImageHalf> parseSettingsImageReport(std::span<const std::uint8_t> report);
 
 } // namespace tira

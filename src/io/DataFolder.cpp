@@ -4,14 +4,14 @@
 
 namespace tira {
 
-std::optional<std::filesystem::path> DataFolder() {
-    if (auto base = os::ApplicationDataFolder()) return *base / "Ulvaro" / "TIRA";
+std::optional<std::filesystem::path> dataFolder() {
+    if (auto base = os::applicationDataFolder()) return *base / "Ulvaro" / "TIRA";
     return std::nullopt;
 }
 
-std::filesystem::path ProfilesFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Profiles"; }
-std::filesystem::path MacroFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Macros"; }
-std::filesystem::path UpdaterLogPath(const std::filesystem::path& dataFolder) {
+std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Profiles"; }
+std::filesystem::path macroFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Macros"; }
+std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "Log" / "PEMLALog.log";
 }
 

@@ -10,11 +10,11 @@ namespace tira {
 // or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is unset or not absolute, on Linux
 // (nullopt when neither it nor HOME gives an absolute path); the roaming application
 // data folder followed by Ulvaro\TIRA on Windows.
-std::optional<std::filesystem::path> DataFolder();
+std::optional<std::filesystem::path> dataFolder();
 
 // Folders and files inside the data folder.
-std::filesystem::path ProfilesFolder(const std::filesystem::path& dataFolder);
-std::filesystem::path MacroFolder(const std::filesystem::path& dataFolder);
-std::filesystem::path UpdaterLogPath(const std::filesystem::path& dataFolder);
+std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder);
+std::filesystem::path macroFolder(const std::filesystem::path& dataFolder);
+std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder);
 
 } // namespace tira

@@ -15,9 +15,9 @@ bool readLittleEndian(DataStream& stream, T& value) {
     std::array<std::uint8_t, sizeof(T)> raw{};
     if (!stream.readBytes(raw)) return false;
     if constexpr (sizeof(T) == 2) {
-        value = static_cast<T>(Get16(raw, 0));
+        value = static_cast<T>(get16(raw, 0));
     } else {
-        value = static_cast<T>(Get32(raw, 0));
+        value = static_cast<T>(get32(raw, 0));
     }
     return true;
 }
@@ -40,13 +40,13 @@ void DataStream::append(const std::uint8_t* data, std::size_t count) {
 void DataStream::writeU8(std::uint8_t value) { append(&value, 1); }
 void DataStream::writeI16(std::int16_t value) {
     std::array<std::uint8_t, 2> b{};
-    Put16(b, 0, static_cast<std::uint16_t>(value));
+    put16(b, 0, static_cast<std::uint16_t>(value));
     append(b.data(), b.size());
 }
 void DataStream::writeI32(std::int32_t value) { writeU32(static_cast<std::uint32_t>(value)); }
 void DataStream::writeU32(std::uint32_t value) {
     std::array<std::uint8_t, 4> b{};
-    Put32(b, 0, value);
+    put32(b, 0, value);
     append(b.data(), b.size());
 }
 void DataStream::writeBytes(std::span<const std::uint8_t> bytes) { append(bytes.data(), bytes.size()); }
@@ -54,7 +54,7 @@ void DataStream::writeBytes(std::span<const std::uint8_t> bytes) { append(bytes.
 void DataStream::writeString(std::u16string_view text) {
     writeI32(static_cast<std::int32_t>(text.size()));
     std::vector<std::uint8_t> units(text.size() * 2);
-    for (std::size_t i = 0; i < text.size(); ++i) Put16(units, 2 * i, text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) put16(units, 2 * i, text[i]);
     append(units.data(), units.size());
 }
 
@@ -88,7 +88,7 @@ bool DataStream::readString(std::u16string& text) {
     }
     std::u16string result(units, u'\0');
     const std::span<const std::uint8_t> stored(buffer_.data() + position_, 2 * units);
-    for (std::size_t i = 0; i < units; ++i) result[i] = static_cast<char16_t>(Get16(stored, 2 * i));
+    for (std::size_t i = 0; i < units; ++i) result[i] = static_cast<char16_t>(get16(stored, 2 * i));
     position_ += 2 * units;
     text = std::move(result);
     return true;

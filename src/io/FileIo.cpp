@@ -47,7 +47,7 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
     const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (!isTemporaryOf(PathToUtf8(it->path().filename()), stem)) continue;
+        if (!isTemporaryOf(pathToUtf8(it->path().filename()), stem)) continue;
         std::error_code entryError;
         if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
         const auto written = it->last_write_time(entryError);
@@ -65,22 +65,22 @@ std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& pa
         if (!std::filesystem::is_symlink(status)) return current;
         const std::filesystem::path link = std::filesystem::read_symlink(current, ec);
         if (ec) {
-            reason = DescribeFailure(current, "cannot read the link: " + ec.message());
+            reason = describeFailure(current, "cannot read the link: " + ec.message());
             return std::nullopt;
         }
         current = link.is_absolute() ? link : current.parent_path() / link;
     }
-    reason = DescribeFailure(path, "too many links in a row (a loop?)");
+    reason = describeFailure(path, "too many links in a row (a loop?)");
     return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes,
                                               os::Oversize oversize, std::string* error, bool* missing) {
     std::vector<std::uint8_t> bytes;
-    const os::FileOutcome outcome = os::ReadRegularFile(path, maxBytes, oversize, bytes);
+    const os::FileOutcome outcome = os::readRegularFile(path, maxBytes, oversize, bytes);
     if (missing != nullptr) *missing = outcome.status == os::FileStatus::NotFound;
     if (!outcome) {
-        if (error != nullptr) *error = DescribeFailure(path, outcome.reason);
+        if (error != nullptr) *error = describeFailure(path, outcome.reason);
         return std::nullopt;
     }
     return bytes;
@@ -88,30 +88,30 @@ std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path,
 
 } // namespace
 
-std::string DescribeFailure(const std::filesystem::path& path, const std::string& reason) {
-    return PathToUtf8(path) + ": " + reason;
+std::string describeFailure(const std::filesystem::path& path, const std::string& reason) {
+    return pathToUtf8(path) + ": " + reason;
 }
 
-std::filesystem::path PathFromUtf8(std::string_view text) {
+std::filesystem::path pathFromUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-std::string PathToUtf8(const std::filesystem::path& path) {
+std::string pathToUtf8(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error,
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error,
                                                        std::size_t maxBytes, bool* missing) {
     return read(path, maxBytes, os::Oversize::Refuse, error, missing);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                                                        std::string* error) {
     return read(path, maxBytes, os::Oversize::Cut, error, nullptr);
 }
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::string reason;
     const std::optional<std::filesystem::path> target = writeTarget(path, reason);
     if (!target) return FileResult::failure(reason);
@@ -120,41 +120,41 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<cons
     const std::filesystem::path folder = target->parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) return FileResult::failure(DescribeFailure(folder, "cannot create folder: " + ec.message()));
+        if (ec) return FileResult::failure(describeFailure(folder, "cannot create folder: " + ec.message()));
     }
     const std::filesystem::file_status existing = std::filesystem::status(*target, ec);
     if (std::filesystem::is_directory(existing)) {
-        return FileResult::failure(DescribeFailure(path, "a folder stands where the file should be"));
+        return FileResult::failure(describeFailure(path, "a folder stands where the file should be"));
     }
     // The new file keeps the old one's mode; a new one gets the usual mode for the umask.
     std::optional<std::filesystem::perms> mode;
     if (std::filesystem::is_regular_file(existing)) mode = existing.permissions();
 
-    const std::string stem = temporaryStem(PathToUtf8(target->filename()));
+    const std::string stem = temporaryStem(pathToUtf8(target->filename()));
     removeStaleTemporaries(folder, stem);
     std::filesystem::path temporary;
     os::FileOutcome created{os::FileStatus::Exists, {}};
     for (int attempt = 0; attempt < 16 && created.status == os::FileStatus::Exists; ++attempt) {
-        temporary = folder / PathFromUtf8(stem + std::string(kTemporaryMark) + randomDigits());
-        created = os::CreateSyncedFile(temporary, bytes, mode);
+        temporary = folder / pathFromUtf8(stem + std::string(kTemporaryMark) + randomDigits());
+        created = os::createSyncedFile(temporary, bytes, mode);
     }
-    if (!created) return FileResult::failure(DescribeFailure(path, "cannot write a new copy: " + created.reason));
+    if (!created) return FileResult::failure(describeFailure(path, "cannot write a new copy: " + created.reason));
 
-    if (const os::FileOutcome renamed = os::RenameOver(temporary, *target); !renamed) {
+    if (const os::FileOutcome renamed = os::renameOver(temporary, *target); !renamed) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return FileResult::failure(DescribeFailure(path, "cannot replace the file: " + renamed.reason));
+        return FileResult::failure(describeFailure(path, "cannot replace the file: " + renamed.reason));
     }
-    if (const os::FileOutcome synced = os::SyncFolder(folder); !synced) {
+    if (const os::FileOutcome synced = os::syncFolder(folder); !synced) {
         return FileResult::failure(
-            DescribeFailure(path, "written, but its folder could not be synced to the disk: " + synced.reason));
+            describeFailure(path, "written, but its folder could not be synced to the disk: " + synced.reason));
     }
     return FileResult::success();
 }
 
-FileResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const os::FileOutcome outcome = os::AppendToRegularFile(path, bytes);
-    if (!outcome) return FileResult::failure(DescribeFailure(path, outcome.reason));
+FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    const os::FileOutcome outcome = os::appendToRegularFile(path, bytes);
+    if (!outcome) return FileResult::failure(describeFailure(path, outcome.reason));
     return FileResult::success();
 }
 

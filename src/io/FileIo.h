@@ -46,29 +46,29 @@ inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
 // Reads the whole file; nullopt (with the reason in `error` when given) if it cannot
 // be opened or read, is not a regular file, or is larger than `maxBytes`. `missing`,
 // when given, tells a file that is not there from one that failed.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
                                                        std::size_t maxBytes = kMaxFileBytes, bool* missing = nullptr);
 // The file's first `maxBytes` bytes (all of a shorter one), read the same way.
-std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                                                        std::string* error = nullptr);
 
 // Replaces the file at `path` with `bytes` as described above. Missing folders along
 // the way are created.
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Appends `bytes` to a regular file, creating it; a link or a FIFO in its place is
 // refused, never followed or waited on.
-FileResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // "path: reason" for messages.
-std::string DescribeFailure(const std::filesystem::path& path, const std::string& reason);
+std::string describeFailure(const std::filesystem::path& path, const std::string& reason);
 
 // A path from UTF-8 text, and a path as UTF-8 text. std::filesystem::path takes and
 // gives plain strings in the system's code page on Windows, where a name outside it
 // would be garbled or refused; these keep every character (UTF-16 underneath there,
 // the bytes as they are on Linux). Names made from the model's text and paths the
 // user typed go through them.
-std::filesystem::path PathFromUtf8(std::string_view text);
-std::string PathToUtf8(const std::filesystem::path& path);
+std::filesystem::path pathFromUtf8(std::string_view text);
+std::string pathToUtf8(const std::filesystem::path& path);
 
 } // namespace tira

@@ -8,15 +8,15 @@
 
 namespace tira {
 
-std::filesystem::path InstalledDataFolder(const std::filesystem::path& programFolder) {
+std::filesystem::path installedDataFolder(const std::filesystem::path& programFolder) {
     return (programFolder / TIRA_INSTALLED_DATA_FROM_BIN).lexically_normal();
 }
 
-std::filesystem::path FindProgramData(const std::filesystem::path& programFolder, const std::filesystem::path& name) {
+std::filesystem::path findProgramData(const std::filesystem::path& programFolder, const std::filesystem::path& name) {
     const std::filesystem::path beside = programFolder / name;
     std::error_code ignored;
     if (std::filesystem::exists(beside, ignored)) return beside;
-    std::filesystem::path installed = InstalledDataFolder(programFolder) / name;
+    std::filesystem::path installed = installedDataFolder(programFolder) / name;
     if (std::filesystem::exists(installed, ignored)) return installed;
     return beside;
 }

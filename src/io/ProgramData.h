@@ -11,11 +11,11 @@ namespace tira {
 
 // The installed data directory as seen from the executable's folder ("../share/tira"
 // for the usual layout; the build sets it from its install directories).
-std::filesystem::path InstalledDataFolder(const std::filesystem::path& programFolder);
+std::filesystem::path installedDataFolder(const std::filesystem::path& programFolder);
 
 // `name` beside the program when it is there, else in the installed data directory
 // when it is there; when neither exists, the place beside the program (so a message
 // about it names the folder the build would use).
-std::filesystem::path FindProgramData(const std::filesystem::path& programFolder, const std::filesystem::path& name);
+std::filesystem::path findProgramData(const std::filesystem::path& programFolder, const std::filesystem::path& name);
 
 } // namespace tira

@@ -96,14 +96,14 @@ bool isReservedDeviceName(const std::string& stem) {
 
 } // namespace
 
-std::string Utf16ToUtf8(std::u16string_view text) {
+std::string utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
     forEachCodePoint(text, [&](char32_t c) { appendUtf8(out, c); });
     return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view text) {
+std::u16string utf8ToUtf16(std::string_view text) {
     std::u16string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -147,7 +147,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     return out;
 }
 
-std::u16string FromWindows1252(std::string_view bytes) {
+std::u16string fromWindows1252(std::string_view bytes) {
     std::u16string out;
     for (const char c : bytes) {
         const auto byte = static_cast<std::uint8_t>(c);
@@ -160,7 +160,7 @@ std::u16string FromWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::string ToWindows1252(std::u16string_view text) {
+std::string toWindows1252(std::u16string_view text) {
     std::string out;
     forEachCodePoint(text, [&](char32_t c) {
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
@@ -178,7 +178,7 @@ std::string ToWindows1252(std::u16string_view text) {
     return out;
 }
 
-std::string SafeFileStem(std::u16string_view name) {
+std::string safeFileStem(std::u16string_view name) {
     std::string stem;
     bool full = false; // once a character does not fit, the rest of the name is dropped
     forEachCodePoint(name, [&](char32_t c) {
@@ -193,7 +193,7 @@ std::string SafeFileStem(std::u16string_view name) {
     return stem;
 }
 
-std::string FoldCase(std::string_view text) {
+std::string foldCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -201,7 +201,7 @@ std::string FoldCase(std::string_view text) {
     return out;
 }
 
-std::string ToHex(std::span<const std::uint8_t> bytes) {
+std::string toHex(std::span<const std::uint8_t> bytes) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string text;
     text.reserve(bytes.size() * 2);
@@ -212,7 +212,7 @@ std::string ToHex(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-bool FromHex(std::string_view text, std::span<std::uint8_t> out) {
+bool fromHex(std::string_view text, std::span<std::uint8_t> out) {
     if (text.size() != out.size() * 2) return false;
     auto nibble = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';

@@ -12,32 +12,32 @@
 namespace tira {
 
 // Lone surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
+std::string utf16ToUtf8(std::u16string_view text);
 // Invalid UTF-8 bytes become U+FFFD.
-std::u16string Utf8ToUtf16(std::string_view text);
+std::u16string utf8ToUtf16(std::string_view text);
 
 // Windows-1252, the code page of Western Windows installations: ASCII, the Latin-1
 // range U+00A0..U+00FF, and the 27 printable characters it keeps at 0x80..0x9F.
 // Every other character (one surrogate pair is one character) becomes '?'.
-std::string ToWindows1252(std::u16string_view text);
+std::string toWindows1252(std::u16string_view text);
 // Windows-1252 text back to UTF-16, for showing what the mouse holds; the five bytes
 // the code page leaves undefined become the C1 controls of the same value.
-std::u16string FromWindows1252(std::string_view bytes);
+std::u16string fromWindows1252(std::string_view bytes);
 
 // A file-name stem for a user-chosen name that is safe to put in a folder: no path
 // separators or other characters file names cannot hold on Windows or Linux, no
 // control characters, no leading dot, no trailing dot or blank, no reserved device
 // name, at most kMaxFileStemBytes bytes of UTF-8, never empty.
 inline constexpr std::size_t kMaxFileStemBytes = 120;
-std::string SafeFileStem(std::u16string_view name);
+std::string safeFileStem(std::u16string_view name);
 
 // ASCII letters folded to lower case; used where names must not differ only in case.
-std::string FoldCase(std::string_view text);
+std::string foldCase(std::string_view text);
 
 // Two lower-case hexadecimal digits per byte, nothing between them.
-std::string ToHex(std::span<const std::uint8_t> bytes);
+std::string toHex(std::span<const std::uint8_t> bytes);
 // Fills `out` from exactly 2 x out.size() hexadecimal digits (either case); false,
 // with `out` in an unspecified state, for any other text.
-bool FromHex(std::string_view text, std::span<std::uint8_t> out);
+bool fromHex(std::string_view text, std::span<std::uint8_t> out);
 
 } // namespace tira

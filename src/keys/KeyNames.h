@@ -95,7 +95,7 @@ struct UsageKey {
     std::uint16_t usage;
 };
 
-// Keys whose usage is not part of a run handled in VirtualKeyToUsage. 226 is the ISO
+// Keys whose usage is not part of a run handled in virtualKeyToUsage. 226 is the ISO
 // key beside the left Shift ("<>|" on European keyboards): passed on unchanged, its
 // code would reach the mouse as 0xE2, the left Alt key.
 inline constexpr auto kUsageKeys = std::to_array<UsageKey>({
@@ -110,7 +110,7 @@ inline constexpr auto kUsageKeys = std::to_array<UsageKey>({
 } // namespace keys_detail
 
 // The name shown for a virtual-key code; empty when the code has no name.
-constexpr std::u16string_view GetKeyName(int code) {
+constexpr std::u16string_view getKeyName(int code) {
     using namespace keys_detail;
     if (code >= 48 && code <= 57) return kDigits[static_cast<std::size_t>(code - 48)];
     if (code >= 96 && code <= 105) return kDigits[static_cast<std::size_t>(code - 96)];
@@ -123,7 +123,7 @@ constexpr std::u16string_view GetKeyName(int code) {
 }
 
 // The HID keyboard usage for a virtual-key code; codes without one pass unchanged.
-constexpr std::uint16_t VirtualKeyToUsage(std::uint16_t code) {
+constexpr std::uint16_t virtualKeyToUsage(std::uint16_t code) {
     using namespace keys_detail;
     if (code >= 65 && code <= 90) return static_cast<std::uint16_t>(0x04 + (code - 65));
     if (code >= 49 && code <= 57) return static_cast<std::uint16_t>(0x1E + (code - 49));

@@ -229,7 +229,7 @@ struct EvdevKey {
     std::uint16_t virtualKey;
 };
 
-// Keys outside the runs handled in EvdevToVirtualKey. Where two positions give the
+// Keys outside the runs handled in evdevToVirtualKey. Where two positions give the
 // same code, the first row is the one the code goes back to.
 inline constexpr auto kEvdevKeys = std::to_array<EvdevKey>({
     {evdev::kEsc, 27},
@@ -351,7 +351,7 @@ struct KeysymKey {
     std::uint16_t virtualKey;
 };
 
-// Keysyms outside the runs handled in KeysymToVirtualKey: what a key does, not where it is.
+// Keysyms outside the runs handled in keysymToVirtualKey: what a key does, not where it is.
 inline constexpr auto kKeysymKeys = std::to_array<KeysymKey>({
     {keysym::kIsoLevel3Shift, 165},
     {keysym::kIsoLeftTab, 9},
@@ -443,7 +443,7 @@ static_assert(evdevRowsUnique(), "an evdev code has one row");
 } // namespace linux_keys_detail
 
 // The virtual-key code of the key at an evdev position; 0 for a key without one.
-constexpr std::uint16_t EvdevToVirtualKey(std::uint32_t code) {
+constexpr std::uint16_t evdevToVirtualKey(std::uint32_t code) {
     using namespace linux_keys_detail;
     if (code >= evdev::k1 && code < evdev::k1 + 9) return static_cast<std::uint16_t>('1' + (code - evdev::k1));
     if (code >= evdev::kF1 && code < evdev::kF1 + 10) return static_cast<std::uint16_t>(112 + (code - evdev::kF1));
@@ -456,7 +456,7 @@ constexpr std::uint16_t EvdevToVirtualKey(std::uint32_t code) {
 
 // The evdev position of a virtual-key code (the first of several); 0 when no key of
 // the table gives the code.
-constexpr std::uint32_t VirtualKeyToEvdev(std::uint16_t virtualKey) {
+constexpr std::uint32_t virtualKeyToEvdev(std::uint16_t virtualKey) {
     using namespace linux_keys_detail;
     const auto from = [virtualKey](std::uint32_t firstEvdev, std::uint16_t firstKey) {
         return firstEvdev + static_cast<std::uint32_t>(virtualKey - firstKey);
@@ -471,7 +471,7 @@ constexpr std::uint32_t VirtualKeyToEvdev(std::uint16_t virtualKey) {
 }
 
 // The virtual-key code of a keysym, as the US layout places it; 0 for none.
-constexpr std::uint16_t KeysymToVirtualKey(std::uint32_t sym) {
+constexpr std::uint16_t keysymToVirtualKey(std::uint32_t sym) {
     using namespace linux_keys_detail;
     if (sym == ' ') return 32;
     if (sym >= '0' && sym <= '9') return static_cast<std::uint16_t>(sym);
@@ -489,18 +489,18 @@ constexpr std::uint16_t KeysymToVirtualKey(std::uint32_t sym) {
 }
 
 // Whether a keysym stands for a character (Latin-1) rather than a function.
-constexpr bool IsCharacterKeysym(std::uint32_t sym) { return sym >= 0x20 && sym <= 0xFF; }
+constexpr bool isCharacterKeysym(std::uint32_t sym) { return sym >= 0x20 && sym <= 0xFF; }
 
 // A key as a Linux desktop reports it, to its virtual-key code: by position when the
 // evdev code is known (0: none reported). A key the table does not place falls back on
 // a function keysym (media keys of odd keyboards); a character keysym decides only when
 // no position was reported at all, since the mouse could not type it elsewhere.
-constexpr std::uint16_t LinuxKeyToVirtualKey(std::uint32_t evdevCode, std::uint32_t sym) {
+constexpr std::uint16_t linuxKeyToVirtualKey(std::uint32_t evdevCode, std::uint32_t sym) {
     if (evdevCode != 0) {
-        if (const std::uint16_t byPosition = EvdevToVirtualKey(evdevCode); byPosition != 0) return byPosition;
-        if (IsCharacterKeysym(sym)) return 0;
+        if (const std::uint16_t byPosition = evdevToVirtualKey(evdevCode); byPosition != 0) return byPosition;
+        if (isCharacterKeysym(sym)) return 0;
     }
-    return KeysymToVirtualKey(sym);
+    return keysymToVirtualKey(sym);
 }
 
 } // namespace tira

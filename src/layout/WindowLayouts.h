@@ -71,7 +71,7 @@ struct Control {
 
 // How a window is framed on its background picture.
 enum class WindowFrame {
-    Main,  // the main window: banner, page frame and the bottom row
+    run,   // the main window: banner, page frame and the bottom row
     Page,  // a page inside the main window
     PopUp, // a pop-up dialog: title bar, border and its message
 };
@@ -336,7 +336,7 @@ inline constexpr std::array kAssignKeyControls = {
 inline constexpr std::array kWindows = {
     WindowLayout{.name = "Main",
                  .title = "TIRA",
-                 .frame = WindowFrame::Main,
+                 .frame = WindowFrame::run,
                  .width = 800,
                  .height = 596,
                  .backgroundElement = 0,
@@ -502,51 +502,51 @@ inline constexpr int kUpdaterMouseVersionId = 1008;
 inline constexpr int kUpdaterPackageVersionId = 1009;
 
 inline constexpr std::array kUpdaterScreens = {
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::FirmwareIncorrect),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::FirmwareIncorrect),
                         .message = "The firmware package is missing or damaged.",
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::CanNotFind),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::CanNotFind),
                         .message = "No TIRA mouse was found.",
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpToDate),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::FirmwareUpToDate),
                         .message = "Your firmware is up to date:",
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23},
                         .mouseVersion = {248, 61, 27, 12}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::FirmwareNewer),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::FirmwareNewer),
                         .message = "The mouse has newer firmware than this package.",
                         .ok = {256, 151, 55, 23},
                         .cancel = {318, 151, 55, 23},
                         .close = {348, 0, 27, 23},
                         .mouseVersion = {283, 62, 26, 12},
                         .packageVersion = {273, 77, 26, 11}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::UpdateFirmware),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::UpdateFirmware),
                         .message = "A firmware update is available.",
                         .ok = {256, 151, 55, 23},
                         .cancel = {318, 151, 55, 23},
                         .close = {348, 0, 27, 23},
                         .mouseVersion = {113, 77, 26, 11},
                         .packageVersion = {221, 77, 24, 11}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::EncounteredProblem),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::EncounteredProblem),
                         .message = "The update encountered a problem.",
                         .ok = {316, 149, 58, 26},
                         .close = {348, 0, 27, 23}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::UpdateCompleted),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::UpdateCompleted),
                         .message = "Update completed.",
                         .close = {348, 0, 27, 23}},
     UpdaterScreenLayout{.name = "08 Complete", .message = "Complete.", .shown = false},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::SuccessfullyUpdate),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::SuccessfullyUpdate),
                         .message = "The firmware was updated successfully.",
                         .ok = {316, 149, 58, 26},
                         .close = {348, 0, 27, 23},
                         .mouseVersion = {171, 77, 30, 11}},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::FirmwareUpdate),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::FirmwareUpdate),
                         .message = "Updating the firmware. Do not unplug the mouse.",
                         .progress = {22, 105, 334, 17},
                         .push = false},
-    UpdaterScreenLayout{.name = updater::ScreenTitle(updater::UpdaterScreen::PleaseExit),
+    UpdaterScreenLayout{.name = updater::screenTitle(updater::UpdaterScreen::PleaseExit),
                         .message = "Please close the TIRA configuration program first.",
                         .ok = {316, 149, 58, 26}},
 };

@@ -28,7 +28,7 @@ void writeRect(DataStream& out, const MacroRect& rect) {
     out.writeI32(rect.bottom);
 }
 
-bool readEvent(DataStream& in, CEventItem& event, MacroRect& row) {
+bool readEvent(DataStream& in, EventItem& event, MacroRect& row) {
     return in.readU8(event.type) && in.readI16(event.code) && in.readU8(event.up) && in.readI32(event.delay) &&
            readRect(in, row) && in.readI32(event.selected) && in.readU32(event.serial);
 }
@@ -56,15 +56,15 @@ std::string refusalReason(const std::filesystem::path& folder) {
 
 } // namespace
 
-DataStream SerializeMacro(const CMacro& macro) {
+DataStream serializeMacro(const Macro& macro) {
     DataStream out;
     out.writeString(macro.name);
     out.writeI32(macro.id);
     writeRect(out, macro.view);
-    const std::vector<CEventItem>& events = macro.events();
+    const std::vector<EventItem>& events = macro.events();
     out.writeI32(static_cast<std::int32_t>(events.size()));
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const CEventItem& event = events[i];
+        const EventItem& event = events[i];
         out.writeU8(event.type);
         out.writeI16(event.code);
         out.writeU8(event.up);
@@ -76,15 +76,15 @@ DataStream SerializeMacro(const CMacro& macro) {
     return out;
 }
 
-bool ParseMacro(std::span<const std::uint8_t> bytes, CMacro& out, std::string* error) {
+bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* error) {
     DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    CMacro loaded;
+    Macro loaded;
     if (!in.readString(loaded.name)) {
         setError(error, "the name runs past the end of the data");
         return false;
     }
     std::int32_t count = 0;
-    std::vector<CEventItem> events;
+    std::vector<EventItem> events;
     std::vector<MacroRect> rows;
     if (!in.readI32(loaded.id) || !readRect(in, loaded.view) || !in.readI32(count)) {
         setError(error, "the data ends inside the header");
@@ -114,14 +114,14 @@ bool ParseMacro(std::span<const std::uint8_t> bytes, CMacro& out, std::string* e
     return true;
 }
 
-DataStream SerializeMacroIndex(const std::vector<std::u16string>& paths) {
+DataStream serializeMacroIndex(const std::vector<std::u16string>& paths) {
     DataStream out;
     out.writeI32(static_cast<std::int32_t>(paths.size()));
     for (const std::u16string& path : paths) out.writeString(path);
     return out;
 }
 
-std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error) {
+std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error) {
     DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::vector<std::u16string> paths;
     std::int32_t count = 0;
@@ -141,10 +141,10 @@ std::vector<std::u16string> ParseMacroIndex(std::span<const std::uint8_t> bytes,
     return paths;
 }
 
-MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
+MacroLoadReport MacroLibrary::loadMacroLibrary() {
     MacroLoadReport report;
     if (current_ != nullptr) {
-        current_->ClearEvents();
+        current_->clearEvents();
         if (owner_ != nullptr) owner_->repaint();
     }
     if (macroFolder_.empty()) return report;
@@ -153,41 +153,41 @@ MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
     std::error_code ec;
     if (!std::filesystem::exists(indexPath, ec)) {
         // No index is a library not saved yet; only a failed look is worth a line.
-        if (ec) report.problems.push_back(DescribeFailure(indexPath, "cannot look for the index: " + ec.message()));
+        if (ec) report.problems.push_back(describeFailure(indexPath, "cannot look for the index: " + ec.message()));
         return report;
     }
 
     std::string error;
-    const auto indexBytes = ReadWholeFile(indexPath, &error);
+    const auto indexBytes = readWholeFile(indexPath, &error);
     if (!indexBytes) {
         report.problems.push_back(error);
         return report;
     }
     error.clear();
-    const std::vector<std::u16string> entries = ParseMacroIndex(*indexBytes, &error);
-    if (!error.empty()) report.problems.push_back(DescribeFailure(indexPath, error));
+    const std::vector<std::u16string> entries = parseMacroIndex(*indexBytes, &error);
+    if (!error.empty()) report.problems.push_back(describeFailure(indexPath, error));
 
     for (const std::u16string& entry : entries) {
         const std::u16string name = fileNamePart(entry);
         if (!isUsableFileName(name)) {
-            report.problems.push_back("index entry \"" + Utf16ToUtf8(entry) + "\": no file name; skipped");
+            report.problems.push_back("index entry \"" + utf16ToUtf8(entry) + "\": no file name; skipped");
             continue;
         }
-        const std::filesystem::path file = macroFolder_ / PathFromUtf8(Utf16ToUtf8(name));
+        const std::filesystem::path file = macroFolder_ / pathFromUtf8(utf16ToUtf8(name));
         error.clear();
-        const auto bytes = ReadWholeFile(file, &error);
+        const auto bytes = readWholeFile(file, &error);
         if (!bytes) {
             report.problems.push_back(error + "; skipped");
             continue;
         }
-        auto macro = std::make_unique<CMacro>();
-        if (!ParseMacro(*bytes, *macro, &error)) {
-            report.problems.push_back(DescribeFailure(file, error + "; skipped"));
+        auto macro = std::make_unique<Macro>();
+        if (!parseMacro(*bytes, *macro, &error)) {
+            report.problems.push_back(describeFailure(file, error + "; skipped"));
             continue;
         }
         if (findMacro(macro->id) != nullptr) {
             report.problems.push_back(
-                DescribeFailure(file, "macro id " + std::to_string(macro->id) + " is already loaded; skipped"));
+                describeFailure(file, "macro id " + std::to_string(macro->id) + " is already loaded; skipped"));
             continue;
         }
         macro->owner = owner_;
@@ -197,37 +197,37 @@ MacroLoadReport CMacroLibrary::LoadMacroLibrary() {
     return report;
 }
 
-FileResult CMacroLibrary::SaveMacroLibrary() {
+FileResult MacroLibrary::saveMacroLibrary() {
     if (const std::string reason = refusalReason(macroFolder_); !reason.empty()) {
-        return FileResult::failure("macros not saved: refusing macro folder \"" + PathToUtf8(macroFolder_) +
+        return FileResult::failure("macros not saved: refusing macro folder \"" + pathToUtf8(macroFolder_) +
                                    "\": " + reason);
     }
     std::error_code ec;
     std::filesystem::create_directories(macroFolder_, ec);
-    if (ec) return FileResult::failure(DescribeFailure(macroFolder_, "cannot create folder: " + ec.message()));
+    if (ec) return FileResult::failure(describeFailure(macroFolder_, "cannot create folder: " + ec.message()));
 
     std::set<std::string> foldedNames; // names this save wrote, as Windows compares them
     std::set<std::filesystem::path> written;
     std::vector<std::u16string> indexPaths;
     for (const auto& macro : macros_) {
-        std::string stem = SafeFileStem(macro->name);
-        while (foldedNames.contains(FoldCase(stem + kMacroFileExtension))) {
+        std::string stem = safeFileStem(macro->name);
+        while (foldedNames.contains(foldCase(stem + kMacroFileExtension))) {
             macro->name += u"1";
             stem += "1";
         }
         const std::string fileName = stem + kMacroFileExtension;
-        const std::filesystem::path path = macroFolder_ / PathFromUtf8(fileName);
-        const DataStream bytes = SerializeMacro(*macro);
-        if (FileResult result = WriteFileAtomically(path, bytes.bytes()); !result) {
+        const std::filesystem::path path = macroFolder_ / pathFromUtf8(fileName);
+        const DataStream bytes = serializeMacro(*macro);
+        if (FileResult result = writeFileAtomically(path, bytes.bytes()); !result) {
             return FileResult::failure("macros not saved: " + result.message);
         }
-        foldedNames.insert(FoldCase(fileName));
-        written.insert(PathFromUtf8(fileName));
-        indexPaths.push_back(Utf8ToUtf16(PathToUtf8(path)));
+        foldedNames.insert(foldCase(fileName));
+        written.insert(pathFromUtf8(fileName));
+        indexPaths.push_back(utf8ToUtf16(pathToUtf8(path)));
     }
 
-    const DataStream index = SerializeMacroIndex(indexPaths);
-    if (FileResult result = WriteFileAtomically(macroFolder_ / kMacroIndexFileName, index.bytes()); !result) {
+    const DataStream index = serializeMacroIndex(indexPaths);
+    if (FileResult result = writeFileAtomically(macroFolder_ / kMacroIndexFileName, index.bytes()); !result) {
         return FileResult::failure("macro index not saved: " + result.message);
     }
 
@@ -242,7 +242,7 @@ FileResult CMacroLibrary::SaveMacroLibrary() {
         removalProblems += removalProblems.empty() ? "" : "; ";
         removalProblems += text;
     };
-    if (ec) noteProblem(DescribeFailure(macroFolder_, "cannot list old files: " + ec.message()));
+    if (ec) noteProblem(describeFailure(macroFolder_, "cannot list old files: " + ec.message()));
     for (const std::filesystem::path& path : stale) {
         std::error_code removeError;
         // Links are removed themselves; a real subfolder goes with its contents,
@@ -253,7 +253,7 @@ FileResult CMacroLibrary::SaveMacroLibrary() {
         } else if (!removeError) {
             std::filesystem::remove(path, removeError);
         }
-        if (removeError) noteProblem(DescribeFailure(path, "old entry not removed: " + removeError.message()));
+        if (removeError) noteProblem(describeFailure(path, "old entry not removed: " + removeError.message()));
     }
     FileResult result = FileResult::success();
     if (!removalProblems.empty()) result.message = "macros saved; " + removalProblems;

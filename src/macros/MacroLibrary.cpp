@@ -32,7 +32,7 @@ std::u16string ascii(std::string_view text) { return std::u16string(text.begin()
 
 } // namespace
 
-std::u16string EventDisplayText(std::int16_t code, std::uint8_t up) {
+std::u16string eventDisplayText(std::int16_t code, std::uint8_t up) {
     const char16_t* button = nullptr;
     switch (code) {
     case 1: button = u"Left"; break;
@@ -47,25 +47,25 @@ std::u16string EventDisplayText(std::int16_t code, std::uint8_t up) {
     if (button != nullptr && (up == 0 || up == 1)) {
         return std::u16string(button) + (up == 0 ? u" button Down" : u" button Up");
     }
-    return std::u16string(GetKeyName(code));
+    return std::u16string(getKeyName(code));
 }
 
-std::u16string EventDelayText(std::int32_t delay) { return ascii(std::to_string(delay) + " ms"); }
+std::u16string eventDelayText(std::int32_t delay) { return ascii(std::to_string(delay) + " ms"); }
 
-void CMacro::notify(MacroNotification code, int value) const {
+void Macro::notify(MacroNotification code, int value) const {
     if (owner != nullptr) owner->onMacroNotification(code, value);
 }
 
-MacroRect CMacro::rowAt(std::size_t index) const {
+MacroRect Macro::rowAt(std::size_t index) const {
     if (keepsStoredRows()) return storedRows_[index];
     return laidOutRow(index, scrollOffset_, layoutRight_);
 }
 
-std::vector<std::size_t> CMacro::rowsWithin(std::int32_t top, std::int32_t bottom) const {
+std::vector<std::size_t> Macro::rowsWithin(std::int32_t top, std::int32_t bottom) const {
     return rowsWithinBand(top, bottom);
 }
 
-std::vector<std::size_t> CMacro::rowsWithinBand(std::int64_t top, std::int64_t bottom) const {
+std::vector<std::size_t> Macro::rowsWithinBand(std::int64_t top, std::int64_t bottom) const {
     std::vector<std::size_t> out;
     auto take = [&](std::size_t i) {
         const MacroRect row = rowAt(i);
@@ -99,11 +99,11 @@ std::vector<std::size_t> CMacro::rowsWithinBand(std::int64_t top, std::int64_t b
     return out;
 }
 
-int CMacro::visibleRowCount() const {
+int Macro::visibleRowCount() const {
     return static_cast<int>((std::int64_t{view.bottom} - view.top) / kMacroRowHeight);
 }
 
-int CMacro::firstSelectedIndex() const {
+int Macro::firstSelectedIndex() const {
     if (!selectionKnown_) {
         // Once after a load or an edit of several flags: a file may hold any number.
         int firstFound = -1;
@@ -120,24 +120,24 @@ int CMacro::firstSelectedIndex() const {
     return firstSelected_;
 }
 
-void CMacro::clearSelection() {
+void Macro::clearSelection() {
     if (selectionKnown_ && soleSelection_) {
         if (firstSelected_ >= 0) events_[static_cast<std::size_t>(firstSelected_)].selected = 0;
     } else {
-        for (CEventItem& event : events_) event.selected = 0;
+        for (EventItem& event : events_) event.selected = 0;
     }
     firstSelected_ = -1;
     selectionKnown_ = true;
     soleSelection_ = true;
 }
 
-void CMacro::selectOnly(std::size_t index) {
+void Macro::selectOnly(std::size_t index) {
     clearSelection();
     events_[index].selected = 1;
     firstSelected_ = static_cast<int>(index);
 }
 
-void CMacro::setSelected(std::size_t index, bool selected) {
+void Macro::setSelected(std::size_t index, bool selected) {
     events_[index].selected = selected ? 1 : 0;
     if (!selectionKnown_) return;
     const int at = static_cast<int>(index);
@@ -157,19 +157,19 @@ void CMacro::setSelected(std::size_t index, bool selected) {
     }
 }
 
-void CMacro::setDelay(std::size_t index, std::int32_t delay) { events_[index].delay = delay; }
+void Macro::setDelay(std::size_t index, std::int32_t delay) { events_[index].delay = delay; }
 
-void CMacro::forgetSerial(std::uint32_t serial) {
+void Macro::forgetSerial(std::uint32_t serial) {
     const auto held = std::lower_bound(serials_.begin(), serials_.end(), serial);
     if (held != serials_.end() && *held == serial) serials_.erase(held);
 }
 
-void CMacro::loadEvents(std::vector<CEventItem> events, std::vector<MacroRect> rows) {
+void Macro::loadEvents(std::vector<EventItem> events, std::vector<MacroRect> rows) {
     rows.resize(events.size());
     events_ = std::move(events);
     serials_.clear();
     serials_.reserve(events_.size());
-    for (const CEventItem& event : events_) serials_.push_back(event.serial);
+    for (const EventItem& event : events_) serials_.push_back(event.serial);
     std::sort(serials_.begin(), serials_.end());
     selectionKnown_ = false;
 
@@ -191,8 +191,8 @@ void CMacro::loadEvents(std::vector<CEventItem> events, std::vector<MacroRect> r
     layoutRight_ = right;
 }
 
-void CMacro::AddEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode) {
-    CEventItem added;
+void Macro::addEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode) {
+    EventItem added;
     added.serial = (serials_.empty() ? 0 : serials_.back()) + 1;
     added.type = type;
     added.code = code;
@@ -221,12 +221,12 @@ void CMacro::AddEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std
     selectionKnown_ = true;
     soleSelection_ = true;
 
-    LayoutRows();
+    layoutRows();
     const int selectedIndex = firstSelectedIndex();
     if (selectedIndex >= 0) notify(kMacroScrollToRow, selectedIndex);
 }
 
-void CMacro::LayoutRows() {
+void Macro::layoutRows() {
     storedRows_ = {};
     scrollOffset_ = 0;
     layoutRight_ = wrap32(std::int64_t{view.right} - kMacroRowRightInset);
@@ -235,7 +235,7 @@ void CMacro::LayoutRows() {
     }
 }
 
-void CMacro::ScrollToRow(int position) {
+void Macro::scrollToRow(int position) {
     const int count = static_cast<int>(events_.size());
     const int visible = visibleRowCount();
     if (count == 0 || visible > count) return;
@@ -254,7 +254,7 @@ void CMacro::ScrollToRow(int position) {
     }
 }
 
-void CMacro::DeleteSelectedEvent() {
+void Macro::deleteSelectedEvent() {
     const int selectedIndex = firstSelectedIndex();
     if (selectedIndex < 0) return;
     const auto at = static_cast<std::size_t>(selectedIndex);
@@ -284,7 +284,7 @@ void CMacro::DeleteSelectedEvent() {
     }
 }
 
-void CMacro::SelectPreviousEvent() {
+void Macro::selectPreviousEvent() {
     if (selectionKnown_ && soleSelection_) {
         if (firstSelected_ < 0) return;
         const auto at = static_cast<std::size_t>(firstSelected_);
@@ -303,7 +303,7 @@ void CMacro::SelectPreviousEvent() {
     selectionKnown_ = false;
 }
 
-void CMacro::SelectEventAt(std::int32_t x, std::int32_t y) {
+void Macro::selectEventAt(std::int32_t x, std::int32_t y) {
     for (const std::size_t i : rowsWithinBand(y, std::int64_t{y} + 1)) {
         if (rowAt(i).contains(x, y)) {
             selectOnly(i);
@@ -312,7 +312,7 @@ void CMacro::SelectEventAt(std::int32_t x, std::int32_t y) {
     }
 }
 
-void CMacro::ClearEvents() {
+void Macro::clearEvents() {
     events_.clear();
     storedRows_.clear();
     serials_.clear();
@@ -322,23 +322,23 @@ void CMacro::ClearEvents() {
     soleSelection_ = true;
 }
 
-CMacro* CMacroLibrary::findMacro(std::int32_t id) const {
+Macro* MacroLibrary::findMacro(std::int32_t id) const {
     for (const auto& macro : macros_) {
         if (macro->id == id) return macro.get();
     }
     return nullptr;
 }
 
-void CMacroLibrary::SelectMacro(const std::u16string& name, std::int32_t id) {
+void MacroLibrary::selectMacro(const std::u16string& name, std::int32_t id) {
     const int minimum = owner_ != nullptr ? owner_->scrollMinimum() : 0;
-    CMacro* macro = findMacro(id);
+    Macro* macro = findMacro(id);
     if (macro == nullptr) {
         if (owner_ != nullptr) {
             owner_->setScrollRange(minimum, minimum + 1);
             owner_->setScrollPosition(minimum);
         }
         const MacroRect view = owner_ != nullptr ? owner_->clientRect() : MacroRect{};
-        macros_.push_back(std::make_unique<CMacro>(owner_, view, id, name));
+        macros_.push_back(std::make_unique<Macro>(owner_, view, id, name));
         macro = macros_.back().get();
     }
     current_ = macro;
@@ -349,29 +349,29 @@ void CMacroLibrary::SelectMacro(const std::u16string& name, std::int32_t id) {
     }
 }
 
-void CMacroLibrary::DeleteMacro(std::int32_t id) {
-    std::erase_if(macros_, [&](const std::unique_ptr<CMacro>& macro) {
+void MacroLibrary::deleteMacro(std::int32_t id) {
+    std::erase_if(macros_, [&](const std::unique_ptr<Macro>& macro) {
         if (macro->id != id) return false;
         if (macro.get() == current_) current_ = nullptr;
         return true;
     });
 }
 
-std::optional<CProfileMacro> CMacroLibrary::CopyMacroForProfile(std::int32_t id) const {
-    const CMacro* macro = findMacro(id);
+std::optional<ProfileMacro> MacroLibrary::copyMacroForProfile(std::int32_t id) const {
+    const Macro* macro = findMacro(id);
     if (macro == nullptr) return std::nullopt;
-    CProfileMacro copy(macro->name, macro->id);
-    for (const CEventItem& event : macro->events()) {
-        copy.appendEvent(CMacroEvent{event.type, event.code, event.up, event.delay});
+    ProfileMacro copy(macro->name, macro->id);
+    for (const EventItem& event : macro->events()) {
+        copy.appendEvent(MacroEvent{event.type, event.code, event.up, event.delay});
     }
     return copy;
 }
 
-bool CMacroLibrary::IsHoldMacro() const {
+bool MacroLibrary::isHoldMacro() const {
     if (current_ == nullptr || current_->events().empty()) return false;
     // A blank event (all values zero) has up flag 0, so it never counts as a release.
-    const std::vector<CEventItem>& events = current_->events();
-    return std::none_of(events.begin(), events.end(), [](const CEventItem& event) { return event.up == 1; });
+    const std::vector<EventItem>& events = current_->events();
+    return std::none_of(events.begin(), events.end(), [](const EventItem& event) { return event.up == 1; });
 }
 
 } // namespace tira

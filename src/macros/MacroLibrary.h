@@ -55,7 +55,7 @@ inline constexpr std::int32_t kFirstMacroId = 16;
 inline constexpr MacroRect kEventListView{0, 0, 200, 199};
 
 // One event of a library macro. Where its row lies is the macro's to say (rowAt()).
-struct CEventItem {
+struct EventItem {
     std::int32_t selected = 0;
     std::uint32_t serial = 0;
     std::uint8_t type = 0;
@@ -63,10 +63,10 @@ struct CEventItem {
     std::uint8_t up = 0;
     std::int32_t delay = 0;
 
-    friend bool operator==(const CEventItem&, const CEventItem&) = default;
+    friend bool operator==(const EventItem&, const EventItem&) = default;
 };
 
-// How AddEvent places a new event.
+// How addEvent places a new event.
 enum MacroInsertMode : int {
     kInsertAppend = 0,
     kInsertAfterSelected = 1,
@@ -75,9 +75,9 @@ enum MacroInsertMode : int {
 // The text the event list shows for an event: a mouse text chosen by the code
 // alone (buttons 1, 2, 4, 166, 167 with up flag 0 or 1; wheel 151, 152), else the
 // key name of the code.
-std::u16string EventDisplayText(std::int16_t code, std::uint8_t up);
+std::u16string eventDisplayText(std::int16_t code, std::uint8_t up);
 // The delay as the list shows it: "%d ms".
-std::u16string EventDelayText(std::int32_t delay);
+std::u16string eventDelayText(std::int32_t delay);
 
 // A macro's events and the rows the event list draws them in. Every change of the
 // events goes through the macro, so that what it keeps to answer quickly (the selected
@@ -91,23 +91,23 @@ std::u16string EventDelayText(std::int32_t delay);
 // can come from a file with any values: sums wrap to 32 bits the way stored values
 // would, and since the wrap is modular, one wrapped offset gives the same rows as
 // moving every row each time.
-class CMacro {
+class Macro {
 public:
-    CMacro() = default;
-    CMacro(MacroListOwner* ownerControl, MacroRect viewRect, std::int32_t macroId, std::u16string macroName)
+    Macro() = default;
+    Macro(MacroListOwner* ownerControl, MacroRect viewRect, std::int32_t macroId, std::u16string macroName)
         : owner(ownerControl), view(viewRect), id(macroId), name(std::move(macroName)) {}
 
-    void AddEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode);
-    void DeleteSelectedEvent();
-    void LayoutRows();
-    void ScrollToRow(int position);
-    void SelectPreviousEvent();
+    void addEvent(std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay, int insertMode);
+    void deleteSelectedEvent();
+    void layoutRows();
+    void scrollToRow(int position);
+    void selectPreviousEvent();
     // The first event whose row contains the point becomes the only selected one;
     // a point on no row changes nothing.
-    void SelectEventAt(std::int32_t x, std::int32_t y);
-    void ClearEvents();
+    void selectEventAt(std::int32_t x, std::int32_t y);
+    void clearEvents();
 
-    const std::vector<CEventItem>& events() const { return events_; }
+    const std::vector<EventItem>& events() const { return events_; }
     // Where row `index` (< events().size()) lies now.
     MacroRect rowAt(std::size_t index) const;
     // Indexes, in order, of the rows that reach into the band top <= y < bottom (row
@@ -117,10 +117,10 @@ public:
 
     // Hands over events read from a file with the rows they were stored with (one per
     // event; a missing row reads as all zero, extra rows are dropped).
-    void loadEvents(std::vector<CEventItem> events, std::vector<MacroRect> rows);
+    void loadEvents(std::vector<EventItem> events, std::vector<MacroRect> rows);
     void setDelay(std::size_t index, std::int32_t delay);
     // Sets or clears one event's selection flag, leaving the others as they are. The
-    // program selects through SelectEventAt and the editing operations, which leave one
+    // program selects through selectEventAt and the editing operations, which leave one
     // event selected; this makes the states a file may hold (none or several selected),
     // which the tests need.
     void setSelected(std::size_t index, bool selected);
@@ -143,7 +143,7 @@ private:
     void forgetSerial(std::uint32_t serial);
     std::vector<std::size_t> rowsWithinBand(std::int64_t top, std::int64_t bottom) const;
 
-    std::vector<CEventItem> events_;
+    std::vector<EventItem> events_;
     // The rows a file gave, one per event, while the macro keeps them; empty once laid out.
     std::vector<MacroRect> storedRows_;
     // The laid-out state: every row's right edge, and how far all rows are moved.
@@ -166,27 +166,27 @@ struct MacroLoadReport {
     std::vector<std::string> problems;
 };
 
-class CMacroLibrary {
+class MacroLibrary {
 public:
-    explicit CMacroLibrary(MacroListOwner* owner = nullptr) : owner_(owner) {}
+    explicit MacroLibrary(MacroListOwner* owner = nullptr) : owner_(owner) {}
 
     void setMacroFolder(std::filesystem::path folder) { macroFolder_ = std::move(folder); }
     const std::filesystem::path& macroFolder() const { return macroFolder_; }
 
-    const std::vector<std::unique_ptr<CMacro>>& macros() const { return macros_; }
-    CMacro* currentMacro() const { return current_; }
-    CMacro* findMacro(std::int32_t id) const;
+    const std::vector<std::unique_ptr<Macro>>& macros() const { return macros_; }
+    Macro* currentMacro() const { return current_; }
+    Macro* findMacro(std::int32_t id) const;
 
     // Selecting, deleting and handing out macros: the macro page and the mouse settings
     // page's macro menus.
-    void SelectMacro(const std::u16string& name, std::int32_t id);
-    void DeleteMacro(std::int32_t id);
-    std::optional<CProfileMacro> CopyMacroForProfile(std::int32_t id) const;
+    void selectMacro(const std::u16string& name, std::int32_t id);
+    void deleteMacro(std::int32_t id);
+    std::optional<ProfileMacro> copyMacroForProfile(std::int32_t id) const;
     // True when the current macro has events and none of its non-blank events is a release.
-    bool IsHoldMacro() const;
+    bool isHoldMacro() const;
 
-    MacroLoadReport LoadMacroLibrary();
-    FileResult SaveMacroLibrary();
+    MacroLoadReport loadMacroLibrary();
+    FileResult saveMacroLibrary();
 
     int insertMode = kInsertAppend; // set to 1 by the recording commands, never back
     bool recording = false;
@@ -194,8 +194,8 @@ public:
 private:
     MacroListOwner* owner_ = nullptr;
     std::filesystem::path macroFolder_;
-    std::vector<std::unique_ptr<CMacro>> macros_;
-    CMacro* current_ = nullptr;
+    std::vector<std::unique_ptr<Macro>> macros_;
+    Macro* current_ = nullptr;
 };
 
 } // namespace tira

@@ -6,7 +6,7 @@
 
 namespace tira::pages {
 
-Page::Page(QWidget* parent, MainWindowServices& services) : CZulImageDialog(parent), services_(services) {
+Page::Page(QWidget* parent, MainWindowServices& services) : SkinDialog(parent), services_(services) {
     // A page is a child of the main window, not a window of its own.
     setWindowFlags(Qt::Widget);
 }
@@ -16,7 +16,7 @@ void Page::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: event->accept(); return;
-    default: CZulImageDialog::keyPressEvent(event);
+    default: SkinDialog::keyPressEvent(event);
     }
 }
 
@@ -25,7 +25,7 @@ bool Page::event(QEvent* event) {
         services_.setTopmost(note->value() != 0);
         return true;
     }
-    return CZulImageDialog::event(event);
+    return SkinDialog::event(event);
 }
 
 } // namespace tira::pages

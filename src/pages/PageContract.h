@@ -11,10 +11,10 @@
 
 #include "io/FileIo.h"
 #include "profiles/Profile.h"
-#include "skinkit/CZulImageDialog.h"
+#include "skinkit/SkinDialog.h"
 
 namespace tira {
-class CMacroLibrary;
+class MacroLibrary;
 class SkinResources;
 } // namespace tira
 
@@ -42,13 +42,13 @@ public:
     virtual ~MainWindowServices() = default;
     // Stores the mouse settings page into the current profile and loads it back from it
     // (the macro page asks for this after deleting a macro, so no button keeps it).
-    virtual void StoreAndReloadMouseSettings() = 0;
+    virtual void storeAndReloadMouseSettings() = 0;
     // Stores a settings page into the current profile now (the lighting page does on Enter).
-    virtual void StoreIntoCurrentProfile(SettingsPage& page) = 0;
+    virtual void storeIntoCurrentProfile(SettingsPage& page) = 0;
     // The macro page's list, for the mouse settings page's macro menus.
     virtual std::vector<MacroListEntry> macroList() const = 0;
     // The library the macro page holds (copies for a profile come from it).
-    virtual CMacroLibrary& macroLibrary() = 0;
+    virtual MacroLibrary& macroLibrary() = 0;
     // The mouse: the commands that act at once (lift-off distance, surface analysis)
     // are posted to the device thread.
     virtual desktop::DeviceThread& deviceThread() = 0;
@@ -65,7 +65,7 @@ public:
 };
 
 // A page: a child dialog of the main window at the page rectangle.
-class Page : public CZulImageDialog {
+class Page : public SkinDialog {
     Q_OBJECT
 public:
     Page(QWidget* parent, MainWindowServices& services);
@@ -88,8 +88,8 @@ class SettingsPage : public Page {
     Q_OBJECT
 public:
     using Page::Page;
-    virtual void LoadFromProfile(const Profile& profile) = 0;
-    virtual void SaveToProfile(Profile& profile) = 0;
+    virtual void loadFromProfile(const Profile& profile) = 0;
+    virtual void saveToProfile(Profile& profile) = 0;
     // Called after every load (the sensor page brings its steps display in line with
     // its "separate X and Y" box here).
     virtual void afterLoad() {}
@@ -100,22 +100,22 @@ class MouseSettingsPage : public SettingsPage {
 public:
     using SettingsPage::SettingsPage;
     // The main window calls this when the page's button is pressed.
-    virtual void RebuildMacroMenus(const std::vector<MacroListEntry>& macros) = 0;
+    virtual void rebuildMacroMenus(const std::vector<MacroListEntry>& macros) = 0;
 };
 
-class MacroPage : public Page {
+class AbstractMacroPage : public Page {
     Q_OBJECT
 public:
     using Page::Page;
     virtual std::vector<MacroListEntry> macroList() const = 0;
-    virtual CMacroLibrary& library() = 0;
+    virtual MacroLibrary& library() = 0;
     // Saves the library into the data folder's macro folder.
-    virtual FileResult SaveMacroLibrary() = 0;
+    virtual FileResult saveMacroLibrary() = 0;
     // What loading the library at start skipped (one line per file), for the window to say.
     virtual std::vector<std::string> loadProblems() const = 0;
 };
 
-class SupportPage : public Page {
+class AbstractSupportPage : public Page {
     Q_OBJECT
 public:
     using Page::Page;

@@ -6,7 +6,7 @@
 
 namespace tira::pages {
 
-const layout::WindowLayout& PageLayout(std::string_view windowName) {
+const layout::WindowLayout& pageLayout(std::string_view windowName) {
     for (const layout::WindowLayout& window : layout::kWindows) {
         if (window.name == windowName) return window;
     }
@@ -15,15 +15,15 @@ const layout::WindowLayout& PageLayout(std::string_view windowName) {
 
 BlankSettingsPage::BlankSettingsPage(QWidget* parent, MainWindowServices& services, std::string_view windowName)
     : MouseSettingsPage(parent, services) {
-    setBackground(SkinWindow(services.skin(), PageLayout(windowName)).background());
+    setBackground(SkinWindow(services.skin(), pageLayout(windowName)).background());
 }
 
 LibraryOnlyMacroPage::LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services,
                                            const std::filesystem::path& macroFolder)
-    : MacroPage(parent, services) {
-    setBackground(SkinWindow(services.skin(), PageLayout("MacroSetting")).background());
+    : AbstractMacroPage(parent, services) {
+    setBackground(SkinWindow(services.skin(), pageLayout("MacroSetting")).background());
     library_.setMacroFolder(macroFolder);
-    problems_ = library_.LoadMacroLibrary().problems;
+    problems_ = library_.loadMacroLibrary().problems;
 }
 
 std::vector<MacroListEntry> LibraryOnlyMacroPage::macroList() const {

@@ -17,27 +17,27 @@ public:
     // `windowName`: the page's sheets ("MouseSetting", "Sensor", "ColorSetting").
     BlankSettingsPage(QWidget* parent, MainWindowServices& services, std::string_view windowName);
 
-    void LoadFromProfile(const Profile&) override {}
-    void SaveToProfile(Profile&) override {}
-    void RebuildMacroMenus(const std::vector<MacroListEntry>&) override {}
+    void loadFromProfile(const Profile&) override {}
+    void saveToProfile(Profile&) override {}
+    void rebuildMacroMenus(const std::vector<MacroListEntry>&) override {}
 };
 
-class LibraryOnlyMacroPage final : public MacroPage {
+class LibraryOnlyMacroPage final : public AbstractMacroPage {
     Q_OBJECT
 public:
     LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder);
 
     std::vector<MacroListEntry> macroList() const override;
-    CMacroLibrary& library() override { return library_; }
-    FileResult SaveMacroLibrary() override { return library_.SaveMacroLibrary(); }
+    MacroLibrary& library() override { return library_; }
+    FileResult saveMacroLibrary() override { return library_.saveMacroLibrary(); }
     std::vector<std::string> loadProblems() const override { return problems_; }
 
 private:
-    CMacroLibrary library_;
+    MacroLibrary library_;
     std::vector<std::string> problems_;
 };
 
 // The sheets of a page by name; the main window's table when there is no such page.
-const layout::WindowLayout& PageLayout(std::string_view windowName);
+const layout::WindowLayout& pageLayout(std::string_view windowName);
 
 } // namespace tira::pages

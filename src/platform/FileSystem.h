@@ -44,15 +44,15 @@ enum class Oversize { Refuse, Cut };
 // Reads the file at `path` (links followed) into `bytes`. It is opened without
 // blocking and refused unless it is a regular file, so a FIFO or a device in its place
 // never holds the reader up. More than `maxBytes` is refused, or cut there.
-FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
+FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
                             std::vector<std::uint8_t>& bytes);
 
 namespace detail {
-// ReadRegularFile's loop for the backends, around the system's read: `readSome(buffer,
+// readRegularFile's loop for the backends, around the system's read: `readSome(buffer,
 // capacity, got)` reads up to `capacity` bytes, sets `got` (0 at the end of the file)
 // and returns Ok or the failure.
 template <typename ReadSome>
-FileOutcome ReadUpTo(ReadSome readSome, std::size_t maxBytes, Oversize oversize, std::vector<std::uint8_t>& bytes) {
+FileOutcome readUpTo(ReadSome readSome, std::size_t maxBytes, Oversize oversize, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     std::uint8_t chunk[16384];
     for (;;) {
@@ -74,26 +74,26 @@ FileOutcome ReadUpTo(ReadSome readSome, std::size_t maxBytes, Oversize oversize,
 // Creates `path`, which must not exist yet (Exists when it does; a link there is never
 // followed), writes `bytes`, gives it `permissions` when set, and syncs it to the disk
 // before closing it. On failure nothing is left at `path`.
-FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                              std::optional<std::filesystem::perms> permissions);
 
 // Puts the file `from` in the place of `to` in one step, replacing what is there; a
 // link at `to` is replaced, not followed. Both lie in the same folder.
-FileOutcome RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+FileOutcome renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Syncs a folder's entries to the disk, so a rename into it survives a power loss. A
 // file system that cannot sync folders, or a system whose renames are durable by
 // themselves (RenameOver writes through on Windows), counts as done.
-FileOutcome SyncFolder(const std::filesystem::path& folder);
+FileOutcome syncFolder(const std::filesystem::path& folder);
 
 // Appends `bytes` to the regular file at `path`, creating it. A link in its place is
 // not followed and a FIFO never holds the writer up: both are refused.
-FileOutcome AppendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // The folder where the user's programs keep their data: $XDG_DATA_HOME, else
 // ~/.local/share, on POSIX systems (nullopt when neither is an absolute path); the
 // roaming application-data folder on Windows.
-std::optional<std::filesystem::path> ApplicationDataFolder();
+std::optional<std::filesystem::path> applicationDataFolder();
 
 // An exclusive lock between processes on a lock file, held from lock() to unlock() or
 // destruction. The lock file is created when missing (a link in its place is not

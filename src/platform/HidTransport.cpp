@@ -20,27 +20,27 @@ constexpr std::array<std::pair<HidErrorKind, int>, 10> kWindowsNumbers{{
 }};
 } // namespace
 
-int WindowsErrorNumber(HidErrorKind kind) {
+int windowsErrorNumber(HidErrorKind kind) {
     for (const auto& [k, number] : kWindowsNumbers) {
         if (k == kind) return number;
     }
     return 31;
 }
 
-HidErrorKind HidErrorKindFromWindows(int number) {
+HidErrorKind hidErrorKindFromWindows(int number) {
     for (const auto& [kind, n] : kWindowsNumbers) {
         if (n == number) return kind;
     }
     return HidErrorKind::Other;
 }
 
-std::string HidErrorText(const HidError& error) {
+std::string hidErrorText(const HidError& error) {
     if (!error.failed()) return {};
     return (error.detail.empty() ? std::string("failed") : error.detail) + " (" +
-           std::to_string(WindowsErrorNumber(error.kind)) + ")";
+           std::to_string(windowsErrorNumber(error.kind)) + ")";
 }
 
-bool IsRetriedHidError(HidErrorKind kind) {
+bool isRetriedHidError(HidErrorKind kind) {
     switch (kind) {
     case HidErrorKind::NotReady:
     case HidErrorKind::Crc:

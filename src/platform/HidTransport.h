@@ -30,12 +30,12 @@ enum class HidErrorKind {
 };
 
 // The Windows error number of a kind, for logs and the retry rules.
-int WindowsErrorNumber(HidErrorKind kind);
+int windowsErrorNumber(HidErrorKind kind);
 // The kind of a Windows error number; unknown numbers are Other. Kept for the native
 // Windows backend to come, which gets numbers from the system; tests name faults by them.
-HidErrorKind HidErrorKindFromWindows(int number);
+HidErrorKind hidErrorKindFromWindows(int number);
 // True for the five error numbers the transfer rules send again: 21, 23, 29, 87, 1627.
-bool IsRetriedHidError(HidErrorKind kind);
+bool isRetriedHidError(HidErrorKind kind);
 
 struct HidError {
     HidErrorKind kind = HidErrorKind::None;
@@ -47,7 +47,7 @@ struct HidError {
 
 // An error for a message: what the backend saw and the Windows number, "device gone
 // (1167)"; empty for no error.
-std::string HidErrorText(const HidError& error);
+std::string hidErrorText(const HidError& error);
 
 // One top-level collection of a HID device, as enumeration reports it.
 struct HidInterfaceInfo {

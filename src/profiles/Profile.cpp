@@ -17,10 +17,10 @@ Profile::Profile() {
         buttons[n].button = static_cast<std::uint8_t>(n);
         buttons[n].defaultFunction = kDefaultFunctionOfButton(n);
     }
-    ResetToDefaults();
+    resetToDefaults();
 }
 
-void Profile::ResetToDefaults() {
+void Profile::resetToDefaults() {
     enabled = 1;
     fileOnlyWord = 179;
     pollingInterval = 1;
@@ -48,7 +48,7 @@ void Profile::ResetToDefaults() {
     }
 }
 
-void Profile::AttachMacro(std::size_t button, std::optional<CProfileMacro> copy) {
+void Profile::attachMacro(std::size_t button, std::optional<ProfileMacro> copy) {
     if (button >= kButtonCount) return;
     ButtonAssignment& assignment = buttons[button];
     if (!copy) {
@@ -61,23 +61,23 @@ void Profile::AttachMacro(std::size_t button, std::optional<CProfileMacro> copy)
     }
 }
 
-std::u16string Profile::MacroNameOf(std::size_t button) const {
+std::u16string Profile::macroNameOf(std::size_t button) const {
     if (button >= kButtonCount) return {};
     return macros[button].name;
 }
 
-std::filesystem::path DefaultProfilePath(const std::filesystem::path& dataFolder, int k) {
-    return ProfilesFolder(dataFolder) / ("Default" + std::to_string(k) + ".profile");
+std::filesystem::path defaultProfilePath(const std::filesystem::path& dataFolder, int k) {
+    return profilesFolder(dataFolder) / ("Default" + std::to_string(k) + ".profile");
 }
 
-std::array<Profile, kProfileCount> MakeStartupProfiles(const std::filesystem::path& dataFolder) {
+std::array<Profile, kProfileCount> makeStartupProfiles(const std::filesystem::path& dataFolder) {
     std::array<Profile, kProfileCount> profiles;
     for (std::size_t i = 0; i < kProfileCount; ++i) {
         const int k = static_cast<int>(i) + 1;
         const std::string label = "Profile" + std::to_string(k);
         profiles[i].name = std::u16string(label.begin(), label.end());
         profiles[i].index = static_cast<std::uint8_t>(i);
-        profiles[i].filePath = DefaultProfilePath(dataFolder, k);
+        profiles[i].filePath = defaultProfilePath(dataFolder, k);
     }
     return profiles;
 }

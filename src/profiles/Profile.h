@@ -34,7 +34,7 @@ enum class ButtonFunction : std::uint8_t {
 inline constexpr int kButtonFunctionCount = 16;
 
 // The text the mouse settings page shows for a function; empty for 7 and unknown codes.
-constexpr std::u16string_view ButtonFunctionText(int code) {
+constexpr std::u16string_view buttonFunctionText(int code) {
     constexpr std::array<std::u16string_view, kButtonFunctionCount> texts{u"Left Click",
                                                                           u"Right Click",
                                                                           u"Scroll Click",
@@ -81,15 +81,15 @@ public:
 
     // Every setting back to its default; path, name, index, default functions and
     // the macro copies stay.
-    void ResetToDefaults();
+    void resetToDefaults();
 
     // Gives button n the macro copy handed out by the library. With none, the macro
     // is gone from the library and the button falls back to its factory function.
     // With a copy it replaces macro copy n, but only while button n holds a macro.
-    void AttachMacro(std::size_t button, std::optional<CProfileMacro> copy);
+    void attachMacro(std::size_t button, std::optional<ProfileMacro> copy);
 
     // The name of macro copy n; empty when n is out of range.
-    std::u16string MacroNameOf(std::size_t button) const;
+    std::u16string macroNameOf(std::size_t button) const;
 
     std::filesystem::path filePath;
     std::int32_t enabled;
@@ -116,7 +116,7 @@ public:
     std::int32_t lightingEffect;
     std::array<std::uint32_t, kColorCount> colors; // 0x00BBGGRR
     std::array<ButtonAssignment, kButtonCount> buttons;
-    std::array<CProfileMacro, kButtonCount> macros;
+    std::array<ProfileMacro, kButtonCount> macros;
 
     friend bool operator==(const Profile&, const Profile&) = default;
 };
@@ -125,10 +125,10 @@ public:
 inline constexpr std::uint8_t kMaxLiftOffDistance = 31;
 
 // The file of profile k (1-5) inside the data folder.
-std::filesystem::path DefaultProfilePath(const std::filesystem::path& dataFolder, int k);
+std::filesystem::path defaultProfilePath(const std::filesystem::path& dataFolder, int k);
 
 // The five profiles as the main window creates them: names "Profile1".."Profile5",
 // indexes 0-4 and their file paths in the data folder.
-std::array<Profile, kProfileCount> MakeStartupProfiles(const std::filesystem::path& dataFolder);
+std::array<Profile, kProfileCount> makeStartupProfiles(const std::filesystem::path& dataFolder);
 
 } // namespace tira

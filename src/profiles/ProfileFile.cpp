@@ -12,11 +12,11 @@ namespace {
 // Each macro event takes this many bytes in a profile file.
 constexpr std::size_t kProfileEventBytes = 8;
 
-void writeMacro(DataStream& out, const CProfileMacro& macro) {
+void writeMacro(DataStream& out, const ProfileMacro& macro) {
     out.writeI32(macro.id);
     out.writeString(macro.name);
     out.writeI32(static_cast<std::int32_t>(macro.events.size()));
-    for (const CMacroEvent& event : macro.events) {
+    for (const MacroEvent& event : macro.events) {
         out.writeU8(event.type);
         out.writeI16(event.code);
         out.writeU8(event.up);
@@ -24,14 +24,14 @@ void writeMacro(DataStream& out, const CProfileMacro& macro) {
     }
 }
 
-bool readMacro(DataStream& in, CProfileMacro& macro) {
+bool readMacro(DataStream& in, ProfileMacro& macro) {
     std::int32_t count = 0;
     if (!in.readI32(macro.id) || !in.readString(macro.name) || !in.readI32(count)) return false;
     macro.clearEvents();
     if (count <= 0) return true;
     if (static_cast<std::size_t>(count) > in.remaining() / kProfileEventBytes) return false;
     macro.events.resize(static_cast<std::size_t>(count));
-    for (CMacroEvent& event : macro.events) {
+    for (MacroEvent& event : macro.events) {
         if (!in.readU8(event.type) || !in.readI16(event.code) || !in.readU8(event.up) || !in.readI32(event.delay)) {
             return false;
         }
@@ -57,7 +57,7 @@ bool readFields(DataStream& in, Profile& p) {
     for (std::uint32_t& color : p.colors) {
         std::u16string text;
         ok = ok && in.readString(text);
-        color = ColorFromText(text);
+        color = colorFromText(text);
     }
     ok = ok && in.readI32(p.lightingZoneMask) && in.readI32(p.lightingEffect);
     for (ButtonAssignment& assignment : p.buttons) {
@@ -65,18 +65,18 @@ bool readFields(DataStream& in, Profile& p) {
         std::uint8_t storedButton = 0;
         ok = ok && in.readU8(storedButton) && in.readU8(assignment.function) && in.readI16(assignment.parameter);
     }
-    for (CProfileMacro& macro : p.macros) ok = ok && readMacro(in, macro);
+    for (ProfileMacro& macro : p.macros) ok = ok && readMacro(in, macro);
     return ok;
 }
 
 } // namespace
 
-std::u16string ColorToText(std::uint32_t color) {
+std::u16string colorToText(std::uint32_t color) {
     const std::string text = std::to_string(static_cast<std::int32_t>(color));
     return std::u16string(text.begin(), text.end());
 }
 
-std::uint32_t ColorFromText(std::u16string_view text) {
+std::uint32_t colorFromText(std::u16string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
     bool negative = false;
@@ -92,7 +92,7 @@ std::uint32_t ColorFromText(std::u16string_view text) {
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
 }
 
-DataStream SerializeProfile(const Profile& p) {
+DataStream serializeProfile(const Profile& p) {
     DataStream out;
     out.writeBytes(kProfileSignature);
     out.writeString(p.name);
@@ -116,7 +116,7 @@ DataStream SerializeProfile(const Profile& p) {
     out.writeU8(p.angleSnap);
     out.writeU8(p.liftOffDistance);
     out.writeI16(p.surfaceQualityLevel);
-    for (std::uint32_t color : p.colors) out.writeString(ColorToText(color));
+    for (std::uint32_t color : p.colors) out.writeString(colorToText(color));
     out.writeI32(p.lightingZoneMask);
     out.writeI32(p.lightingEffect);
     for (const ButtonAssignment& assignment : p.buttons) {
@@ -124,11 +124,11 @@ DataStream SerializeProfile(const Profile& p) {
         out.writeU8(assignment.function);
         out.writeI16(assignment.parameter);
     }
-    for (const CProfileMacro& macro : p.macros) writeMacro(out, macro);
+    for (const ProfileMacro& macro : p.macros) writeMacro(out, macro);
     return out;
 }
 
-ProfileLoadResult ParseProfile(std::span<const std::uint8_t> bytes, Profile& profile) {
+ProfileLoadResult parseProfile(std::span<const std::uint8_t> bytes, Profile& profile) {
     DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::array<std::uint8_t, 4> signature{};
     if (!in.readBytes(signature) || signature != kProfileSignature) {
@@ -144,29 +144,29 @@ ProfileLoadResult ParseProfile(std::span<const std::uint8_t> bytes, Profile& pro
     return {};
 }
 
-FileResult SaveProfile(const Profile& profile, const std::filesystem::path& path) {
-    const DataStream stream = SerializeProfile(profile);
-    return WriteFileAtomically(path, stream.bytes());
+FileResult saveProfile(const Profile& profile, const std::filesystem::path& path) {
+    const DataStream stream = serializeProfile(profile);
+    return writeFileAtomically(path, stream.bytes());
 }
 
-ProfileLoadResult LoadProfile(Profile& profile, const std::filesystem::path& path) {
+ProfileLoadResult loadProfile(Profile& profile, const std::filesystem::path& path) {
     std::string error;
-    const auto bytes = ReadWholeFile(path, &error);
+    const auto bytes = readWholeFile(path, &error);
     if (!bytes) return {ProfileLoadStatus::CannotOpen, error};
-    ProfileLoadResult result = ParseProfile(*bytes, profile);
-    if (!result) result.message = DescribeFailure(path, result.message);
+    ProfileLoadResult result = parseProfile(*bytes, profile);
+    if (!result) result.message = describeFailure(path, result.message);
     return result;
 }
 
-std::filesystem::path ProposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName) {
-    return programFolder / "Profiles" / PathFromUtf8(SafeFileStem(profileName) + ".profile");
+std::filesystem::path proposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName) {
+    return programFolder / "Profiles" / pathFromUtf8(safeFileStem(profileName) + ".profile");
 }
 
-std::filesystem::path ProposedImportPath(const std::filesystem::path& programFolder) {
+std::filesystem::path proposedImportPath(const std::filesystem::path& programFolder) {
     return programFolder / "Profiles" / "*.profile";
 }
 
-std::filesystem::path ExportTargetPath(const std::filesystem::path& chosen) {
+std::filesystem::path exportTargetPath(const std::filesystem::path& chosen) {
     if (chosen.extension() == ".profile") return chosen;
     std::filesystem::path target = chosen;
     target += ".profile";

@@ -31,35 +31,35 @@ struct ProfileLoadResult {
 };
 
 // The file's bytes for a profile, fields in file order.
-DataStream SerializeProfile(const Profile& profile);
+DataStream serializeProfile(const Profile& profile);
 
 // Reads a whole file image into the profile. The profile changes only when every
 // field was present; the path, index, acceleration level and default functions
 // are not in the file and stay as they were.
-ProfileLoadResult ParseProfile(std::span<const std::uint8_t> bytes, Profile& profile);
+ProfileLoadResult parseProfile(std::span<const std::uint8_t> bytes, Profile& profile);
 
 // Writes the profile to `path` atomically, creating missing folders.
-FileResult SaveProfile(const Profile& profile, const std::filesystem::path& path);
+FileResult saveProfile(const Profile& profile, const std::filesystem::path& path);
 
 // Loads `path` into the profile; on any failure the profile is left untouched.
-ProfileLoadResult LoadProfile(Profile& profile, const std::filesystem::path& path);
+ProfileLoadResult loadProfile(Profile& profile, const std::filesystem::path& path);
 
 // The colour as the file stores it: signed decimal text of its 32-bit value.
-std::u16string ColorToText(std::uint32_t color);
+std::u16string colorToText(std::uint32_t color);
 // Decimal text back to a colour, read as the usual text-to-integer conversion does:
 // leading blanks, a sign, then digits up to the first other character; out-of-range
 // values saturate.
-std::uint32_t ColorFromText(std::u16string_view text);
+std::uint32_t colorFromText(std::u16string_view text);
 
 // The names the main window's export and import dialogs start from.
 // Where the export dialog starts: program folder/Profiles/<name>.profile. The name
 // is made safe for a file name first.
-std::filesystem::path ProposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName);
+std::filesystem::path proposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName);
 // What the import dialog proposes: program folder/Profiles/*.profile.
-std::filesystem::path ProposedImportPath(const std::filesystem::path& programFolder);
+std::filesystem::path proposedImportPath(const std::filesystem::path& programFolder);
 // The file an export writes for the path the user chose: the chosen path when its
 // extension is exactly "profile" (case matters), else the chosen path + ".profile".
-std::filesystem::path ExportTargetPath(const std::filesystem::path& chosen);
+std::filesystem::path exportTargetPath(const std::filesystem::path& chosen);
 
 inline constexpr const char* kProfileFileFilter = "Tira Mouse Profile(*.profile)|*.profile||";
 

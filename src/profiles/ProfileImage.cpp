@@ -40,8 +40,8 @@ constexpr std::array<ActionBytes, kButtonFunctionCount> kFixedActions{{
     {0xFF, 0x00}, // Disable Button
 }};
 
-const CProfileMacro& emptyMacro() {
-    static const CProfileMacro empty;
+const ProfileMacro& emptyMacro() {
+    static const ProfileMacro empty;
     return empty;
 }
 
@@ -51,8 +51,8 @@ bool isMacroButton(const ButtonAssignment& assignment) {
 
 // The macro a button lays out: its copy, unless the copy is not the macro the
 // button names, in which case it counts as empty.
-const CProfileMacro& effectiveMacro(const Profile& profile, std::size_t button) {
-    const CProfileMacro& copy = profile.macros[button];
+const ProfileMacro& effectiveMacro(const Profile& profile, std::size_t button) {
+    const ProfileMacro& copy = profile.macros[button];
     return copy.id == profile.buttons[button].parameter ? copy : emptyMacro();
 }
 
@@ -63,8 +63,8 @@ std::span<const std::size_t> entryPlaces(std::size_t n) {
 }
 
 void putStep(ProfileImage& image, std::size_t offset, const DpiStage& stage) {
-    Put16(image, offset, stage.x);
-    Put16(image, offset + 2, stage.y);
+    put16(image, offset, stage.x);
+    put16(image, offset + 2, stage.y);
 }
 
 template <std::size_t Size>
@@ -79,45 +79,45 @@ std::span<const std::uint8_t, Size> field(const ProfileImage& image, std::size_t
 
 } // namespace
 
-void PutButtonEntry(std::span<std::uint8_t, kButtonEntrySize> out, const ImageButtonEntry& entry) {
+void putButtonEntry(std::span<std::uint8_t, kButtonEntrySize> out, const ImageButtonEntry& entry) {
     out[0] = entry.actionClass;
     out[1] = entry.value;
-    Put16(out, 2, entry.macroOffset);
-    Put16(out, 4, entry.macroCount);
+    put16(out, 2, entry.macroOffset);
+    put16(out, 4, entry.macroCount);
     out[6] = kButtonEntryEnd;
 }
 
-ImageButtonEntry ReadButtonEntry(std::span<const std::uint8_t, kButtonEntrySize> bytes) {
-    return {bytes[0], bytes[1], Get16(bytes, 2), Get16(bytes, 4)};
+ImageButtonEntry readButtonEntry(std::span<const std::uint8_t, kButtonEntrySize> bytes) {
+    return {bytes[0], bytes[1], get16(bytes, 2), get16(bytes, 4)};
 }
 
-void PutImageMacroEvent(std::span<std::uint8_t, kMacroEventSize> out, const ImageMacroEvent& event) {
+void putImageMacroEvent(std::span<std::uint8_t, kMacroEventSize> out, const ImageMacroEvent& event) {
     out[0] = event.type;
-    Put16(out, 1, event.usage);
+    put16(out, 1, event.usage);
     out[3] = event.up;
-    Put24(out, 4, event.delay);
+    put24(out, 4, event.delay);
 }
 
-ImageMacroEvent ReadImageMacroEvent(std::span<const std::uint8_t, kMacroEventSize> bytes) {
-    return {bytes[0], Get16(bytes, 1), bytes[3], Get24(bytes, 4)};
+ImageMacroEvent readImageMacroEvent(std::span<const std::uint8_t, kMacroEventSize> bytes) {
+    return {bytes[0], get16(bytes, 1), bytes[3], get24(bytes, 4)};
 }
 
-ImageButtonEntry ButtonAction(const ButtonAssignment& assignment, const CProfileMacro& macro) {
+ImageButtonEntry buttonAction(const ButtonAssignment& assignment, const ProfileMacro& macro) {
     const ActionBytes action =
         assignment.function < kButtonFunctionCount ? kFixedActions[assignment.function] : ActionBytes{0xFF, 0x00};
     ImageButtonEntry entry{action.actionClass, action.value, 0, 0};
     if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
         entry.value =
-            static_cast<std::uint8_t>(VirtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
+            static_cast<std::uint8_t>(virtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
     } else if (isMacroButton(assignment)) {
         const bool holdsRelease =
-            std::any_of(macro.events.begin(), macro.events.end(), [](const CMacroEvent& e) { return e.up == 1; });
+            std::any_of(macro.events.begin(), macro.events.end(), [](const MacroEvent& e) { return e.up == 1; });
         entry.value = holdsRelease ? kMacroWithRelease : kMacroPressOnly;
     }
     return entry;
 }
 
-std::size_t CountImageMacroEvents(const Profile& profile) {
+std::size_t countImageMacroEvents(const Profile& profile) {
     std::size_t total = 0;
     for (std::size_t n = 0; n < kButtonCount; ++n) {
         if (isMacroButton(profile.buttons[n])) total += effectiveMacro(profile, n).events.size();
@@ -125,9 +125,9 @@ std::size_t CountImageMacroEvents(const Profile& profile) {
     return total;
 }
 
-std::array<std::uint8_t, kNameField> ImageNameField(std::u16string_view name) {
+std::array<std::uint8_t, kNameField> imageNameField(std::u16string_view name) {
     std::array<std::uint8_t, kNameField> field{};
-    const std::string bytes = ToWindows1252(name);
+    const std::string bytes = toWindows1252(name);
     // Stop at an embedded zero: the mouse reads the name up to its first zero anyway.
     for (std::size_t i = 0; i < bytes.size() && i < kNameField - 1 && bytes[i] != '\0'; ++i) {
         field[i] = static_cast<std::uint8_t>(bytes[i]);
@@ -135,14 +135,14 @@ std::array<std::uint8_t, kNameField> ImageNameField(std::u16string_view name) {
     return field;
 }
 
-std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
-    if (CountImageMacroEvents(p) > kMaxMacroEvents) return std::nullopt;
+std::optional<ProfileImage> buildProfileImage(const Profile& p) {
+    if (countImageMacroEvents(p) > kMaxMacroEvents) return std::nullopt;
 
     ProfileImage image{};
     image[kIndex] = p.index;
-    const auto nameField = ImageNameField(p.name);
+    const auto nameField = imageNameField(p.name);
     std::copy(nameField.begin(), nameField.end(), image.begin() + kName);
-    Put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
+    put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
     image[kPollingInterval] = static_cast<std::uint8_t>(p.pollingInterval & 0xFF);
     image[kEnabled] = static_cast<std::uint8_t>(p.enabled & 0xFF);
 
@@ -151,7 +151,7 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
         const int bit = kLightingSlotZoneBits[slot];
         const std::size_t at = kLightingSlots[slot];
         if ((p.lightingZoneMask & (1 << bit)) != 0) {
-            Put24(image, at, p.colors[static_cast<std::size_t>(bit)]); // 0x00BBGGRR: red, green, blue
+            put24(image, at, p.colors[static_cast<std::size_t>(bit)]); // 0x00BBGGRR: red, green, blue
         }
         image[at + 3] = effect;
     }
@@ -163,7 +163,7 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
     image[kStep2Separate] = separate;
     putStep(image, kStep2, p.dpiStages[1]);
     image[kLiftOffDistance] = std::min(p.liftOffDistance, kMaxLiftOffDistance);
-    Put16(image, kAngleSnap, p.angleSnap);
+    put16(image, kAngleSnap, p.angleSnap);
     image[kStep3Separate] = separate;
     putStep(image, kStep3, p.dpiStages[2]);
     image[kStepCount] = static_cast<std::uint8_t>(kDpiStageCount);
@@ -173,30 +173,30 @@ std::optional<ProfileImage> BuildProfileImage(const Profile& p) {
     std::size_t macroOffset = kMacroArea;
     for (std::size_t n = 0; n < kButtonCount; ++n) {
         const ButtonAssignment& assignment = p.buttons[n];
-        const CProfileMacro& macro = isMacroButton(assignment) ? effectiveMacro(p, n) : emptyMacro();
-        ImageButtonEntry entry = ButtonAction(assignment, macro);
+        const ProfileMacro& macro = isMacroButton(assignment) ? effectiveMacro(p, n) : emptyMacro();
+        ImageButtonEntry entry = buttonAction(assignment, macro);
         if (isMacroButton(assignment)) {
             entry.macroOffset = static_cast<std::uint16_t>(macroOffset);
             entry.macroCount = static_cast<std::uint16_t>(macro.events.size());
-            for (const CMacroEvent& event : macro.events) {
-                PutImageMacroEvent(field<kMacroEventSize>(image, macroOffset),
-                                   {event.type, VirtualKeyToUsage(static_cast<std::uint16_t>(event.code)), event.up,
+            for (const MacroEvent& event : macro.events) {
+                putImageMacroEvent(field<kMacroEventSize>(image, macroOffset),
+                                   {event.type, virtualKeyToUsage(static_cast<std::uint16_t>(event.code)), event.up,
                                     static_cast<std::uint32_t>(event.delay)});
                 macroOffset += kMacroEventSize;
             }
             macroOffset += kMacroTerminatorSize; // seven zero bytes end each macro
         }
-        for (std::size_t at : entryPlaces(n)) PutButtonEntry(field<kButtonEntrySize>(image, at), entry);
+        for (std::size_t at : entryPlaces(n)) putButtonEntry(field<kButtonEntrySize>(image, at), entry);
     }
     return image;
 }
 
-DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
-    auto readEntry = [&](std::size_t at) { return ReadButtonEntry(field<kButtonEntrySize>(image, at)); };
+DecodedProfileImage decodeProfileImage(const ProfileImage& image) {
+    auto readEntry = [&](std::size_t at) { return readButtonEntry(field<kButtonEntrySize>(image, at)); };
     DecodedProfileImage d;
     d.index = image[kIndex];
     for (std::size_t i = 0; i < kNameField && image[kName + i] != 0; ++i) d.name += static_cast<char>(image[kName + i]);
-    d.imageSize = Get32(image, kImageSize);
+    d.imageSize = get32(image, kImageSize);
     d.pollingInterval = image[kPollingInterval];
     d.enabled = image[kEnabled];
     for (std::size_t slot = 0; slot < kLightingSlots.size(); ++slot) {
@@ -207,9 +207,9 @@ DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
     d.xySeparate = {image[kStep1Separate], image[kStep2Separate], image[kStep3Separate]};
     const std::array<std::size_t, kDpiStageCount> steps{kStep1, kStep2, kStep3};
     for (std::size_t i = 0; i < kDpiStageCount; ++i)
-        d.dpiStages[i] = {Get16(image, steps[i]), Get16(image, steps[i] + 2)};
+        d.dpiStages[i] = {get16(image, steps[i]), get16(image, steps[i] + 2)};
     d.liftOffDistance = image[kLiftOffDistance];
-    d.angleSnap = Get16(image, kAngleSnap);
+    d.angleSnap = get16(image, kAngleSnap);
     d.stepCount = image[kStepCount];
     d.definedMode = image[kDefinedMode];
     d.definedModeValue = static_cast<std::int8_t>(image[kDefinedModeValue]);
@@ -223,7 +223,7 @@ DecodedProfileImage DecodeProfileImage(const ProfileImage& image) {
         const std::size_t end = std::size_t{entry.macroOffset} + std::size_t{entry.macroCount} * kMacroEventSize;
         if (entry.macroOffset < kMacroArea || end > kProfileImageSize) continue;
         for (std::size_t at = entry.macroOffset; at < end; at += kMacroEventSize) {
-            d.macros[n].push_back(ReadImageMacroEvent(field<kMacroEventSize>(image, at)));
+            d.macros[n].push_back(readImageMacroEvent(field<kMacroEventSize>(image, at)));
         }
     }
     return d;

@@ -69,8 +69,8 @@ struct ImageButtonEntry {
     std::uint16_t macroCount = 0;
     friend bool operator==(const ImageButtonEntry&, const ImageButtonEntry&) = default;
 };
-void PutButtonEntry(std::span<std::uint8_t, image_layout::kButtonEntrySize> out, const ImageButtonEntry& entry);
-ImageButtonEntry ReadButtonEntry(std::span<const std::uint8_t, image_layout::kButtonEntrySize> bytes);
+void putButtonEntry(std::span<std::uint8_t, image_layout::kButtonEntrySize> out, const ImageButtonEntry& entry);
+ImageButtonEntry readButtonEntry(std::span<const std::uint8_t, image_layout::kButtonEntrySize> bytes);
 
 // A macro event's 7 bytes: type, HID usage (16 bits), up flag, delay in
 // milliseconds (24 bits).
@@ -81,8 +81,8 @@ struct ImageMacroEvent {
     std::uint32_t delay = 0; // 24 bits
     friend bool operator==(const ImageMacroEvent&, const ImageMacroEvent&) = default;
 };
-void PutImageMacroEvent(std::span<std::uint8_t, image_layout::kMacroEventSize> out, const ImageMacroEvent& event);
-ImageMacroEvent ReadImageMacroEvent(std::span<const std::uint8_t, image_layout::kMacroEventSize> bytes);
+void putImageMacroEvent(std::span<std::uint8_t, image_layout::kMacroEventSize> out, const ImageMacroEvent& event);
+ImageMacroEvent readImageMacroEvent(std::span<const std::uint8_t, image_layout::kMacroEventSize> bytes);
 
 // Byte 1 of the entry of a macro button: 0xFE when no event of the macro is a
 // release (the empty macro included); a macro that holds a release gets 0x01.
@@ -91,17 +91,17 @@ inline constexpr std::uint8_t kMacroWithRelease = 0x01;
 
 // The action class and value of a button's entry; the macro offset and count are
 // left at zero for the image builder to fill in.
-ImageButtonEntry ButtonAction(const ButtonAssignment& assignment, const CProfileMacro& macro);
+ImageButtonEntry buttonAction(const ButtonAssignment& assignment, const ProfileMacro& macro);
 
 // The number of macro events the image of this profile lays out.
-std::size_t CountImageMacroEvents(const Profile& profile);
+std::size_t countImageMacroEvents(const Profile& profile);
 
 // The settings image of the profile; nullopt when its macros hold more than 164
 // events in all (the image would be too long, and nothing is built).
-std::optional<ProfileImage> BuildProfileImage(const Profile& profile);
+std::optional<ProfileImage> buildProfileImage(const Profile& profile);
 
 // The name as the mouse gets it: Windows-1252, at most 15 bytes, zero-filled.
-std::array<std::uint8_t, image_layout::kNameField> ImageNameField(std::u16string_view name);
+std::array<std::uint8_t, image_layout::kNameField> imageNameField(std::u16string_view name);
 
 } // namespace tira
 
@@ -139,6 +139,6 @@ struct DecodedProfileImage {
     std::array<std::vector<ImageMacroEvent>, kButtonCount> macros{};
 };
 
-DecodedProfileImage DecodeProfileImage(const ProfileImage& image);
+DecodedProfileImage decodeProfileImage(const ProfileImage& image);
 
 } // namespace tira

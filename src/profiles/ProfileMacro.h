@@ -18,30 +18,30 @@ inline constexpr std::int16_t kWheelUpCode = 151;
 inline constexpr std::int16_t kWheelDownCode = 152;
 
 // One event of a profile's macro copy.
-struct CMacroEvent {
+struct MacroEvent {
     std::uint8_t type = 0;
     std::int16_t code = 0;
     std::uint8_t up = 0;    // 0 press, 1 release
     std::int32_t delay = 0; // milliseconds before the event
 
-    friend bool operator==(const CMacroEvent&, const CMacroEvent&) = default;
+    friend bool operator==(const MacroEvent&, const MacroEvent&) = default;
 };
 
 // A profile's private copy of a library macro. Copies are deep: the events are values.
-class CProfileMacro {
+class ProfileMacro {
 public:
-    CProfileMacro() = default;
-    CProfileMacro(std::u16string macroName, std::int32_t macroId) : name(std::move(macroName)), id(macroId) {}
+    ProfileMacro() = default;
+    ProfileMacro(std::u16string macroName, std::int32_t macroId) : name(std::move(macroName)), id(macroId) {}
 
-    void appendEvent(const CMacroEvent& event) { events.push_back(event); }
+    void appendEvent(const MacroEvent& event) { events.push_back(event); }
     void clearEvents() { events.clear(); }
     bool isEmpty() const { return name.empty() && id == 0 && events.empty(); }
 
     std::u16string name;
     std::int32_t id = 0;
-    std::vector<CMacroEvent> events;
+    std::vector<MacroEvent> events;
 
-    friend bool operator==(const CProfileMacro&, const CProfileMacro&) = default;
+    friend bool operator==(const ProfileMacro&, const ProfileMacro&) = default;
 };
 
 } // namespace tira

@@ -4,13 +4,13 @@
 
 namespace tira {
 
-MouseAcceleration AccelerationForLevel(std::int16_t level) {
+MouseAcceleration accelerationForLevel(std::int16_t level) {
     constexpr std::array<MouseAcceleration, 3> levels{{{10, 0, 1}, {6, 10, 1}, {4, 8, 2}}};
     const int clamped = std::clamp<int>(level, 1, 3);
     return levels[static_cast<std::size_t>(clamped - 1)];
 }
 
-bool ApplySystemMouseSettings(const Profile* profile, SystemMouseSettings& settings) {
+bool applySystemMouseSettings(const Profile* profile, SystemMouseSettings& settings) {
     if (profile == nullptr) return true;
     bool ok = settings.setDoubleClickTime(1600 - profile->doubleClickSetting);
     ok = settings.setMouseSpeed(2 * profile->pointerSpeed) && ok;
@@ -20,7 +20,7 @@ bool ApplySystemMouseSettings(const Profile* profile, SystemMouseSettings& setti
         ok = settings.setWheelScrollLines(kWheelScrollPage) && ok;
     }
     const MouseAcceleration acceleration =
-        profile->accelerationEnabled != 0 ? AccelerationForLevel(profile->accelerationLevel) : MouseAcceleration{};
+        profile->accelerationEnabled != 0 ? accelerationForLevel(profile->accelerationLevel) : MouseAcceleration{};
     ok = settings.setMouseAcceleration(acceleration) && ok;
     return ok;
 }

@@ -8,10 +8,10 @@
 
 namespace tira::session {
 
-sim::VirtualTiraState FactoryState() {
+sim::VirtualTiraState factoryState() {
     sim::VirtualTiraState state;
-    const auto profiles = MakeStartupProfiles({});
-    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *BuildProfileImage(profiles[i]);
+    const auto profiles = makeStartupProfiles({});
+    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
     return state;
 }
 
@@ -55,7 +55,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
 
     std::unique_ptr<DeviceSession> session(new DeviceSession());
     if (device == "auto" || device == "hid") {
-        std::unique_ptr<HidTransport> hardware = MakeHardwareTransport();
+        std::unique_ptr<HidTransport> hardware = makeHardwareTransport();
         if (hardware && (device == "hid" || hasTira(*hardware))) {
             if (virtualClock) return refuse(error, Kind::Usage, std::string(realMouseClock) + " (a TIRA is connected)");
             session->transport_ = std::move(hardware);
@@ -76,7 +76,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
             return refuse(error, Kind::Usage, "--device takes auto, hid or sim[:STATE_FILE], not " + device);
         }
         if (device.size() > 4) {
-            session->stateFile_ = PathFromUtf8(device.substr(4));
+            session->stateFile_ = pathFromUtf8(device.substr(4));
         } else if (dataFolder) {
             session->stateFile_ = *dataFolder / kDefaultStateFileName;
         } else {
@@ -85,7 +85,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
                           "--data-dir DIR or --device sim:STATE_FILE");
         }
         auto mouse = std::make_unique<sim::VirtualTira>(*session->clock_);
-        if (std::string reason; !mouse->shareStateThrough(session->stateFile_, FactoryState(), &reason)) {
+        if (std::string reason; !mouse->shareStateThrough(session->stateFile_, factoryState(), &reason)) {
             return refuse(error, Kind::Failed, reason);
         }
         session->virtual_ = mouse.get();
@@ -94,7 +94,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
             // Binary: the same bytes on every system (no CR before each line break on Windows).
             session->trace_.open(*options.trace, std::ios::app | std::ios::binary);
             if (!session->trace_) {
-                return refuse(error, Kind::Failed, "cannot write the trace file " + PathToUtf8(*options.trace));
+                return refuse(error, Kind::Failed, "cannot write the trace file " + pathToUtf8(*options.trace));
             }
             session->virtual_->setTrace(&session->trace_);
         }

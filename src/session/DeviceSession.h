@@ -22,7 +22,7 @@ inline constexpr const char* kDeviceEnvironment = "TIRA_DEVICE";
 inline constexpr const char* kDefaultStateFileName = "virtual-tira.state";
 
 // The mouse as it comes from the factory: the five default profiles stored.
-sim::VirtualTiraState FactoryState();
+sim::VirtualTiraState factoryState();
 
 // Why a session could not be made. Usage: the options are wrong (a program exits
 // 2 for these); Failed: they are right, but the device or a file failed.
@@ -72,6 +72,6 @@ private:
 };
 
 // A real HID backend for this platform, or null where the build has none.
-std::unique_ptr<HidTransport> MakeHardwareTransport();
+std::unique_ptr<HidTransport> makeHardwareTransport();
 
 } // namespace tira::session

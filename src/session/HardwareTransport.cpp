@@ -12,7 +12,7 @@
 
 namespace tira::session {
 
-std::unique_ptr<HidTransport> MakeHardwareTransport() {
+std::unique_ptr<HidTransport> makeHardwareTransport() {
 #if defined(TIRA_HAVE_HIDRAW)
     return std::make_unique<HidrawTransport>();
 #elif defined(TIRA_HAVE_WIN32_HID)

@@ -7,12 +7,12 @@
 
 namespace tira::session {
 
-bool TakeFlag(std::vector<std::string>& words, std::string_view flag) {
+bool takeFlag(std::vector<std::string>& words, std::string_view flag) {
     const auto removed = std::erase(words, flag);
     return removed > 0;
 }
 
-std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue) {
+std::optional<std::string> takeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue) {
     const auto it = std::find(words.begin(), words.end(), name);
     if (it == words.end()) return std::nullopt;
     if (it + 1 == words.end()) {
@@ -25,10 +25,10 @@ std::optional<std::string> TakeOption(std::vector<std::string>& words, std::stri
     return value;
 }
 
-bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error) {
+bool takeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error) {
     for (const char* name : {"--device", "--clock", "--trace", "--data-dir"}) {
         bool missing = false;
-        const std::optional<std::string> value = TakeOption(words, name, missing);
+        const std::optional<std::string> value = takeOption(words, name, missing);
         if (missing) {
             error = std::string(name) + " needs a value";
             return false;
@@ -40,25 +40,25 @@ bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options
         } else if (n == "--clock") {
             options.clock = *value;
         } else if (n == "--trace") {
-            options.trace = PathFromUtf8(*value);
+            options.trace = pathFromUtf8(*value);
         } else {
-            options.dataDir = PathFromUtf8(*value);
+            options.dataDir = pathFromUtf8(*value);
         }
     }
     return true;
 }
 
-std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error) {
+std::optional<std::filesystem::path> resolveDataFolder(const SessionOptions& options, std::string& error) {
     if (options.dataDir) {
         std::error_code ec;
         const auto status = std::filesystem::status(*options.dataDir, ec);
         if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            error = "--data-dir " + PathToUtf8(*options.dataDir) + " is not a folder";
+            error = "--data-dir " + pathToUtf8(*options.dataDir) + " is not a folder";
             return std::nullopt;
         }
         return *options.dataDir;
     }
-    if (auto folder = DataFolder()) return folder;
+    if (auto folder = dataFolder()) return folder;
     error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
     return std::nullopt;
 }

@@ -23,18 +23,18 @@ struct SessionOptions {
 
 // Removes the first "NAME VALUE" from `words`, wherever it stands; nullopt when it
 // is absent. A NAME with nothing after it is removed too and sets `missingValue`.
-std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue);
+std::optional<std::string> takeOption(std::vector<std::string>& words, std::string_view name, bool& missingValue);
 
 // Removes every FLAG from `words`; true when it was there.
-bool TakeFlag(std::vector<std::string>& words, std::string_view flag);
+bool takeFlag(std::vector<std::string>& words, std::string_view flag);
 
 // Takes the four options out of `words` (the rest is the program's own) into
 // `options`. False, with "--clock needs a value" or the like in `error`, when one
 // lacks its value. Values are checked when the session opens.
-bool TakeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error);
+bool takeSessionOptions(std::vector<std::string>& words, SessionOptions& options, std::string& error);
 
 // The data folder: --data-dir, else the user's; nullopt, with the reason in
 // `error`, when neither is known or --data-dir names something that is not a folder.
-std::optional<std::filesystem::path> ResolveDataFolder(const SessionOptions& options, std::string& error);
+std::optional<std::filesystem::path> resolveDataFolder(const SessionOptions& options, std::string& error);
 
 } // namespace tira::session

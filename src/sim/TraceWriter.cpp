@@ -9,9 +9,9 @@ void TraceWriter::record(std::uint64_t timeMs, const char* direction, std::span<
     if (out_ == nullptr) return;
     *out_ << "{\"t\":" << timeMs << ",\"dir\":\"" << direction << "\",\"id\":" << (bytes.empty() ? 0 : int{bytes[0]});
     if (error.failed()) {
-        *out_ << ",\"error\":" << WindowsErrorNumber(error.kind);
+        *out_ << ",\"error\":" << windowsErrorNumber(error.kind);
     } else {
-        *out_ << ",\"hex\":\"" << ToHex(bytes) << '"';
+        *out_ << ",\"hex\":\"" << toHex(bytes) << '"';
     }
     *out_ << "}\n";
     out_->flush();

@@ -13,13 +13,13 @@ using namespace updater;
 namespace {
 
 const CommandSet& commandSetOf(const VirtualTiraState& state) {
-    return CommandSetForTag(std::optional<std::string>(state.controllerTag));
+    return commandSetForTag(std::optional<std::string>(state.controllerTag));
 }
 
 std::uint16_t storedBlockSum(const VirtualFlash& flash, std::size_t index) {
     Block block{};
     std::copy_n(flash.bytes.begin() + static_cast<std::ptrdiff_t>(index * kBlockSize), kBlockSize, block.begin());
-    return BlockSum16(block);
+    return blockSum16(block);
 }
 
 } // namespace
@@ -70,8 +70,8 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
         Reply& out = reply(set.commandReportId, kCommandReportSize, kHcOk, times.infoMs);
         const std::array<std::uint8_t, 4> name{'V', 'B', 'L', set.commandReportId};
         std::copy(name.begin(), name.end(), out.bytes.begin() + kInfoOffset);
-        Put16(out.bytes, kInfoOffset + kInfoVendorOffset, kTiraVendorId);
-        Put16(out.bytes, kInfoOffset + kInfoProductOffset, mouse_.infoProductId_);
+        put16(out.bytes, kInfoOffset + kInfoVendorOffset, kTiraVendorId);
+        put16(out.bytes, kInfoOffset + kInfoProductOffset, mouse_.infoProductId_);
         return;
     }
     case kStart: {
@@ -83,7 +83,7 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
         // Erasing: from here on the mouse has no firmware to return to.
         flash.started = true;
         flash.announcedCount = count;
-        flash.announcedSum = Get32(report, kStartSumOffset);
+        flash.announcedSum = get32(report, kStartSumOffset);
         flash.bytes.assign(count * kBlockSize, 0xFF);
         flash.written.assign(count, 0);
         state.firmwareIntact = false;
@@ -100,7 +100,7 @@ void VirtualBootloader::command(std::span<const std::uint8_t> report) {
         std::uint16_t sum = storedBlockSum(flash, index);
         if (mouse_.state_.faults.takeWrongReadBackSum(number)) sum = static_cast<std::uint16_t>(sum + 1);
         Reply& out = reply(set.dataReportId, kDataReportSize, kHcOk, times.readBlockMs);
-        Put16(out.bytes, kReadBackSumOffset, sum);
+        put16(out.bytes, kReadBackSumOffset, sum);
         return;
     }
     case kComplete: {
@@ -134,7 +134,7 @@ std::uint8_t VirtualBootloader::storeBlock(std::span<const std::uint8_t> report)
     if (!flash.started || number < kFirstBlockNumber || index >= flash.announcedCount) return kHcInvalidData;
     Block block{};
     std::copy_n(report.begin() + kDataOffset, kDataSize, block.begin());
-    if (BlockSum16(block) != Get16(report, kBlockSumOffset)) return kHcInvalidData;
+    if (blockSum16(block) != get16(report, kBlockSumOffset)) return kHcInvalidData;
     const auto at = static_cast<std::ptrdiff_t>(index * kBlockSize);
     std::copy(block.begin(), block.end(), flash.bytes.begin() + at);
     if (mouse_.state_.faults.takeCorruptWrite(number)) {
@@ -154,7 +154,7 @@ std::uint8_t VirtualBootloader::completeImage() {
     if (sum != flash.announcedSum) return kHcInvalidData;
     flash.started = false;
     state.firmwareIntact = true;
-    state.firmwareVersion = VirtualImageVersion(flash.bytes);
+    state.firmwareVersion = virtualImageVersion(flash.bytes);
     return kHcOk;
 }
 

@@ -18,24 +18,24 @@ constexpr std::array<std::uint8_t, commands::kFirmwareExtraSize> kBuildTag{'V', 
 
 } // namespace
 
-std::uint16_t VirtualImageVersion(std::span<const std::uint8_t> image) {
+std::uint16_t virtualImageVersion(std::span<const std::uint8_t> image) {
     const std::size_t at = kImageVersionMarkerOffset;
     if (image.size() < at + kImageVersionMarker.size() + 2) return 0;
     if (!std::equal(kImageVersionMarker.begin(), kImageVersionMarker.end(),
                     image.begin() + static_cast<std::ptrdiff_t>(at))) {
         return 0;
     }
-    return Get16(image, at + kImageVersionMarker.size());
+    return get16(image, at + kImageVersionMarker.size());
 }
 
-void StampVirtualImageVersion(std::span<std::uint8_t> image, std::uint16_t version) {
+void stampVirtualImageVersion(std::span<std::uint8_t> image, std::uint16_t version) {
     const std::size_t at = kImageVersionMarkerOffset;
     if (image.size() < at + kImageVersionMarker.size() + 2) return;
     std::copy(kImageVersionMarker.begin(), kImageVersionMarker.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    Put16(image, at + kImageVersionMarker.size(), version);
+    put16(image, at + kImageVersionMarker.size(), version);
 }
 
-std::vector<std::uint8_t> MakeVirtualFirmwareImage(std::uint16_t version, std::size_t length, std::uint32_t seed) {
+std::vector<std::uint8_t> makeVirtualFirmwareImage(std::uint16_t version, std::size_t length, std::uint32_t seed) {
     std::vector<std::uint8_t> image(length);
     std::uint32_t x = seed * 2654435761u + 0x9E3779B9u;
     for (std::uint8_t& byte : image) {
@@ -44,17 +44,17 @@ std::vector<std::uint8_t> MakeVirtualFirmwareImage(std::uint16_t version, std::s
         x ^= x << 5;
         byte = static_cast<std::uint8_t>(x >> 24);
     }
-    StampVirtualImageVersion(image, version);
+    stampVirtualImageVersion(image, version);
     return image;
 }
 
 // Until a command is answered the reply is all zeros, the report id too.
 VirtualFirmware::VirtualFirmware(VirtualTira& mouse) : mouse_(mouse) {}
 
-void VirtualFirmware::reset() { reply_ = BuildCommandReply(0); }
+void VirtualFirmware::reset() { reply_ = buildCommandReply(0); }
 
 void VirtualFirmware::answer(std::uint8_t status, std::uint32_t processingMs) {
-    reply_ = BuildCommandReply(status);
+    reply_ = buildCommandReply(status);
     replyReadyAt_ = mouse_.clock_.nowMs() + processingMs;
 }
 
@@ -62,11 +62,11 @@ void VirtualFirmware::runCommand(const CommandReport& command) {
     using namespace commands;
     VirtualTiraState& state = mouse_.state_;
     const ProcessingTimes& times = mouse_.times_;
-    const CommandFields fields = ParseCommandReport(command);
+    const CommandFields fields = parseCommandReport(command);
     switch (fields.command) {
     case kReadFirmwareVersion:
         answer(kReplyDone, times.firmwareVersionMs);
-        Put16(reply_, kFirmwareVersionOffset, state.firmwareVersion);
+        put16(reply_, kFirmwareVersionOffset, state.firmwareVersion);
         std::copy(kBuildTag.begin(), kBuildTag.end(), reply_.begin() + kFirmwareExtra);
         return;
     case updater::kReadControllerTag:
@@ -115,7 +115,7 @@ void VirtualFirmware::runCommand(const CommandReport& command) {
 }
 
 HidError VirtualFirmware::takeImageHalf(std::span<const std::uint8_t> report) {
-    const std::optional<SettingsImageHalf> half = ParseSettingsImageReport(report);
+    const std::optional<SettingsImageHalf> half = parseSettingsImageReport(report);
     if (!half) return {HidErrorKind::InvalidParameter, "malformed settings-image report"};
     if (half->profileIndex >= kProfileCount || half->half > 1) {
         answer(kReplyRejected, 0);
@@ -150,9 +150,9 @@ HidError VirtualFirmware::get(std::span<std::uint8_t> report) {
     }
     CommandReport out = reply_;
     if (const auto queued = mouse_.state_.faults.takeQueuedStatus()) {
-        out = BuildCommandReply(*queued);
+        out = buildCommandReply(*queued);
     } else if (mouse_.clock_.nowMs() < replyReadyAt_) {
-        out = BuildCommandReply(kReplyBusy);
+        out = buildCommandReply(kReplyBusy);
     }
     std::copy(out.begin(), out.end(), report.begin());
     return HidError::ok();

@@ -22,11 +22,11 @@ namespace tira::sim {
 
 inline constexpr std::size_t kImageVersionMarkerOffset = 32;
 inline constexpr std::array<std::uint8_t, 4> kImageVersionMarker{'T', 'V', 'E', 'R'};
-std::uint16_t VirtualImageVersion(std::span<const std::uint8_t> image);
+std::uint16_t virtualImageVersion(std::span<const std::uint8_t> image);
 // Marks `image` as carrying `version`; an image too short for the mark stays as it is.
-void StampVirtualImageVersion(std::span<std::uint8_t> image, std::uint16_t version);
+void stampVirtualImageVersion(std::span<std::uint8_t> image, std::uint16_t version);
 // `length` bytes of made-up firmware (different for each `seed`) carrying `version`.
-std::vector<std::uint8_t> MakeVirtualFirmwareImage(std::uint16_t version, std::size_t length, std::uint32_t seed);
+std::vector<std::uint8_t> makeVirtualFirmwareImage(std::uint16_t version, std::size_t length, std::uint32_t seed);
 
 class VirtualTira;
 

@@ -68,11 +68,11 @@ VirtualTira::~VirtualTira() = default;
 // Paths in the form hidraw gives a HID device: bus, vendor, product, instance.
 std::string VirtualTira::vendorCollectionPath() const {
     const std::uint16_t product = currentMode() == VirtualMode::Bootloader ? kTiraBootloaderProductId : kTiraProductId;
-    return "virtual://0003:" + UsbIdText(kTiraVendorId, product) + "." + std::to_string(currentInstance()) + "/vendor";
+    return "virtual://0003:" + usbIdText(kTiraVendorId, product) + "." + std::to_string(currentInstance()) + "/vendor";
 }
 
 std::string VirtualTira::pointerCollectionPath() const {
-    return "virtual://0003:" + UsbIdText(kTiraVendorId, kTiraProductId) + "." + std::to_string(currentInstance()) +
+    return "virtual://0003:" + usbIdText(kTiraVendorId, kTiraProductId) + "." + std::to_string(currentInstance()) +
            "/pointer";
 }
 
@@ -134,21 +134,21 @@ bool VirtualTira::beginShared() {
     // Without the lock the mouse can still be read (a folder this user may not write);
     // a change is then refused, never written unlocked.
     const os::FileOutcome locked = shared.lock.lock(shared.lockFile);
-    shared.lockProblem = locked ? std::string() : DescribeFailure(shared.lockFile, locked.reason);
+    shared.lockProblem = locked ? std::string() : describeFailure(shared.lockFile, locked.reason);
 
     std::string reason;
     bool missing = false;
-    const auto bytes = ReadWholeFile(shared.file, &reason, kMaxFileBytes, &missing);
+    const auto bytes = readWholeFile(shared.file, &reason, kMaxFileBytes, &missing);
     VirtualTiraState remote;
     std::string text;
     if (bytes) {
         text.assign(bytes->begin(), bytes->end());
         if (text == shared.baseText && !shared.fileMissing) {
             remote = shared.base;
-        } else if (auto parsed = ParseVirtualTiraState(text, &reason)) {
+        } else if (auto parsed = parseVirtualTiraState(text, &reason)) {
             remote = std::move(*parsed);
         } else {
-            reason = DescribeFailure(shared.file, reason);
+            reason = describeFailure(shared.file, reason);
         }
     } else if (missing) {
         remote = shared.initial;
@@ -159,7 +159,7 @@ bool VirtualTira::beginShared() {
         sharedDepth_ = 0;
         return false;
     }
-    adopt(MergeVirtualTiraState(shared.base, state_, remote));
+    adopt(mergeVirtualTiraState(shared.base, state_, remote));
     shared.base = std::move(remote);
     shared.baseText = std::move(text);
     shared.fileMissing = missing;
@@ -178,9 +178,9 @@ bool VirtualTira::endShared() {
         if (!shared.lock.held()) {
             problem = "cannot lock the virtual mouse's state: " + shared.lockProblem;
         } else {
-            const std::string text = SerializeVirtualTiraState(state_);
+            const std::string text = serializeVirtualTiraState(state_);
             const FileResult written =
-                WriteFileAtomically(shared.file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+                writeFileAtomically(shared.file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
             if (written) {
                 shared.base = state_;
                 shared.baseText = text;

@@ -69,7 +69,7 @@ bool parseReportFault(const std::string& value, FaultPlan& faults) {
     } else {
         int number = 0;
         if (!parseNumber(parts[2], 1000000, number)) return false;
-        fault.error = HidErrorKindFromWindows(number);
+        fault.error = hidErrorKindFromWindows(number);
     }
     faults.addReportFault(fault);
     return true;
@@ -93,7 +93,7 @@ bool parseBlockFault(const std::string& value, FaultPlan& faults, bool readBack)
 
 } // namespace
 
-std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
+std::string serializeVirtualTiraState(const VirtualTiraState& state) {
     std::ostringstream out;
     out << kStateHeader << '\n'
         << "plugged " << (state.plugged ? 1 : 0) << '\n'
@@ -103,14 +103,14 @@ std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
         << "storedLiftOff " << int{state.storedLiftOff} << '\n'
         << "testedLiftOff " << int{state.testedLiftOff} << '\n'
         << "surfaceQuality " << int{state.surfaceQuality} << '\n';
-    for (std::size_t i = 0; i < kProfileCount; ++i) out << "image" << i << ' ' << ToHex(state.images[i]) << '\n';
+    for (std::size_t i = 0; i < kProfileCount; ++i) out << "image" << i << ' ' << toHex(state.images[i]) << '\n';
     const std::span<const std::uint8_t> tag(reinterpret_cast<const std::uint8_t*>(state.controllerTag.data()),
                                             state.controllerTag.size());
-    out << "controllerTag " << ToHex(tag) << '\n'
+    out << "controllerTag " << toHex(tag) << '\n'
         << "mode " << (state.mode == VirtualMode::Bootloader ? "bootloader" : "normal") << '\n'
         << "firmwareIntact " << (state.firmwareIntact ? 1 : 0) << '\n'
         << "bootloaderTagReadable " << (state.bootloaderTagReadable ? 1 : 0) << '\n'
-        << "bootloaderRequest " << ToHex(state.bootloaderRequest) << '\n'
+        << "bootloaderRequest " << toHex(state.bootloaderRequest) << '\n'
         << "flashStarted " << (state.flash.started ? 1 : 0) << '\n'
         << "flashCount " << int{state.flash.announcedCount} << '\n'
         << "flashSum " << state.flash.announcedSum << '\n'
@@ -120,14 +120,14 @@ std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
     const FaultPlan& faults = state.faults;
     if (!faults.queuedStatuses().empty()) {
         const std::vector<std::uint8_t> statuses(faults.queuedStatuses().begin(), faults.queuedStatuses().end());
-        out << "faultReplies " << ToHex(statuses) << '\n';
+        out << "faultReplies " << toHex(statuses) << '\n';
     }
     for (const FaultPlan::ReportFault& fault : faults.reportFaults()) {
         out << "fault " << countedName(fault.counted) << ' ' << fault.remaining << ' ';
         if (fault.unplug) {
             out << "unplug\n";
         } else {
-            out << WindowsErrorNumber(fault.error) << '\n';
+            out << windowsErrorNumber(fault.error) << '\n';
         }
     }
     for (const auto& [block, times] : faults.pendingWrongSums())
@@ -136,11 +136,11 @@ std::string SerializeVirtualTiraState(const VirtualTiraState& state) {
         out << "faultCorruptWrite " << int{block} << ' ' << times << '\n';
     }
     // Always last: the field that checks its size against the count above.
-    out << "flash " << ToHex(state.flash.bytes) << ToHex(state.flash.written) << '\n';
+    out << "flash " << toHex(state.flash.bytes) << toHex(state.flash.written) << '\n';
     return out.str();
 }
 
-std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, std::string* error) {
+std::optional<VirtualTiraState> parseVirtualTiraState(const std::string& text, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<VirtualTiraState> {
         if (error != nullptr) *error = why;
         return std::nullopt;
@@ -175,11 +175,11 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
         } else if (key == "surfaceQuality") {
             ok = number(value, 0xFF, state.surfaceQuality);
         } else if (key.size() == 6 && key.starts_with("image") && key[5] >= '0' && key[5] < '0' + int{kProfileCount}) {
-            ok = FromHex(value, state.images[static_cast<std::size_t>(key[5] - '0')]);
+            ok = fromHex(value, state.images[static_cast<std::size_t>(key[5] - '0')]);
         } else if (key == "controllerTag") {
             std::array<std::uint8_t, updater::kTagSize> tag{};
             const std::size_t size = value.size() / 2;
-            ok = size <= tag.size() && FromHex(value, std::span(tag).first(size));
+            ok = size <= tag.size() && fromHex(value, std::span(tag).first(size));
             state.controllerTag.assign(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(ok ? size : 0));
         } else if (key == "mode") {
             ok = value == "normal" || value == "bootloader";
@@ -191,7 +191,7 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
              : key == "bootloaderTagReadable" ? state.bootloaderTagReadable
                                               : state.flash.started) = flag != 0;
         } else if (key == "bootloaderRequest") {
-            ok = FromHex(value, state.bootloaderRequest);
+            ok = fromHex(value, state.bootloaderRequest);
         } else if (key == "flashCount") {
             ok = number(value, updater::kMaxBlocks, state.flash.announcedCount);
         } else if (key == "flashSum") {
@@ -204,7 +204,7 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
             ok = parseMilliseconds(value, state.restartTimes.normalArrivalMs);
         } else if (key == "faultReplies") {
             std::vector<std::uint8_t> statuses(value.size() / 2);
-            ok = value.size() % 2 == 0 && FromHex(value, statuses);
+            ok = value.size() % 2 == 0 && fromHex(value, statuses);
             if (ok) state.faults.queueReplyStatuses(std::move(statuses));
         } else if (key == "fault") {
             ok = parseReportFault(value, state.faults);
@@ -215,8 +215,8 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
             state.flash.bytes.assign(count * updater::kBlockSize, 0);
             state.flash.written.assign(count, 0);
             ok = value.size() == 2 * (state.flash.bytes.size() + count) &&
-                 FromHex(value.substr(0, 2 * state.flash.bytes.size()), state.flash.bytes) &&
-                 FromHex(value.substr(2 * state.flash.bytes.size()), state.flash.written);
+                 fromHex(value.substr(0, 2 * state.flash.bytes.size()), state.flash.bytes) &&
+                 fromHex(value.substr(2 * state.flash.bytes.size()), state.flash.written);
         } else {
             return fail("unknown field: " + key);
         }
@@ -228,7 +228,7 @@ std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, s
     return state;
 }
 
-VirtualTiraState MergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
+VirtualTiraState mergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
                                        const VirtualTiraState& remote) {
     // Every field has its line here; a new field needs one too.
     VirtualTiraState merged = local;
@@ -256,20 +256,20 @@ VirtualTiraState MergeVirtualTiraState(const VirtualTiraState& base, const Virtu
     return merged;
 }
 
-bool SaveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state, std::string* error) {
-    const std::string text = SerializeVirtualTiraState(state);
+bool saveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state, std::string* error) {
+    const std::string text = serializeVirtualTiraState(state);
     const FileResult result =
-        WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (!result && error != nullptr) *error = result.message;
     return static_cast<bool>(result);
 }
 
-std::optional<VirtualTiraState> LoadVirtualTiraState(const std::filesystem::path& path, std::string* error) {
-    const auto bytes = ReadWholeFile(path, error);
+std::optional<VirtualTiraState> loadVirtualTiraState(const std::filesystem::path& path, std::string* error) {
+    const auto bytes = readWholeFile(path, error);
     if (!bytes) return std::nullopt;
     std::string reason;
-    auto state = ParseVirtualTiraState(std::string(bytes->begin(), bytes->end()), &reason);
-    if (!state && error != nullptr) *error = DescribeFailure(path, reason);
+    auto state = parseVirtualTiraState(std::string(bytes->begin(), bytes->end()), &reason);
+    if (!state && error != nullptr) *error = describeFailure(path, reason);
     return state;
 }
 

@@ -64,7 +64,7 @@ struct VirtualTiraState {
     // Whether the bootloader answers the controller tag read (report 0x50).
     bool bootloaderTagReadable = true;
     // What the firmware wants in bytes 4-7 of the enter-bootloader command.
-    updater::BootloaderRequest bootloaderRequest = updater::DefaultBootloaderRequest();
+    updater::BootloaderRequest bootloaderRequest = updater::defaultBootloaderRequest();
     VirtualFlash flash;
 
     // Faults asked for and not used yet, and how fast the mouse comes back from a
@@ -77,16 +77,16 @@ struct VirtualTiraState {
 
 // `local` with every field that `local` left as it was in `base` taken from `remote`:
 // what another process changed since `base` joins what this one changed.
-VirtualTiraState MergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
+VirtualTiraState mergeVirtualTiraState(const VirtualTiraState& base, const VirtualTiraState& local,
                                        const VirtualTiraState& remote);
 
 // The state as the file's text, and back; nullopt with the reason when the text
 // is not one.
-std::string SerializeVirtualTiraState(const VirtualTiraState& state);
-std::optional<VirtualTiraState> ParseVirtualTiraState(const std::string& text, std::string* error = nullptr);
+std::string serializeVirtualTiraState(const VirtualTiraState& state);
+std::optional<VirtualTiraState> parseVirtualTiraState(const std::string& text, std::string* error = nullptr);
 // The file, written atomically and read whole; failures name the file.
-bool SaveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state,
+bool saveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state,
                           std::string* error = nullptr);
-std::optional<VirtualTiraState> LoadVirtualTiraState(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<VirtualTiraState> loadVirtualTiraState(const std::filesystem::path& path, std::string* error = nullptr);
 
 } // namespace tira::sim

@@ -30,14 +30,14 @@ std::size_t Bmp24Layout::bandLength(const QRect& area) const {
     return static_cast<std::size_t>(area.height()) * stride;
 }
 
-std::optional<Bmp24Layout> ReadBmp24Layout(std::span<const std::uint8_t> header, std::uint64_t fileSize) {
+std::optional<Bmp24Layout> readBmp24Layout(std::span<const std::uint8_t> header, std::uint64_t fileSize) {
     if (header.size() < kBmp24HeaderSize || header[0] != 'B' || header[1] != 'M') return std::nullopt;
-    const std::uint32_t headerSize = Get32(header, 14);
-    const auto width = static_cast<std::int32_t>(Get32(header, 18));
-    const auto height = static_cast<std::int32_t>(Get32(header, 22));
-    const std::uint16_t planes = Get16(header, 26);
-    const std::uint16_t bitsPerPixel = Get16(header, 28);
-    const std::uint32_t compression = Get32(header, 30);
+    const std::uint32_t headerSize = get32(header, 14);
+    const auto width = static_cast<std::int32_t>(get32(header, 18));
+    const auto height = static_cast<std::int32_t>(get32(header, 22));
+    const std::uint16_t planes = get16(header, 26);
+    const std::uint16_t bitsPerPixel = get16(header, 28);
+    const std::uint32_t compression = get32(header, 30);
     if (headerSize != kInfoHeaderSize || planes != 1 || bitsPerPixel != 24 || compression != 0) return std::nullopt;
     if (width <= 0 || width > kLargestSide || height == 0 || height < -kLargestSide || height > kLargestSide) {
         return std::nullopt;
@@ -46,10 +46,10 @@ std::optional<Bmp24Layout> ReadBmp24Layout(std::span<const std::uint8_t> header,
     layout.width = width;
     layout.height = std::abs(height);
     layout.bottomUp = height > 0;
-    layout.pixelOffset = Get32(header, 10);
+    layout.pixelOffset = get32(header, 10);
     layout.stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    layout.dotsPerMeterX = static_cast<std::int32_t>(Get32(header, 38));
-    layout.dotsPerMeterY = static_cast<std::int32_t>(Get32(header, 42));
+    layout.dotsPerMeterX = static_cast<std::int32_t>(get32(header, 38));
+    layout.dotsPerMeterY = static_cast<std::int32_t>(get32(header, 42));
     // Only whole pictures: for a short file the general reader decides what to show.
     if (layout.pixelOffset < kBmp24HeaderSize || layout.pixelOffset > fileSize ||
         (fileSize - layout.pixelOffset) / layout.stride < static_cast<std::uint64_t>(layout.height)) {
@@ -58,7 +58,7 @@ std::optional<Bmp24Layout> ReadBmp24Layout(std::span<const std::uint8_t> header,
     return layout;
 }
 
-QImage DecodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> band, const QRect& area) {
+QImage decodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> band, const QRect& area) {
     if (area.isEmpty() || !QRect(0, 0, layout.width, layout.height).contains(area) ||
         band.size() < layout.bandLength(area)) {
         return {};
@@ -78,11 +78,11 @@ QImage DecodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> 
     return image;
 }
 
-QImage DecodeBmp24(std::span<const std::uint8_t> data) {
-    const std::optional<Bmp24Layout> layout = ReadBmp24Layout(data, data.size());
+QImage decodeBmp24(std::span<const std::uint8_t> data) {
+    const std::optional<Bmp24Layout> layout = readBmp24Layout(data, data.size());
     if (!layout) return {};
     const QRect whole(0, 0, layout->width, layout->height);
-    return DecodeBmp24Band(*layout, data.subspan(layout->bandStart(whole)), whole);
+    return decodeBmp24Band(*layout, data.subspan(layout->bandStart(whole)), whole);
 }
 
 } // namespace tira

@@ -36,14 +36,14 @@ inline constexpr std::size_t kBmp24HeaderSize = 54;
 // The layout, when `header` (the file's first kBmp24HeaderSize bytes or more) starts an
 // uncompressed 24-bit BMP with the plain 40-byte header whose pixels all lie within the
 // file's `fileSize` bytes; otherwise the general reader decides what the file shows.
-std::optional<Bmp24Layout> ReadBmp24Layout(std::span<const std::uint8_t> header, std::uint64_t fileSize);
+std::optional<Bmp24Layout> readBmp24Layout(std::span<const std::uint8_t> header, std::uint64_t fileSize);
 
 // The area of the picture (inside it), from the bytes of its band (see bandStart), as
 // the whole picture's copy of that area would be.
-QImage DecodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> band, const QRect& area);
+QImage decodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> band, const QRect& area);
 
 // The whole picture from the whole file, or a null image when the data is not such a
 // picture.
-QImage DecodeBmp24(std::span<const std::uint8_t> data);
+QImage decodeBmp24(std::span<const std::uint8_t> data);
 
 } // namespace tira

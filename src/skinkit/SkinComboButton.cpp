@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "skinkit/CQelMenu.h"
-#include "skinkit/CZulMenu.h"
+#include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinFullWidthMenu.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
@@ -29,13 +29,13 @@ void SkinComboButton::setPictures(const QImage& normal, const QImage& hover, con
 
 SkinMenu* SkinComboButton::ensureMenu() {
     if (menu_ == nullptr) {
-        const bool zul = variant_ == SkinMenu::Variant::Zul;
-        const int menuWidth = fixedWidthMenu_ ? (zul ? 158 : 55) : width() - 2;
+        const bool cascade = variant_ == SkinMenu::Variant::Cascade;
+        const int menuWidth = fixedWidthMenu_ ? (cascade ? 158 : 55) : width() - 2;
         const int menuId = static_cast<int>(ticks_());
-        if (zul) {
-            menu_ = new CZulMenu(this, menuId, menuWidth);
+        if (cascade) {
+            menu_ = new SkinCascadeMenu(this, menuId, menuWidth);
         } else {
-            menu_ = new CQelMenu(this, menuId, menuWidth);
+            menu_ = new SkinFullWidthMenu(this, menuId, menuWidth);
         }
     }
     return menu_;
@@ -60,7 +60,7 @@ QString SkinComboButton::itemText(int id) const {
 }
 
 void SkinComboButton::setSkinFont() {
-    const QFont font = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Zul ? 14 : 13);
+    const QFont font = skinFont(toQString(layout::kSkinFontFace), variant_ == SkinMenu::Variant::Cascade ? 14 : 13);
     if (font == font_) {
         return;
     }

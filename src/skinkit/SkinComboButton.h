@@ -1,7 +1,7 @@
 #pragma once
-// What the skin's drop-downs share (CZulComboButton and its twin CQelComboButton are
+// What the skin's drop-downs share (SkinDropDownButton and its twin SkinFullWidthDropDownButton are
 // the two kinds): a picture button showing the current choice that opens a menu below
-// (or above) it; CZulComboButton works with CZulMenu, CQelComboButton with CQelMenu.
+// (or above) it; SkinDropDownButton works with SkinCascadeMenu, SkinFullWidthDropDownButton with SkinFullWidthMenu.
 // The button reports a choice to its parent before showing it; the parent vetoes it by
 // clearing the caption-follows-choice flag.
 

@@ -38,7 +38,7 @@ signals:
 protected:
     // Replaces all four faces (any may be null). Each control offers its own way of
     // setting them, under one name: buttons and check boxes this one, the drop-downs
-    // setPictures, the colour button SetFaces.
+    // setPictures, the colour button setFacesAndPanel.
     void setFaces(QImage normal, QImage hover, QImage pressed, QImage disabled = {});
 
     // Called when the pointer has just come over the control.

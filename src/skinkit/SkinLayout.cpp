@@ -15,12 +15,12 @@ const layout::Control* findControl(std::span<const layout::Control> controls, in
 
 SkinFaces cutFaces(SkinResources& skin, const layout::WindowLayout& window, const layout::Control& control) {
     const QRect rect = toQRect(control.facesAt());
-    SkinFaces faces{skin.SkinElement(window.cutElement, layout::kStateNormal, rect),
-                    skin.SkinElement(window.cutElement, layout::kStateHover, rect),
-                    skin.SkinElement(window.cutElement, layout::kStatePressed, rect),
+    SkinFaces faces{skin.skinElement(window.cutElement, layout::kStateNormal, rect),
+                    skin.skinElement(window.cutElement, layout::kStateHover, rect),
+                    skin.skinElement(window.cutElement, layout::kStatePressed, rect),
                     {}};
     if (control.disabledFace && window.states > 3) {
-        faces.disabled = skin.SkinElement(window.cutElement, layout::kStateDisabled, rect);
+        faces.disabled = skin.skinElement(window.cutElement, layout::kStateDisabled, rect);
     }
     return faces;
 }

@@ -101,7 +101,7 @@ bool SkinMenu::opensSubmenu(const MenuItem& item) const {
     if (!item.hasSubmenu) {
         return false;
     }
-    if (variant_ == Variant::Qel) {
+    if (variant_ == Variant::FullWidth) {
         return true;
     }
     const SkinMenu* submenu = existingSubmenu(item.id);
@@ -115,7 +115,7 @@ void SkinMenu::layOutItems() {
     }
     const int itemHeight = QFontMetrics(font_).height();
     resize(width(), static_cast<int>(items_.size()) * itemHeight + 8);
-    const int right = variant_ == Variant::Zul ? width() - 15 : width();
+    const int right = variant_ == Variant::Cascade ? width() - 15 : width();
     int top = 4;
     for (const auto& item : items_) {
         item->rect = QRect(QPoint(1, top), QPoint(right - 1, top + itemHeight - 1));
@@ -129,7 +129,7 @@ void SkinMenu::showAt(int mode, QPoint screenPoint) {
     if (items_.empty()) {
         return;
     }
-    if (mode == kBottomRight && variant_ == Variant::Zul) {
+    if (mode == kBottomRight && variant_ == Variant::Cascade) {
         move(screenPoint.x() - width(), screenPoint.y() - height());
     } else if (mode == kBottomLeft) {
         move(screenPoint.x(), screenPoint.y() - height());

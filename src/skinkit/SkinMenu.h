@@ -1,5 +1,5 @@
 #pragma once
-// What the self-drawn drop-down menus share (CZulMenu and its twin CQelMenu are the
+// What the self-drawn drop-down menus share (SkinCascadeMenu and its twin SkinFullWidthMenu are the
 // two kinds): a frameless pop-up listing MenuItem records, with cascading submenus. A
 // left click anywhere outside an open tree closes it (MenuHook, below), and so does
 // the application losing activation; every menu that hides is bracketed by 2234
@@ -26,16 +26,13 @@ struct MenuItem {
     bool enabled = true;
     bool hasSubmenu = false;
 };
-// The name CQelMenu's entries go by; the same record. Kept for the sensor page, which
-// is built next on this kit.
-using LaMenuItem = MenuItem;
 
 class MenuHook;
 
 class SkinMenu : public QWidget {
     Q_OBJECT
 public:
-    enum class Variant { Zul, Qel };
+    enum class Variant { Cascade, FullWidth };
     enum ShowMode : int { kTopLeft = 0, kBottomLeft = 2, kBottomRight = 3 };
 
     static constexpr int kSubmenuWidth = 50;

@@ -28,7 +28,7 @@ SkinResources::~SkinResources() { finishAhead(); }
 
 QString SkinResources::defaultFolder(const QString& folderName) {
     const std::filesystem::path folder =
-        FindProgramData(QCoreApplication::applicationDirPath().toStdString(), folderName.toStdString());
+        findProgramData(QCoreApplication::applicationDirPath().toStdString(), folderName.toStdString());
     return QString::fromStdString(folder.string());
 }
 
@@ -58,7 +58,7 @@ void chooseFormat(QImageReader& reader, QByteArrayView head) {
 }
 
 QImage decodeImageData(QByteArray data) {
-    if (QImage sheet = DecodeBmp24(bytesOf(data)); !sheet.isNull()) return sheet;
+    if (QImage sheet = decodeBmp24(bytesOf(data)); !sheet.isNull()) return sheet;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -68,9 +68,9 @@ QImage decodeImageData(QByteArray data) {
 
 } // namespace
 
-QImage SkinResources::LoadImageFile(const QString& path) { return decodeImageData(readWholeFile(path)); }
+QImage SkinResources::loadImageFile(const QString& path) { return decodeImageData(readWholeFile(path)); }
 
-QImage SkinResources::CutSkinImage(const QImage& image, const QRect& rect) {
+QImage SkinResources::cutSkinImage(const QImage& image, const QRect& rect) {
     if (image.isNull() || rect.isEmpty() || !image.rect().contains(rect)) {
         return {};
     }
@@ -86,7 +86,7 @@ const QImage& SkinResources::slot(int index) {
     awaitAhead(i);
     if (!decoded_.at(i)) {
         // A missing picture leaves its slot empty; the request that needs it reports.
-        slots_[i] = LoadImageFile(slotPath(i));
+        slots_[i] = loadImageFile(slotPath(i));
         sheetFiles_[i].reset();
         decoded_[i] = true;
     }
@@ -100,7 +100,7 @@ QImage SkinResources::cutFromFile(std::size_t index, const QRect& rect) {
         sheet->file.setFileName(slotPath(index));
         if (sheet->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             const QByteArray header = sheet->file.read(kBmp24HeaderSize);
-            sheet->layout = ReadBmp24Layout(bytesOf(header), static_cast<std::uint64_t>(sheet->file.size()));
+            sheet->layout = readBmp24Layout(bytesOf(header), static_cast<std::uint64_t>(sheet->file.size()));
         }
     }
     if (!sheet->layout || rect.isEmpty() || !QRect(0, 0, sheet->layout->width, sheet->layout->height).contains(rect)) {
@@ -112,7 +112,7 @@ QImage SkinResources::cutFromFile(std::size_t index, const QRect& rect) {
         sheet->file.read(band_.data(), length) != length) {
         return {};
     }
-    return DecodeBmp24Band(*sheet->layout, bytesOf(band_), rect);
+    return decodeBmp24Band(*sheet->layout, bytesOf(band_), rect);
 }
 
 void SkinResources::decodeAhead(const std::vector<int>& slotIndexes) {
@@ -129,7 +129,7 @@ void SkinResources::decodeAhead(const std::vector<int>& slotIndexes) {
     for (const std::size_t i : pending) paths.push_back(slotPath(i));
     aheadThread_ = std::thread([this, pending = std::move(pending), paths = std::move(paths)] {
         for (std::size_t n = 0; n < pending.size(); ++n) {
-            QImage picture = LoadImageFile(paths[n]);
+            QImage picture = loadImageFile(paths[n]);
             {
                 const std::lock_guard lock(aheadMutex_);
                 slots_[pending[n]] = std::move(picture);
@@ -151,7 +151,7 @@ void SkinResources::finishAhead() {
     if (aheadThread_.joinable()) aheadThread_.join();
 }
 
-void SkinResources::LoadSkinImages() {
+void SkinResources::loadSkinImages() {
     finishAhead();
     std::vector<std::size_t> pending;
     std::vector<QString> paths(slots_.size());
@@ -164,7 +164,7 @@ void SkinResources::LoadSkinImages() {
     std::atomic<std::size_t> next{0};
     auto decode = [&] {
         for (std::size_t n = next++; n < pending.size(); n = next++) {
-            slots_[pending[n]] = LoadImageFile(paths[pending[n]]);
+            slots_[pending[n]] = loadImageFile(paths[pending[n]]);
         }
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
@@ -176,7 +176,7 @@ void SkinResources::LoadSkinImages() {
     for (std::unique_ptr<SheetFile>& sheet : sheetFiles_) sheet.reset();
 }
 
-bool SkinResources::VerifySkinFiles() {
+bool SkinResources::verifySkinFiles() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         {
             const std::lock_guard lock(aheadMutex_);
@@ -185,7 +185,7 @@ bool SkinResources::VerifySkinFiles() {
         // A plain BMP shows from its header that all its pixels are there.
         QFile file(slotPath(i));
         const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(kBmp24HeaderSize) : QByteArray();
-        if (ReadBmp24Layout(bytesOf(head), static_cast<std::uint64_t>(file.size()))) continue;
+        if (readBmp24Layout(bytesOf(head), static_cast<std::uint64_t>(file.size()))) continue;
         file.close();
         QImageReader reader(slotPath(i));
         chooseFormat(reader, head);
@@ -205,7 +205,7 @@ void SkinResources::releasePictures() {
     band_ = QByteArray();
 }
 
-QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
+QImage SkinResources::skinElement(int element, int state, const QRect& rect) {
     const layout::ElementRange* range = layout::findSkinElement(element);
     if (range == nullptr || state < 0 || state > 3) {
         fail();
@@ -234,7 +234,7 @@ QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
         // and a receiver that changes its picture detaches it.
         return image;
     }
-    QImage piece = CutSkinImage(image, rect);
+    QImage piece = cutSkinImage(image, rect);
     if (piece.isNull()) {
         fail();
     }
@@ -242,10 +242,10 @@ QImage SkinResources::SkinElement(int element, int state, const QRect& rect) {
 }
 
 QImage SkinResources::loadFile(const QString& fileName) const {
-    return LoadImageFile(QDir(folder_).filePath(fileName));
+    return loadImageFile(QDir(folder_).filePath(fileName));
 }
 
-QString SkinResources::RegisterSkinFont() {
+QString SkinResources::registerSkinFont() {
     // The window layout and the sensor page both register it; once is enough here.
     if (fontFamily_.isEmpty()) {
         fontFamily_ = registerFontFile(QDir(folder_).filePath(toQString(layout::kSkinFontFile)),

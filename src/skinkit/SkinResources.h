@@ -41,13 +41,13 @@ public:
 
     // Decodes a whole image file from memory, choosing the format by the data, not by
     // the file's name. A missing or unreadable file gives a null image.
-    static QImage LoadImageFile(const QString& path);
+    static QImage loadImageFile(const QString& path);
     // The area of the image at the rectangle, in the image's own format; a null image
     // when the rectangle is empty or does not lie inside the picture.
-    static QImage CutSkinImage(const QImage& image, const QRect& rect);
+    static QImage cutSkinImage(const QImage& image, const QRect& rect);
 
     // Decodes every picture not yet decoded, on every core at once.
-    void LoadSkinImages();
+    void loadSkinImages();
     // Starts decoding these pictures, in this order, on a thread of its own, while the
     // caller goes on building its windows; a request for one of them waits until it is
     // there. Pictures already decoded or already on their way are skipped.
@@ -56,7 +56,7 @@ public:
     // read. On the first missing one it shows "ui load failed!", ends the program through
     // the seams and returns false. A program that decodes its pictures on demand calls
     // this at start, so a missing picture still ends it before any window shows.
-    bool VerifySkinFiles();
+    bool verifySkinFiles();
     // Drops the decoded pictures; what the windows were given stays theirs, and a later
     // request decodes its picture again. After the windows are built their sheets are
     // dead weight.
@@ -65,7 +65,7 @@ public:
     // The picture of a screen element in a state, the rectangle in its window's
     // coordinates. A request the skin cannot answer shows "ui load failed!", ends the
     // program through the seams, and gives a null image.
-    QImage SkinElement(int element, int state, const QRect& rect);
+    QImage skinElement(int element, int state, const QRect& rect);
 
     // A picture of the skin folder outside the slot table (surface frames and the
     // like); null when it cannot be read.
@@ -74,7 +74,7 @@ public:
     // Registers the skin font file for this process and maps the face name the
     // controls ask for to the family the file declares. Returns that family, or an
     // empty string when the file is missing (the desktop substitutes a font then).
-    QString RegisterSkinFont();
+    QString registerSkinFont();
 
     // The picture of a slot, decoded on the first request (null when it cannot be read).
     const QImage& slot(int index);

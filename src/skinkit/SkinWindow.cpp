@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulEdit.h"
-#include "skinkit/CZulStatic.h"
-#include "skinkit/CZulComboButton.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinLabel.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
@@ -28,9 +28,7 @@ const layout::Control& SkinWindow::control(int id) const {
 
 QRect SkinWindow::rect(int id) const { return toQRect(control(id).rect); }
 
-QImage SkinWindow::background() const {
-    return skin_.SkinElement(window_.backgroundElement, layout::kStateNormal, {});
-}
+QImage SkinWindow::background() const { return skin_.skinElement(window_.backgroundElement, layout::kStateNormal, {}); }
 
 SkinFaces SkinWindow::faces(int id) const {
     const layout::Control& row = control(id);
@@ -41,7 +39,7 @@ SkinFaces SkinWindow::faces(int id) const {
 }
 
 QImage SkinWindow::cutNormal(const QRect& rect) const {
-    return skin_.SkinElement(window_.cutElement, layout::kStateNormal, rect);
+    return skin_.skinElement(window_.cutElement, layout::kStateNormal, rect);
 }
 
 void SkinWindow::place(QWidget* widget, int id) const {
@@ -51,27 +49,27 @@ void SkinWindow::place(QWidget* widget, int id) const {
     if (row.hidden || row.rect.empty()) widget->hide();
 }
 
-CZulButton* SkinWindow::button(QWidget* parent, int id) const {
+SkinButton* SkinWindow::button(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* button = new CZulButton(parent, id, toQString(row.caption));
+    auto* button = new SkinButton(parent, id, toQString(row.caption));
     const SkinFaces f = faces(id);
     button->setFaces(f.normal, f.hover, f.pressed, f.disabled);
     place(button, id);
     return button;
 }
 
-CZulCheckBox* SkinWindow::checkBox(QWidget* parent, int id) const {
+SkinCheckBox* SkinWindow::checkBox(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* box = new CZulCheckBox(parent, id, toQString(row.caption));
+    auto* box = new SkinCheckBox(parent, id, toQString(row.caption));
     const SkinFaces f = faces(id);
     box->setFaces(f.normal, f.hover, f.pressed, f.disabled);
     place(box, id);
     return box;
 }
 
-CZulComboButton* SkinWindow::comboButton(QWidget* parent, int id) const {
+SkinDropDownButton* SkinWindow::comboButton(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* combo = new CZulComboButton(parent, id, toQString(row.caption));
+    auto* combo = new SkinDropDownButton(parent, id, toQString(row.caption));
     const SkinFaces f = faces(id);
     combo->setPictures(f.normal, f.hover, f.pressed);
     combo->setSkinFont();
@@ -79,18 +77,18 @@ CZulComboButton* SkinWindow::comboButton(QWidget* parent, int id) const {
     return combo;
 }
 
-CZulStatic* SkinWindow::label(QWidget* parent, int id, int fontHeight) const {
+SkinLabel* SkinWindow::label(QWidget* parent, int id, int fontHeight) const {
     const layout::Control& row = control(id);
-    auto* label = new CZulStatic(parent, id, toQString(row.caption));
+    auto* label = new SkinLabel(parent, id, toQString(row.caption));
     label->setBackground(cutNormal(toQRect(row.rect)));
     label->setFontHeight(fontHeight);
     place(label, id);
     return label;
 }
 
-CZulEdit* SkinWindow::edit(QWidget* parent, int id, int fontHeight) const {
+SkinEdit* SkinWindow::edit(QWidget* parent, int id, int fontHeight) const {
     const layout::Control& row = control(id);
-    auto* edit = new CZulEdit(parent, id, toQString(row.caption));
+    auto* edit = new SkinEdit(parent, id, toQString(row.caption));
     edit->setBackground(cutNormal(toQRect(row.rect)));
     edit->setFontHeight(fontHeight);
     place(edit, id);

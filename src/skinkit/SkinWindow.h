@@ -15,11 +15,11 @@ class QWidget;
 
 namespace tira {
 
-class CZulButton;
-class CZulCheckBox;
-class CZulComboButton;
-class CZulEdit;
-class CZulStatic;
+class SkinButton;
+class SkinCheckBox;
+class SkinDropDownButton;
+class SkinEdit;
+class SkinLabel;
 class SkinResources;
 
 class SkinWindow {
@@ -41,12 +41,12 @@ public:
 
     // Controls at their place with their faces, hidden when the table says so or when they
     // have no place. The caption of the dialog template is the accessible name.
-    CZulButton* button(QWidget* parent, int id) const;
-    CZulCheckBox* checkBox(QWidget* parent, int id) const;
-    CZulComboButton* comboButton(QWidget* parent, int id) const;
+    SkinButton* button(QWidget* parent, int id) const;
+    SkinCheckBox* checkBox(QWidget* parent, int id) const;
+    SkinDropDownButton* comboButton(QWidget* parent, int id) const;
     // A label whose field is cut from the normal sheet at its rectangle.
-    CZulStatic* label(QWidget* parent, int id, int fontHeight) const;
-    CZulEdit* edit(QWidget* parent, int id, int fontHeight) const;
+    SkinLabel* label(QWidget* parent, int id, int fontHeight) const;
+    SkinEdit* edit(QWidget* parent, int id, int fontHeight) const;
 
 private:
     void place(QWidget* widget, int id) const;

@@ -23,10 +23,10 @@
 #include "session/SessionOptions.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
-#include "updater-gui/CQ58UpdaterApp.h"
-#include "updater-gui/CQ58UpdaterDlg.h"
+#include "updater-gui/UpdaterApp.h"
 #include "updater-gui/UpdaterSeams.h"
 #include "updater-gui/UpdaterVersion.h"
+#include "updater-gui/UpdaterWindow.h"
 
 #ifndef TIRA_UPDATER_APP_ID
 #define TIRA_UPDATER_APP_ID "example.ulvaro.TiraUpdater"
@@ -53,7 +53,7 @@ const char* const kUsage =
 int main(int argc, char** argv) {
     using namespace tira;
     std::vector<std::string> words(argv + 1, argv + argc);
-    auto takeFlag = [&words](std::string_view flag) { return session::TakeFlag(words, flag); };
+    auto takeFlag = [&words](std::string_view flag) { return session::takeFlag(words, flag); };
     if (takeFlag("--help") || takeFlag("-h")) {
         std::cout << kUsage;
         return 0;
@@ -63,14 +63,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool missingValue = false;
-    const std::optional<std::string> package = session::TakeOption(words, "--package", missingValue);
+    const std::optional<std::string> package = session::takeOption(words, "--package", missingValue);
     if (missingValue) {
         std::cerr << "tira-updater: --package needs a value\n";
         return 2;
     }
     session::SessionOptions options;
     std::string error;
-    if (!session::TakeSessionOptions(words, options, error)) {
+    if (!session::takeSessionOptions(words, options, error)) {
         std::cerr << "tira-updater: " << error << '\n';
         return 2;
     }
@@ -78,14 +78,14 @@ int main(int argc, char** argv) {
         std::cerr << "tira-updater: unknown argument " << words.front() << '\n' << kUsage;
         return 2;
     }
-    const std::optional<std::filesystem::path> dataFolder = session::ResolveDataFolder(options, error);
+    const std::optional<std::filesystem::path> dataFolder = session::resolveDataFolder(options, error);
     if (!dataFolder) {
         std::cerr << "tira-updater: " << error << '\n';
         return 1;
     }
 
     // One updater per user: a second one ends here, without a window.
-    auto instance = std::make_unique<desktop::SingleInstance>(desktop::UpdaterKey());
+    auto instance = std::make_unique<desktop::SingleInstance>(desktop::updaterKey());
     QString lockError;
     switch (instance->acquire(&lockError)) {
     case desktop::SingleInstance::Role::Primary: break;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!desktop::DesktopDisplayAvailable()) {
+    if (!desktop::desktopDisplayAvailable()) {
         std::cerr << "tira-updater: no display: the updater is a desktop program. Without a desktop, use\n"
                      "  tiractl firmware update DIR\n";
         return 1;
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     // --package names its folder.
     const std::filesystem::path packageFolder =
         package ? std::filesystem::path(*package)
-                : FindProgramData(QCoreApplication::applicationDirPath().toStdString(), "config.ini").parent_path();
+                : findProgramData(QCoreApplication::applicationDirPath().toStdString(), "config.ini").parent_path();
     updater_gui::UpdaterAppOptions appOptions{*dataFolder, packageFolder,
                                               SkinResources::defaultFolder(toQString(layout::kUpdaterSkinFolder))};
 #if defined(TIRA_HAVE_POSIX_LOCK)
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
 #endif
     int status = 1;
     {
-        updater_gui::CQ58UpdaterApp program(
+        updater_gui::UpdaterApp program(
             std::move(appOptions), session->transport(), session->clock(),
             std::make_unique<updater_gui::QtUpdaterSeams>(),
             std::make_unique<desktop::ShutdownInhibitor>(QDBusConnection::systemBus(), QStringLiteral("TIRA Updater"),

@@ -2,7 +2,7 @@
 
 namespace tira::updater {
 
-std::uint8_t CommandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure) {
+std::uint8_t commandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure) {
     switch (result) {
     case ExchangeResult::NotSent: return localFailure;
     case ExchangeResult::NotRead: return kReadFailed;
@@ -11,7 +11,7 @@ std::uint8_t CommandStatus(ExchangeResult result, std::span<const std::uint8_t> 
     return reply[kStatusByte];
 }
 
-const char* StatusLogName(std::uint8_t status) {
+const char* statusLogName(std::uint8_t status) {
     // Kept verbatim, the trailing blank included: log readers search for these names.
     switch (status) {
     case kHcOk: return "HC_OK";
@@ -22,17 +22,17 @@ const char* StatusLogName(std::uint8_t status) {
     }
 }
 
-const CommandSet& CommandSetForTag(const std::optional<std::string>& tag) {
+const CommandSet& commandSetForTag(const std::optional<std::string>& tag) {
     return tag && *tag == kTag50Set ? kCommandSet50 : kCommandSet80;
 }
 
-std::string TagText(const std::uint8_t* fourBytes) {
+std::string tagText(const std::uint8_t* fourBytes) {
     std::string text;
     for (std::size_t i = 0; i < kTagSize && fourBytes[i] != 0; ++i) text += static_cast<char>(fourBytes[i]);
     return text;
 }
 
-std::uint16_t BlockSum16(const Block& block) {
+std::uint16_t blockSum16(const Block& block) {
     std::uint32_t sum = 0;
     for (std::uint8_t byte : block) sum += byte;
     return static_cast<std::uint16_t>(sum & 0xFFFF);

@@ -75,10 +75,10 @@ inline constexpr std::uint8_t kHcErrorUnknown = 255;
 
 // What an updater command returns for a send, pause and read: the reply's status,
 // the command's local failure code when the send failed, or 0 when the read did.
-std::uint8_t CommandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure);
+std::uint8_t commandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure);
 
 // The name a status is logged under, or nullptr for those that are not logged.
-const char* StatusLogName(std::uint8_t status);
+const char* statusLogName(std::uint8_t status);
 
 // The two bootloader command sets. They share codes and layouts and differ in
 // report ids, the pause after start and the local failure code.
@@ -98,12 +98,12 @@ inline constexpr CommandSet kCommandSet80{0x80, 0x81, 50, kHcInvalidData, 88};
 
 // The controller tag that selects the 0x50 set; every other tag, and none, the 0x80 set.
 inline constexpr std::string_view kTag50Set = "L100";
-const CommandSet& CommandSetForTag(const std::optional<std::string>& tag);
+const CommandSet& commandSetForTag(const std::optional<std::string>& tag);
 
 // A controller tag as text: its four bytes up to the first zero byte.
-std::string TagText(const std::uint8_t* fourBytes);
+std::string tagText(const std::uint8_t* fourBytes);
 
 // Low 16 bits of the byte sum of a block, as data reports carry it.
-std::uint16_t BlockSum16(const Block& block);
+std::uint16_t blockSum16(const Block& block);
 
 } // namespace tira::updater

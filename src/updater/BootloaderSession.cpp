@@ -18,14 +18,14 @@ DataReport dataCommand(std::uint8_t reportId, std::uint8_t code, const Block& bl
 
 } // namespace
 
-std::uint16_t InfoVendorId(const BootloaderInfo& info) { return Get16(info, kInfoVendorOffset); }
-std::uint16_t InfoProductId(const BootloaderInfo& info) { return Get16(info, kInfoProductOffset); }
+std::uint16_t infoVendorId(const BootloaderInfo& info) { return get16(info, kInfoVendorOffset); }
+std::uint16_t infoProductId(const BootloaderInfo& info) { return get16(info, kInfoProductOffset); }
 
 std::uint8_t BootloaderSession::exchange(std::span<const std::uint8_t> request, std::uint32_t pauseMs,
                                          std::span<std::uint8_t> reply, std::uint8_t replyId, bool& replied) {
-    const ExchangeResult result = SendPauseRead(link_, request, pauseMs, reply, replyId);
+    const ExchangeResult result = sendPauseRead(link_, request, pauseMs, reply, replyId);
     replied = result == ExchangeResult::Replied;
-    return CommandStatus(result, reply, set_.localFailure);
+    return commandStatus(result, reply, set_.localFailure);
 }
 
 std::uint8_t BootloaderSession::echo(const Block& firstBlock) {
@@ -43,16 +43,16 @@ std::uint8_t BootloaderSession::echo(const Block& firstBlock) {
 std::uint8_t BootloaderSession::getInfo(BootloaderInfo& info) {
     CommandReport reply{};
     bool replied = false;
-    const std::uint8_t result = exchange(BuildCommandReport(kGetInfo, 0, 0, set_.commandReportId), kGetInfoPauseMs,
+    const std::uint8_t result = exchange(buildCommandReport(kGetInfo, 0, 0, set_.commandReportId), kGetInfoPauseMs,
                                          reply, set_.commandReportId, replied);
     if (replied) std::copy_n(reply.begin() + kInfoOffset, kInfoSize, info.begin());
     return result;
 }
 
 std::uint8_t BootloaderSession::start(std::uint8_t blockCount, std::uint32_t imageSum) {
-    CommandReport report = BuildCommandReport(kStart, 0, 0, set_.commandReportId);
+    CommandReport report = buildCommandReport(kStart, 0, 0, set_.commandReportId);
     report[kStartCountByte] = blockCount;
-    Put32(report, kStartSumOffset, imageSum);
+    put32(report, kStartSumOffset, imageSum);
     CommandReport reply{};
     bool replied = false;
     return exchange(report, set_.startPauseMs, reply, set_.commandReportId, replied);
@@ -61,7 +61,7 @@ std::uint8_t BootloaderSession::start(std::uint8_t blockCount, std::uint32_t ima
 std::uint8_t BootloaderSession::writeBlock(std::uint8_t number, const Block& block) {
     DataReport report = dataCommand(set_.dataReportId, kWriteBlock, block);
     report[kBlockNumberByte] = number;
-    Put16(report, kBlockSumOffset, BlockSum16(block));
+    put16(report, kBlockSumOffset, blockSum16(block));
     // The bootloader answers a block on its command report.
     CommandReport reply{};
     bool replied = false;
@@ -69,25 +69,25 @@ std::uint8_t BootloaderSession::writeBlock(std::uint8_t number, const Block& blo
 }
 
 std::uint8_t BootloaderSession::readBlockSum(std::uint8_t number, std::uint16_t& sum) {
-    CommandReport report = BuildCommandReport(kReadBlock, 0, 0, set_.commandReportId);
+    CommandReport report = buildCommandReport(kReadBlock, 0, 0, set_.commandReportId);
     report[kBlockNumberByte] = number;
     // The sum comes back on the data report.
     DataReport reply{};
     bool replied = false;
     const std::uint8_t result = exchange(report, kReadBlockPauseMs, reply, set_.dataReportId, replied);
-    if (replied && result == kHcOk) sum = Get16(reply, kReadBackSumOffset);
+    if (replied && result == kHcOk) sum = get16(reply, kReadBackSumOffset);
     return result;
 }
 
 std::uint8_t BootloaderSession::complete() {
     CommandReport reply{};
     bool replied = false;
-    return exchange(BuildCommandReport(kComplete, 0, 0, set_.commandReportId), kCompletePauseMs, reply,
+    return exchange(buildCommandReport(kComplete, 0, 0, set_.commandReportId), kCompletePauseMs, reply,
                     set_.commandReportId, replied);
 }
 
 std::uint8_t BootloaderSession::verifyBlock(std::uint8_t number, const Block& block) {
-    const std::uint16_t expected = BlockSum16(block);
+    const std::uint16_t expected = blockSum16(block);
     auto readBackMatches = [&](bool& readFailed) {
         std::uint16_t stored = 0;
         readFailed = readBlockSum(number, stored) != kHcOk;

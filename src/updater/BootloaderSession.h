@@ -48,7 +48,7 @@ private:
 };
 
 // The vendor and product the information block names (bytes 4-5 and 6-7).
-std::uint16_t InfoVendorId(const BootloaderInfo& info);
-std::uint16_t InfoProductId(const BootloaderInfo& info);
+std::uint16_t infoVendorId(const BootloaderInfo& info);
+std::uint16_t infoProductId(const BootloaderInfo& info);
 
 } // namespace tira::updater

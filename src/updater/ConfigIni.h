@@ -20,6 +20,6 @@ inline constexpr std::size_t kIniValueBuffer = 260;
 
 // `file` is the file's bytes: UTF-8 or the ANSI code page, or UTF-16LE with its
 // byte-order mark. The value comes back as UTF-8 (or the file's own bytes).
-std::string ReadIniString(std::span<const std::uint8_t> file, std::string_view section, std::string_view key);
+std::string readIniString(std::span<const std::uint8_t> file, std::string_view section, std::string_view key);
 
 } // namespace tira::updater

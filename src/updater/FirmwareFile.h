@@ -60,14 +60,14 @@ struct FirmwareFileHeader {
 // Reads the header at the start of `file`: ShorterThanHeader when the file ends
 // before it, BadHeaderSize for a size other than 40 or 68; `header` changes only
 // on success.
-PackageError ParseFirmwareHeader(std::span<const std::uint8_t> file, FirmwareFileHeader& header);
+PackageError parseFirmwareHeader(std::span<const std::uint8_t> file, FirmwareFileHeader& header);
 
 // The header's 40 or 68 bytes (any size other than 40 writes a long header).
-std::vector<std::uint8_t> WriteFirmwareHeader(const FirmwareFileHeader& header);
+std::vector<std::uint8_t> writeFirmwareHeader(const FirmwareFileHeader& header);
 
 // A whole file: the header, then the first image and, after a long header, the
 // second. The header is written as given: the caller states lengths and sums.
-std::vector<std::uint8_t> WriteFirmwareFile(const FirmwareFileHeader& header, std::span<const std::uint8_t> first,
+std::vector<std::uint8_t> writeFirmwareFile(const FirmwareFileHeader& header, std::span<const std::uint8_t> first,
                                             std::span<const std::uint8_t> second = {});
 
 } // namespace tira::updater

@@ -42,7 +42,7 @@ Block FirmwareImage::block(std::size_t index) const {
     return out;
 }
 
-const char* PackageErrorLogLine(PackageError error) {
+const char* packageErrorLogLine(PackageError error) {
     // Kept verbatim, misspellings included: log readers search for these lines.
     switch (error) {
     case PackageError::ConfigIncorrect: return "the firmware file is incorrect";
@@ -57,7 +57,7 @@ const char* PackageErrorLogLine(PackageError error) {
     return nullptr;
 }
 
-const char* PackageErrorText(PackageError error) {
+const char* packageErrorText(PackageError error) {
     switch (error) {
     case PackageError::None: return "valid";
     case PackageError::ConfigIncorrect: return "config.ini cannot be used";
@@ -71,12 +71,12 @@ const char* PackageErrorText(PackageError error) {
     return "unknown";
 }
 
-bool NamePassesVersionCheck(const std::string& name, const std::string& version) {
+bool namePassesVersionCheck(const std::string& name, const std::string& version) {
     const std::size_t at = name.find(version);
     return at != std::string::npos && at >= 1;
 }
 
-std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path& programFolder,
+std::optional<std::filesystem::path> packageFilePath(const std::filesystem::path& programFolder,
                                                      const std::string& name) {
     if (name.empty() || name.front() == '/' || name.front() == '\\') return std::nullopt;
     std::filesystem::path path = programFolder;
@@ -93,14 +93,14 @@ std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path
     return path;
 }
 
-bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package,
+bool readPackageConfig(const std::filesystem::path& programFolder, UpdaterLog& log, FirmwarePackage& package,
                        std::string* detail) {
     std::string readError;
-    const auto file = ReadWholeFile(programFolder / kConfigFile, &readError, kMaxConfigBytes);
+    const auto file = readWholeFile(programFolder / kConfigFile, &readError, kMaxConfigBytes);
     const std::span<const std::uint8_t> bytes =
         file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
-    package.versionText = ReadIniString(bytes, kConfigSection, "Version");
-    package.name = ReadIniString(bytes, kConfigSection, "Name");
+    package.versionText = readIniString(bytes, kConfigSection, "Version");
+    package.name = readIniString(bytes, kConfigSection, "Name");
     log.writeTagged(kNameTag, package.name);
     // What is wrong, for a person; the log keeps its one line for all of these.
     std::string problem;
@@ -110,21 +110,21 @@ bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, Fi
         problem = "config.ini has no Version in its [Firmware] section";
     } else if (package.name.empty()) {
         problem = "config.ini has no Name in its [Firmware] section";
-    } else if (!NamePassesVersionCheck(package.name, package.versionText)) {
+    } else if (!namePassesVersionCheck(package.name, package.versionText)) {
         problem = "config.ini: the Name \"" + package.name + "\" does not hold the Version \"" + package.versionText +
                   "\" after its first character";
-    } else if (!PackageFilePath(programFolder, package.name)) {
+    } else if (!packageFilePath(programFolder, package.name)) {
         problem = "config.ini: the Name \"" + package.name + "\" leads out of the package's folder";
     }
     if (problem.empty()) return true;
-    log.write(PackageErrorLogLine(PackageError::ConfigIncorrect));
+    log.write(packageErrorLogLine(PackageError::ConfigIncorrect));
     if (detail != nullptr) *detail = problem;
     return false;
 }
 
-PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package) {
+PackageError parseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package) {
     FirmwareFileHeader header;
-    if (const PackageError error = ParseFirmwareHeader(file, header); error != PackageError::None) return error;
+    if (const PackageError error = parseFirmwareHeader(file, header); error != PackageError::None) return error;
     const std::span<const std::uint8_t> rest = file.subspan(header.headerSize);
     FirmwarePackage parsed = package;
     parsed.headerSize = header.headerSize;
@@ -166,40 +166,40 @@ PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
             return PackageError::SumOrLengthMismatch;
         }
     }
-    parsed.firmwareVersionText = FirmwareVersionText(parsed.firmwareVersion);
+    parsed.firmwareVersionText = firmwareVersionText(parsed.firmwareVersion);
     package = std::move(parsed);
     return PackageError::None;
 }
 
-PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package,
+PackageError readFirmwareFile(const std::filesystem::path& path, UpdaterLog& log, FirmwarePackage& package,
                               std::string* detail) {
     PackageError error = PackageError::None;
     std::string reason;
     // Bytes past what any valid package holds are never looked at.
-    if (const auto bytes = ReadFileStart(path, kMaxFileBytesRead, &reason)) {
-        error = ParseFirmwareFile(*bytes, package);
+    if (const auto bytes = readFileStart(path, kMaxFileBytesRead, &reason)) {
+        error = parseFirmwareFile(*bytes, package);
     } else {
         error = PackageError::CannotOpen;
         if (detail != nullptr) *detail = reason;
     }
-    if (const char* line = PackageErrorLogLine(error)) log.write(line);
+    if (const char* line = packageErrorLogLine(error)) log.write(line);
     return error;
 }
 
-std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log,
+std::optional<FirmwarePackage> loadFirmwarePackage(const std::filesystem::path& programFolder, UpdaterLog& log,
                                                    PackageError* error, std::string* detail) {
     FirmwarePackage package;
     PackageError result = PackageError::ConfigIncorrect;
-    if (ReadPackageConfig(programFolder, log, package, detail)) {
-        const auto path = PackageFilePath(programFolder, package.name);
-        result = path ? ReadFirmwareFile(*path, log, package, detail) : PackageError::ConfigIncorrect;
+    if (readPackageConfig(programFolder, log, package, detail)) {
+        const auto path = packageFilePath(programFolder, package.name);
+        result = path ? readFirmwareFile(*path, log, package, detail) : PackageError::ConfigIncorrect;
     }
     if (error != nullptr) *error = result;
     if (result != PackageError::None) return std::nullopt;
     return package;
 }
 
-const FirmwareImage& SelectImage(const FirmwarePackage& package, const std::optional<std::string>& tag) {
+const FirmwareImage& selectImage(const FirmwarePackage& package, const std::optional<std::string>& tag) {
     return tag && *tag == package.second.tag ? package.second : package.first;
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "updater/BootloaderProtocol.h"
-#include "updater/Clog.h"
 #include "updater/FirmwareFile.h"
+#include "updater/UpdaterLog.h"
 
 namespace tira::updater {
 
@@ -57,16 +57,16 @@ struct FirmwarePackage {
 };
 
 // The log line for a failure, or nullptr when the failure is not logged.
-const char* PackageErrorLogLine(PackageError error);
+const char* packageErrorLogLine(PackageError error);
 // What is wrong with the package, for a person: "the firmware file cannot be opened".
-const char* PackageErrorText(PackageError error);
+const char* packageErrorText(PackageError error);
 
 // The name check: the version text occurs in the name, but not at its start.
-bool NamePassesVersionCheck(const std::string& name, const std::string& version);
+bool namePassesVersionCheck(const std::string& name, const std::string& version);
 
 // The firmware file's path: the name is taken relative to the program folder and
 // may not leave it (no absolute path, no "..").
-std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path& programFolder,
+std::optional<std::filesystem::path> packageFilePath(const std::filesystem::path& programFolder,
                                                      const std::string& name);
 
 // Reads config.ini in the program folder into package.name and versionText. Logs
@@ -74,25 +74,25 @@ std::optional<std::filesystem::path> PackageFilePath(const std::filesystem::path
 // incorrect" when the file cannot be read, a key is missing or the name fails its
 // checks; `detail`, when given, then says which ("config.ini has no Version in its
 // [Firmware] section").
-bool ReadPackageConfig(const std::filesystem::path& programFolder, CLOG& log, FirmwarePackage& package,
+bool readPackageConfig(const std::filesystem::path& programFolder, UpdaterLog& log, FirmwarePackage& package,
                        std::string* detail = nullptr);
 
 // Parses a firmware file's bytes into the header fields and images of `package`
 // (config fields untouched). On failure `package` is left as it was.
-PackageError ParseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package);
+PackageError parseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePackage& package);
 
 // Reads and parses the firmware file; logs the failure's line. `detail`, when given,
 // says why a file could not be opened.
-PackageError ReadFirmwareFile(const std::filesystem::path& path, CLOG& log, FirmwarePackage& package,
+PackageError readFirmwareFile(const std::filesystem::path& path, UpdaterLog& log, FirmwarePackage& package,
                               std::string* detail = nullptr);
 
 // config.ini and the firmware file together; nullopt when either fails, with the
 // reason in `error` and what exactly was wrong, where more is known, in `detail`.
-std::optional<FirmwarePackage> LoadFirmwarePackage(const std::filesystem::path& programFolder, CLOG& log,
+std::optional<FirmwarePackage> loadFirmwarePackage(const std::filesystem::path& programFolder, UpdaterLog& log,
                                                    PackageError* error = nullptr, std::string* detail = nullptr);
 
 // The image for a controller tag: the second when the tag equals the second
 // image's tag, else (also when no tag could be read) the first.
-const FirmwareImage& SelectImage(const FirmwarePackage& package, const std::optional<std::string>& tag);
+const FirmwareImage& selectImage(const FirmwarePackage& package, const std::optional<std::string>& tag);
 
 } // namespace tira::updater

@@ -13,34 +13,34 @@ namespace {
 // read did; `replied` tells whether `reply` holds a reply.
 std::uint8_t exchange(UpdaterHidLink& link, const CommandReport& request, std::uint32_t pauseMs,
                       std::uint8_t localFailure, CommandReport& reply, bool& replied) {
-    const ExchangeResult result = SendPauseRead(link, request, pauseMs, reply, request[0]);
+    const ExchangeResult result = sendPauseRead(link, request, pauseMs, reply, request[0]);
     replied = result == ExchangeResult::Replied;
-    return CommandStatus(result, reply, localFailure);
+    return commandStatus(result, reply, localFailure);
 }
 
 } // namespace
 
-ControllerTagReply ReadControllerTag(UpdaterHidLink& link, std::uint8_t reportId) {
+ControllerTagReply readControllerTag(UpdaterHidLink& link, std::uint8_t reportId) {
     CommandReport reply{};
     ControllerTagReply tag;
     bool replied = false;
-    tag.result = exchange(link, BuildCommandReport(kReadControllerTag, 0, 0, reportId), kControllerTagPauseMs,
+    tag.result = exchange(link, buildCommandReport(kReadControllerTag, 0, 0, reportId), kControllerTagPauseMs,
                           kLocalFailure50, reply, replied);
-    if (replied) tag.tag = TagText(&reply[kTagOffset]);
+    if (replied) tag.tag = tagText(&reply[kTagOffset]);
     return tag;
 }
 
-std::uint8_t ReadFirmwareVersion(UpdaterHidLink& link, std::uint16_t& version) {
+std::uint8_t readFirmwareVersion(UpdaterHidLink& link, std::uint16_t& version) {
     CommandReport reply{};
     bool replied = false;
-    const std::uint8_t result = exchange(link, BuildCommandReport(kReadFirmwareVersion), kFirmwareVersionPauseMs,
+    const std::uint8_t result = exchange(link, buildCommandReport(kReadFirmwareVersion), kFirmwareVersionPauseMs,
                                          kHcInvalidData, reply, replied);
-    if (replied) version = Get16(reply, kFirmwareVersionOffset);
+    if (replied) version = get16(reply, kFirmwareVersionOffset);
     return result;
 }
 
 std::uint8_t EnterBootloader(UpdaterHidLink& link, const BootloaderRequest& request) {
-    CommandReport report = BuildCommandReport(kEnterBootloader);
+    CommandReport report = buildCommandReport(kEnterBootloader);
     std::copy(request.begin(), request.end(), report.begin() + kBootloaderRequestOffset);
     CommandReport reply{};
     bool replied = false;

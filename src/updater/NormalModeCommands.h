@@ -19,10 +19,10 @@ struct ControllerTagReply {
 };
 
 // `reportId` is 0x60 in normal mode and 0x50 in bootloader mode. Local failure 7.
-ControllerTagReply ReadControllerTag(UpdaterHidLink& link, std::uint8_t reportId = kCommandReportId);
+ControllerTagReply readControllerTag(UpdaterHidLink& link, std::uint8_t reportId = kCommandReportId);
 
 // Local failure 2. `version` (hundredths) is set when the reply was read.
-std::uint8_t ReadFirmwareVersion(UpdaterHidLink& link, std::uint16_t& version);
+std::uint8_t readFirmwareVersion(UpdaterHidLink& link, std::uint16_t& version);
 
 // Asks the firmware to restart into its bootloader; it wants `request` in bytes
 // 4..7 before it does. Local failure 2.

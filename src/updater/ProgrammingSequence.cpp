@@ -28,7 +28,7 @@ MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, Update
     return MouseMode::NotFound;
 }
 
-int BlockProgress(std::size_t index, std::size_t count) {
+int blockProgress(std::size_t index, std::size_t count) {
     return kStartProgress + static_cast<int>(100 * index / count);
 }
 
@@ -42,7 +42,7 @@ bool ProgrammingSequence::fail(UpdateStep step, std::optional<std::uint8_t> resu
 }
 
 void ProgrammingSequence::logStatus(std::uint8_t result) {
-    if (const char* name = StatusLogName(result)) log_.write(name);
+    if (const char* name = statusLogName(result)) log_.write(name);
 }
 
 bool ProgrammingSequence::enterBootloader(const BootloaderRequest& request) {
@@ -84,10 +84,10 @@ bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSe
         log_.write(kLogInfoFailed);
         return fail(UpdateStep::Info, result);
     }
-    if (InfoVendorId(info) != kTiraVendorId || InfoProductId(info) != kTiraBootloaderProductId) {
+    if (infoVendorId(info) != kTiraVendorId || infoProductId(info) != kTiraBootloaderProductId) {
         return fail(UpdateStep::WrongBootloader, std::nullopt, 0,
-                    "it names " + UsbIdText(InfoVendorId(info), InfoProductId(info)) + ", not " +
-                        UsbIdText(kTiraVendorId, kTiraBootloaderProductId));
+                    "it names " + usbIdText(infoVendorId(info), infoProductId(info)) + ", not " +
+                        usbIdText(kTiraVendorId, kTiraBootloaderProductId));
     }
     clock.sleepMs(kBeforeSecondPhaseMs);
     return secondPhase(image, set);
@@ -117,7 +117,7 @@ bool ProgrammingSequence::secondPhase(const FirmwareImage& image, const CommandS
         const auto number = static_cast<std::uint8_t>(kFirstBlockNumber + i);
         result = session.writeBlock(number, block);
         if (result == kHcOk && i < set.verifiedBlocks) result = session.verifyBlock(number, block);
-        view_.setProgress(BlockProgress(i, image.blockCount));
+        view_.setProgress(blockProgress(i, image.blockCount));
         clock.sleepMs(kAfterBlockMs);
         if (result != kHcOk) {
             logStatus(result);

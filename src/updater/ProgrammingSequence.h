@@ -11,10 +11,10 @@
 #include <string>
 
 #include "updater/BootloaderProtocol.h"
-#include "updater/Clog.h"
 #include "updater/FirmwarePackage.h"
 #include "updater/UpdateFailure.h"
 #include "updater/UpdaterHidLink.h"
+#include "updater/UpdaterLog.h"
 #include "updater/UpdaterView.h"
 
 namespace tira::updater {
@@ -54,11 +54,12 @@ inline constexpr const char* kLogCompleteFailed = " Send_bl_complete failed ";
 MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view);
 
 // The progress value after block `index` of `count`: 2 + 100 * index / count.
-int BlockProgress(std::size_t index, std::size_t count);
+int blockProgress(std::size_t index, std::size_t count);
 
 class ProgrammingSequence {
 public:
-    ProgrammingSequence(UpdaterHidLink& link, CLOG& log, UpdaterView& view) : link_(link), log_(log), view_(view) {}
+    ProgrammingSequence(UpdaterHidLink& link, UpdaterLog& log, UpdaterView& view)
+        : link_(link), log_(log), view_(view) {}
 
     // True when the image went in and the bootloader accepted it as complete;
     // otherwise failure() says where it stopped.
@@ -74,7 +75,7 @@ private:
     bool fail(UpdateStep step, std::optional<std::uint8_t> result, std::size_t block = 0, std::string detail = {});
 
     UpdaterHidLink& link_;
-    CLOG& log_;
+    UpdaterLog& log_;
     UpdaterView& view_;
     std::optional<UpdateFailure> failure_;
 };

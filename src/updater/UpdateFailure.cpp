@@ -51,13 +51,13 @@ std::string UpdateFailure::text() const {
         line += ": result " + std::to_string(*result);
         if (*result == kReadFailed) {
             line += " (the reply could not be read)";
-        } else if (const char* name = StatusLogName(*result)) {
+        } else if (const char* name = statusLogName(*result)) {
             std::string shown = name;
             if (shown.back() == ' ') shown.pop_back();
             line += " (" + shown + ")";
         }
     }
-    if (error.failed()) line += ": " + HidErrorText(error);
+    if (error.failed()) line += ": " + hidErrorText(error);
     return line;
 }
 

@@ -53,9 +53,9 @@ void UpdateFlow::startUp() {
     }
     PackageError packageError = PackageError::None;
     std::string packageDetail;
-    package_ = LoadFirmwarePackage(setup_.programFolder, setup_.log, &packageError, &packageDetail);
+    package_ = loadFirmwarePackage(setup_.programFolder, setup_.log, &packageError, &packageDetail);
     if (!package_) {
-        std::string text = PackageErrorText(packageError);
+        std::string text = packageErrorText(packageError);
         if (!packageDetail.empty()) text += ": " + packageDetail;
         noteFailure(UpdateFailure::at(UpdateStep::Package, std::move(text)));
         show(UpdaterScreen::FirmwareIncorrect);
@@ -67,8 +67,8 @@ void UpdateFlow::startUp() {
         noteFailure(
             UpdateFailure::at(UpdateStep::FindMouse,
                               forTira ? "neither in normal mode nor in its bootloader"
-                                      : "the package is for " + UsbIdText(package_->vendorId, package_->productId) +
-                                            ", not for the TIRA (" + UsbIdText(kTiraVendorId, kTiraProductId) + ")"));
+                                      : "the package is for " + usbIdText(package_->vendorId, package_->productId) +
+                                            ", not for the TIRA (" + usbIdText(kTiraVendorId, kTiraProductId) + ")"));
         setup_.log.write(kLogNotFoundAtStart);
         show(UpdaterScreen::CanNotFind);
         return;
@@ -80,7 +80,7 @@ void UpdateFlow::startUp() {
 
 std::optional<std::string> UpdateFlow::readTag(std::uint8_t reportId, int tries) {
     for (int attempt = 0; attempt < tries; ++attempt) {
-        const ControllerTagReply reply = ReadControllerTag(link_, reportId);
+        const ControllerTagReply reply = readControllerTag(link_, reportId);
         if (reply.result == kHcOk) return reply.tag;
         setup_.clock.sleepMs(kTagRetryPauseMs);
     }
@@ -89,12 +89,12 @@ std::optional<std::string> UpdateFlow::readTag(std::uint8_t reportId, int tries)
 
 bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
     tag_ = tag;
-    image_ = &SelectImage(*package_, tag);
-    commandSet_ = &CommandSetForTag(tag);
+    image_ = &selectImage(*package_, tag);
+    commandSet_ = &commandSetForTag(tag);
     if (tag && *tag == package_->second.tag && package_->firmwareVersion < kSecondControllerMinVersion) {
         showProblem(UpdateFailure::at(UpdateStep::ControllerTooOld,
                                       "the mouse's controller " + *tag + " takes no firmware older than " +
-                                          FirmwareVersionText(kSecondControllerMinVersion) + "; the package holds " +
+                                          firmwareVersionText(kSecondControllerMinVersion) + "; the package holds " +
                                           package_->firmwareVersionText));
         return false;
     }
@@ -112,12 +112,12 @@ bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
 void UpdateFlow::checkNormalMode() {
     if (!chooseImage(readTag(kCommandReportId, kNormalTagTries))) return;
     std::uint16_t mouseVersion = 0;
-    if (const std::uint8_t result = ReadFirmwareVersion(link_, mouseVersion); result != kHcOk) {
+    if (const std::uint8_t result = readFirmwareVersion(link_, mouseVersion); result != kHcOk) {
         showProblem(UpdateFailure::command(UpdateStep::ReadVersion, result, link_.lastError()));
         return;
     }
     const std::uint16_t packageVersion = package_->firmwareVersion;
-    setup_.view.setMouseVersionText(FirmwareVersionText(mouseVersion));
+    setup_.view.setMouseVersionText(firmwareVersionText(mouseVersion));
     setup_.view.setPackageVersionText(package_->firmwareVersionText);
     if (packageVersion == mouseVersion) {
         show(UpdaterScreen::FirmwareUpToDate);
@@ -203,8 +203,8 @@ void UpdateFlow::confirmUpdate() {
         return;
     }
     std::uint16_t version = 0;
-    const bool read = ReadFirmwareVersion(link_, version) == kHcOk;
-    setup_.view.setMouseVersionText(read ? FirmwareVersionText(version) : kUnknownVersionText);
+    const bool read = readFirmwareVersion(link_, version) == kHcOk;
+    setup_.view.setMouseVersionText(read ? firmwareVersionText(version) : kUnknownVersionText);
 }
 
 } // namespace tira::updater

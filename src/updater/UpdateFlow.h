@@ -20,10 +20,10 @@
 #include "platform/Clock.h"
 #include "platform/HidTransport.h"
 #include "updater/BootloaderProtocol.h"
-#include "updater/Clog.h"
 #include "updater/FirmwarePackage.h"
 #include "updater/UpdateFailure.h"
 #include "updater/UpdaterHidLink.h"
+#include "updater/UpdaterLog.h"
 #include "updater/UpdaterSettings.h"
 #include "updater/UpdaterView.h"
 
@@ -50,7 +50,7 @@ inline constexpr const char* kLogEmptyImage = "the firmware file has no image fo
 struct UpdateFlowSetup {
     HidTransport& hid;
     Clock& clock;
-    CLOG& log;
+    UpdaterLog& log;
     UpdaterView& view;
     std::filesystem::path programFolder; // where config.ini and the firmware file lie
     // Seam: whether the configuration program runs; it must not talk to the mouse

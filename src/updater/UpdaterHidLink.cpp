@@ -9,14 +9,14 @@ namespace tira::updater {
 
 bool UpdaterHidLink::open(std::uint16_t vendorId, std::uint16_t productId) {
     release();
-    VendorCollection found = OpenVendorCollection(transport_, vendorId, productId);
+    VendorCollection found = openVendorCollection(transport_, vendorId, productId);
     lastError_ = found.error;
     device_ = std::move(found.device);
     return device_ != nullptr;
 }
 
 HidError UpdaterHidLink::retryTransient(HidError error, const std::function<HidError()>& again) {
-    if (!error.failed() || !IsRetriedHidError(error.kind)) return error;
+    if (!error.failed() || !isRetriedHidError(error.kind)) return error;
     for (int retry = 0; retry < kTransferRetries; ++retry) {
         error = again();
         if (!error.failed()) return error;

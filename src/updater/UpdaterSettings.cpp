@@ -6,6 +6,6 @@
 
 namespace tira::updater {
 
-BootloaderRequest DefaultBootloaderRequest() { return {TIRA_BOOTLOADER_REQUEST}; }
+BootloaderRequest defaultBootloaderRequest() { return {TIRA_BOOTLOADER_REQUEST}; }
 
 } // namespace tira::updater

@@ -8,10 +8,10 @@ namespace tira::updater {
 // The four bytes the mouse's firmware wants with the enter-bootloader command
 // before it leaves normal mode. The value is the build setting
 // TIRA_BOOTLOADER_REQUEST (CMake), set in that one place.
-BootloaderRequest DefaultBootloaderRequest();
+BootloaderRequest defaultBootloaderRequest();
 
 struct UpdaterSettings {
-    BootloaderRequest bootloaderRequest = DefaultBootloaderRequest();
+    BootloaderRequest bootloaderRequest = defaultBootloaderRequest();
 };
 
 } // namespace tira::updater

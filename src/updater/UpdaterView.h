@@ -22,7 +22,7 @@ enum class UpdaterScreen {
 
 // The screen's number and title, as its pictures are named: "01 Firmware incorrect".
 // The skin's layout table names the screens' pictures with these too.
-constexpr const char* ScreenTitle(UpdaterScreen screen) {
+constexpr const char* screenTitle(UpdaterScreen screen) {
     switch (screen) {
     case UpdaterScreen::FirmwareIncorrect: return "01 Firmware incorrect";
     case UpdaterScreen::CanNotFind: return "02 Can not find";

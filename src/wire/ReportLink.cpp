@@ -6,7 +6,7 @@
 
 namespace tira {
 
-ExchangeResult SendPauseRead(ReportLink& link, std::span<const std::uint8_t> request, std::uint32_t pauseMs,
+ExchangeResult sendPauseRead(ReportLink& link, std::span<const std::uint8_t> request, std::uint32_t pauseMs,
                              std::span<std::uint8_t> reply, std::uint8_t replyId, PauseWhen when) {
     const bool sent = link.sendReport(request);
     if (sent || when == PauseWhen::Always) link.clock().sleepMs(pauseMs);
@@ -16,7 +16,7 @@ ExchangeResult SendPauseRead(ReportLink& link, std::span<const std::uint8_t> req
     return link.readReply(reply) ? ExchangeResult::Replied : ExchangeResult::NotRead;
 }
 
-VendorCollection OpenVendorCollection(HidTransport& transport, std::uint16_t vendorId, std::uint16_t productId) {
+VendorCollection openVendorCollection(HidTransport& transport, std::uint16_t vendorId, std::uint16_t productId) {
     VendorCollection found;
     for (const HidInterfaceInfo& info : transport.enumerate()) {
         found.lastExamined = info;

@@ -37,7 +37,7 @@ enum class ExchangeResult {
 
 // Sends `request`, pauses `pauseMs`, then reads the reply into `reply`, which is
 // first cleared to zeros behind `replyId`.
-ExchangeResult SendPauseRead(ReportLink& link, std::span<const std::uint8_t> request, std::uint32_t pauseMs,
+ExchangeResult sendPauseRead(ReportLink& link, std::span<const std::uint8_t> request, std::uint32_t pauseMs,
                              std::span<std::uint8_t> reply, std::uint8_t replyId,
                              PauseWhen when = PauseWhen::AfterSuccessfulSend);
 
@@ -48,6 +48,6 @@ struct VendorCollection {
     HidError error;                               // what the last failed open reported; ok when none failed
     std::optional<HidInterfaceInfo> lastExamined; // the interface looked at last, if any was listed
 };
-VendorCollection OpenVendorCollection(HidTransport& transport, std::uint16_t vendorId, std::uint16_t productId);
+VendorCollection openVendorCollection(HidTransport& transport, std::uint16_t vendorId, std::uint16_t productId);
 
 } // namespace tira

@@ -4,7 +4,7 @@
 
 namespace tira {
 
-CommandReport BuildCommandReport(std::uint8_t command, std::uint8_t subCommand, std::uint8_t argument,
+CommandReport buildCommandReport(std::uint8_t command, std::uint8_t subCommand, std::uint8_t argument,
                                  std::uint8_t reportId) {
     CommandReport report{};
     report[0] = reportId;
@@ -14,24 +14,24 @@ CommandReport BuildCommandReport(std::uint8_t command, std::uint8_t subCommand, 
     return report;
 }
 
-CommandFields ParseCommandReport(std::span<const std::uint8_t, kCommandReportSize> report) {
+CommandFields parseCommandReport(std::span<const std::uint8_t, kCommandReportSize> report) {
     return {report[kCommandByte], report[kSubCommandByte], report[kArgumentByte]};
 }
 
-CommandReport BuildCommandReply(std::uint8_t status, std::uint8_t reportId) {
+CommandReport buildCommandReply(std::uint8_t status, std::uint8_t reportId) {
     CommandReport reply{};
     reply[0] = reportId;
     reply[kStatusByte] = status;
     return reply;
 }
 
-std::string UsbIdText(std::uint16_t vendorId, std::uint16_t productId) {
+std::string usbIdText(std::uint16_t vendorId, std::uint16_t productId) {
     char text[16];
     std::snprintf(text, sizeof text, "%04X:%04X", vendorId, productId);
     return text;
 }
 
-std::string FirmwareVersionText(std::uint16_t hundredths) {
+std::string firmwareVersionText(std::uint16_t hundredths) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(hundredths) / 100.0);
     return text;

@@ -60,19 +60,19 @@ struct CommandFields {
 };
 
 // A command report with these fields, every other byte zero.
-CommandReport BuildCommandReport(std::uint8_t command, std::uint8_t subCommand = 0, std::uint8_t argument = 0,
+CommandReport buildCommandReport(std::uint8_t command, std::uint8_t subCommand = 0, std::uint8_t argument = 0,
                                  std::uint8_t reportId = kCommandReportId);
 // What a command report asks, as the mouse reads it.
-CommandFields ParseCommandReport(std::span<const std::uint8_t, kCommandReportSize> report);
+CommandFields parseCommandReport(std::span<const std::uint8_t, kCommandReportSize> report);
 // A reply with its report id and status, every other byte zero; who answers fills
 // in the data.
-CommandReport BuildCommandReply(std::uint8_t status, std::uint8_t reportId = kCommandReportId);
+CommandReport buildCommandReply(std::uint8_t status, std::uint8_t reportId = kCommandReportId);
 
 // USB ids as messages show them: "22D4:130C".
-std::string UsbIdText(std::uint16_t vendorId, std::uint16_t productId);
+std::string usbIdText(std::uint16_t vendorId, std::uint16_t productId);
 
 // A version in hundredths as the programs show it ("%.2f"); "-.--" when unknown.
-std::string FirmwareVersionText(std::uint16_t hundredths);
+std::string firmwareVersionText(std::uint16_t hundredths);
 inline constexpr const char* kUnknownVersionText = "-.--";
 
 } // namespace tira

@@ -14,21 +14,21 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "support/RecordingMouseSettings.h"
-#include "app/CTiraDlg.h"
+#include "app/MainWindow.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
+#include "io/DataFolder.h"
 #include "pages/PlaceholderPages.h"
-#include "pages/dialogs/CSupportDlg.h"
+#include "pages/dialogs/SupportPage.h"
 #include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
-#include "io/DataFolder.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"
 #include "skinkit/SkinComboButton.h"
 #include "skinkit/SkinResources.h"
+#include "support/RecordingMouseSettings.h"
 
 namespace tira::test {
 
@@ -87,20 +87,20 @@ public:
     ValuePage(QWidget* parent, pages::MainWindowServices& services, Field field)
         : MouseSettingsPage(parent, services), field_(field) {}
 
-    void LoadFromProfile(const Profile& profile) override {
+    void loadFromProfile(const Profile& profile) override {
         ++loads;
         value = field_ == Field::Polling        ? profile.pollingInterval
                 : field_ == Field::PointerSpeed ? profile.pointerSpeed
                                                 : profile.lightingEffect;
     }
-    void SaveToProfile(Profile& profile) override {
+    void saveToProfile(Profile& profile) override {
         ++saves;
         if (field_ == Field::Polling) profile.pollingInterval = static_cast<std::int16_t>(value);
         if (field_ == Field::PointerSpeed) profile.pointerSpeed = static_cast<std::uint8_t>(value);
         if (field_ == Field::Effect) profile.lightingEffect = value;
     }
     void afterLoad() override { ++afterLoads; }
-    void RebuildMacroMenus(const std::vector<pages::MacroListEntry>& macros) override {
+    void rebuildMacroMenus(const std::vector<pages::MacroListEntry>& macros) override {
         ++rebuilds;
         lastMacros = macros;
     }
@@ -132,8 +132,8 @@ inline void settle(desktop::DeviceThread& device) {
 // The virtual mouse as it leaves the factory: the five default profiles stored.
 inline sim::VirtualTiraState factoryMouse() {
     sim::VirtualTiraState state;
-    const auto profiles = MakeStartupProfiles({});
-    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *BuildProfileImage(profiles[i]);
+    const auto profiles = makeStartupProfiles({});
+    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
     return state;
 }
 
@@ -153,12 +153,12 @@ public:
                            RigPageFactory makePages = {}, HidTransport* transport = nullptr)
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
-        skin.LoadSkinImages();
+        skin.loadSkinImages();
         access = std::make_unique<desktop::MouseAccess>(transport != nullptr ? *transport : mouse, clock, true);
         app::PageFactory factory = [this, makePages](QWidget* parent, pages::MainWindowServices& services) {
             return makePages ? makePages(parent, services, *this) : valuePages(parent, services);
         };
-        app::StartupProfiles startup = app::LoadStartupProfiles(data.path());
+        app::StartupProfiles startup = app::loadStartupProfiles(data.path());
         refused = startup.refused;
         app::MainWindowSetup setup{data.path(),
                                    skin,
@@ -174,7 +174,7 @@ public:
                                            notices.push_back(std::move(notice));
                                        }
                                    }};
-        window = std::make_unique<app::CTiraDlg>(std::move(setup), std::move(startup));
+        window = std::make_unique<app::MainWindow>(std::move(setup), std::move(startup));
         // The drop-downs' reopen guard runs on this clock, which each click moves on.
         for (SkinComboButton* combo : window->findChildren<SkinComboButton*>()) {
             combo->setTickSource([this] { return ticks += 1000; });
@@ -207,8 +207,8 @@ public:
         lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
         set.sensor = sensor;
         set.lighting = lighting;
-        set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(data.path()));
-        support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
+        set.macros = new pages::LibraryOnlyMacroPage(parent, services, macroFolder(data.path()));
+        support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
         set.support = support;
         mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
         set.mouseSettings = mouseSettings;
@@ -236,8 +236,8 @@ public:
     ValuePage* mouseSettings = nullptr;
     ValuePage* sensor = nullptr;
     ValuePage* lighting = nullptr;
-    pages::CSupportDlg* support = nullptr;
-    std::unique_ptr<app::CTiraDlg> window;
+    pages::SupportPage* support = nullptr;
+    std::unique_ptr<app::MainWindow> window;
     qint64 ticks = 0;
 };
 

@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, expected);
         const QByteArray xdg = xdgConfigHome.toUtf8();
         const QByteArray user = home.toUtf8();
-        const auto folder = AutostartFolder(xdgConfigHome.isNull() ? nullptr : xdg.constData(),
+        const auto folder = autostartFolder(xdgConfigHome.isNull() ? nullptr : xdg.constData(),
                                             home.isNull() ? nullptr : user.constData());
         if (expected.isEmpty()) {
             QVERIFY(!folder);
@@ -79,7 +79,7 @@ private slots:
     void entryStartsTheProgramHidden() {
         QFETCH(QString, program);
         QFETCH(QString, exec);
-        const QString entry = QString::fromStdString(AutostartEntry(program.toStdString(), "example.ulvaro.Tira"));
+        const QString entry = QString::fromStdString(autostartEntry(program.toStdString(), "example.ulvaro.Tira"));
         QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n")));
         QVERIFY2(entry.contains(exec), qPrintable(entry));
         QVERIFY(entry.contains(QStringLiteral("Icon=example.ulvaro.Tira\n")));
@@ -90,19 +90,19 @@ private slots:
     void onAndOff() {
         QTemporaryDir dir;
         const std::filesystem::path entry = dir.filePath(QStringLiteral("config/autostart/t.desktop")).toStdString();
-        const AutostartResult on = SetAutostart(true, entry, "/usr/bin/tira", "t");
+        const AutostartResult on = setAutostart(true, entry, "/usr/bin/tira", "t");
         QVERIFY2(on.ok, on.message.c_str());
-        QCOMPARE(readText(entry), AutostartEntry("/usr/bin/tira", "t"));
-        const AutostartResult off = SetAutostart(false, entry, "/usr/bin/tira", "t");
+        QCOMPARE(readText(entry), autostartEntry("/usr/bin/tira", "t"));
+        const AutostartResult off = setAutostart(false, entry, "/usr/bin/tira", "t");
         QVERIFY(off.ok);
         QVERIFY(!std::filesystem::exists(entry));
-        const AutostartResult again = SetAutostart(false, entry, "/usr/bin/tira", "t");
+        const AutostartResult again = setAutostart(false, entry, "/usr/bin/tira", "t");
         QVERIFY(again.ok);
         QVERIFY(again.message.find("was not") != std::string::npos);
 
         std::ofstream(dir.filePath(QStringLiteral("file")).toStdString()) << "not a folder";
         const std::filesystem::path blocked = dir.filePath(QStringLiteral("file/autostart/t.desktop")).toStdString();
-        const AutostartResult failed = SetAutostart(true, blocked, "/usr/bin/tira", "t");
+        const AutostartResult failed = setAutostart(true, blocked, "/usr/bin/tira", "t");
         QVERIFY(!failed.ok);
         QVERIFY2(failed.message.find("cannot write the autostart entry") != std::string::npos, failed.message.c_str());
     }

@@ -7,14 +7,14 @@
 
 #include "AppTestSupport.h"
 #include "device/DeviceCommands.h"
-#include "pages/dialogs/CPopDlg.h"
-#include "pages/dialogs/CRenameDlg.h"
+#include "pages/dialogs/PopupDialog.h"
+#include "pages/dialogs/RenameDialog.h"
 #include "profiles/ProfileFile.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulEdit.h"
-#include "skinkit/CZulStatic.h"
-#include "skinkit/CZulComboButton.h"
+#include "skinkit/SkinButton.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinLabel.h"
 #include "skinkit/SkinMenu.h"
 
 using namespace tira;
@@ -41,7 +41,7 @@ QString joined(const std::vector<QString>& lines) {
 }
 
 void clickButton(QDialog& dialog, int id) {
-    for (CZulButton* button : dialog.findChildren<CZulButton*>()) {
+    for (SkinButton* button : dialog.findChildren<SkinButton*>()) {
         if (controlId(button) == id) {
             MainWindowRig::click(button);
             return;
@@ -121,11 +121,11 @@ private slots:
         rig.mouseSettings->value = 8;
         MainWindowRig::click(rig.window->button(app::kCancelId));
         QVERIFY(!rig.window->isVisible());
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
-        QCOMPARE(DecodeProfileImage(rig.storedImage(0)).pollingInterval, 8);
-        Profile saved = MakeStartupProfiles(rig.data.path())[0];
-        QVERIFY(LoadProfile(saved, saved.filePath));
+        QCOMPARE(decodeProfileImage(rig.storedImage(0)).pollingInterval, 8);
+        Profile saved = makeStartupProfiles(rig.data.path())[0];
+        QVERIFY(loadProfile(saved, saved.filePath));
         QCOMPARE(saved.pollingInterval, 8);
     }
 
@@ -144,11 +144,11 @@ private slots:
         QVERIFY(!rig.window->applying());
         QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
         for (std::size_t k = 0; k < kProfileCount; ++k) {
-            Profile saved = MakeStartupProfiles(rig.data.path())[k];
-            QVERIFY(LoadProfile(saved, saved.filePath));
-            QVERIFY(rig.storedImage(k) == *BuildProfileImage(saved));
+            Profile saved = makeStartupProfiles(rig.data.path())[k];
+            QVERIFY(loadProfile(saved, saved.filePath));
+            QVERIFY(rig.storedImage(k) == *buildProfileImage(saved));
         }
-        QCOMPARE(DecodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
+        QCOMPARE(decodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
         QCOMPARE(rig.mouse.state().activeProfile, 2);
         // The desktop got the current profile's settings.
         QCOMPARE(rig.desktopSettings.mouseSpeed.back(), 14);
@@ -162,7 +162,7 @@ private slots:
         MainWindowRig rig;
         rig.mouse.unplug();
         rig.settleDevice();
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
         QCOMPARE(rig.seams.messages.size(), 1u);
         QCOMPARE(rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
@@ -175,7 +175,7 @@ private slots:
         MainWindowRig rig;
         rig.window->show();
         rig.mouse.faults().unplugBeforeReport(9);
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
         QCOMPARE(rig.seams.messages.size(), 1u);
         QVERIFY(!rig.window->applying());
@@ -187,7 +187,7 @@ private slots:
         MainWindowRig::click(rig.window->button(app::kApplyId));
         rig.settleDevice();
         QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
-        QCOMPARE(DecodeProfileImage(rig.storedImage(0)).pollingInterval, 4);
+        QCOMPARE(decodeProfileImage(rig.storedImage(0)).pollingInterval, 4);
     }
 
     void anUnwritableDataFolderIsReportedAndTheMouseStillWritten() {
@@ -195,11 +195,11 @@ private slots:
         const std::filesystem::path blocked = rig.data.path() / "Profiles" / "Default2.profile";
         std::filesystem::create_directories(blocked); // a folder where the file should be
         rig.mouseSettings->value = 2;
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
         QCOMPARE(rig.seams.messages.size(), 1u);
         QVERIFY(rig.seams.messages[0].contains(QStringLiteral("Default2.profile")));
-        QCOMPARE(DecodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
+        QCOMPARE(decodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
     }
 
     void aDamagedProfileFileStartsFromDefaultsAndIsKeptAside() {
@@ -210,11 +210,11 @@ private slots:
         QCOMPARE(rig.refused.size(), 1u);
         QVERIFY(rig.refused[0].find("Default3.profile") != std::string::npos);
         QCOMPARE(rig.window->profiles()[2].name, std::u16string(u"Profile3"));
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
         QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default3.profile.damaged"));
-        Profile reread = MakeStartupProfiles(rig.data.path())[2];
-        QVERIFY(LoadProfile(reread, reread.filePath));
+        Profile reread = makeStartupProfiles(rig.data.path())[2];
+        QVERIFY(loadProfile(reread, reread.filePath));
     }
 
     void disableEnableLeavesProfileOneAlone() {
@@ -249,7 +249,7 @@ private slots:
         rig.mouse.unplug();
         rig.settleDevice();
         rig.seams.answer = [](QDialog& dialog) {
-            auto& pop = dynamic_cast<pages::CPopDlg&>(dialog);
+            auto& pop = dynamic_cast<pages::PopupDialog&>(dialog);
             QCOMPARE(pop.kind(), int{pages::kPopResetWarn});
             clickButton(dialog, pages::kPopOkId);
         };
@@ -261,8 +261,8 @@ private slots:
         QCOMPARE(rig.window->profiles()[0].pointerSpeed, Profile().pointerSpeed);
         QCOMPARE(rig.seams.messages.size(), 1u);
         QCOMPARE(rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
-        Profile saved = MakeStartupProfiles(rig.data.path())[1];
-        QVERIFY(LoadProfile(saved, saved.filePath));
+        Profile saved = makeStartupProfiles(rig.data.path())[1];
+        QVERIFY(loadProfile(saved, saved.filePath));
         QCOMPARE(saved.name, std::u16string(u"Profile2"));
     }
 
@@ -270,7 +270,7 @@ private slots:
         MainWindowRig rig;
         rig.window->profile(1).name = u"Fast";
         rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, pages::kPopCancelId); };
-        rig.window->Reset();
+        rig.window->reset();
         rig.settleDevice();
         QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Fast"));
         QVERIFY(!std::filesystem::exists(rig.data.path() / "Profiles" / "Default1.profile"));
@@ -280,7 +280,7 @@ private slots:
         MainWindowRig rig;
         rig.window->show();
         rig.seams.answer = [](QDialog& dialog) {
-            auto& rename = dynamic_cast<pages::CRenameDlg&>(dialog);
+            auto& rename = dynamic_cast<pages::RenameDialog&>(dialog);
             QTest::keyClicks(rename.editor(), QStringLiteral("Sniper"));
             QTest::keyClick(rename.editor(), Qt::Key_Return);
         };
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(rig.window->profiles()[4].name, std::u16string(u"Sniper"));
         QCOMPARE(rig.window->profileButton(4)->text(), QStringLiteral("Sniper"));
         rig.seams.answer = [](QDialog& dialog) {
-            auto& rename = dynamic_cast<pages::CRenameDlg&>(dialog);
+            auto& rename = dynamic_cast<pages::RenameDialog&>(dialog);
             QTest::keyClicks(rename.editor(), QStringLiteral("Other"));
             QTest::keyClick(rename.editor(), Qt::Key_Escape);
         };
@@ -400,13 +400,13 @@ private slots:
     void theDesktopsRefusalIsReportedOnceNotFatal() {
         MainWindowRig rig;
         rig.desktopSettings.accept = false;
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
         QCOMPARE(rig.notices.size(), 1u);
         QVERIFY(rig.notices[0].find("double-click time") != std::string::npos);
         QCOMPARE(rig.mouse.state().activeProfile, 0);
         QVERIFY(rig.seams.messages.empty());
-        rig.window->Apply();
+        rig.window->apply();
         rig.settleDevice();
         QCOMPARE(rig.notices.size(), 1u);
     }

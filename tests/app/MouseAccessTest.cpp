@@ -21,8 +21,8 @@ private slots:
 
         desktop::MouseAccess access(standIn, virtualTime, true);
         QVERIFY(!access.canMoveToHardware());
-        std::array<Profile, kProfileCount> profiles = MakeStartupProfiles({});
-        QVERIFY(access.link().OpenMouseDevice());
+        std::array<Profile, kProfileCount> profiles = makeStartupProfiles({});
+        QVERIFY(access.link().openMouseDevice());
         QVERIFY(access.watch().pollActiveProfile(true, false, profiles).changed);
 
         access.setHardware(std::move(real), std::move(realClock));
@@ -31,9 +31,9 @@ private slots:
         QVERIFY(!access.isVirtual());
         QVERIFY(!access.canMoveToHardware());
         QVERIFY(!access.link().isOpen());
-        QVERIFY(access.link().OpenMouseDevice());
+        QVERIFY(access.link().openMouseDevice());
         FirmwareVersionRecord record;
-        QVERIFY(ReadFirmwareVersion(access.link(), record) == DeviceResult::Done);
+        QVERIFY(readFirmwareVersion(access.link(), record) == DeviceResult::Done);
         QCOMPARE(record.version, std::uint16_t{312});
         QCOMPARE(access.watch().lastSeenActiveProfile(), std::uint8_t{0xFF});
         const std::size_t standInReports = standIn.setFeatureCount();

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/TrayIcon.h"
-#include "skinkit/CZulMenu.h"
+#include "skinkit/SkinCascadeMenu.h"
 
 using namespace tira;
 using namespace tira::app;
@@ -19,7 +19,7 @@ private slots:
         QSignalSpy show(&tray, &TrayIcon::showRequested);
         QSignalSpy exit(&tray, &TrayIcon::exitRequested);
         tray.popUpMenuAt(QPoint(500, 400));
-        CZulMenu* menu = tray.skinnedMenu();
+        SkinCascadeMenu* menu = tray.skinnedMenu();
         QVERIFY(menu != nullptr && menu->isVisible());
         QCOMPARE(menu->geometry().bottomRight() + QPoint(1, 1), QPoint(500, 400));
         QCOMPARE(menu->items().size(), 2u);

@@ -16,7 +16,8 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/tira.log" ] && cat "$work/tira.log" >&
 args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
 "$tira" "${args[@]}" --trace "$work/trace.jsonl" >"$work/tira.log" 2>&1 & tira_pid=$!; pids+=("$tira_pid")
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$' | head -n1) || fail "no TIRA window"
+windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$') || fail "no TIRA window"
+window=${windows%%$'\n'*}
 # Apply sits at (617, 563), 55 x 24, in the window.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 596 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 800x596"
@@ -39,7 +40,7 @@ for k in 1 2 3 4 5; do [ -f "$work/data/Profiles/Default$k.profile" ] || fail "D
 xdotool mousemove --window "$window" 705 575 click 1
 # (The Apply's notice box, which the desktop here gets for the pointer settings it
 # cannot take, is titled TIRA too.)
-shown() { xdotool search --onlyvisible --name '^TIRA$' | grep -qx "$window"; }
+shown() { local ids; ids=$(xdotool search --onlyvisible --name '^TIRA$') && grep -qx "$window" <<<"$ids"; }
 for _ in $(seq 50); do shown || break; sleep 0.1; done
 if shown; then fail "Cancel did not put the window away"; fi
 reads() { grep -c '"dir":"set","id":96,"hex":"6002' "$work/trace.jsonl" || true; }
@@ -70,8 +71,8 @@ before=$(activations)
 xdotool mousemove --window "$window" 644 575 click 1
 for _ in $(seq 100); do [ "$(activations)" -gt "$before" ] && break; sleep 0.1; done
 # The activation carries the profile's index in its sixth byte.
-grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1 | grep -q '"hex":"600400000002' ||
-  fail "the window did not follow the mouse to profile 3"
+last_activation=$(grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1)
+[[ $last_activation == *'"hex":"600400000002'* ]] || fail "the window did not follow the mouse to profile 3"
 
 "$tira" "${args[@]}" --quit || fail "--quit was not answered"
 for _ in $(seq 100); do kill -0 "$tira_pid" 2>/dev/null || break; sleep 0.1; done

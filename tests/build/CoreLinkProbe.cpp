@@ -9,13 +9,13 @@
 
 int main() {
     tira::Profile profile;
-    const auto image = tira::BuildProfileImage(profile);
-    const auto bytes = tira::SerializeProfile(profile);
-    tira::CMacroLibrary library;
+    const auto image = tira::buildProfileImage(profile);
+    const auto bytes = tira::serializeProfile(profile);
+    tira::MacroLibrary library;
     tira::VirtualClock clock;
     tira::sim::VirtualTira mouse(clock);
     tira::MouseLink link(mouse, clock);
     tira::updater::UpdaterHidLink updaterLink(mouse, clock);
-    const bool opened = link.OpenMouseDevice() && updaterLink.open(tira::kTiraVendorId, tira::kTiraProductId);
-    return image && bytes.size() > 0 && tira::GetKeyName(65) == u"A" && library.macros().empty() && opened ? 0 : 1;
+    const bool opened = link.openMouseDevice() && updaterLink.open(tira::kTiraVendorId, tira::kTiraProductId);
+    return image && bytes.size() > 0 && tira::getKeyName(65) == u"A" && library.macros().empty() && opened ? 0 : 1;
 }

@@ -229,7 +229,7 @@ private slots:
         QFETCH(quint32, nativeKey);
         QFETCH(int, virtualKey);
         const QKeyEvent event(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers), scanCode, nativeKey, 0);
-        const KeyStroke stroke = KeyStrokeFromQt(event);
+        const KeyStroke stroke = keyStrokeFromQt(event);
         QCOMPARE(int(stroke.virtualKey), virtualKey);
         QCOMPARE(stroke.evdevCode, scanCode == 0 ? 0u : scanCode - 8);
         QVERIFY(!stroke.released);

@@ -17,7 +17,7 @@ struct Rig {
     VirtualClock clock;
     sim::VirtualTira mouse{clock};
     MouseLink link{mouse, clock};
-    Rig() { EXPECT_TRUE(link.OpenMouseDevice()); }
+    Rig() { EXPECT_TRUE(link.openMouseDevice()); }
 };
 
 struct CommandCase {
@@ -64,27 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
     DeviceCommands, Commands,
     ::testing::Values(
         CommandCase{"ReadFirmwareVersion",
-                    [](MouseLink& l) { return ReadFirmwareVersion(l, version); },
+                    [](MouseLink& l) { return readFirmwareVersion(l, version); },
                     {0x02, 0, 0},
                     50,
                     false},
         CommandCase{
-            "ReadActiveProfile", [](MouseLink& l) { return ReadActiveProfile(l, scratch); }, {0x03, 0, 0}, 10, false},
-        CommandCase{"ActivateProfile", [](MouseLink& l) { return ActivateProfile(l, 3); }, {0x04, 0, 3}, 1500, false},
+            "ReadActiveProfile", [](MouseLink& l) { return readActiveProfile(l, scratch); }, {0x03, 0, 0}, 10, false},
+        CommandCase{"ActivateProfile", [](MouseLink& l) { return activateProfile(l, 3); }, {0x04, 0, 3}, 1500, false},
         CommandCase{
-            "StartSurfaceAnalysis", [](MouseLink& l) { return StartSurfaceAnalysis(l); }, {0x05, 1, 0}, 10, true},
+            "StartSurfaceAnalysis", [](MouseLink& l) { return startSurfaceAnalysis(l); }, {0x05, 1, 0}, 10, true},
         CommandCase{
-            "ReadSurfaceQuality", [](MouseLink& l) { return ReadSurfaceQuality(l, scratch); }, {0x05, 2, 0}, 10, true},
+            "ReadSurfaceQuality", [](MouseLink& l) { return readSurfaceQuality(l, scratch); }, {0x05, 2, 0}, 10, true},
         CommandCase{
-            "TestLiftOffDistance", [](MouseLink& l) { return TestLiftOffDistance(l, 31); }, {0x06, 1, 31}, 20, true},
+            "TestLiftOffDistance", [](MouseLink& l) { return testLiftOffDistance(l, 31); }, {0x06, 1, 31}, 20, true},
         CommandCase{
-            "SaveLiftOffDistance", [](MouseLink& l) { return SaveLiftOffDistance(l, 6); }, {0x06, 2, 6}, 200, true}),
+            "SaveLiftOffDistance", [](MouseLink& l) { return saveLiftOffDistance(l, 6); }, {0x06, 2, 6}, 200, true}),
     [](const ::testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
 
 TEST(DeviceCommands, ActivateProfileTakesAtLeastOneAndAHalfSeconds) {
     Rig rig;
     const std::uint64_t start = rig.clock.nowMs();
-    EXPECT_EQ(ActivateProfile(rig.link, 3), DeviceResult::Done);
+    EXPECT_EQ(activateProfile(rig.link, 3), DeviceResult::Done);
     EXPECT_GE(rig.clock.nowMs() - start, 1500u);
     EXPECT_EQ(rig.mouse.state().activeProfile, 3);
 }
@@ -93,19 +93,19 @@ TEST(DeviceCommands, RepliesAreReadIntoTheOutputs) {
     Rig rig;
     rig.mouse.setFirmwareVersion(0x007C);
     FirmwareVersionRecord record;
-    ASSERT_EQ(ReadFirmwareVersion(rig.link, record), DeviceResult::Done);
+    ASSERT_EQ(readFirmwareVersion(rig.link, record), DeviceResult::Done);
     EXPECT_EQ(record.version, 124);
-    EXPECT_EQ(FirmwareVersionText(record.version), "1.24");
+    EXPECT_EQ(firmwareVersionText(record.version), "1.24");
     EXPECT_EQ(std::string(record.extra.begin(), record.extra.end()), "VIRTUAL-TIRA");
 
     rig.mouse.setSurfaceQuality(201);
     std::uint8_t quality = 0;
-    ASSERT_EQ(ReadSurfaceQuality(rig.link, quality), DeviceResult::Done);
+    ASSERT_EQ(readSurfaceQuality(rig.link, quality), DeviceResult::Done);
     EXPECT_EQ(quality, 201);
 
-    ASSERT_EQ(SaveLiftOffDistance(rig.link, ClampLiftOffForDevice(40)), DeviceResult::Done);
+    ASSERT_EQ(saveLiftOffDistance(rig.link, clampLiftOffForDevice(40)), DeviceResult::Done);
     EXPECT_EQ(rig.mouse.state().storedLiftOff, 31);
-    ASSERT_EQ(TestLiftOffDistance(rig.link, ClampLiftOffForDevice(2)), DeviceResult::Done);
+    ASSERT_EQ(testLiftOffDistance(rig.link, clampLiftOffForDevice(2)), DeviceResult::Done);
     EXPECT_EQ(rig.mouse.state().testedLiftOff, 6);
 }
 
@@ -114,7 +114,7 @@ TEST(DeviceCommands, OutputsStayUntouchedOnFailure) {
     rig.mouse.faults().queueReplyStatuses({4, 4, 4});
     FirmwareVersionRecord record;
     record.version = 777;
-    EXPECT_EQ(ReadFirmwareVersion(rig.link, record), DeviceResult::Failed);
+    EXPECT_EQ(readFirmwareVersion(rig.link, record), DeviceResult::Failed);
     EXPECT_EQ(record.version, 777);
 }
 
@@ -140,9 +140,9 @@ TEST(DeviceCommands, ActiveProfileAboveFourIsAFailure) {
     VirtualClock clock;
     OutOfRangeMouse mouse;
     MouseLink link(mouse, clock);
-    ASSERT_TRUE(link.OpenMouseDevice());
+    ASSERT_TRUE(link.openMouseDevice());
     std::uint8_t index = 2;
-    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+    EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Failed);
     EXPECT_EQ(index, 2);
 }
 
@@ -183,10 +183,10 @@ TEST(DeviceCommands, FailuresCarryTheirReason) {
         VirtualClock clock;
         test::ScriptedTransport hid;
         MouseLink link(hid, clock);
-        ASSERT_TRUE(link.OpenMouseDevice());
+        ASSERT_TRUE(link.openMouseDevice());
         c.script(hid.device);
         std::uint8_t index = 9;
-        const CommandResult result = ReadActiveProfile(link, index);
+        const CommandResult result = readActiveProfile(link, index);
         EXPECT_EQ(result, DeviceResult::Failed);
         EXPECT_EQ(result.error.kind, c.kind);
         EXPECT_EQ(result.windowsError(), c.windowsError);
@@ -198,12 +198,12 @@ TEST(DeviceCommands, FailuresCarryTheirReason) {
     VirtualClock clock;
     test::ScriptedTransport hid;
     MouseLink link(hid, clock);
-    ASSERT_TRUE(link.OpenMouseDevice());
+    ASSERT_TRUE(link.openMouseDevice());
     Profile tooLong;
     tooLong.buttons[0] = {0, 14, 20, 0};
-    tooLong.macros[0] = CProfileMacro(u"m", 20);
-    tooLong.macros[0].events.assign(165, CMacroEvent{1, 65, 0, 1});
-    const CommandResult result = WriteProfileImage(link, tooLong);
+    tooLong.macros[0] = ProfileMacro(u"m", 20);
+    tooLong.macros[0].events.assign(165, MacroEvent{1, 65, 0, 1});
+    const CommandResult result = writeProfileImage(link, tooLong);
     EXPECT_EQ(result, DeviceResult::MacrosTooLong);
     EXPECT_EQ(result.windowsError(), 0);
     EXPECT_EQ(result.reason(), "its macros are too long for the mouse");
@@ -212,14 +212,14 @@ TEST(DeviceCommands, FailuresCarryTheirReason) {
 
 TEST(DeviceCommands, LiftOffClamp) {
     const std::vector<std::pair<int, int>> cases{{40, 31}, {2, 6}, {6, 6}, {31, 31}, {12, 12}, {-5, 6}, {300, 31}};
-    for (const auto& [value, sent] : cases) EXPECT_EQ(ClampLiftOffForDevice(value), sent) << value;
+    for (const auto& [value, sent] : cases) EXPECT_EQ(clampLiftOffForDevice(value), sent) << value;
 }
 
 TEST(DeviceCommands, SurfaceQualityLevels) {
     const std::vector<std::pair<int, int>> cases{{0, 0},  {1, 0},  {2, 1},  {10, 1}, {11, 2},  {15, 2},
                                                  {16, 3}, {45, 8}, {46, 9}, {50, 9}, {51, 10}, {255, 10}};
     for (const auto& [reading, level] : cases) {
-        EXPECT_EQ(SurfaceQualityLevel(static_cast<std::uint8_t>(reading)), level) << reading;
+        EXPECT_EQ(surfaceQualityLevel(static_cast<std::uint8_t>(reading)), level) << reading;
     }
 }
 
@@ -228,7 +228,7 @@ Profile profileWithMacro(std::size_t events) {
     p.index = 2;
     p.buttons[0].function = 14;
     p.buttons[0].parameter = 20;
-    p.macros[0] = CProfileMacro(u"m", 20);
+    p.macros[0] = ProfileMacro(u"m", 20);
     for (std::size_t i = 0; i < events; ++i) p.macros[0].appendEvent({1, 65, 0, 1});
     return p;
 }
@@ -236,16 +236,16 @@ Profile profileWithMacro(std::size_t events) {
 TEST(WriteProfileImage, SendsBothHalvesWithTheirPauses) {
     Rig rig;
     const Profile p = profileWithMacro(3);
-    EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Done);
+    EXPECT_EQ(writeProfileImage(rig.link, p), DeviceResult::Done);
     EXPECT_EQ(rig.mouse.setFeatureCount(), 2u);
     EXPECT_EQ(rig.mouse.getFeatureCount(), 2u);
     EXPECT_THAT(rig.clock.sleeps(), ElementsAre(60u, 60u));
-    EXPECT_EQ(rig.mouse.state().images[2], *BuildProfileImage(p));
+    EXPECT_EQ(rig.mouse.state().images[2], *buildProfileImage(p));
 }
 
 TEST(WriteProfileImage, TooLongSendsNothing) {
     Rig rig;
-    EXPECT_EQ(WriteProfileImage(rig.link, profileWithMacro(165)), DeviceResult::MacrosTooLong);
+    EXPECT_EQ(writeProfileImage(rig.link, profileWithMacro(165)), DeviceResult::MacrosTooLong);
     EXPECT_EQ(rig.mouse.setFeatureCount(), 0u);
     EXPECT_TRUE(rig.clock.sleeps().empty());
 }
@@ -254,22 +254,22 @@ TEST(WriteProfileImage, AFailedHalfStopsTheUpload) {
     Rig rig;
     rig.mouse.faults().failSetFeature(2, HidErrorKind::AccessDenied); // the second half
     const Profile p = profileWithMacro(1);
-    EXPECT_EQ(WriteProfileImage(rig.link, p), DeviceResult::Failed);
+    EXPECT_EQ(writeProfileImage(rig.link, p), DeviceResult::Failed);
     EXPECT_EQ(rig.mouse.getFeatureCount(), 1u);             // only the first half's reply was polled
     EXPECT_THAT(rig.clock.sleeps(), ElementsAre(60u, 60u)); // the pause comes after a failed send too
     const ProfileImage stored = rig.mouse.state().images[2];
-    EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 1024, BuildProfileImage(p)->begin()));
+    EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 1024, buildProfileImage(p)->begin()));
 
     Rig second;
     second.mouse.faults().queueReplyStatuses({4, 4, 4}); // first half never confirmed
-    EXPECT_EQ(WriteProfileImage(second.link, p), DeviceResult::Failed);
+    EXPECT_EQ(writeProfileImage(second.link, p), DeviceResult::Failed);
     EXPECT_EQ(second.mouse.setFeatureCount(), 1u);
 }
 
 TEST(WriteProfileImage, TransientErrorIsSentAgainOnce) {
     Rig rig;
     rig.mouse.faults().failSetFeature(1, HidErrorKind::InvalidParameter);
-    EXPECT_EQ(WriteProfileImage(rig.link, Profile{}), DeviceResult::Done);
+    EXPECT_EQ(writeProfileImage(rig.link, Profile{}), DeviceResult::Done);
     EXPECT_EQ(rig.mouse.setFeatureCount(), 3u);
 }
 

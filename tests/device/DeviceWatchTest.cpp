@@ -22,7 +22,7 @@ TEST(DeviceWatch, InterfacePathMatching) {
         {"0003:22D4:130B.0001", false}, // the bootloader is not the mouse the program talks to
         {"", false},
     };
-    for (const auto& [path, matches] : cases) EXPECT_EQ(IsTiraInterfacePath(path), matches) << path;
+    for (const auto& [path, matches] : cases) EXPECT_EQ(isTiraInterfacePath(path), matches) << path;
 }
 
 struct Program {
@@ -30,7 +30,7 @@ struct Program {
     sim::VirtualTira mouse{clock};
     MouseLink link{mouse, clock};
     DeviceWatch watch{link};
-    std::array<Profile, kProfileCount> profiles = MakeStartupProfiles("/data");
+    std::array<Profile, kProfileCount> profiles = makeStartupProfiles("/data");
 };
 
 Profile& decorate(Profile& p, std::size_t i) {
@@ -38,7 +38,7 @@ Profile& decorate(Profile& p, std::size_t i) {
     p.colors[0] = 0x0000FF * static_cast<std::uint32_t>(i + 1);
     p.buttons[1] = {1, 13, static_cast<std::int16_t>(65 + i), 1};
     p.buttons[3] = {3, 14, static_cast<std::int16_t>(30 + i), 3};
-    p.macros[3] = CProfileMacro(u"m", static_cast<std::int32_t>(30 + i));
+    p.macros[3] = ProfileMacro(u"m", static_cast<std::int32_t>(30 + i));
     for (std::size_t e = 0; e <= i; ++e) p.macros[3].appendEvent({1, static_cast<std::int16_t>(66 + e), 0, 10});
     return p;
 }
@@ -46,11 +46,11 @@ Profile& decorate(Profile& p, std::size_t i) {
 TEST(ApplyProfilesToMouse, WritesAllFiveAndActivatesTheCurrentOne) {
     Program program;
     for (std::size_t i = 0; i < kProfileCount; ++i) decorate(program.profiles[i], i);
-    const ApplyDeviceResult result = ApplyProfilesToMouse(program.link, program.profiles, 3);
+    const ApplyDeviceResult result = applyProfilesToMouse(program.link, program.profiles, 3);
     EXPECT_TRUE(result.ok) << result.message;
     for (std::size_t i = 0; i < kProfileCount; ++i) {
         EXPECT_EQ(result.writes[i], DeviceResult::Done);
-        EXPECT_EQ(program.mouse.state().images[i], *BuildProfileImage(program.profiles[i])) << "profile " << i + 1;
+        EXPECT_EQ(program.mouse.state().images[i], *buildProfileImage(program.profiles[i])) << "profile " << i + 1;
     }
     EXPECT_EQ(program.mouse.state().activeProfile, 3);
     EXPECT_EQ(program.mouse.commandsReceived().back()[1], 0x04);
@@ -59,7 +59,7 @@ TEST(ApplyProfilesToMouse, WritesAllFiveAndActivatesTheCurrentOne) {
 TEST(ApplyProfilesToMouse, AbsentMouseSendsNothing) {
     Program program;
     program.mouse.unplug();
-    const ApplyDeviceResult result = ApplyProfilesToMouse(program.link, program.profiles, 0);
+    const ApplyDeviceResult result = applyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "TIRA mouse not found");
     EXPECT_EQ(result.reason, "no TIRA is connected");
@@ -72,15 +72,15 @@ TEST(ApplyProfilesToMouse, TooLongProfileIsSkippedAndFailedActivationReported) {
     Program program;
     Profile& p = program.profiles[1];
     p.buttons[0] = {0, 14, 20, 0};
-    p.macros[0] = CProfileMacro(u"long", 20);
-    p.macros[0].events.assign(165, CMacroEvent{1, 65, 0, 1});
-    const ApplyDeviceResult result = ApplyProfilesToMouse(program.link, program.profiles, 0);
+    p.macros[0] = ProfileMacro(u"long", 20);
+    p.macros[0].events.assign(165, MacroEvent{1, 65, 0, 1});
+    const ApplyDeviceResult result = applyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.writes[1], DeviceResult::MacrosTooLong);
     EXPECT_EQ(program.mouse.state().images[1], ProfileImage{}); // the mouse keeps what it had
 
     program.mouse.faults().failSetFeature(9, HidErrorKind::AccessDenied); // the activation, after eight halves
-    const ApplyDeviceResult failed = ApplyProfilesToMouse(program.link, program.profiles, 0);
+    const ApplyDeviceResult failed = applyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, "TIRA mouse not found");
     EXPECT_EQ(failed.reason, "activating profile 1: injected fault (5)");
@@ -119,7 +119,7 @@ TEST(DeviceWatch, ArrivalThatCannotOpenLeavesTheLabel) {
 
 TEST(DeviceWatch, PollFollowsTheMouse) {
     Program program;
-    ASSERT_TRUE(program.link.OpenMouseDevice());
+    ASSERT_TRUE(program.link.openMouseDevice());
 
     // The first reading counts as a change, even for profile 1.
     auto poll = program.watch.pollActiveProfile(true, false, program.profiles);

@@ -26,19 +26,19 @@ struct ExchangeCase {
 
 class ExchangeRules : public ::testing::TestWithParam<ExchangeCase> {};
 
-// ReadActiveProfile is the plainest command: send, 10 ms, poll.
+// readActiveProfile is the plainest command: send, 10 ms, poll.
 TEST_P(ExchangeRules, SendsPollsAndWaitsAsTheMouseExpects) {
     const ExchangeCase& c = GetParam();
     VirtualClock clock;
     sim::VirtualTira mouse(clock);
     MouseLink link(mouse, clock);
-    ASSERT_TRUE(link.OpenMouseDevice());
+    ASSERT_TRUE(link.openMouseDevice());
     mouse.selectProfileOnMouse(2);
     mouse.faults().queueReplyStatuses(c.statuses);
-    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.faults().failSetFeature(i, HidErrorKindFromWindows(c.setError));
+    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.faults().failSetFeature(i, hidErrorKindFromWindows(c.setError));
 
     std::uint8_t index = 9;
-    const CommandResult result = ReadActiveProfile(link, index);
+    const CommandResult result = readActiveProfile(link, index);
 
     EXPECT_EQ(result == DeviceResult::Done, c.expectDone);
     EXPECT_EQ(index, c.expectDone ? 2 : 9);
@@ -76,7 +76,7 @@ TEST(MouseLink, FindsTheVendorCollectionAfterThePointerOne) {
     ASSERT_EQ(interfaces.size(), 2u);
     EXPECT_EQ(interfaces[0].usagePage, 0x0001); // the pointer collection is listed first
 
-    EXPECT_TRUE(link.OpenMouseDevice());
+    EXPECT_TRUE(link.openMouseDevice());
     EXPECT_TRUE(link.devicePresent());
     EXPECT_EQ(link.capabilities().path, mouse.vendorCollectionPath());
 }
@@ -86,13 +86,13 @@ TEST(MouseLink, NoMouseMeansNoHandleAndNothingSent) {
     sim::VirtualTira mouse(clock);
     mouse.unplug();
     MouseLink link(mouse, clock);
-    EXPECT_FALSE(link.OpenMouseDevice());
+    EXPECT_FALSE(link.openMouseDevice());
     EXPECT_FALSE(link.isOpen());
     EXPECT_FALSE(link.devicePresent());
-    const CommandReport request = BuildCommandReport(3, 0, 0);
-    EXPECT_FALSE(link.SendFeatureReport(request));
+    const CommandReport request = buildCommandReport(3, 0, 0);
+    EXPECT_FALSE(link.sendFeatureReport(request));
     CommandReport reply{0x60};
-    EXPECT_FALSE(link.ReceiveReply(reply));
+    EXPECT_FALSE(link.receiveReply(reply));
     EXPECT_EQ(link.lastError().kind, HidErrorKind::NotOpen);
     EXPECT_EQ(mouse.setFeatureCount() + mouse.getFeatureCount(), 0u);
 }
@@ -101,14 +101,14 @@ TEST(MouseLink, AHandleOfAnUnpluggedMouseFailsUntilReopened) {
     VirtualClock clock;
     sim::VirtualTira mouse(clock);
     MouseLink link(mouse, clock);
-    ASSERT_TRUE(link.OpenMouseDevice());
+    ASSERT_TRUE(link.openMouseDevice());
     mouse.unplug();
     mouse.plug();
     std::uint8_t index = 0;
-    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+    EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Failed);
     EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
-    ASSERT_TRUE(link.OpenMouseDevice());
-    EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Done);
+    ASSERT_TRUE(link.openMouseDevice());
+    EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Done);
 }
 
 // A send or a read that finds the mouse gone drops the handle and the present flag,
@@ -117,8 +117,8 @@ TEST(MouseLink, AGoneMouseIsOpenedAgainByTheNextApply) {
     VirtualClock clock;
     sim::VirtualTira mouse(clock);
     MouseLink link(mouse, clock);
-    ASSERT_TRUE(link.OpenMouseDevice());
-    const std::array<Profile, kProfileCount> profiles = MakeStartupProfiles("/data");
+    ASSERT_TRUE(link.openMouseDevice());
+    const std::array<Profile, kProfileCount> profiles = makeStartupProfiles("/data");
     for (const bool onSend : {true, false}) {
         SCOPED_TRACE(onSend ? "send" : "read");
         mouse.unplug();
@@ -126,15 +126,15 @@ TEST(MouseLink, AGoneMouseIsOpenedAgainByTheNextApply) {
         std::uint8_t index = 0;
         if (!onSend) {
             // The mouse goes between the command and its reply.
-            ASSERT_TRUE(link.OpenMouseDevice());
+            ASSERT_TRUE(link.openMouseDevice());
             mouse.faults().unplugBeforeReport(2);
         }
-        EXPECT_EQ(ReadActiveProfile(link, index), DeviceResult::Failed);
+        EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Failed);
         EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
         EXPECT_FALSE(link.isOpen());
         EXPECT_FALSE(link.devicePresent());
         if (!onSend) mouse.plug();
-        const ApplyDeviceResult applied = ApplyProfilesToMouse(link, profiles, 2);
+        const ApplyDeviceResult applied = applyProfilesToMouse(link, profiles, 2);
         EXPECT_TRUE(applied.complete()) << applied.reason;
         EXPECT_EQ(mouse.state().activeProfile, 2);
     }
@@ -147,7 +147,7 @@ TEST(MouseLink, AScriptedMouseSeesExactlyTheReportsOfOneCommand) {
     test::ScriptedTransport hid;
     hid.interfaces = {{"pointer", 0x22D4, 0x130C, 0x0001, 2}, {"vendor", 0x22D4, 0x130C, 0xFF01, 2}};
     MouseLink link(hid, clock);
-    ASSERT_TRUE(link.OpenMouseDevice());
+    ASSERT_TRUE(link.openMouseDevice());
     EXPECT_THAT(hid.opened, ElementsAre("vendor"));
 
     // Activate profile 3: the send fails once with 87 and goes again at once; the
@@ -156,9 +156,9 @@ TEST(MouseLink, AScriptedMouseSeesExactlyTheReportsOfOneCommand) {
     hid.device.acceptSets(1);
     hid.device.reply(0x60, 4);
     hid.device.reply(0x60, 1);
-    EXPECT_EQ(ActivateProfile(link, 2), DeviceResult::Done);
+    EXPECT_EQ(activateProfile(link, 2), DeviceResult::Done);
 
-    const CommandReport command = BuildCommandReport(0x04, 0, 2);
+    const CommandReport command = buildCommandReport(0x04, 0, 2);
     const std::vector<std::uint8_t> expected(command.begin(), command.end());
     EXPECT_THAT(hid.device.sent, ElementsAre(expected, expected));
     std::vector<std::uint8_t> emptyReply(64, 0);
@@ -171,13 +171,13 @@ TEST(MouseLink, AScriptedMouseSeesExactlyTheReportsOfOneCommand) {
 
 TEST(HidErrors, WindowsNumbersAndRetries) {
     for (int number : {21, 23, 29, 87, 1627}) {
-        EXPECT_TRUE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
-        EXPECT_EQ(WindowsErrorNumber(HidErrorKindFromWindows(number)), number);
+        EXPECT_TRUE(isRetriedHidError(hidErrorKindFromWindows(number))) << number;
+        EXPECT_EQ(windowsErrorNumber(hidErrorKindFromWindows(number)), number);
     }
     for (int number : {5, 1167, 6, 31, 1234})
-        EXPECT_FALSE(IsRetriedHidError(HidErrorKindFromWindows(number))) << number;
-    EXPECT_EQ(HidErrorKindFromWindows(5), HidErrorKind::AccessDenied);
-    EXPECT_EQ(HidErrorKindFromWindows(1234), HidErrorKind::Other);
+        EXPECT_FALSE(isRetriedHidError(hidErrorKindFromWindows(number))) << number;
+    EXPECT_EQ(hidErrorKindFromWindows(5), HidErrorKind::AccessDenied);
+    EXPECT_EQ(hidErrorKindFromWindows(1234), HidErrorKind::Other);
 }
 
 } // namespace

@@ -25,12 +25,12 @@ class PositionTable : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(PositionTable, TranslatesBothWaysAndComesBackAsTheKeysUsage) {
     const PositionCase& c = GetParam();
-    EXPECT_EQ(EvdevToVirtualKey(c.evdev), c.virtualKey);
-    EXPECT_EQ(VirtualKeyToEvdev(c.virtualKey), c.evdev);
+    EXPECT_EQ(evdevToVirtualKey(c.evdev), c.virtualKey);
+    EXPECT_EQ(virtualKeyToEvdev(c.virtualKey), c.evdev);
     // What the desktop reports through the xkb keycode lands on the same code.
-    EXPECT_EQ(LinuxKeyToVirtualKey(c.evdev, 0), c.virtualKey);
+    EXPECT_EQ(linuxKeyToVirtualKey(c.evdev, 0), c.virtualKey);
     if (c.usage) {
-        EXPECT_EQ(VirtualKeyToUsage(c.virtualKey), *c.usage);
+        EXPECT_EQ(virtualKeyToUsage(c.virtualKey), *c.usage);
     }
 }
 
@@ -102,8 +102,8 @@ class SecondPositions : public ::testing::TestWithParam<SecondPositionCase> {};
 
 TEST_P(SecondPositions, GiveTheCodeOfTheirFirstPosition) {
     const SecondPositionCase& c = GetParam();
-    EXPECT_EQ(EvdevToVirtualKey(c.evdev), c.virtualKey) << "evdev " << c.evdev;
-    EXPECT_EQ(VirtualKeyToEvdev(c.virtualKey), c.firstEvdev) << "vk " << c.virtualKey;
+    EXPECT_EQ(evdevToVirtualKey(c.evdev), c.virtualKey) << "evdev " << c.evdev;
+    EXPECT_EQ(virtualKeyToEvdev(c.virtualKey), c.firstEvdev) << "vk " << c.virtualKey;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SecondPositions,
@@ -120,16 +120,16 @@ TEST(LinuxKeys, EveryKeyOfAPcKeyboardHasACodeAndAllButTheIsoKeyAName) {
     // F1 … F12; 84 and 85 are no keys of it.
     for (std::uint32_t code = 1; code <= 88; ++code) {
         if (code == 84 || code == 85) continue;
-        const std::uint16_t vk = EvdevToVirtualKey(code);
+        const std::uint16_t vk = evdevToVirtualKey(code);
         EXPECT_NE(vk, 0) << "evdev " << code;
         if (code != evdev::k102nd) {
-            EXPECT_FALSE(GetKeyName(vk).empty()) << "evdev " << code << " vk " << vk;
+            EXPECT_FALSE(getKeyName(vk).empty()) << "evdev " << code << " vk " << vk;
         }
     }
     // The right-hand block.
     for (const std::uint32_t code : {96u, 97u, 98u, 99u, 100u, 102u, 103u, 104u, 105u, 106u, 107u, 108u, 109u, 110u,
                                      111u, 119u, 125u, 126u, 127u}) {
-        EXPECT_FALSE(GetKeyName(EvdevToVirtualKey(code)).empty()) << "evdev " << code;
+        EXPECT_FALSE(getKeyName(evdevToVirtualKey(code)).empty()) << "evdev " << code;
     }
 }
 
@@ -139,18 +139,18 @@ TEST(LinuxKeys, KeysWithoutAFixedCodeAreNoKey) {
     for (const std::uint32_t code :
          {0u, 84u, 85u, static_cast<std::uint32_t>(evdev::kRo), static_cast<std::uint32_t>(evdev::kHangeul),
           static_cast<std::uint32_t>(evdev::kYen), static_cast<std::uint32_t>(evdev::kPower), 0x2FFu, 0xFFFFFFFFu}) {
-        EXPECT_EQ(EvdevToVirtualKey(code), 0) << "evdev " << code;
+        EXPECT_EQ(evdevToVirtualKey(code), 0) << "evdev " << code;
     }
     // Codes no key of the table gives.
     for (const std::uint16_t vk : std::initializer_list<std::uint16_t>{0, 12, 136, 255, 65535})
-        EXPECT_EQ(VirtualKeyToEvdev(vk), 0u) << "vk " << vk;
+        EXPECT_EQ(virtualKeyToEvdev(vk), 0u) << "vk " << vk;
 }
 
 TEST(LinuxKeys, EveryCodeGoesBackToAPositionThatGivesIt) {
     for (std::uint32_t code = 0; code < 0x300; ++code) {
-        const std::uint16_t vk = EvdevToVirtualKey(code);
+        const std::uint16_t vk = evdevToVirtualKey(code);
         if (vk == 0) continue;
-        EXPECT_EQ(EvdevToVirtualKey(VirtualKeyToEvdev(vk)), vk) << "evdev " << code;
+        EXPECT_EQ(evdevToVirtualKey(virtualKeyToEvdev(vk)), vk) << "evdev " << code;
     }
 }
 
@@ -166,7 +166,7 @@ void PrintTo(const ReportedCase& c, std::ostream* os) { *os << c.what; }
 class ReportedKeys : public ::testing::TestWithParam<ReportedCase> {};
 
 TEST_P(ReportedKeys, AreTranslated) {
-    EXPECT_EQ(LinuxKeyToVirtualKey(GetParam().evdev, GetParam().keysym), GetParam().virtualKey);
+    EXPECT_EQ(linuxKeyToVirtualKey(GetParam().evdev, GetParam().keysym), GetParam().virtualKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"unknown keysym", 0, 0x1234, 0}, ReportedCase{"nothing", 0, 0, 0}));
 
 // The tables are usable at compile time.
-static_assert(EvdevToVirtualKey(evdev::kLeftShift) == 160);
-static_assert(VirtualKeyToEvdev(161) == evdev::kRightShift);
-static_assert(LinuxKeyToVirtualKey(evdev::kKp7, 0) == 103);
+static_assert(evdevToVirtualKey(evdev::kLeftShift) == 160);
+static_assert(virtualKeyToEvdev(161) == evdev::kRightShift);
+static_assert(linuxKeyToVirtualKey(evdev::kKp7, 0) == 103);
 
 } // namespace
 } // namespace tira

@@ -33,26 +33,26 @@ void writeBytes(const fs::path& path, const Bytes& bytes) {
 
 std::set<std::string> entryNames(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(PathToUtf8(entry.path().filename()));
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(pathToUtf8(entry.path().filename()));
     return names;
 }
 
 Bytes fixture(const char* name) { return readBytes(fs::path(TIRA_FIXTURES) / "macros" / name); }
 
 // The macro the 64-byte fixture holds: "ab", id 16, one press of A after 120 ms.
-CMacro abMacro() {
-    CMacro macro(nullptr, {0, 0, 200, 199}, 16, u"ab");
-    macro.AddEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
+Macro abMacro() {
+    Macro macro(nullptr, {0, 0, 200, 199}, 16, u"ab");
+    macro.addEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
     return macro;
 }
 
-std::vector<MacroRect> rowsOf(const CMacro& macro) {
+std::vector<MacroRect> rowsOf(const Macro& macro) {
     std::vector<MacroRect> rows;
     for (std::size_t i = 0; i < macro.events().size(); ++i) rows.push_back(macro.rowAt(i));
     return rows;
 }
 
-void expectSameContent(const CMacro& actual, const CMacro& expected) {
+void expectSameContent(const Macro& actual, const Macro& expected) {
     EXPECT_EQ(actual.name, expected.name);
     EXPECT_EQ(actual.id, expected.id);
     EXPECT_EQ(actual.view, expected.view);
@@ -63,16 +63,16 @@ void expectSameContent(const CMacro& actual, const CMacro& expected) {
 TEST(MacroFileTest, FixtureIsWhatAMacroSerializesTo) {
     const Bytes bytes = fixture("ab.macro");
     ASSERT_EQ(bytes.size(), 64u);
-    EXPECT_EQ(SerializeMacro(abMacro()).bytes(), bytes);
+    EXPECT_EQ(serializeMacro(abMacro()).bytes(), bytes);
 
-    CMacro parsed;
+    Macro parsed;
     std::string error;
-    ASSERT_TRUE(ParseMacro(bytes, parsed, &error)) << error;
+    ASSERT_TRUE(parseMacro(bytes, parsed, &error)) << error;
     EXPECT_EQ(parsed.name, u"ab");
     EXPECT_EQ(parsed.id, 16);
     EXPECT_EQ(parsed.view, (MacroRect{0, 0, 200, 199}));
     ASSERT_EQ(parsed.events().size(), 1u);
-    EXPECT_EQ(parsed.events()[0], (CEventItem{1, 1, EVENT_KEY, 0x41, 0, 120}));
+    EXPECT_EQ(parsed.events()[0], (EventItem{1, 1, EVENT_KEY, 0x41, 0, 120}));
     EXPECT_EQ(parsed.rowAt(0), (MacroRect{4, 5, 198, 23}));
 }
 
@@ -98,11 +98,11 @@ TEST(MacroFileTest, DamagedFileIsRejectedAndLeavesTheMacroAlone) {
 
     for (const auto& [label, bytes] : damaged) {
         SCOPED_TRACE(label);
-        CMacro macro(nullptr, {1, 2, 3, 4}, 40, u"kept");
-        macro.AddEvent(EVENT_KEY, 0x42, 1, 3, kInsertAppend);
-        const CMacro before = macro;
+        Macro macro(nullptr, {1, 2, 3, 4}, 40, u"kept");
+        macro.addEvent(EVENT_KEY, 0x42, 1, 3, kInsertAppend);
+        const Macro before = macro;
         std::string error;
-        EXPECT_FALSE(ParseMacro(bytes, macro, &error));
+        EXPECT_FALSE(parseMacro(bytes, macro, &error));
         EXPECT_FALSE(error.empty());
         expectSameContent(macro, before);
     }
@@ -113,27 +113,27 @@ TEST(MacroFileTest, NegativeEventCountReadsAsNoEventsAndTrailingBytesAreIgnored)
     header.resize(32);
     header[28] = 0xFE; // -2 as i32
     header[29] = header[30] = header[31] = 0xFF;
-    CMacro macro = abMacro();
-    ASSERT_TRUE(ParseMacro(header, macro));
+    Macro macro = abMacro();
+    ASSERT_TRUE(parseMacro(header, macro));
     EXPECT_TRUE(macro.events().empty());
 
     Bytes padded = fixture("ab.macro");
     padded.push_back(0x55);
-    ASSERT_TRUE(ParseMacro(padded, macro));
+    ASSERT_TRUE(parseMacro(padded, macro));
     EXPECT_EQ(macro.events(), abMacro().events());
     EXPECT_EQ(rowsOf(macro), rowsOf(abMacro()));
 }
 
 TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
     const std::vector<std::u16string> paths{u"/home/u/Macros/a.macro", u"", u"C:\\M\\\u00e9.macro"};
-    const Bytes bytes = SerializeMacroIndex(paths).bytes();
+    const Bytes bytes = serializeMacroIndex(paths).bytes();
     std::string error;
-    EXPECT_EQ(ParseMacroIndex(bytes, &error), paths);
+    EXPECT_EQ(parseMacroIndex(bytes, &error), paths);
     EXPECT_TRUE(error.empty());
 
     // Cut inside the third entry: the first two are whole.
     const Bytes cut(bytes.begin(), bytes.end() - 1);
-    EXPECT_EQ(ParseMacroIndex(cut, &error), std::vector<std::u16string>(paths.begin(), paths.begin() + 2));
+    EXPECT_EQ(parseMacroIndex(cut, &error), std::vector<std::u16string>(paths.begin(), paths.begin() + 2));
     EXPECT_NE(error.find("2 of its 3"), std::string::npos) << error;
 
     struct Case {
@@ -149,7 +149,7 @@ TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
     };
     for (const Case& c : empty) {
         error.clear();
-        EXPECT_TRUE(ParseMacroIndex(c.bytes, &error).empty());
+        EXPECT_TRUE(parseMacroIndex(c.bytes, &error).empty());
         EXPECT_EQ(!error.empty(), c.error);
     }
 }
@@ -168,27 +168,27 @@ protected:
         fs::remove_all(root_, ignored);
     }
 
-    CMacroLibrary libraryIn(const fs::path& folder, MacroListOwner* owner = nullptr) {
-        CMacroLibrary library(owner);
+    MacroLibrary libraryIn(const fs::path& folder, MacroListOwner* owner = nullptr) {
+        MacroLibrary library(owner);
         library.setMacroFolder(folder);
         return library;
     }
 
-    static void addMacro(CMacroLibrary& library, const std::u16string& name, std::int32_t id, int events) {
-        library.SelectMacro(name, id);
-        CMacro& macro = *library.currentMacro();
+    static void addMacro(MacroLibrary& library, const std::u16string& name, std::int32_t id, int events) {
+        library.selectMacro(name, id);
+        Macro& macro = *library.currentMacro();
         macro.view = {0, 0, 200, 199};
         for (int i = 0; i < events; ++i) {
-            macro.AddEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2), 10 * i,
+            macro.addEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2), 10 * i,
                            kInsertAppend);
         }
     }
 
     void writeIndex(const std::vector<std::u16string>& paths) {
-        writeBytes(folder_ / kMacroIndexFileName, SerializeMacroIndex(paths).bytes());
+        writeBytes(folder_ / kMacroIndexFileName, serializeMacroIndex(paths).bytes());
     }
 
-    std::u16string fullPath(const std::string& fileName) const { return Utf8ToUtf16(PathToUtf8(folder_ / PathFromUtf8(fileName))); }
+    std::u16string fullPath(const std::string& fileName) const { return utf8ToUtf16(pathToUtf8(folder_ / pathFromUtf8(fileName))); }
 
     fs::path root_;
     fs::path folder_;
@@ -206,27 +206,27 @@ public:
 };
 
 TEST_F(MacroFolderTest, SavedLibraryLoadsBackWithStoredRows) {
-    CMacroLibrary saved = libraryIn(folder_);
+    MacroLibrary saved = libraryIn(folder_);
     addMacro(saved, u"alpha", 16, 3);
     addMacro(saved, u"\u00fcber", 17, 14);
-    saved.currentMacro()->ScrollToRow(13); // stored rows need not be laid out
+    saved.currentMacro()->scrollToRow(13); // stored rows need not be laid out
     addMacro(saved, u"empty", 18, 0);
 
-    const FileResult result = saved.SaveMacroLibrary();
+    const FileResult result = saved.saveMacroLibrary();
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(result.message.empty()) << result.message;
     EXPECT_EQ(entryNames(folder_),
               (std::set<std::string>{"macroList.dat", "alpha.macro", "\u00fcber.macro", "empty.macro"}));
     EXPECT_EQ(
         readBytes(folder_ / kMacroIndexFileName),
-        SerializeMacroIndex({fullPath("alpha.macro"), fullPath("\u00fcber.macro"), fullPath("empty.macro")}).bytes());
+        serializeMacroIndex({fullPath("alpha.macro"), fullPath("\u00fcber.macro"), fullPath("empty.macro")}).bytes());
 
     CountingOwner owner;
-    CMacroLibrary loaded = libraryIn(folder_, &owner);
+    MacroLibrary loaded = libraryIn(folder_, &owner);
     addMacro(loaded, u"being edited", 30, 2);
     owner.repaints = 0;
 
-    const MacroLoadReport report = loaded.LoadMacroLibrary();
+    const MacroLoadReport report = loaded.loadMacroLibrary();
 
     EXPECT_EQ(report.loaded, 3u);
     EXPECT_TRUE(report.problems.empty());
@@ -242,40 +242,40 @@ TEST_F(MacroFolderTest, SavedLibraryLoadsBackWithStoredRows) {
 }
 
 TEST_F(MacroFolderTest, NoIndexOrAnEmptyIndexLoadsNothing) {
-    CMacroLibrary library = libraryIn(folder_);
-    MacroLoadReport report = library.LoadMacroLibrary();
+    MacroLibrary library = libraryIn(folder_);
+    MacroLoadReport report = library.loadMacroLibrary();
     EXPECT_EQ(report.loaded, 0u);
     EXPECT_TRUE(report.problems.empty());
 
-    writeBytes(folder_ / "a.macro", SerializeMacro(abMacro()).bytes());
+    writeBytes(folder_ / "a.macro", serializeMacro(abMacro()).bytes());
     writeBytes(folder_ / kMacroIndexFileName, {0, 0, 0, 0});
-    report = library.LoadMacroLibrary();
+    report = library.loadMacroLibrary();
     EXPECT_EQ(report.loaded, 0u);
     EXPECT_TRUE(report.problems.empty());
     EXPECT_TRUE(library.macros().empty());
 }
 
 TEST_F(MacroFolderTest, EmptyLibrarySavesAZeroIndexAndNoMacroFiles) {
-    writeBytes(folder_ / "old.macro", SerializeMacro(abMacro()).bytes());
-    CMacroLibrary library = libraryIn(folder_);
-    ASSERT_TRUE(library.SaveMacroLibrary().ok);
+    writeBytes(folder_ / "old.macro", serializeMacro(abMacro()).bytes());
+    MacroLibrary library = libraryIn(folder_);
+    ASSERT_TRUE(library.saveMacroLibrary().ok);
     EXPECT_EQ(entryNames(folder_), std::set<std::string>{"macroList.dat"});
     EXPECT_EQ(readBytes(folder_ / kMacroIndexFileName), (Bytes{0, 0, 0, 0}));
 }
 
 TEST_F(MacroFolderTest, NamesDifferingOnlyInCaseGetAOneAppendedThatPersists) {
-    CMacroLibrary library = libraryIn(folder_);
+    MacroLibrary library = libraryIn(folder_);
     addMacro(library, u"x", 16, 1);
     addMacro(library, u"X", 17, 1);
     addMacro(library, u"x", 18, 1);
-    ASSERT_TRUE(library.SaveMacroLibrary().ok);
+    ASSERT_TRUE(library.saveMacroLibrary().ok);
 
     EXPECT_EQ(entryNames(folder_), (std::set<std::string>{"macroList.dat", "x.macro", "X1.macro", "x11.macro"}));
     EXPECT_EQ(library.findMacro(17)->name, u"X1");
     EXPECT_EQ(library.findMacro(18)->name, u"x11");
 
-    CMacroLibrary reloaded = libraryIn(folder_);
-    ASSERT_EQ(reloaded.LoadMacroLibrary().loaded, 3u);
+    MacroLibrary reloaded = libraryIn(folder_);
+    ASSERT_EQ(reloaded.loadMacroLibrary().loaded, 3u);
     EXPECT_EQ(reloaded.findMacro(16)->name, u"x");
     EXPECT_EQ(reloaded.findMacro(17)->name, u"X1");
     EXPECT_EQ(reloaded.findMacro(18)->name, u"x11");
@@ -284,11 +284,11 @@ TEST_F(MacroFolderTest, NamesDifferingOnlyInCaseGetAOneAppendedThatPersists) {
 TEST_F(MacroFolderTest, UnsafeNamesStayInsideTheFolderAndKeepTheirName) {
     const std::u16string names[] = {u"../evil",         u"a/b", u"con",  std::u16string(300, u'n'),
                                     u"tab\tbell\u0007", u"..",  u"C:\\x"};
-    CMacroLibrary library = libraryIn(folder_);
+    MacroLibrary library = libraryIn(folder_);
     std::int32_t id = 16;
     for (const std::u16string& name : names) addMacro(library, name, id++, 1);
 
-    const FileResult result = library.SaveMacroLibrary();
+    const FileResult result = library.saveMacroLibrary();
     ASSERT_TRUE(result.ok) << result.message;
 
     EXPECT_EQ(entryNames(root_), std::set<std::string>{"Macros"}); // nothing escaped
@@ -297,8 +297,8 @@ TEST_F(MacroFolderTest, UnsafeNamesStayInsideTheFolderAndKeepTheirName) {
     for (const std::string& file : files) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / file))) << file;
     }
-    CMacroLibrary reloaded = libraryIn(folder_);
-    const MacroLoadReport report = reloaded.LoadMacroLibrary();
+    MacroLibrary reloaded = libraryIn(folder_);
+    const MacroLoadReport report = reloaded.loadMacroLibrary();
     ASSERT_EQ(report.loaded, std::size(names));
     id = 16;
     for (const std::u16string& name : names) EXPECT_EQ(reloaded.findMacro(id++)->name, name);
@@ -314,9 +314,9 @@ TEST_F(MacroFolderTest, SaveRemovesStaleEntriesWithoutFollowingLinks) {
     fs::create_directory_symlink(outside, folder_ / "linked-folder");
     fs::create_symlink(outside / "keep.txt", folder_ / "linked-file");
 
-    CMacroLibrary library = libraryIn(folder_);
+    MacroLibrary library = libraryIn(folder_);
     addMacro(library, u"kept", 16, 2);
-    const FileResult result = library.SaveMacroLibrary();
+    const FileResult result = library.saveMacroLibrary();
     ASSERT_TRUE(result.ok) << result.message;
 
     EXPECT_EQ(entryNames(folder_), (std::set<std::string>{"macroList.dat", "kept.macro"}));
@@ -325,15 +325,15 @@ TEST_F(MacroFolderTest, SaveRemovesStaleEntriesWithoutFollowingLinks) {
 #endif
 
 TEST_F(MacroFolderTest, FailedMacroWriteKeepsTheOldLibraryOnDisk) {
-    const Bytes oldIndex = SerializeMacroIndex({fullPath("stale.macro")}).bytes();
+    const Bytes oldIndex = serializeMacroIndex({fullPath("stale.macro")}).bytes();
     writeBytes(folder_ / kMacroIndexFileName, oldIndex);
-    writeBytes(folder_ / "stale.macro", SerializeMacro(abMacro()).bytes());
+    writeBytes(folder_ / "stale.macro", serializeMacro(abMacro()).bytes());
     fs::create_directories(folder_ / "blocked.macro"); // a folder where the file must go
 
-    CMacroLibrary library = libraryIn(folder_);
+    MacroLibrary library = libraryIn(folder_);
     addMacro(library, u"first", 16, 1);
     addMacro(library, u"blocked", 17, 1);
-    const FileResult result = library.SaveMacroLibrary();
+    const FileResult result = library.saveMacroLibrary();
 
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("blocked.macro"), std::string::npos) << result.message;
@@ -348,9 +348,9 @@ TEST_F(MacroFolderTest, SaveRefusesAFolderThatIsNotAMacroFolder) {
     const fs::path refused[] = {"", "Mac", "relative/Macros", other, root_ / "macros", root_ / "Macros" / "."};
     for (const fs::path& folder : refused) {
         SCOPED_TRACE(folder.string());
-        CMacroLibrary library = libraryIn(folder);
+        MacroLibrary library = libraryIn(folder);
         addMacro(library, u"m", 16, 1);
-        const FileResult result = library.SaveMacroLibrary();
+        const FileResult result = library.saveMacroLibrary();
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.message.empty());
     }
@@ -358,27 +358,27 @@ TEST_F(MacroFolderTest, SaveRefusesAFolderThatIsNotAMacroFolder) {
     EXPECT_EQ(entryNames(other), std::set<std::string>{"keep.macro"});
 
     // A trailing separator still names the Macros folder.
-    CMacroLibrary library = libraryIn(folder_.string() + "/");
-    ASSERT_TRUE(library.SaveMacroLibrary().ok);
+    MacroLibrary library = libraryIn(folder_.string() + "/");
+    ASSERT_TRUE(library.saveMacroLibrary().ok);
     EXPECT_TRUE(fs::exists(folder_ / kMacroIndexFileName));
 }
 
 TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
-    CMacro good = abMacro();
-    writeBytes(folder_ / "good.macro", SerializeMacro(good).bytes());
-    CMacro second = abMacro();
+    Macro good = abMacro();
+    writeBytes(folder_ / "good.macro", serializeMacro(good).bytes());
+    Macro second = abMacro();
     second.id = 17;
     second.name = u"second";
-    writeBytes(folder_ / "second.macro", SerializeMacro(second).bytes());
-    const Bytes whole = SerializeMacro(abMacro()).bytes();
+    writeBytes(folder_ / "second.macro", serializeMacro(second).bytes());
+    const Bytes whole = serializeMacro(abMacro()).bytes();
     Bytes truncated(whole.begin(), whole.end() - 5);
     writeBytes(folder_ / "truncated.macro", truncated);
     Bytes countPastEnd = whole;
     countPastEnd[28] = 3;
     writeBytes(folder_ / "count.macro", countPastEnd);
-    CMacro duplicate = abMacro();
+    Macro duplicate = abMacro();
     duplicate.name = u"duplicate";
-    writeBytes(folder_ / "duplicate.macro", SerializeMacro(duplicate).bytes());
+    writeBytes(folder_ / "duplicate.macro", serializeMacro(duplicate).bytes());
     fs::create_directories(folder_ / "folder.macro");
 
     // The count promises one entry more than the index holds.
@@ -397,8 +397,8 @@ TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
     for (const std::u16string& entry : entries) index.writeString(entry);
     writeBytes(folder_ / kMacroIndexFileName, index.bytes());
 
-    CMacroLibrary library = libraryIn(folder_);
-    const MacroLoadReport report = library.LoadMacroLibrary();
+    MacroLibrary library = libraryIn(folder_);
+    const MacroLoadReport report = library.loadMacroLibrary();
 
     EXPECT_EQ(report.loaded, 2u);
     ASSERT_EQ(library.macros().size(), 2u);
@@ -418,8 +418,8 @@ TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
 TEST_F(MacroFolderTest, LibraryCopiedFromWindowsLoadsByFileName) {
     writeBytes(folder_ / "ab.macro", fixture("ab.macro"));
     writeIndex({u"C:\\Users\\someone\\AppData\\Roaming\\Ulvaro\\TIRA\\Macros\\ab.macro"});
-    CMacroLibrary library = libraryIn(folder_);
-    const MacroLoadReport report = library.LoadMacroLibrary();
+    MacroLibrary library = libraryIn(folder_);
+    const MacroLoadReport report = library.loadMacroLibrary();
     EXPECT_EQ(report.loaded, 1u);
     EXPECT_TRUE(report.problems.empty());
     ASSERT_EQ(library.macros().size(), 1u);

@@ -35,15 +35,15 @@ MacroRect laidOutRow(int index, std::int32_t viewRight = 200) {
 }
 
 // A 200 x 199 view shows 11 whole rows.
-CMacro makeMacro(MacroListOwner* owner, int eventCount) {
-    CMacro macro(owner, {0, 0, 200, 199}, kFirstMacroId, u"m");
+Macro makeMacro(MacroListOwner* owner, int eventCount) {
+    Macro macro(owner, {0, 0, 200, 199}, kFirstMacroId, u"m");
     for (int i = 0; i < eventCount; ++i) {
-        macro.AddEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), 0, 10, kInsertAppend);
+        macro.addEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), 0, 10, kInsertAppend);
     }
     return macro;
 }
 
-std::set<int> selectedIndexes(const CMacro& macro) {
+std::set<int> selectedIndexes(const Macro& macro) {
     std::set<int> out;
     for (std::size_t i = 0; i < macro.events().size(); ++i) {
         if (macro.events()[i].selected != 0) out.insert(static_cast<int>(i));
@@ -51,7 +51,7 @@ std::set<int> selectedIndexes(const CMacro& macro) {
     return out;
 }
 
-void selectOnly(CMacro& macro, const std::set<int>& indexes) {
+void selectOnly(Macro& macro, const std::set<int>& indexes) {
     for (std::size_t i = 0; i < macro.events().size(); ++i) {
         macro.setSelected(i, indexes.contains(static_cast<int>(i)));
     }
@@ -70,15 +70,15 @@ class AddEventPlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
     const PlacementCase& c = GetParam();
     RecordingOwner owner;
-    CMacro macro = makeMacro(&owner, c.existing);
+    Macro macro = makeMacro(&owner, c.existing);
     selectOnly(macro, c.selected < 0 ? std::set<int>{} : std::set<int>{c.selected});
     owner.notes.clear();
 
-    macro.AddEvent(EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
+    macro.addEvent(EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
 
     ASSERT_EQ(macro.events().size(), static_cast<std::size_t>(c.existing + 1));
     const auto at = static_cast<std::size_t>(c.expectedIndex);
-    const CEventItem expected{1, static_cast<std::uint32_t>(c.existing + 1), EVENT_MOUSE_BUTTON, 2, 1, 77};
+    const EventItem expected{1, static_cast<std::uint32_t>(c.existing + 1), EVENT_MOUSE_BUTTON, 2, 1, 77};
     EXPECT_EQ(macro.events()[at], expected);
     EXPECT_EQ(macro.rowAt(at), laidOutRow(c.expectedIndex));
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{c.expectedIndex});
@@ -107,31 +107,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, AddEventPlacement,
                          });
 
 TEST(MacroEventsTest, AddEventWithoutOwnerDropsNotifications) {
-    CMacro macro = makeMacro(nullptr, 12);
+    Macro macro = makeMacro(nullptr, 12);
     EXPECT_EQ(macro.events().size(), 12u);
     EXPECT_EQ(macro.rowAt(11), laidOutRow(11));
 }
 
 TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
-    CMacro dropLast = makeMacro(nullptr, 3);
+    Macro dropLast = makeMacro(nullptr, 3);
     selectOnly(dropLast, {2});
-    dropLast.DeleteSelectedEvent();
-    dropLast.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    dropLast.deleteSelectedEvent();
+    dropLast.addEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
     EXPECT_EQ(dropLast.events().back().serial, 3u);
 
-    CMacro dropFirst = makeMacro(nullptr, 3);
+    Macro dropFirst = makeMacro(nullptr, 3);
     selectOnly(dropFirst, {0});
-    dropFirst.DeleteSelectedEvent();
-    dropFirst.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    dropFirst.deleteSelectedEvent();
+    dropFirst.addEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
     EXPECT_EQ(dropFirst.events().back().serial, 4u);
     EXPECT_EQ(dropFirst.events()[0].serial, 2u); // not renumbered
 
     // Serials compare as unsigned: a loaded serial with the top bit set is the largest.
-    CMacro loaded = makeMacro(nullptr, 1);
-    std::vector<CEventItem> stored = loaded.events();
+    Macro loaded = makeMacro(nullptr, 1);
+    std::vector<EventItem> stored = loaded.events();
     stored[0].serial = 0x80000000u;
     loaded.loadEvents(stored, {loaded.rowAt(0)});
-    loaded.AddEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    loaded.addEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
     EXPECT_EQ(loaded.events().back().serial, 0x80000001u);
 }
 
@@ -147,12 +147,12 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE("view bottom " + std::to_string(c.viewBottom) + ", events " + std::to_string(c.events));
         RecordingOwner owner;
-        CMacro macro = makeMacro(nullptr, c.events);
+        Macro macro = makeMacro(nullptr, c.events);
         macro.owner = &owner;
         macro.view = {0, 0, 300, c.viewBottom};
         macro.loadEvents(macro.events(), std::vector<MacroRect>(macro.events().size(), MacroRect{1, 2, 3, 4}));
 
-        macro.LayoutRows();
+        macro.layoutRows();
 
         for (std::size_t i = 0; i < macro.events().size(); ++i) {
             EXPECT_EQ(macro.rowAt(i), laidOutRow(static_cast<int>(i), 300));
@@ -166,9 +166,9 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
 
 TEST(MacroEventsTest, AddingPastTheViewAsksForScrollRangeThenTheRow) {
     RecordingOwner owner;
-    CMacro macro = makeMacro(&owner, 10);
+    Macro macro = makeMacro(&owner, 10);
     owner.notes.clear();
-    macro.AddEvent(EVENT_KEY, 0x20, 0, 0, kInsertAppend);
+    macro.addEvent(EVENT_KEY, 0x20, 0, 0, kInsertAppend);
     const std::vector<std::pair<int, int>> expected{{kMacroScrollRange, 10}, {kMacroScrollToRow, 10}};
     EXPECT_EQ(owner.notes, expected);
 }
@@ -190,8 +190,8 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
     };
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE("events " + std::to_string(c.events) + ", position " + std::to_string(c.position));
-        CMacro macro = makeMacro(nullptr, c.events);
-        macro.ScrollToRow(c.position);
+        Macro macro = makeMacro(nullptr, c.events);
+        macro.scrollToRow(c.position);
         const std::int32_t offset = c.offset.value_or(0);
         for (std::size_t i = 0; i < macro.events().size(); ++i) {
             MacroRect expected = laidOutRow(static_cast<int>(i));
@@ -203,17 +203,17 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
 }
 
 TEST(MacroEventsTest, ScrollToRowStaysInRangeForAViewUpsideDown) {
-    CMacro macro = makeMacro(nullptr, 3);
+    Macro macro = makeMacro(nullptr, 3);
     macro.view = {0, 100, 200, 0}; // as a damaged file could hold it
-    macro.ScrollToRow(-5);
+    macro.scrollToRow(-5);
     EXPECT_EQ(macro.rowAt(0).bottom, 0);
 }
 
 TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
     RecordingOwner owner;
-    CMacro macro = makeMacro(&owner, 3);
+    Macro macro = makeMacro(&owner, 3);
     owner.notes.clear();
-    macro.DeleteSelectedEvent(); // the last added is selected
+    macro.deleteSelectedEvent(); // the last added is selected
 
     ASSERT_EQ(macro.events().size(), 2u);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{0});
@@ -223,14 +223,14 @@ TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
 
 TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) {
     RecordingOwner owner;
-    CMacro macro = makeMacro(&owner, 4);
+    Macro macro = makeMacro(&owner, 4);
     selectOnly(macro, {1});
-    macro.ScrollToRow(0); // rows moved away from their laid-out places must move up from there
+    macro.scrollToRow(0); // rows moved away from their laid-out places must move up from there
     const MacroRect before = macro.rowAt(2);
     const MacroRect firstBefore = macro.rowAt(0);
     owner.notes.clear();
 
-    macro.DeleteSelectedEvent();
+    macro.deleteSelectedEvent();
 
     ASSERT_EQ(macro.events().size(), 3u);
     EXPECT_EQ(macro.events()[1].code, 0x43);
@@ -242,15 +242,15 @@ TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) 
 
 TEST(MacroEventsTest, DeletingTheOnlyEventLeavesNothingSelected) {
     RecordingOwner owner;
-    CMacro macro = makeMacro(&owner, 1);
+    Macro macro = makeMacro(&owner, 1);
     owner.notes.clear();
-    macro.DeleteSelectedEvent();
+    macro.deleteSelectedEvent();
     EXPECT_TRUE(macro.events().empty());
     EXPECT_TRUE(owner.notes.empty());
 
-    CMacro noneSelected = makeMacro(nullptr, 2);
+    Macro noneSelected = makeMacro(nullptr, 2);
     selectOnly(noneSelected, {});
-    noneSelected.DeleteSelectedEvent();
+    noneSelected.deleteSelectedEvent();
     EXPECT_EQ(noneSelected.events().size(), 2u);
 }
 
@@ -260,9 +260,9 @@ TEST(MacroEventsTest, SelectPreviousEventMovesEachSelectionBackOnce) {
         {{0, 3}, {2}}, {{}, {}},
     };
     for (const auto& [before, after] : cases) {
-        CMacro macro = makeMacro(nullptr, 4);
+        Macro macro = makeMacro(nullptr, 4);
         selectOnly(macro, before);
-        macro.SelectPreviousEvent();
+        macro.selectPreviousEvent();
         EXPECT_EQ(selectedIndexes(macro), after);
     }
 }
@@ -280,8 +280,8 @@ TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("point " + std::to_string(c.x) + "," + std::to_string(c.y));
-        CMacro macro = makeMacro(nullptr, 3);
-        macro.SelectEventAt(c.x, c.y);
+        Macro macro = makeMacro(nullptr, 3);
+        macro.selectEventAt(c.x, c.y);
         EXPECT_EQ(selectedIndexes(macro), c.selected);
     }
 }
@@ -289,11 +289,11 @@ TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
 TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
     struct Case {
         const char* label;
-        std::vector<CEventItem> events;
+        std::vector<EventItem> events;
         bool hold;
     };
     auto event = [](std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay) {
-        CEventItem item;
+        EventItem item;
         item.type = type;
         item.code = code;
         item.up = up;
@@ -309,13 +309,13 @@ TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
         {"release with all else zero", {event(0, 0, 1, 0)}, false},
     };
     RecordingOwner owner;
-    CMacroLibrary library(&owner);
-    EXPECT_FALSE(library.IsHoldMacro()); // no current macro
-    library.SelectMacro(u"m", kFirstMacroId);
+    MacroLibrary library(&owner);
+    EXPECT_FALSE(library.isHoldMacro()); // no current macro
+    library.selectMacro(u"m", kFirstMacroId);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         library.currentMacro()->loadEvents(c.events, {});
-        EXPECT_EQ(library.IsHoldMacro(), c.hold);
+        EXPECT_EQ(library.isHoldMacro(), c.hold);
     }
 }
 
@@ -323,12 +323,12 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
     RecordingOwner owner;
     owner.client = {0, 0, 310, 150};
     owner.minimum = 3;
-    CMacroLibrary library(&owner);
+    MacroLibrary library(&owner);
 
-    library.SelectMacro(u"first", 20);
+    library.selectMacro(u"first", 20);
 
     ASSERT_EQ(library.macros().size(), 1u);
-    CMacro* macro = library.currentMacro();
+    Macro* macro = library.currentMacro();
     ASSERT_EQ(macro, library.macros()[0].get());
     EXPECT_EQ(macro->owner, &owner);
     EXPECT_EQ(macro->view, owner.client);
@@ -337,11 +337,11 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
     EXPECT_TRUE(macro->events().empty());
     EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
 
-    macro->AddEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
-    macro->AddEvent(EVENT_KEY, 0x41, 1, 0, kInsertAppend);
-    library.SelectMacro(u"second", 21);
+    macro->addEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
+    macro->addEvent(EVENT_KEY, 0x41, 1, 0, kInsertAppend);
+    library.selectMacro(u"second", 21);
     owner.calls.clear();
-    library.SelectMacro(u"renamed", 20);
+    library.selectMacro(u"renamed", 20);
 
     EXPECT_EQ(library.macros().size(), 2u);
     EXPECT_EQ(library.currentMacro(), macro);
@@ -350,43 +350,43 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
 }
 
 TEST(MacroLibraryTest, SelectMacroWithoutOwnerUsesAnEmptyView) {
-    CMacroLibrary library;
-    library.SelectMacro(u"m", kFirstMacroId);
+    MacroLibrary library;
+    library.selectMacro(u"m", kFirstMacroId);
     ASSERT_NE(library.currentMacro(), nullptr);
     EXPECT_EQ(library.currentMacro()->view, MacroRect{});
     EXPECT_EQ(library.currentMacro()->owner, nullptr);
 }
 
 TEST(MacroLibraryTest, DeleteMacroForgetsTheCurrentOneOnlyWhenItGoes) {
-    CMacroLibrary library;
-    library.SelectMacro(u"a", 16);
-    library.SelectMacro(u"b", 17);
+    MacroLibrary library;
+    library.selectMacro(u"a", 16);
+    library.selectMacro(u"b", 17);
 
-    library.DeleteMacro(16);
+    library.deleteMacro(16);
     EXPECT_EQ(library.currentMacro(), library.findMacro(17));
     EXPECT_EQ(library.findMacro(16), nullptr);
 
-    library.DeleteMacro(17);
+    library.deleteMacro(17);
     EXPECT_EQ(library.currentMacro(), nullptr);
     EXPECT_TRUE(library.macros().empty());
-    library.DeleteMacro(99); // nothing to delete
+    library.deleteMacro(99); // nothing to delete
 }
 
 TEST(MacroLibraryTest, CopyMacroForProfileTakesOnlyTheEventValues) {
-    CMacroLibrary library;
-    library.SelectMacro(u"combo", 18);
-    library.currentMacro()->AddEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
-    library.currentMacro()->AddEvent(EVENT_WHEEL, kWheelUpCode, 0, 30, kInsertAppend);
-    library.SelectMacro(u"other", 19);
+    MacroLibrary library;
+    library.selectMacro(u"combo", 18);
+    library.currentMacro()->addEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
+    library.currentMacro()->addEvent(EVENT_WHEEL, kWheelUpCode, 0, 30, kInsertAppend);
+    library.selectMacro(u"other", 19);
 
-    const std::optional<CProfileMacro> copy = library.CopyMacroForProfile(18);
+    const std::optional<ProfileMacro> copy = library.copyMacroForProfile(18);
     ASSERT_TRUE(copy.has_value());
-    CProfileMacro expected(u"combo", 18);
+    ProfileMacro expected(u"combo", 18);
     expected.appendEvent({EVENT_KEY, 0x41, 0, 120});
     expected.appendEvent({EVENT_WHEEL, kWheelUpCode, 0, 30});
     EXPECT_EQ(*copy, expected);
 
-    EXPECT_FALSE(library.CopyMacroForProfile(40).has_value());
+    EXPECT_FALSE(library.copyMacroForProfile(40).has_value());
 }
 
 TEST(EventTextTest, DisplayTextDependsOnTheCodeAndUpFlag) {
@@ -420,10 +420,10 @@ TEST(EventTextTest, DisplayTextDependsOnTheCodeAndUpFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " up " + std::to_string(c.up));
-        EXPECT_EQ(EventDisplayText(c.code, c.up), c.text);
+        EXPECT_EQ(eventDisplayText(c.code, c.up), c.text);
     }
-    EXPECT_EQ(EventDelayText(120), u"120 ms");
-    EXPECT_EQ(EventDelayText(-5), u"-5 ms");
+    EXPECT_EQ(eventDelayText(120), u"120 ms");
+    EXPECT_EQ(eventDelayText(-5), u"-5 ms");
 }
 
 } // namespace

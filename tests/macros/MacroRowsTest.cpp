@@ -1,4 +1,4 @@
-// CMacro against a plain reference that keeps a row per event and moves every row on
+// Macro against a plain reference that keeps a row per event and moves every row on
 // each layout, scroll and delete: random edits of new and loaded macros, with views
 // and stored rows at the ends of the 32-bit range, must give the same rows,
 // selection, serials, notifications and file bytes.
@@ -23,7 +23,7 @@ std::int32_t wrap(std::int64_t value) { return static_cast<std::int32_t>(value);
 
 struct RefEvent {
     MacroRect row;
-    CEventItem item;
+    EventItem item;
 };
 
 // Every row stored and moved one by one.
@@ -50,7 +50,7 @@ struct RefMacro {
             notes.emplace_back(kMacroScrollRange, static_cast<int>(events.size()) - 1);
         }
     }
-    void add(const CEventItem& values, int mode) {
+    void add(const EventItem& values, int mode) {
         std::uint32_t largest = 0;
         for (const RefEvent& e : events) largest = std::max(largest, e.item.serial);
         RefEvent added{{}, values};
@@ -171,8 +171,8 @@ public:
         }
     }
 
-    CEventItem values() {
-        CEventItem item;
+    EventItem values() {
+        EventItem item;
         item.type = static_cast<std::uint8_t>(pick({EVENT_KEY, EVENT_MOUSE_BUTTON, EVENT_WHEEL}));
         item.code = static_cast<std::int16_t>(between(-5, 300));
         item.up = static_cast<std::uint8_t>(between(0, 2));
@@ -198,14 +198,14 @@ public:
             ref_.events.push_back(e);
         }
         if (laidOut && count > 0 && below(3) == 0) ref_.events[below(count)].row.top ^= 1; // one row off the pattern
-        macro_ = CMacro(&owner_, {}, 40, u"m");
+        macro_ = Macro(&owner_, {}, 40, u"m");
         std::string error;
-        ASSERT_TRUE(ParseMacro(ref_.file(u"m", 40), macro_, &error)) << error;
+        ASSERT_TRUE(parseMacro(ref_.file(u"m", 40), macro_, &error)) << error;
     }
 
     void fresh() {
         ref_ = RefMacro{view(), {}, {}};
-        macro_ = CMacro(&owner_, ref_.view, 40, u"m");
+        macro_ = Macro(&owner_, ref_.view, 40, u"m");
     }
 
     // A point on a row the reference has, at its edges, or anywhere.
@@ -224,40 +224,40 @@ public:
         case 0:
         case 1: {
             const int mode = below(2) == 0 ? kInsertAppend : kInsertAfterSelected;
-            const CEventItem v = values();
+            const EventItem v = values();
             trace += " add" + std::to_string(mode);
             ref_.add(v, mode);
-            macro_.AddEvent(v.type, v.code, v.up, v.delay, mode);
+            macro_.addEvent(v.type, v.code, v.up, v.delay, mode);
             break;
         }
         case 2: {
             const int position = pick({-3, 0, 5, static_cast<std::int32_t>(n), kMin, kMax, between(0, 30)});
             trace += " scroll" + std::to_string(position);
             ref_.scroll(position);
-            macro_.ScrollToRow(position);
+            macro_.scrollToRow(position);
             break;
         }
         case 3:
             trace += " delete";
             ref_.deleteSelected();
-            macro_.DeleteSelectedEvent();
+            macro_.deleteSelectedEvent();
             break;
         case 4: {
             const auto [x, y] = point();
             trace += " at" + std::to_string(x) + "," + std::to_string(y);
             ref_.selectAt(x, y);
-            macro_.SelectEventAt(x, y);
+            macro_.selectEventAt(x, y);
             break;
         }
         case 5:
             trace += " previous";
             ref_.selectPrevious();
-            macro_.SelectPreviousEvent();
+            macro_.selectPreviousEvent();
             break;
         case 6:
             trace += " layout";
             ref_.layout();
-            macro_.LayoutRows();
+            macro_.layoutRows();
             break;
         case 7: {
             const std::size_t i = below(n);
@@ -286,7 +286,7 @@ public:
         }
         ASSERT_EQ(macro_.firstSelectedIndex(), ref_.firstSelected());
         ASSERT_EQ(owner_.notes, ref_.notes);
-        ASSERT_EQ(SerializeMacro(macro_).bytes(), ref_.file(u"m", 40));
+        ASSERT_EQ(serializeMacro(macro_).bytes(), ref_.file(u"m", 40));
         const std::pair<std::int32_t, std::int32_t> bands[] = {
             {0, 199}, {kMin, kMax}, {kMax - 40, kMax}, {kMin, kMin + 40}, {point().second, point().second}};
         for (const auto& [top, bottom] : bands) {
@@ -296,7 +296,7 @@ public:
 
     RefMacro ref_;
     NoteOwner owner_;
-    CMacro macro_;
+    Macro macro_;
 
 private:
     std::mt19937 random_;
@@ -323,13 +323,13 @@ TEST(MacroRowsTest, EditsMatchARowByRowReference) {
 // lies on the row the wrap put there, not on the row its distance from the first row
 // would name.
 TEST(MacroRowsTest, APointFindsTheRowThatWrappedToIt) {
-    CMacro macro(nullptr, {0, kMax - 100, 200, kMax}, 16, u"m");
-    for (int i = 0; i < 12; ++i) macro.AddEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
-    macro.ScrollToRow(6); // row 6 now ends at the view bottom, the range's top
+    Macro macro(nullptr, {0, kMax - 100, 200, kMax}, 16, u"m");
+    for (int i = 0; i < 12; ++i) macro.addEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
+    macro.scrollToRow(6); // row 6 now ends at the view bottom, the range's top
     const MacroRect wrapped = macro.rowAt(8);
     ASSERT_LT(wrapped.top, 0);
     ASSERT_GT(macro.rowAt(7).top, macro.rowAt(7).bottom); // cut by the wrap: holds no point
-    macro.SelectEventAt(10, wrapped.top + 3);
+    macro.selectEventAt(10, wrapped.top + 3);
     EXPECT_EQ(macro.firstSelectedIndex(), 8);
     EXPECT_EQ(macro.rowsWithin(wrapped.top, wrapped.bottom), (std::vector<std::size_t>{8}));
 }

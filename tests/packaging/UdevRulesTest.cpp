@@ -21,7 +21,7 @@ struct Token {
 };
 using Rule = std::map<std::string, Token>;
 
-std::vector<fs::path> RuleFiles() {
+std::vector<fs::path> ruleFiles() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(TIRA_PACKAGING_DIR)) {
         if (entry.path().extension() == ".rules") files.push_back(entry.path());
@@ -31,7 +31,7 @@ std::vector<fs::path> RuleFiles() {
 
 // Every line that is not blank or a comment must be a comma-separated list of
 // KEY OP "VALUE" tokens, each key once.
-std::vector<Rule> ParseRules(const fs::path& file) {
+std::vector<Rule> parseRules(const fs::path& file) {
     static const std::regex token(R"re(\s*([A-Za-z_]+(?:\{[^}]+\})?)\s*(==|!=|\+=|-=|:=|=)\s*"([^"]*)"\s*(,|$))re");
     std::vector<Rule> rules;
     std::ifstream in(file);
@@ -55,7 +55,7 @@ std::vector<Rule> ParseRules(const fs::path& file) {
 }
 
 TEST(UdevRulesTest, FileNameSortsBeforeTheSeatRules) {
-    const std::vector<fs::path> files = RuleFiles();
+    const std::vector<fs::path> files = ruleFiles();
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
         // udev orders rule files by name, byte by byte; uaccess is applied in 73-seat-late.
@@ -65,8 +65,8 @@ TEST(UdevRulesTest, FileNameSortsBeforeTheSeatRules) {
 
 TEST(UdevRulesTest, BothProductsGetUaccessOnHidrawAndUsb) {
     std::vector<Rule> rules;
-    for (const fs::path& file : RuleFiles()) {
-        for (Rule& rule : ParseRules(file)) rules.push_back(std::move(rule));
+    for (const fs::path& file : ruleFiles()) {
+        for (Rule& rule : parseRules(file)) rules.push_back(std::move(rule));
     }
     struct Want {
         std::string subsystem;
@@ -93,8 +93,8 @@ TEST(UdevRulesTest, IdsAreLowerCaseHex) {
     // udev compares attribute text as the kernel prints it: lower-case hex.
     static const std::regex lowerHex("[0-9a-f]{4}");
     std::size_t ids = 0;
-    for (const fs::path& file : RuleFiles()) {
-        for (const Rule& rule : ParseRules(file)) {
+    for (const fs::path& file : ruleFiles()) {
+        for (const Rule& rule : parseRules(file)) {
             for (const auto& [key, token] : rule) {
                 if (key.find("{idVendor}") == std::string::npos && key.find("{idProduct}") == std::string::npos)
                     continue;

@@ -11,18 +11,18 @@
 
 #include "AppTestSupport.h"
 #include "SkinTestSupport.h"
-#include "pages/dialogs/CPopDlg.h"
-#include "pages/lighting/CColorSettingsDlg.h"
+#include "pages/dialogs/PopupDialog.h"
+#include "pages/lighting/LightingPage.h"
 #include "pages/sensor/BeatTimer.h"
-#include "pages/sensor/CSensorDlg.h"
-#include "skinkit/CColorPanel.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulCbnColorButton.h"
-#include "skinkit/CZulSliderCtrl.h"
-#include "skinkit/CZulSliderCtrl3D.h"
+#include "pages/sensor/SensorPage.h"
+#include "skinkit/ColorPanel.h"
+#include "skinkit/ColorSwatchButton.h"
+#include "skinkit/SkinButton.h"
 #include "skinkit/SkinComboButton.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinMenu.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinTripleSlider.h"
 
 namespace tira::test {
 
@@ -95,10 +95,10 @@ public:
         : rig(std::move(prepareData), [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
               beats.attach(r.clock);
               app::PageSet set;
-              set.sensor = sensor = new pages::CSensorDlg(parent, services, beats.factory());
-              set.lighting = lighting = new pages::CColorSettingsDlg(parent, services);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(r.data.path()));
-              set.support = r.support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
+              set.sensor = sensor = new pages::SensorPage(parent, services, beats.factory());
+              set.lighting = lighting = new pages::LightingPage(parent, services);
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, macroFolder(r.data.path()));
+              set.support = r.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
               set.mouseSettings = r.mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
               return set;
           }) {}
@@ -111,14 +111,14 @@ public:
     Profile& currentProfile() { return rig.window->profile(rig.window->currentProfile()); }
 
     VirtualBeats beats;
-    pages::CSensorDlg* sensor = nullptr;
-    pages::CColorSettingsDlg* lighting = nullptr;
+    pages::SensorPage* sensor = nullptr;
+    pages::LightingPage* lighting = nullptr;
     MainWindowRig rig; // last: its page factory fills the members above
 };
 
 // Clicks a pop-up's button (OK 1076, Cancel 1077, Close 1078) as a user does.
 inline void clickPopButton(QDialog& dialog, int id) {
-    for (CZulButton* button : dialog.findChildren<CZulButton*>(Qt::FindDirectChildrenOnly)) {
+    for (SkinButton* button : dialog.findChildren<SkinButton*>(Qt::FindDirectChildrenOnly)) {
         if (controlId(button) == id) {
             MainWindowRig::click(button);
             return;
@@ -134,7 +134,7 @@ inline QPoint travelPoint(const QWidget* slider, int thumbWidth, int minimum, in
 }
 
 // A click on a slider's track where `value` lies.
-inline void clickSliderAt(CZulSliderCtrl* slider, int value) {
+inline void clickSliderAt(SkinSlider* slider, int value) {
     const QPoint point = travelPoint(slider, slider->thumbRect().width(), slider->minimum(), slider->maximum(), value);
     moveTo(slider, point);
     pressAt(slider, point);
@@ -142,7 +142,7 @@ inline void clickSliderAt(CZulSliderCtrl* slider, int value) {
 }
 
 // Drags a thumb of a three-thumb slider from where it is to where `value` lies.
-inline void dragThumb(CZulSliderCtrl3D* slider, int thumb, int value) {
+inline void dragThumb(SkinTripleSlider* slider, int thumb, int value) {
     const QPoint from = slider->thumbRect(thumb).center();
     const QPoint to =
         travelPoint(slider, slider->thumbRect(thumb).width(), slider->minimum(), slider->maximum(), value);
@@ -164,9 +164,9 @@ inline void chooseFromMenu(SkinComboButton* combo, int itemId) {
 }
 
 // Opens a zone colour button's panel and picks the swatch at a point of the panel.
-inline void pickFromPanel(CZulCbnColorButton* button, QPoint point) {
+inline void pickFromPanel(ColorSwatchButton* button, QPoint point) {
     MainWindowRig::click(button);
-    CColorPanel* panel = button->panel();
+    ColorPanel* panel = button->panel();
     QVERIFY(panel->isVisible());
     pressAt(panel, point);
     releaseAt(panel, point);
@@ -181,7 +181,7 @@ inline void typeInto(QLineEdit* field, const QString& keys) {
 }
 
 inline int popKind(const QDialog& dialog) {
-    const auto* pop = qobject_cast<const pages::CPopDlg*>(&dialog);
+    const auto* pop = qobject_cast<const pages::PopupDialog*>(&dialog);
     return pop != nullptr ? pop->kind() : 0;
 }
 

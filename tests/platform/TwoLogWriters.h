@@ -15,10 +15,10 @@
 
 namespace tira::test {
 
-inline void ExpectTwoWritersNeverInterleave(LogFileLock& lockA, LogFileLock& lockB, const std::filesystem::path& path) {
+inline void expectTwoWritersNeverInterleave(LogFileLock& lockA, LogFileLock& lockB, const std::filesystem::path& path) {
     updater::test::FixedTime time;
-    updater::CLOG logA(time, &lockA);
-    updater::CLOG logB(time, &lockB);
+    updater::UpdaterLog logA(time, &lockA);
+    updater::UpdaterLog logB(time, &lockB);
     logA.setPath(path);
     logB.setPath(path);
     const std::string a(300, 'a');
@@ -31,7 +31,7 @@ inline void ExpectTwoWritersNeverInterleave(LogFileLock& lockA, LogFileLock& loc
     });
     first.join();
     second.join();
-    const auto lines = updater::test::LogMessages(path);
+    const auto lines = updater::test::logMessages(path);
     ASSERT_EQ(lines.size(), 400u);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), a), 200);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), b), 200);

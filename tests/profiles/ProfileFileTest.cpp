@@ -36,7 +36,7 @@ Profile busyProfile() {
     p.buttons[2].parameter = 65;
     p.buttons[5].function = 14;
     p.buttons[5].parameter = 30;
-    p.macros[5] = CProfileMacro(u"burst", 30);
+    p.macros[5] = ProfileMacro(u"burst", 30);
     p.macros[5].appendEvent({1, 65, 0, 10});
     p.macros[5].appendEvent({1, 65, 1, -1});
     p.macros[5].appendEvent({17, 151, 0, 70000});
@@ -66,7 +66,7 @@ Profile sniperProfile() {
     p.buttons[2].parameter = 0x41;
     p.buttons[5].function = 14;
     p.buttons[5].parameter = 17;
-    p.macros[5] = CProfileMacro(u"burst", 17);
+    p.macros[5] = ProfileMacro(u"burst", 17);
     p.macros[5].appendEvent({1, 0x41, 0, 0});
     p.macros[5].appendEvent({1, 0x41, 1, 35});
     p.macros[5].appendEvent({17, 152, 0, 120});
@@ -75,40 +75,40 @@ Profile sniperProfile() {
 
 const std::filesystem::path kSniperFixture = std::filesystem::path(TIRA_FIXTURES) / "profiles" / "sniper.profile";
 
-std::vector<std::uint8_t> sniperBytes() { return ReadWholeFile(kSniperFixture).value_or(std::vector<std::uint8_t>{}); }
+std::vector<std::uint8_t> sniperBytes() { return readWholeFile(kSniperFixture).value_or(std::vector<std::uint8_t>{}); }
 
 TEST(ProfileFile, FixtureIsWhatTheProfileSerializesTo) {
     const std::vector<std::uint8_t> bytes = sniperBytes();
     ASSERT_EQ(bytes.size(), 310u);
-    EXPECT_EQ(SerializeProfile(sniperProfile()).bytes(), bytes);
+    EXPECT_EQ(serializeProfile(sniperProfile()).bytes(), bytes);
 
     Profile parsed;
-    ASSERT_TRUE(ParseProfile(bytes, parsed));
+    ASSERT_TRUE(parseProfile(bytes, parsed));
     EXPECT_EQ(parsed, sniperProfile());
 }
 
 TEST(ProfileFile, TheFixtureLoadsAndIsSavedAgainByteForByte) {
     Profile loaded;
     loaded.index = 2;
-    ASSERT_TRUE(LoadProfile(loaded, kSniperFixture));
+    ASSERT_TRUE(loadProfile(loaded, kSniperFixture));
     EXPECT_EQ(loaded.macros[5].events.size(), 3u);
     EXPECT_EQ(loaded.index, 2); // not in the file
 
     test::TempDir temp;
     const auto copy = temp.path() / "Profiles" / "Default3.profile";
-    ASSERT_TRUE(SaveProfile(loaded, copy));
-    EXPECT_EQ(ReadWholeFile(copy), sniperBytes());
+    ASSERT_TRUE(saveProfile(loaded, copy));
+    EXPECT_EQ(readWholeFile(copy), sniperBytes());
 }
 
 TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {
     const Profile saved = busyProfile();
-    const DataStream stream = SerializeProfile(saved);
+    const DataStream stream = serializeProfile(saved);
 
     Profile loaded;
     loaded.accelerationLevel = 3;
     loaded.index = 4;
     loaded.filePath = "/somewhere/Default5.profile";
-    ASSERT_TRUE(ParseProfile(stream.bytes(), loaded));
+    ASSERT_TRUE(parseProfile(stream.bytes(), loaded));
 
     Profile expected = saved;
     expected.accelerationLevel = 3; // not in the file: kept from before the load
@@ -118,7 +118,7 @@ TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {
 }
 
 TEST(ProfileFile, DefaultProfileBytesStartAsTheFormatSays) {
-    const DataStream stream = SerializeProfile(Profile{});
+    const DataStream stream = serializeProfile(Profile{});
     const std::vector<std::uint8_t> head(stream.bytes().begin(), stream.bytes().begin() + 30);
     const std::vector<std::uint8_t> expected{0x12, 0x06, 0x33, 0x01, // signature
                                              0x07, 0x00, 0x00, 0x00, 'p', 0,   'r', 0,   'o',
@@ -133,8 +133,8 @@ TEST(ProfileFile, DefaultProfileBytesStartAsTheFormatSays) {
 }
 
 TEST(ProfileFile, ColourIsStoredAsSignedDecimalText) {
-    EXPECT_EQ(ColorToText(0xFF0000), u"16711680");
-    EXPECT_EQ(ColorToText(0xFFFFFFFF), u"-1");
+    EXPECT_EQ(colorToText(0xFF0000), u"16711680");
+    EXPECT_EQ(colorToText(0xFFFFFFFF), u"-1");
     const struct {
         std::u16string_view text;
         std::uint32_t color;
@@ -142,23 +142,23 @@ TEST(ProfileFile, ColourIsStoredAsSignedDecimalText) {
         {u"16711680", 0xFF0000},      {u"-1", 0xFFFFFFFF},         {u"  42xyz", 42}, {u"", 0}, {u"abc", 0}, {u"+7", 7},
         {u"99999999999", 0x7FFFFFFF}, {u"-2147483648", 0x80000000}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ColorFromText(c.text), c.color) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(colorFromText(c.text), c.color) << std::string(c.text.begin(), c.text.end());
     }
     // The file holds the text with its count: 8 code units for blue.
-    const DataStream stream = SerializeProfile(Profile{});
+    const DataStream stream = serializeProfile(Profile{});
     const std::vector<std::uint8_t> blue{8, 0, 0, 0, '1', 0, '6', 0, '7', 0, '1', 0, '1', 0, '6', 0, '8', 0, '0', 0};
     EXPECT_NE(std::search(stream.bytes().begin(), stream.bytes().end(), blue.begin(), blue.end()),
               stream.bytes().end());
 }
 
 TEST(ProfileFile, EveryTruncationIsRejectedAndChangesNothing) {
-    const DataStream stream = SerializeProfile(busyProfile());
+    const DataStream stream = serializeProfile(busyProfile());
     const std::vector<std::uint8_t>& bytes = stream.bytes();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         Profile target;
         target.name = u"kept";
         const Profile before = target;
-        const ProfileLoadResult result = ParseProfile({bytes.data(), length}, target);
+        const ProfileLoadResult result = parseProfile({bytes.data(), length}, target);
         ASSERT_FALSE(result) << "length " << length;
         EXPECT_EQ(result.status, length < 4 ? ProfileLoadStatus::NotAProfile : ProfileLoadStatus::Damaged);
         ASSERT_EQ(target, before) << "partly loaded at length " << length;
@@ -166,52 +166,52 @@ TEST(ProfileFile, EveryTruncationIsRejectedAndChangesNothing) {
 }
 
 TEST(ProfileFile, CountsRunningPastTheEndAreRejected) {
-    std::vector<std::uint8_t> bytes = SerializeProfile(Profile{}).bytes();
+    std::vector<std::uint8_t> bytes = serializeProfile(Profile{}).bytes();
     // The last macro record: id, name count 0, event count 0. Claim a million events.
     bytes[bytes.size() - 4] = 0x40;
     bytes[bytes.size() - 3] = 0x42;
     bytes[bytes.size() - 2] = 0x0F;
     Profile target;
-    EXPECT_EQ(ParseProfile(bytes, target).status, ProfileLoadStatus::Damaged);
+    EXPECT_EQ(parseProfile(bytes, target).status, ProfileLoadStatus::Damaged);
 
-    std::vector<std::uint8_t> longName = SerializeProfile(Profile{}).bytes();
+    std::vector<std::uint8_t> longName = serializeProfile(Profile{}).bytes();
     longName[4] = 0xFF; // name count 0x7FFFFFFF
     longName[5] = 0xFF;
     longName[6] = 0xFF;
     longName[7] = 0x7F;
-    EXPECT_EQ(ParseProfile(longName, target).status, ProfileLoadStatus::Damaged);
+    EXPECT_EQ(parseProfile(longName, target).status, ProfileLoadStatus::Damaged);
     EXPECT_EQ(target, Profile{});
 }
 
 TEST(ProfileFile, WrongSignatureIsIgnored) {
-    std::vector<std::uint8_t> bytes = SerializeProfile(busyProfile()).bytes();
+    std::vector<std::uint8_t> bytes = serializeProfile(busyProfile()).bytes();
     bytes[3] = 0x02;
     Profile target;
-    EXPECT_EQ(ParseProfile(bytes, target).status, ProfileLoadStatus::NotAProfile);
+    EXPECT_EQ(parseProfile(bytes, target).status, ProfileLoadStatus::NotAProfile);
     EXPECT_EQ(target, Profile{});
 }
 
 TEST(ProfileFile, DefinedModeValueKeepsTheLowByteOfItsWord) {
-    std::vector<std::uint8_t> bytes = SerializeProfile(Profile{}).bytes();
+    std::vector<std::uint8_t> bytes = serializeProfile(Profile{}).bytes();
     // name "profile" (4 + 4 + 14), then 4+2+2+2+2+4+4+4+4+4 bytes, header byte, 12 step bytes, speed.
     const std::size_t at = 4 + 4 + 14 + 32 + 1 + 12 + 1;
     bytes[at] = 0x85; // word 0x1285: the byte 0x85 is -123
     bytes[at + 1] = 0x12;
     Profile target;
-    ASSERT_TRUE(ParseProfile(bytes, target));
+    ASSERT_TRUE(parseProfile(bytes, target));
     EXPECT_EQ(target.definedModeValue, -123);
 }
 
 TEST(ProfileFile, SaveCreatesFoldersAndLoadReadsItBack) {
     test::TempDir temp;
     const auto path = temp.path() / "Ulvaro" / "TIRA" / "Profiles" / "Default1.profile";
-    ASSERT_TRUE(SaveProfile(busyProfile(), path));
+    ASSERT_TRUE(saveProfile(busyProfile(), path));
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
     // Nothing but the profile is left behind in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 
     Profile loaded;
-    ASSERT_TRUE(LoadProfile(loaded, path));
+    ASSERT_TRUE(loadProfile(loaded, path));
     EXPECT_EQ(loaded.name, busyProfile().name);
     EXPECT_EQ(loaded.macros[5], busyProfile().macros[5]);
 }
@@ -219,19 +219,19 @@ TEST(ProfileFile, SaveCreatesFoldersAndLoadReadsItBack) {
 TEST(ProfileFile, FailuresNameThePathAndLeaveTheProfileAlone) {
     test::TempDir temp;
     Profile target;
-    const ProfileLoadResult missing = LoadProfile(target, temp.path() / "none.profile");
+    const ProfileLoadResult missing = loadProfile(target, temp.path() / "none.profile");
     EXPECT_EQ(missing.status, ProfileLoadStatus::CannotOpen);
     EXPECT_NE(missing.message.find("none.profile"), std::string::npos);
 
     // A folder stands where the file should go.
     std::filesystem::create_directories(temp.path() / "taken.profile");
-    const FileResult saved = SaveProfile(target, temp.path() / "taken.profile");
+    const FileResult saved = saveProfile(target, temp.path() / "taken.profile");
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.message.find("taken.profile"), std::string::npos);
 
     // A file stands where a folder should be.
     std::ofstream(temp.path() / "file") << "x";
-    const FileResult blocked = SaveProfile(target, temp.path() / "file" / "Default1.profile");
+    const FileResult blocked = saveProfile(target, temp.path() / "file" / "Default1.profile");
     EXPECT_FALSE(blocked);
     EXPECT_FALSE(blocked.message.empty());
 }
@@ -240,22 +240,22 @@ TEST(ProfileFile, ASaveThatFailsKeepsTheOldFile) {
     test::TempDir temp;
     const auto folder = temp.path() / "Profiles";
     const auto path = folder / "Default1.profile";
-    ASSERT_TRUE(SaveProfile(busyProfile(), path));
-    const auto before = ReadWholeFile(path);
+    ASSERT_TRUE(saveProfile(busyProfile(), path));
+    const auto before = readWholeFile(path);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool folderIsWritable = std::ofstream(folder / "probe").good(); // root ignores permissions
-    const FileResult result = SaveProfile(Profile{}, path);
+    const FileResult result = saveProfile(Profile{}, path);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     if (folderIsWritable) GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(result);
-    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(readWholeFile(path), before);
 }
 
 TEST(ProfileFile, ExportAndImportNames) {
     const std::filesystem::path program = "/opt/tira";
-    EXPECT_EQ(ProposedExportPath(program, u"Fast"), "/opt/tira/Profiles/Fast.profile");
-    EXPECT_EQ(ProposedExportPath(program, u"../../etc/x"), "/opt/tira/Profiles/_._.._etc_x.profile");
-    EXPECT_EQ(ProposedImportPath(program), "/opt/tira/Profiles/*.profile");
+    EXPECT_EQ(proposedExportPath(program, u"Fast"), "/opt/tira/Profiles/Fast.profile");
+    EXPECT_EQ(proposedExportPath(program, u"../../etc/x"), "/opt/tira/Profiles/_._.._etc_x.profile");
+    EXPECT_EQ(proposedImportPath(program), "/opt/tira/Profiles/*.profile");
 
     const struct {
         const char* chosen;
@@ -265,7 +265,7 @@ TEST(ProfileFile, ExportAndImportNames) {
                  {"/d/y.profile", "/d/y.profile"},
                  {"/d/y.txt", "/d/y.txt.profile"},
                  {"/d/my.profile.bak", "/d/my.profile.bak.profile"}};
-    for (const auto& c : cases) EXPECT_EQ(ExportTargetPath(c.chosen), c.written) << c.chosen;
+    for (const auto& c : cases) EXPECT_EQ(exportTargetPath(c.chosen), c.written) << c.chosen;
 }
 
 } // namespace

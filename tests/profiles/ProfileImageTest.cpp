@@ -17,7 +17,7 @@ std::vector<std::uint8_t> bytesAt(const ProfileImage& image, std::size_t offset,
 void giveMacro(Profile& p, std::size_t button, std::int32_t id, std::size_t events, std::uint8_t up = 0) {
     p.buttons[button].function = 14;
     p.buttons[button].parameter = static_cast<std::int16_t>(id);
-    p.macros[button] = CProfileMacro(u"m", id);
+    p.macros[button] = ProfileMacro(u"m", id);
     for (std::size_t i = 0; i < events; ++i) {
         p.macros[button].appendEvent({1, static_cast<std::int16_t>(65 + i % 26), up, static_cast<std::int32_t>(i)});
     }
@@ -26,7 +26,7 @@ void giveMacro(Profile& p, std::size_t button, std::int32_t id, std::size_t even
 TEST(ProfileImage, DefaultProfile) {
     Profile p;
     p.name = u"Profile1";
-    const auto built = BuildProfileImage(p);
+    const auto built = buildProfileImage(p);
     ASSERT_TRUE(built);
     const ProfileImage& image = *built;
 
@@ -87,7 +87,7 @@ TEST(ProfileImage, FieldsFollowTheProfile) {
     p.buttons[3].function = 8;
     p.buttons[4].function = 7;   // never offered: a disabled button
     p.buttons[6].function = 200; // unknown code from a damaged file: disabled too
-    const ProfileImage image = *BuildProfileImage(p);
+    const ProfileImage image = *buildProfileImage(p);
 
     EXPECT_EQ(image[0x000], 4);
     EXPECT_EQ(image[0x015], 0x08);
@@ -117,7 +117,7 @@ TEST(ProfileImage, ActionBytesOfEveryFunction) {
         {11, {0x01, 0x01}}, {12, {0x01, 0xFF}}, {15, {0xFF, 0x00}}};
     for (const auto& [function, bytes] : table) {
         std::array<std::uint8_t, 7> entry{};
-        PutButtonEntry(entry, ButtonAction({0, function, 0, 0}, CProfileMacro{}));
+        putButtonEntry(entry, buttonAction({0, function, 0, 0}, ProfileMacro{}));
         EXPECT_THAT(entry, ElementsAreArray({bytes[0], bytes[1], std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0},
                                              std::uint8_t{0}, std::uint8_t{0x0F}}))
             << "function " << int{function};
@@ -129,7 +129,7 @@ TEST(ProfileImage, MacrosAreLaidOutInButtonOrder) {
     giveMacro(p, 5, 40, 2);
     giveMacro(p, 2, 30, 3);
     p.macros[2].events[1] = {16, 1, 1, 0x01020304}; // left button release, delay over 3 bytes
-    const ProfileImage image = *BuildProfileImage(p);
+    const ProfileImage image = *buildProfileImage(p);
 
     // Button 2: offset 0x320, three events; byte 1 says the macro holds a release.
     EXPECT_EQ(bytesAt(image, 0x073, 7), (Bytes{0x03, kMacroWithRelease, 0x20, 0x03, 3, 0, 0x0F}));
@@ -146,7 +146,7 @@ TEST(ProfileImage, MacrosAreLaidOutInButtonOrder) {
 TEST(ProfileImage, MacroOfButtons7And8IsWrittenTwice) {
     Profile p;
     giveMacro(p, 8, 20, 1);
-    const ProfileImage image = *BuildProfileImage(p);
+    const ProfileImage image = *buildProfileImage(p);
     const std::vector<std::uint8_t> entry{0x03, 0xFE, 0x20, 0x03, 1, 0, 0x0F};
     EXPECT_EQ(bytesAt(image, 0x0A4, 7), entry);
     EXPECT_EQ(bytesAt(image, 0x0B2, 7), entry);
@@ -157,7 +157,7 @@ TEST(ProfileImage, MacroCopyOfAnotherIdCountsAsEmpty) {
     giveMacro(p, 0, 20, 5);
     p.buttons[0].parameter = 21; // the copy is stale
     giveMacro(p, 1, 22, 1);
-    const ProfileImage image = *BuildProfileImage(p);
+    const ProfileImage image = *buildProfileImage(p);
     EXPECT_EQ(bytesAt(image, 0x065, 7), (Bytes{0x03, 0xFE, 0x20, 0x03, 0, 0, 0x0F}));
     // Only the terminator of button 0, so button 1 starts seven bytes on.
     EXPECT_EQ(bytesAt(image, 0x06C, 7), (Bytes{0x03, 0xFE, 0x27, 0x03, 1, 0, 0x0F}));
@@ -167,26 +167,26 @@ TEST(ProfileImage, EventLimit) {
     Profile tooLong;
     giveMacro(tooLong, 0, 20, 100);
     giveMacro(tooLong, 1, 21, 100);
-    EXPECT_EQ(CountImageMacroEvents(tooLong), 200u);
-    EXPECT_FALSE(BuildProfileImage(tooLong));
+    EXPECT_EQ(countImageMacroEvents(tooLong), 200u);
+    EXPECT_FALSE(buildProfileImage(tooLong));
 
     // 164 events fit, however they are spread, and one more does not.
     Profile full;
     giveMacro(full, 0, 20, 150); // more than 128 in one macro: laid out whole
     giveMacro(full, 7, 21, 14);
-    const auto image = BuildProfileImage(full);
+    const auto image = buildProfileImage(full);
     ASSERT_TRUE(image);
     const std::size_t lastEvent = 0x320 + 149 * 7;
     EXPECT_EQ((*image)[lastEvent + 4], 149);                                            // the 150th event's delay
     EXPECT_EQ(bytesAt(*image, 0x09D, 7), (Bytes{0x03, 0xFE, 0x41, 0x07, 14, 0, 0x0F})); // 0x320 + 151 * 7
     full.macros[7].appendEvent({1, 65, 0, 0});
-    EXPECT_FALSE(BuildProfileImage(full));
+    EXPECT_FALSE(buildProfileImage(full));
 
     // Macros on buttons that do not play them do not count.
     Profile unused;
     giveMacro(unused, 0, 20, 200);
     unused.buttons[0].function = 0;
-    EXPECT_TRUE(BuildProfileImage(unused));
+    EXPECT_TRUE(buildProfileImage(unused));
 }
 
 TEST(ProfileImage, NameIsCutTo15BytesOfWindows1252) {
@@ -200,7 +200,7 @@ TEST(ProfileImage, NameIsCutTo15BytesOfWindows1252) {
         {u"", std::vector<std::uint8_t>(16, 0)},
     };
     for (const auto& c : cases) {
-        const auto field = ImageNameField(c.name);
+        const auto field = imageNameField(c.name);
         EXPECT_EQ(std::vector<std::uint8_t>(field.begin(), field.end()), c.field);
     }
 }
@@ -216,12 +216,12 @@ TEST(ProfileImage, DecodesBackToTheProfile) {
     p.definedModeValue = -3;
     p.colors[0] = 0x00332211;
     p.buttons[1] = {1, 13, 65, 1};
-    p.macros[4] = CProfileMacro(u"m", 17);
+    p.macros[4] = ProfileMacro(u"m", 17);
     p.buttons[4] = {4, 14, 17, 4};
     p.macros[4].appendEvent({16, 166, 1, 0x123456});
     p.macros[4].appendEvent({17, 152, 0, 5});
 
-    const DecodedProfileImage d = DecodeProfileImage(*BuildProfileImage(p));
+    const DecodedProfileImage d = decodeProfileImage(*buildProfileImage(p));
     EXPECT_EQ(d.index, 2);
     EXPECT_EQ(d.name, "Sniper");
     EXPECT_EQ(d.imageSize, 2048u);
@@ -245,7 +245,7 @@ TEST(ProfileImage, DecodingIgnoresMacroEntriesPointingOutside) {
     image[0x067] = 0xFF; // offset 0x07FF with one event would run past the end
     image[0x068] = 0x07;
     image[0x069] = 1;
-    EXPECT_TRUE(DecodeProfileImage(image).macros[0].empty());
+    EXPECT_TRUE(decodeProfileImage(image).macros[0].empty());
 }
 
 } // namespace

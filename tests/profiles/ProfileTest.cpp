@@ -48,10 +48,10 @@ TEST(Profile, ResetKeepsIdentityAndMacroCopies) {
     p.accelerationLevel = 3;
     p.colors[2] = 0x123456;
     p.buttons[3] = {3, 14, 20, 3};
-    p.macros[3] = CProfileMacro(u"m", 20);
+    p.macros[3] = ProfileMacro(u"m", 20);
     p.macros[3].appendEvent({1, 65, 0, 10});
 
-    p.ResetToDefaults();
+    p.resetToDefaults();
 
     const Profile defaults;
     EXPECT_EQ(p.enabled, 1);
@@ -71,35 +71,35 @@ TEST(Profile, AttachMacro) {
     p.buttons[3].function = 14;
     p.buttons[3].parameter = 21;
 
-    CProfileMacro copy(u"combo", 21);
+    ProfileMacro copy(u"combo", 21);
     copy.appendEvent({1, 65, 0, 5});
-    p.AttachMacro(3, copy);
+    p.attachMacro(3, copy);
     EXPECT_EQ(p.macros[3], copy);
-    EXPECT_EQ(p.MacroNameOf(3), u"combo");
+    EXPECT_EQ(p.macroNameOf(3), u"combo");
 
     // A button that holds no macro does not take the copy.
-    p.AttachMacro(4, copy);
+    p.attachMacro(4, copy);
     EXPECT_TRUE(p.macros[4].isEmpty());
 
     // The macro is gone from the library: the button goes back to "Forward".
-    p.AttachMacro(3, std::nullopt);
+    p.attachMacro(3, std::nullopt);
     EXPECT_EQ(p.buttons[3].function, 3);
     EXPECT_EQ(p.buttons[3].parameter, 0);
 
-    p.AttachMacro(9, copy); // out of range: nothing happens
-    EXPECT_EQ(p.MacroNameOf(9), u"");
+    p.attachMacro(9, copy); // out of range: nothing happens
+    EXPECT_EQ(p.macroNameOf(9), u"");
 }
 
 TEST(Profile, FunctionTexts) {
-    EXPECT_EQ(ButtonFunctionText(0), u"Left Click");
-    EXPECT_EQ(ButtonFunctionText(13), u"Single key assign...");
-    EXPECT_EQ(ButtonFunctionText(15), u"Disable Button");
-    EXPECT_EQ(ButtonFunctionText(7), u"");
-    EXPECT_EQ(ButtonFunctionText(16), u"");
+    EXPECT_EQ(buttonFunctionText(0), u"Left Click");
+    EXPECT_EQ(buttonFunctionText(13), u"Single key assign...");
+    EXPECT_EQ(buttonFunctionText(15), u"Disable Button");
+    EXPECT_EQ(buttonFunctionText(7), u"");
+    EXPECT_EQ(buttonFunctionText(16), u"");
 }
 
 TEST(Profile, StartupProfilesAreNamedNumberedAndPlaced) {
-    const auto profiles = MakeStartupProfiles("/home/u/.local/share/Ulvaro/TIRA");
+    const auto profiles = makeStartupProfiles("/home/u/.local/share/Ulvaro/TIRA");
     for (std::size_t i = 0; i < kProfileCount; ++i) {
         EXPECT_EQ(profiles[i].index, i);
         EXPECT_EQ(profiles[i].name, u"Profile" + std::u16string(1, static_cast<char16_t>(u'1' + i)));
@@ -116,7 +116,7 @@ TEST(ApplySystemMouseSettings, HandsOverTheFourSettings) {
     p.pointerSpeed = 10;
     p.scrollLines = 5;
     RecordingSettings settings;
-    EXPECT_TRUE(ApplySystemMouseSettings(&p, settings));
+    EXPECT_TRUE(applySystemMouseSettings(&p, settings));
     EXPECT_THAT(settings.doubleClick, ElementsAre(600));
     EXPECT_THAT(settings.mouseSpeed, ElementsAre(20));
     EXPECT_THAT(settings.wheel, ElementsAre(5));
@@ -128,12 +128,12 @@ TEST(ApplySystemMouseSettings, WheelByPageOrLeftAlone) {
     p.scrollByLines = 0;
     p.scrollByPage = 1;
     RecordingSettings byPage;
-    ApplySystemMouseSettings(&p, byPage);
+    applySystemMouseSettings(&p, byPage);
     EXPECT_THAT(byPage.wheel, ElementsAre(kWheelScrollPage));
 
     p.scrollByPage = 0;
     RecordingSettings neither;
-    ApplySystemMouseSettings(&p, neither);
+    applySystemMouseSettings(&p, neither);
     EXPECT_TRUE(neither.wheel.empty());
     EXPECT_EQ(neither.doubleClick.size(), 1u);
 }
@@ -146,19 +146,19 @@ TEST(ApplySystemMouseSettings, AccelerationFollowsTheLevel) {
     for (const auto& [level, expected] : cases) {
         p.accelerationLevel = level;
         RecordingSettings settings;
-        ApplySystemMouseSettings(&p, settings);
+        applySystemMouseSettings(&p, settings);
         EXPECT_THAT(settings.acceleration, ElementsAre(expected)) << "level " << level;
     }
 }
 
 TEST(ApplySystemMouseSettings, NoProfileDoesNothingAndRefusalsAreReported) {
     RecordingSettings settings;
-    EXPECT_TRUE(ApplySystemMouseSettings(nullptr, settings));
+    EXPECT_TRUE(applySystemMouseSettings(nullptr, settings));
     EXPECT_TRUE(settings.doubleClick.empty() && settings.acceleration.empty());
 
     Profile p;
     settings.accept = false;
-    EXPECT_FALSE(ApplySystemMouseSettings(&p, settings));
+    EXPECT_FALSE(applySystemMouseSettings(&p, settings));
     EXPECT_EQ(settings.acceleration.size(), 1u); // a refusal does not stop the others
 }
 

@@ -17,7 +17,7 @@ TEST(SessionOptions, AreTakenWhereverTheyStandAndLeaveTheRest) {
                                    "--trace", "t.jsonl", "--data-dir", "/data"};
     SessionOptions options;
     std::string error;
-    ASSERT_TRUE(TakeSessionOptions(words, options, error)) << error;
+    ASSERT_TRUE(takeSessionOptions(words, options, error)) << error;
     EXPECT_THAT(words, ElementsAre("apply", "--current", "2"));
     EXPECT_EQ(options.device, "sim:/tmp/m.state");
     EXPECT_EQ(options.clock, "virtual");
@@ -27,12 +27,12 @@ TEST(SessionOptions, AreTakenWhereverTheyStandAndLeaveTheRest) {
     // Absent options keep their defaults; one without its value is refused by name.
     std::vector<std::string> plain{"version"};
     SessionOptions defaults;
-    ASSERT_TRUE(TakeSessionOptions(plain, defaults, error));
+    ASSERT_TRUE(takeSessionOptions(plain, defaults, error));
     EXPECT_EQ(defaults.device, "");
     EXPECT_EQ(defaults.clock, "real");
     EXPECT_FALSE(defaults.trace);
     std::vector<std::string> cut{"version", "--trace"};
-    EXPECT_FALSE(TakeSessionOptions(cut, defaults, error));
+    EXPECT_FALSE(takeSessionOptions(cut, defaults, error));
     EXPECT_EQ(error, "--trace needs a value");
 }
 
@@ -40,13 +40,13 @@ TEST(SessionOptions, DataFolderFromTheOptionFirst) {
     SessionOptions options;
     options.dataDir = "/somewhere";
     std::string error;
-    EXPECT_EQ(ResolveDataFolder(options, error), std::filesystem::path("/somewhere"));
+    EXPECT_EQ(resolveDataFolder(options, error), std::filesystem::path("/somewhere"));
 
     // A file is no data folder: said, not taken for an empty one.
     test::TempDir temp;
     std::ofstream(temp.path() / "file") << "x";
     options.dataDir = temp.path() / "file";
-    EXPECT_EQ(ResolveDataFolder(options, error), std::nullopt);
+    EXPECT_EQ(resolveDataFolder(options, error), std::nullopt);
     EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
 }
 
@@ -103,9 +103,9 @@ TEST(DeviceSession, RefusesWrongOptionsAndFailedFilesApart) {
     auto opened = DeviceSession::open(good, temp.path(), error);
     ASSERT_NE(opened, nullptr) << error.message;
     ASSERT_NE(opened->virtualMouse(), nullptr);
-    EXPECT_EQ(opened->virtualMouse()->state(), FactoryState());
+    EXPECT_EQ(opened->virtualMouse()->state(), factoryState());
     // The file is there from the start, for other processes to share.
-    EXPECT_EQ(sim::LoadVirtualTiraState(stateFile), FactoryState());
+    EXPECT_EQ(sim::loadVirtualTiraState(stateFile), factoryState());
     EXPECT_FALSE(opened->fellBackToVirtual());
     std::string saveError;
     ASSERT_TRUE(opened->save(saveError)) << saveError;

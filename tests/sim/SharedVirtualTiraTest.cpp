@@ -48,10 +48,10 @@ protected:
     test::TempDir temp;
     std::filesystem::path stateFile = temp.path() / "mouse.state";
     std::filesystem::path lockFile = temp.path() / "mouse.state.lock";
-    std::array<Profile, kProfileCount> profiles = MakeStartupProfiles("/data");
+    std::array<Profile, kProfileCount> profiles = makeStartupProfiles("/data");
 
     sim::VirtualTiraState onDisk() const {
-        return sim::LoadVirtualTiraState(stateFile).value_or(sim::VirtualTiraState{});
+        return sim::loadVirtualTiraState(stateFile).value_or(sim::VirtualTiraState{});
     }
 };
 
@@ -67,13 +67,13 @@ TEST_F(SharedVirtualTira, AnUnplugElsewhereReachesTheNextReportAndStays) {
             EXPECT_TRUE(cli.mouse.unplug());
         }
     };
-    const ApplyDeviceResult result = ApplyProfilesToMouse(apply.link, profiles, 0);
+    const ApplyDeviceResult result = applyProfilesToMouse(apply.link, profiles, 0);
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.complete());
     EXPECT_EQ(result.writes[0], DeviceResult::Done);
     EXPECT_EQ(result.writes[1].error.kind, HidErrorKind::DeviceGone);
     EXPECT_FALSE(onDisk().plugged);
-    EXPECT_EQ(onDisk().images[0], *BuildProfileImage(profiles[0])); // what got through is kept
+    EXPECT_EQ(onDisk().images[0], *buildProfileImage(profiles[0])); // what got through is kept
     EXPECT_EQ(onDisk().images[2], ProfileImage{});
 }
 
@@ -82,15 +82,15 @@ TEST_F(SharedVirtualTira, AnUnplugElsewhereReachesTheNextReportAndStays) {
 TEST_F(SharedVirtualTira, AnApplyDuringAnUpdateElsewhereFindsNoMouse) {
     Process updater(stateFile);
     Process gui(stateFile);
-    ASSERT_TRUE(gui.link.OpenMouseDevice());
+    ASSERT_TRUE(gui.link.openMouseDevice());
     updater::UpdaterHidLink link(updater.mouse, updater.clock);
     ASSERT_TRUE(link.open(kTiraVendorId, kTiraProductId));
-    ASSERT_EQ(updater::EnterBootloader(link, updater::DefaultBootloaderRequest()), updater::kHcOk);
+    ASSERT_EQ(updater::EnterBootloader(link, updater::defaultBootloaderRequest()), updater::kHcOk);
 
     std::uint8_t index = 0;
-    EXPECT_EQ(ReadActiveProfile(gui.link, index), DeviceResult::Failed);
+    EXPECT_EQ(readActiveProfile(gui.link, index), DeviceResult::Failed);
     EXPECT_EQ(gui.link.lastError().kind, HidErrorKind::DeviceGone);
-    const ApplyDeviceResult applied = ApplyProfilesToMouse(gui.link, profiles, 0);
+    const ApplyDeviceResult applied = applyProfilesToMouse(gui.link, profiles, 0);
     EXPECT_FALSE(applied.opened);
     EXPECT_EQ(onDisk().mode, sim::VirtualMode::Bootloader);
     EXPECT_EQ(gui.mouse.setFeatureCount(), 1u); // only the read that found the mouse gone
@@ -108,15 +108,15 @@ TEST_F(SharedVirtualTira, ARunningProgramSeesButtonFaultsPlugAndUnplug) {
         os::FileLock probe; // the listener runs inside the operation, under its lock
         lockedMeanwhile = probe.tryLock(lockFile).status == os::FileStatus::Busy;
     });
-    ASSERT_TRUE(gui.link.OpenMouseDevice());
+    ASSERT_TRUE(gui.link.openMouseDevice());
 
     ASSERT_TRUE(cli.mouse.selectProfileOnMouse(3));
     std::uint8_t index = 0;
-    EXPECT_EQ(ReadActiveProfile(gui.link, index), DeviceResult::Done);
+    EXPECT_EQ(readActiveProfile(gui.link, index), DeviceResult::Done);
     EXPECT_EQ(index, 3);
 
     ASSERT_TRUE(cli.mouse.change([&] { cli.mouse.faults().failGetFeature(1, HidErrorKind::AccessDenied); }));
-    EXPECT_EQ(ReadActiveProfile(gui.link, index), DeviceResult::Failed);
+    EXPECT_EQ(readActiveProfile(gui.link, index), DeviceResult::Failed);
     EXPECT_EQ(gui.link.lastError().kind, HidErrorKind::AccessDenied);
     ASSERT_TRUE(cli.mouse.syncWithSharedState());
     EXPECT_TRUE(cli.mouse.state().faults.empty()); // used up by the other process
@@ -148,8 +148,8 @@ TEST_F(SharedVirtualTira, TheLockIsNotHeldAcrossAPause) {
             EXPECT_TRUE(cli.mouse.pressProfileButton());
         }
     };
-    ASSERT_TRUE(apply.link.OpenMouseDevice());
-    EXPECT_EQ(ActivateProfile(apply.link, 2), DeviceResult::Done);
+    ASSERT_TRUE(apply.link.openMouseDevice());
+    EXPECT_EQ(activateProfile(apply.link, 2), DeviceResult::Done);
     EXPECT_THAT(freePauses, ElementsAre(commands::kActivateWaitMs));
     EXPECT_EQ(onDisk().activeProfile, 3); // the activation, then the button pressed meanwhile
 }
@@ -165,8 +165,8 @@ TEST_F(SharedVirtualTira, AChangeThatCannotBeKeptDidNotHappen) {
     EXPECT_FALSE(second.mouse.unplug());
     EXPECT_THAT(second.mouse.sharedStateError(), ::testing::HasSubstr("cannot lock"));
     EXPECT_TRUE(second.mouse.state().plugged);
-    ASSERT_TRUE(second.link.OpenMouseDevice());
-    EXPECT_EQ(ActivateProfile(second.link, 4), DeviceResult::Failed);
+    ASSERT_TRUE(second.link.openMouseDevice());
+    EXPECT_EQ(activateProfile(second.link, 4), DeviceResult::Failed);
     EXPECT_THAT(second.link.lastError().detail, ::testing::HasSubstr("mouse.state.lock"));
     EXPECT_EQ(second.mouse.state().activeProfile, 0);
     EXPECT_EQ(onDisk().activeProfile, 0);

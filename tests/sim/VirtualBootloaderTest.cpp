@@ -36,7 +36,7 @@ protected:
 
     static FirmwareImage image(std::size_t length, std::uint16_t version) {
         FirmwareImage out;
-        const auto bytes = sim::MakeVirtualFirmwareImage(version, length, 7);
+        const auto bytes = sim::makeVirtualFirmwareImage(version, length, 7);
         out.length = static_cast<std::uint32_t>(length);
         out.blockCount = static_cast<std::uint32_t>((length + 1023) / 1024);
         out.bytes.assign(out.blockCount * 1024u, 0);
@@ -73,7 +73,7 @@ TEST_F(VirtualBootloaderTest, EnterBootloaderRestartsAsTheBootloaderDevice) {
     clock.advance(10000);
     EXPECT_EQ(mouse().currentProductId(), kTiraProductId); // the firmware wants the right value
 
-    EXPECT_EQ(EnterBootloader(link(), DefaultBootloaderRequest()), kHcOk);
+    EXPECT_EQ(EnterBootloader(link(), defaultBootloaderRequest()), kHcOk);
     clock.advance(100 - 50);
     EXPECT_EQ(mouse().currentProductId(), 0);
     std::array<std::uint8_t, 64> buffer{0x60};
@@ -96,16 +96,16 @@ TEST_F(VirtualBootloaderTest, SpeaksTheCommandSetOfItsTagAndAlwaysAnswersTheTagR
     for (const std::string tag : {"L100", "F103"}) {
         SCOPED_TRACE(tag);
         startInBootloader(tag);
-        const ControllerTagReply reply = ReadControllerTag(link(), 0x50);
+        const ControllerTagReply reply = readControllerTag(link(), 0x50);
         EXPECT_EQ(reply.result, kHcOk);
         EXPECT_EQ(reply.tag, tag);
-        const CommandSet& own = CommandSetForTag(tag);
+        const CommandSet& own = commandSetForTag(tag);
         const CommandSet& other = tag == "L100" ? kCommandSet80 : kCommandSet50;
         BootloaderInfo info{};
         BootloaderSession right(link(), own);
         EXPECT_EQ(right.getInfo(info), kHcOk);
-        EXPECT_EQ(InfoVendorId(info), kTiraVendorId);
-        EXPECT_EQ(InfoProductId(info), kTiraBootloaderProductId);
+        EXPECT_EQ(infoVendorId(info), kTiraVendorId);
+        EXPECT_EQ(infoProductId(info), kTiraBootloaderProductId);
         BootloaderSession wrong(link(), other);
         EXPECT_EQ(wrong.getInfo(info), other.localFailure); // not a report this bootloader takes
     }
@@ -115,7 +115,7 @@ TEST_F(VirtualBootloaderTest, SpeaksTheCommandSetOfItsTagAndAlwaysAnswersTheTagR
     sim::VirtualTira mute(clock, state);
     UpdaterHidLink muteLink(mute, clock);
     ASSERT_TRUE(muteLink.open(kTiraVendorId, kTiraBootloaderProductId));
-    EXPECT_NE(ReadControllerTag(muteLink, 0x50).result, kHcOk);
+    EXPECT_NE(readControllerTag(muteLink, 0x50).result, kHcOk);
 }
 
 TEST_F(VirtualBootloaderTest, TakesAnImageAndRestartsRunningIt) {
@@ -125,12 +125,12 @@ TEST_F(VirtualBootloaderTest, TakesAnImageAndRestartsRunningIt) {
     std::vector<std::uint16_t> sums;
     EXPECT_EQ(flash(session, img, &sums), kHcOk);
     EXPECT_EQ(mouse().flashBytes(), img.bytes);
-    EXPECT_THAT(sums, ElementsAre(BlockSum16(img.block(0)), BlockSum16(img.block(1)), BlockSum16(img.block(2))));
+    EXPECT_THAT(sums, ElementsAre(blockSum16(img.block(0)), blockSum16(img.block(1)), blockSum16(img.block(2))));
     clock.advance(100 + 3000);
     EXPECT_EQ(mouse().currentProductId(), kTiraProductId);
     ASSERT_TRUE(link().open(kTiraVendorId, kTiraProductId));
     std::uint16_t version = 0;
-    EXPECT_EQ(ReadFirmwareVersion(link(), version), kHcOk);
+    EXPECT_EQ(readFirmwareVersion(link(), version), kHcOk);
     EXPECT_EQ(version, 231);
     EXPECT_TRUE(mouse().state().firmwareIntact);
 }
@@ -167,19 +167,19 @@ TEST_F(VirtualBootloaderTest, InjectedFlashFaults) {
     mouse().setInfoProductId(0x130C);
     BootloaderInfo info{};
     EXPECT_EQ(session.getInfo(info), kHcOk);
-    EXPECT_EQ(InfoProductId(info), 0x130C);
+    EXPECT_EQ(infoProductId(info), 0x130C);
 
     const FirmwareImage img = image(2048, 200);
     mouse().faults().wrongReadBackSums(21, 2);
     mouse().faults().corruptNextWrite(20);
     std::vector<std::uint16_t> sums;
     EXPECT_EQ(flash(session, img, &sums), kHcInvalidData); // block 20 went in wrong
-    EXPECT_NE(sums[0], BlockSum16(img.block(0)));
-    EXPECT_NE(sums[1], BlockSum16(img.block(1)));
+    EXPECT_NE(sums[0], blockSum16(img.block(0)));
+    EXPECT_NE(sums[1], blockSum16(img.block(1)));
     sums.clear();
     EXPECT_EQ(flash(session, img, &sums), kHcOk); // the corrupt write was used up
-    EXPECT_EQ(sums[0], BlockSum16(img.block(0)));
-    EXPECT_NE(sums[1], BlockSum16(img.block(1))); // the second wrong read-back
+    EXPECT_EQ(sums[0], blockSum16(img.block(0)));
+    EXPECT_NE(sums[1], blockSum16(img.block(1))); // the second wrong read-back
     EXPECT_EQ(mouse().flashBytes(), img.bytes);   // which changed nothing stored
 }
 
@@ -207,7 +207,7 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     const FirmwareImage img = image(1500, 321);
     ASSERT_EQ(session.start(2, img.computedSum), kHcOk);
     ASSERT_EQ(session.writeBlock(20, img.block(0)), kHcOk);
-    const auto saved = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(mouse().state()));
+    const auto saved = sim::parseVirtualTiraState(sim::serializeVirtualTiraState(mouse().state()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, mouse().state());
     EXPECT_EQ(saved->controllerTag, "L100");
@@ -221,25 +221,25 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     ASSERT_EQ(resumed.writeBlock(21, img.block(1)), kHcOk);
     ASSERT_EQ(resumed.complete(), kHcOk);
     // Saved while restarting: the next process finds the mouse running the image.
-    const auto afterRestart = sim::ParseVirtualTiraState(sim::SerializeVirtualTiraState(again.state()));
+    const auto afterRestart = sim::parseVirtualTiraState(sim::serializeVirtualTiraState(again.state()));
     ASSERT_TRUE(afterRestart);
     EXPECT_EQ(afterRestart->mode, sim::VirtualMode::Normal);
     EXPECT_EQ(afterRestart->firmwareVersion, 321);
 
     std::string error;
-    const std::string text = sim::SerializeVirtualTiraState(mouse().state());
-    EXPECT_FALSE(sim::ParseVirtualTiraState(text.substr(0, text.size() - 3) + "\n", &error));
-    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nmode sleeping\n", &error));
-    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\ncontrollerTag 4c3130303030\n", &error));
-    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nflashCount 2\n", &error));
+    const std::string text = sim::serializeVirtualTiraState(mouse().state());
+    EXPECT_FALSE(sim::parseVirtualTiraState(text.substr(0, text.size() - 3) + "\n", &error));
+    EXPECT_FALSE(sim::parseVirtualTiraState("tira-virtual-mouse 1\nmode sleeping\n", &error));
+    EXPECT_FALSE(sim::parseVirtualTiraState("tira-virtual-mouse 1\ncontrollerTag 4c3130303030\n", &error));
+    EXPECT_FALSE(sim::parseVirtualTiraState("tira-virtual-mouse 1\nflashCount 2\n", &error));
 }
 
 TEST(VirtualFirmwareImage, CarriesItsVersion) {
-    const auto made = sim::MakeVirtualFirmwareImage(305, 4000, 1);
-    EXPECT_EQ(sim::VirtualImageVersion(made), 305);
-    EXPECT_NE(made, sim::MakeVirtualFirmwareImage(305, 4000, 2));
-    EXPECT_EQ(sim::VirtualImageVersion(std::vector<std::uint8_t>(4000, 0)), 0);
-    EXPECT_EQ(sim::VirtualImageVersion(sim::MakeVirtualFirmwareImage(305, 37, 1)), 0); // too short to carry it
+    const auto made = sim::makeVirtualFirmwareImage(305, 4000, 1);
+    EXPECT_EQ(sim::virtualImageVersion(made), 305);
+    EXPECT_NE(made, sim::makeVirtualFirmwareImage(305, 4000, 2));
+    EXPECT_EQ(sim::virtualImageVersion(std::vector<std::uint8_t>(4000, 0)), 0);
+    EXPECT_EQ(sim::virtualImageVersion(sim::makeVirtualFirmwareImage(305, 37, 1)), 0); // too short to carry it
 }
 
 } // namespace

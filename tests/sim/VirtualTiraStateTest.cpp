@@ -18,17 +18,17 @@ TEST(VirtualTiraState, SurvivesAFileAndBadFilesAreRefused) {
 
     test::TempDir temp;
     const auto path = temp.path() / "mouse.state";
-    ASSERT_TRUE(sim::SaveVirtualTiraState(path, mouse.state()));
-    const auto loaded = sim::LoadVirtualTiraState(path);
+    ASSERT_TRUE(sim::saveVirtualTiraState(path, mouse.state()));
+    const auto loaded = sim::loadVirtualTiraState(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, state);
 
     std::string error;
-    EXPECT_FALSE(sim::ParseVirtualTiraState("something else\n", &error));
-    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nactiveProfile 5\n", &error));
+    EXPECT_FALSE(sim::parseVirtualTiraState("something else\n", &error));
+    EXPECT_FALSE(sim::parseVirtualTiraState("tira-virtual-mouse 1\nactiveProfile 5\n", &error));
     EXPECT_NE(error.find("activeProfile"), std::string::npos);
-    EXPECT_FALSE(sim::ParseVirtualTiraState("tira-virtual-mouse 1\nimage0 abcd\n", &error));
-    EXPECT_FALSE(sim::LoadVirtualTiraState(temp.path() / "none", &error));
+    EXPECT_FALSE(sim::parseVirtualTiraState("tira-virtual-mouse 1\nimage0 abcd\n", &error));
+    EXPECT_FALSE(sim::loadVirtualTiraState(temp.path() / "none", &error));
 }
 
 // Faults asked for and restart times live with the mouse, so another process (or
@@ -43,10 +43,10 @@ TEST(VirtualTiraState, FaultsAndRestartTimesSurviveTheFile) {
     state.faults.corruptNextWrite(22);
     state.restartTimes.bootloaderArrivalMs = sim::RestartTimes::kNeverMs;
     state.restartTimes.normalArrivalMs = 9000;
-    const std::string text = sim::SerializeVirtualTiraState(state);
+    const std::string text = sim::serializeVirtualTiraState(state);
     EXPECT_NE(text.find("fault set 3 23\n"), std::string::npos) << text;
     EXPECT_NE(text.find("bootloaderArrivalMs never\n"), std::string::npos);
-    const auto parsed = sim::ParseVirtualTiraState(text);
+    const auto parsed = sim::parseVirtualTiraState(text);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(*parsed, state);
 
@@ -55,12 +55,12 @@ TEST(VirtualTiraState, FaultsAndRestartTimesSurviveTheFile) {
     EXPECT_FALSE(hit.error);
     hit = state.faults.countReport(false);
     EXPECT_EQ(hit.error, HidErrorKind::AccessDenied);
-    EXPECT_NE(sim::SerializeVirtualTiraState(state).find("fault set 2 23\n"), std::string::npos);
+    EXPECT_NE(sim::serializeVirtualTiraState(state).find("fault set 2 23\n"), std::string::npos);
 
     std::string error;
     for (const char* bad :
          {"fault set 0 23", "fault sideways 1 23", "fault any 2", "faultReplies 0", "restartLeaveMs never"}) {
-        EXPECT_FALSE(sim::ParseVirtualTiraState(std::string("tira-virtual-mouse 1\n") + bad + "\n", &error)) << bad;
+        EXPECT_FALSE(sim::parseVirtualTiraState(std::string("tira-virtual-mouse 1\n") + bad + "\n", &error)) << bad;
     }
 }
 
@@ -75,7 +75,7 @@ TEST(VirtualTiraState, AMergeTakesEachSidesChanges) {
     remote.activeProfile = 4;
     remote.images[1][0] = 0x22; // both changed it: this process's change stands
     remote.images[2][0] = 0x33;
-    const sim::VirtualTiraState merged = sim::MergeVirtualTiraState(base, local, remote);
+    const sim::VirtualTiraState merged = sim::mergeVirtualTiraState(base, local, remote);
     EXPECT_FALSE(merged.plugged);
     EXPECT_EQ(merged.activeProfile, 4);
     EXPECT_EQ(merged.images[1][0], 0x11);

@@ -3,29 +3,29 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skinkit/CColorPanel.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulCbnColorButton.h"
-#include "skinkit/CZulMouseStatic.h"
+#include "skinkit/ColorPanel.h"
+#include "skinkit/ColorSwatchButton.h"
+#include "skinkit/MousePicture.h"
+#include "skinkit/SkinButton.h"
 
 using namespace tira;
 using namespace tira::test;
 
 namespace {
 
-// The colour button's faces come with the panel's picture, through SetFaces alone; the
+// The colour button's faces come with the panel's picture, through setFacesAndPanel alone; the
 // four-face setter of the plain buttons is not offered on it.
 template <typename Button>
 constexpr bool offersFourFaces = requires(Button& button, QImage face) {
     button.setFaces(face, face, face, face);
 };
-static_assert(offersFourFaces<CZulButton>);
-static_assert(!offersFourFaces<CZulCbnColorButton>);
+static_assert(offersFourFaces<SkinButton>);
+static_assert(!offersFourFaces<ColorSwatchButton>);
 
-int brightness(const CZulMouseStatic& preview) { return qAlpha(preview.firstZoneColor()); }
+int brightness(const MousePicture& preview) { return qAlpha(preview.firstZoneColor()); }
 
 // A mouse picture that is opaque grey except for transparent windows at the zones.
-QImage mousePicture(const CZulMouseStatic& preview) {
+QImage mousePicture(const MousePicture& preview) {
     QImage picture(preview.size(), QImage::Format_ARGB32);
     picture.fill(qRgb(40, 40, 40));
     for (const QRect& zone : {preview.firstZoneRect(), preview.secondZoneRect()}) {
@@ -40,7 +40,7 @@ QImage mousePicture(const CZulMouseStatic& preview) {
 
 struct Preview {
     LightingAnimation animation;
-    CZulMouseStatic control{animation, nullptr, 1085, "Mouse"};
+    MousePicture control{animation, nullptr, 1085, "Mouse"};
     Preview() {
         control.resize(205, 212);
         control.show();
@@ -54,8 +54,8 @@ class LightingTest : public QObject {
 private slots:
     void steadyIsFullAndTimerless() {
         Preview p;
-        p.control.setEffect(CZulMouseStatic::kBreathing);
-        p.control.setEffect(CZulMouseStatic::kSteady);
+        p.control.setEffect(MousePicture::kBreathing);
+        p.control.setEffect(MousePicture::kSteady);
         QCOMPARE(brightness(p.control), 255);
         QCOMPARE(qAlpha(p.control.secondZoneColor()), 255);
         QVERIFY(!p.control.effectTimerActive());
@@ -64,7 +64,7 @@ private slots:
     // The counter starts at 200, an even number: dark at the first tick, lit at the next.
     void blinkFromProgramStart() {
         Preview p;
-        p.control.setEffect(CZulMouseStatic::kBlink);
+        p.control.setEffect(MousePicture::kBlink);
         QCOMPARE(p.control.effectTimerInterval(), 1000);
         std::vector<int> seen;
         for (int i = 0; i < 4; ++i) {
@@ -76,7 +76,7 @@ private slots:
 
     void doublePulse() {
         Preview p;
-        p.control.setEffect(CZulMouseStatic::kDoublePulse);
+        p.control.setEffect(MousePicture::kDoublePulse);
         QCOMPARE(p.control.effectTimerInterval(), 100);
         int dark = 0;
         for (int i = 0; i < 30; ++i) {
@@ -93,7 +93,7 @@ private slots:
     void breathing() {
         Preview p;
         p.animation.effectCounter = 0;
-        p.control.setEffect(CZulMouseStatic::kBreathing);
+        p.control.setEffect(MousePicture::kBreathing);
         for (int i = 0; i < 25; ++i) {
             p.control.effectTick();
         }
@@ -108,12 +108,12 @@ private slots:
     // one left them.
     void countersAreShared() {
         Preview p;
-        CZulMouseStatic other(p.animation);
+        MousePicture other(p.animation);
         other.resize(205, 212);
         other.show();
-        p.control.setEffect(CZulMouseStatic::kBlink);
+        p.control.setEffect(MousePicture::kBlink);
         p.control.effectTick(); // counter 200 -> 201
-        other.setEffect(CZulMouseStatic::kBlink);
+        other.setEffect(MousePicture::kBlink);
         other.effectTick();
         QCOMPARE(qAlpha(other.firstZoneColor()), 255);
     }
@@ -121,7 +121,7 @@ private slots:
     // Hidden, the preview ignores the effect timer; the colour cycle still advances.
     void colourCycleAndHiddenPreview() {
         Preview p;
-        p.control.setEffect(CZulMouseStatic::kBlink);
+        p.control.setEffect(MousePicture::kBlink);
         p.control.setBrightness(77);
         p.control.hide();
         p.control.effectTick();
@@ -143,7 +143,7 @@ private slots:
         animation.green = 250;
         animation.blue = 255;
         animation.blueUp = true;
-        CZulMouseStatic preview(animation);
+        MousePicture preview(animation);
         preview.colorCycleTick();
         QCOMPARE(animation.red, 0); // clamped on the way down
         QCOMPARE(animation.green, 255);
@@ -190,13 +190,13 @@ private slots:
         QFETCH(int, reported);
         NotificationRecorder page;
         page.setGeometry(100, 100, 300, 300);
-        auto* button = new CZulCbnColorButton(&page, 1034, "1");
+        auto* button = new ColorSwatchButton(&page, 1034, "1");
         button->setGeometry(73, 145, 17, 16);
-        button->SetFaces({}, {}, {}, taggedPicture(QSize(102, 82), 1));
+        button->setFacesAndPanel({}, {}, {}, taggedPicture(QSize(102, 82), 1));
         page.show();
         QCOMPARE(button->colour(), quint32{255});
         clickAt(button, {5, 5});
-        CColorPanel* panel = button->panel();
+        ColorPanel* panel = button->panel();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(button->mapToGlobal(QPoint(0, 16)), QSize(102, 82)));
         QVERIFY(panel->leaveTimerActive());
@@ -216,11 +216,11 @@ private slots:
     void panelOpensClosesAndLeaves() {
         NotificationRecorder page;
         page.setGeometry(100, 100, 300, 300);
-        auto* button = new CZulCbnColorButton(&page, 1037, "4");
+        auto* button = new ColorSwatchButton(&page, 1037, "4");
         button->setGeometry(73, 166, 17, 16);
-        button->SetFaces({}, {}, {}, taggedPicture(QSize(102, 82), 1));
+        button->setFacesAndPanel({}, {}, {}, taggedPicture(QSize(102, 82), 1));
         page.show();
-        CColorPanel* panel = button->panel();
+        ColorPanel* panel = button->panel();
         QPoint cursor = panel->mapToGlobal(QPoint(5, 5));
         panel->setCursorSource([&cursor] { return cursor; });
 

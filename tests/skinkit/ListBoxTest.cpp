@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skinkit/CZulEdit.h"
-#include "skinkit/CZulListBox.h"
-#include "skinkit/CZulScrollCtrl.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinListBox.h"
+#include "skinkit/SkinScrollBar.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -14,10 +14,10 @@ namespace {
 
 struct Fixture {
     NotificationRecorder page;
-    CZulListBox* list;
+    SkinListBox* list;
 
     Fixture() {
-        list = new CZulListBox(&page, 1069, "Macro");
+        list = new SkinListBox(&page, 1069, "Macro");
         list->setGeometry(42, 75, 200, 199); // eleven visible rows
         list->setScrollPictures(solidPicture(QSize(23, 199), Qt::darkGray), solidPicture(QSize(23, 56), Qt::gray),
                                 solidPicture(QSize(23, 56), Qt::white), solidPicture(QSize(23, 16), Qt::red),
@@ -179,7 +179,7 @@ private slots:
     // nothing.
     void overflowAndScrolling() {
         Fixture f;
-        CZulScrollCtrl* scroll = f.list->scrollBar();
+        SkinScrollBar* scroll = f.list->scrollBar();
         QVERIFY(scroll->isHidden());
         QCOMPARE(scroll->geometry(), QRect(200 - 23, 0, 23, 199));
         QCOMPARE(scroll->minimum(), 11);

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skinkit/CQelComboButton.h"
-#include "skinkit/CQelMenu.h"
-#include "skinkit/CZulComboButton.h"
-#include "skinkit/CZulMenu.h"
+#include "skinkit/SkinCascadeMenu.h"
+#include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinFullWidthDropDownButton.h"
+#include "skinkit/SkinFullWidthMenu.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -21,11 +21,11 @@ const Notification kHidden{2234, 0};
 struct Fixture {
     NotificationRecorder page;
     qint64 now = 100000;
-    CZulComboButton* combo;
+    SkinDropDownButton* combo;
 
     Fixture() {
         page.setGeometry(100, 100, 400, 300);
-        combo = new CZulComboButton(&page, kComboId, "Function1");
+        combo = new SkinDropDownButton(&page, kComboId, "Function1");
         combo->setGeometry(10, 10, 182, 25);
         combo->setTickSource([this] { return now; });
         combo->addItem(255, "Default Commands");
@@ -34,10 +34,10 @@ struct Fixture {
         combo->addSubmenuItem(255, 0, "Left Click");
         combo->addSubmenuItem(255, 1, "Right Click");
         combo->addItem(14, "Assign record macro");
-        combo->zulMenu()->submenuFor(14)->addItem(99, "placeholder", 0, true, false);
-        combo->zulMenu()->submenuFor(14)->clearItems();
-        combo->zulMenu()->findItem(14)->hasSubmenu = true;
-        combo->zulMenu()->addItem(15, "Disable Button", 0, false, false);
+        combo->cascadeMenu()->submenuFor(14)->addItem(99, "placeholder", 0, true, false);
+        combo->cascadeMenu()->submenuFor(14)->clearItems();
+        combo->cascadeMenu()->findItem(14)->hasSubmenu = true;
+        combo->cascadeMenu()->addItem(15, "Disable Button", 0, false, false);
         page.show();
     }
 
@@ -65,18 +65,18 @@ class MenuTest : public QObject {
     Q_OBJECT
 private slots:
     void layout_data() {
-        QTest::addColumn<bool>("zul");
+        QTest::addColumn<bool>("cascade");
         QTest::addColumn<int>("rightEdge");
-        QTest::newRow("CZulMenu leaves room for the arrow") << true << 158 - 15;
-        QTest::newRow("CQelMenu runs to the edge") << false << 158;
+        QTest::newRow("SkinCascadeMenu leaves room for the arrow") << true << 158 - 15;
+        QTest::newRow("SkinFullWidthMenu runs to the edge") << false << 158;
     }
 
     void layout() {
-        QFETCH(bool, zul);
+        QFETCH(bool, cascade);
         QFETCH(int, rightEdge);
         QWidget owner;
-        std::unique_ptr<SkinMenu> menu(zul ? static_cast<SkinMenu*>(new CZulMenu(&owner, 7, 158))
-                                           : new CQelMenu(&owner, 7, 158));
+        std::unique_ptr<SkinMenu> menu(cascade ? static_cast<SkinMenu*>(new SkinCascadeMenu(&owner, 7, 158))
+                                               : new SkinFullWidthMenu(&owner, 7, 158));
         menu->showAt(SkinMenu::kTopLeft, {0, 0});
         QVERIFY(!menu->isVisible()); // nothing to show
         for (int i = 0; i < 3; ++i) {
@@ -101,7 +101,7 @@ private slots:
 
     void findItemSearchesSubmenusDepthFirst() {
         QWidget owner;
-        CZulMenu menu(&owner, 1, 158);
+        SkinCascadeMenu menu(&owner, 1, 158);
         menu.addItem(255, "Default Commands", 0, true, false);
         menu.addItem(14, "Assign record macro", 0, true, false);
         menu.addSubmenuItem(255, 3, "Forward", 0, true);
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!menu->hook()->installed());
     }
 
-    // A CZulMenu item whose submenu has no items opens nothing and draws no arrow.
+    // A SkinCascadeMenu item whose submenu has no items opens nothing and draws no arrow.
     void emptySubmenuOpensNothing() {
         Fixture f;
         f.open();
@@ -222,11 +222,11 @@ private slots:
         QCOMPARE(arrowPixel(macros.rect), SkinMenu::kBackgroundColor.rgb());
     }
 
-    // A CQelMenu item marked as having a submenu gets its arrow whether or not the
+    // A SkinFullWidthMenu item marked as having a submenu gets its arrow whether or not the
     // submenu holds anything; hovering it opens nothing when it is empty.
-    void qelSubmenuMarks() {
+    void fullWidthSubmenuMarks() {
         QWidget owner;
-        CQelMenu menu(&owner, 3, 120);
+        SkinFullWidthMenu menu(&owner, 3, 120);
         menu.addItem(1, "marked", 0, true, true);
         menu.addItem(2, "plain", 0, true, false);
         menu.showAt(SkinMenu::kTopLeft, {0, 0});
@@ -317,7 +317,7 @@ private slots:
 
         f.combo->setSkinFont();
         QCOMPARE(f.combo->captionFont().pixelSize(), 14);
-        CQelComboButton angle;
+        SkinFullWidthDropDownButton angle;
         angle.setSkinFont();
         QCOMPARE(angle.captionFont().pixelSize(), 13);
         angle.setFixedWidthMenu(true);

@@ -10,8 +10,8 @@
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "skinkit/BmpImage.h"
-#include "skinkit/CColorButton.h"
-#include "skinkit/CZulButton.h"
+#include "skinkit/ColorSwatch.h"
+#include "skinkit/SkinButton.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
@@ -32,14 +32,14 @@ private slots:
         FakeUiSeams seams;
         SkinResources skin(kConfigSkin, seams);
         for (const layout::WindowLayout& window : layout::kWindows) {
-            const QImage background = skin.SkinElement(window.backgroundElement, 0, {});
+            const QImage background = skin.skinElement(window.backgroundElement, 0, {});
             QCOMPARE(background.size(), QSize(window.width, window.height));
             for (int state = 0; state < window.states; ++state) {
                 for (const layout::Control& control : window.controls) {
                     if (control.facesAt().empty()) {
                         continue;
                     }
-                    const QImage face = skin.SkinElement(window.cutElement, state, toQRect(control.facesAt()));
+                    const QImage face = skin.skinElement(window.cutElement, state, toQRect(control.facesAt()));
                     QVERIFY2(!face.isNull(), qPrintable(toQString(window.name) + " " + toQString(control.caption)));
                 }
             }
@@ -60,7 +60,7 @@ private slots:
                 QFile file(info.filePath());
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 const QByteArray bytes = file.readAll();
-                const QImage decoded = DecodeBmp24(
+                const QImage decoded = decodeBmp24(
                     {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
                 QVERIFY2(!decoded.isNull(), qPrintable(info.fileName()));
                 QImageReader reader(info.filePath());
@@ -77,7 +77,7 @@ private slots:
         FakeUiSeams seams;
         SkinResources alone(kConfigSkin, seams);
         SkinResources whole(kConfigSkin, seams);
-        whole.LoadSkinImages();
+        whole.loadSkinImages();
         int faces = 0;
         for (const layout::WindowLayout& window : layout::kWindows) {
             for (int state = 0; state < window.states; ++state) {
@@ -87,8 +87,8 @@ private slots:
                 for (const layout::Control& control : window.controls) {
                     if (control.facesAt().empty()) continue;
                     const QRect rect = toQRect(control.facesAt());
-                    QCOMPARE(alone.SkinElement(window.cutElement, state, rect),
-                             SkinResources::CutSkinImage(whole.slot(slot), rect));
+                    QCOMPARE(alone.skinElement(window.cutElement, state, rect),
+                             SkinResources::cutSkinImage(whole.slot(slot), rect));
                     ++faces;
                 }
             }
@@ -109,9 +109,9 @@ private slots:
                     continue;
                 }
                 const QRect rect = toQRect(control.facesAt());
-                const QImage normal = skin.SkinElement(window.cutElement, 0, rect);
-                const QImage hover = skin.SkinElement(window.cutElement, 1, rect);
-                const QImage pressed = skin.SkinElement(window.cutElement, 2, rect);
+                const QImage normal = skin.skinElement(window.cutElement, 0, rect);
+                const QImage hover = skin.skinElement(window.cutElement, 1, rect);
+                const QImage pressed = skin.skinElement(window.cutElement, 2, rect);
                 QVERIFY2(normal != hover && hover != pressed && normal != pressed,
                          qPrintable(toQString(control.caption)));
             }
@@ -128,10 +128,10 @@ private slots:
                 continue;
             }
             const QRect rect = toQRect(control.rect);
-            CZulButton apply(nullptr, control.id, toQString(control.caption));
+            SkinButton apply(nullptr, control.id, toQString(control.caption));
             apply.setGeometry(rect);
-            apply.setFaces(skin.SkinElement(main.cutElement, 0, rect), skin.SkinElement(main.cutElement, 1, rect),
-                           skin.SkinElement(main.cutElement, 2, rect));
+            apply.setFaces(skin.skinElement(main.cutElement, 0, rect), skin.skinElement(main.cutElement, 1, rect),
+                           skin.skinElement(main.cutElement, 2, rect));
             QVERIFY(samePixels(painted(&apply), skin.slot(layout::kMainNormal).copy(rect)));
             moveTo(&apply, {5, 5});
             QVERIFY(samePixels(painted(&apply), skin.slot(layout::kMainNormal + 1).copy(rect)));
@@ -158,7 +158,7 @@ private slots:
     }
 
     void mousePictureHasZoneWindows() {
-        const QImage mouse = SkinResources::LoadImageFile(QDir(kConfigSkin).filePath("Mouse.png"));
+        const QImage mouse = SkinResources::loadImageFile(QDir(kConfigSkin).filePath("Mouse.png"));
         QVERIFY(mouse.hasAlphaChannel());
         const QPoint origin(266, 85);
         for (const layout::Rect& zone : {layout::kFirstZone, layout::kSecondZone}) {
@@ -173,9 +173,9 @@ private slots:
     }
 
     void colourPanelShowsEachSwatch() {
-        const QImage panel = SkinResources::LoadImageFile(QDir(kConfigSkin).filePath("ColorPanel.bmp"));
+        const QImage panel = SkinResources::loadImageFile(QDir(kConfigSkin).filePath("ColorPanel.bmp"));
         QCOMPARE(panel.size(), QSize(102, 82));
-        for (const CColorButton& swatch : kColorSwatches) {
+        for (const ColorSwatch& swatch : kColorSwatches) {
             const QRgb pixel = panel.pixel((swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2);
             const quint32 windows = windowsColour(qRed(pixel), qGreen(pixel), qBlue(pixel));
             QCOMPARE(windows, swatch.colour);
@@ -186,15 +186,15 @@ private slots:
         FakeUiSeams seams;
         SkinResources skin(kConfigSkin, seams);
         for (int element : {130, 131}) {
-            QCOMPARE(skin.SkinElement(element, 0, {}).size(),
+            QCOMPARE(skin.skinElement(element, 0, {}).size(),
                      QSize(layout::kSliderThumbWidth, layout::kSliderThumbHeight));
         }
         for (int element : {132, 133, 134}) {
-            QVERIFY(skin.SkinElement(element, 0, {}).height() <= 15);
+            QVERIFY(skin.skinElement(element, 0, {}).height() <= 15);
         }
-        QCOMPARE(skin.SkinElement(135, 0, {}).size(), QSize(23, 222));
-        QCOMPARE(skin.SkinElement(136, 0, toQRect(layout::kScrollThumb)).size(), QSize(23, 56));
-        QVERIFY(!skin.SkinElement(138, 1, toQRect(layout::kScrollBottomButton)).isNull());
+        QCOMPARE(skin.skinElement(135, 0, {}).size(), QSize(23, 222));
+        QCOMPARE(skin.skinElement(136, 0, toQRect(layout::kScrollThumb)).size(), QSize(23, 56));
+        QVERIFY(!skin.skinElement(138, 1, toQRect(layout::kScrollBottomButton)).isNull());
     }
 
     void otherPictures() {
@@ -206,7 +206,7 @@ private slots:
         for (int frame = 1; frame <= 3; ++frame) {
             QCOMPARE(skin.loadFile(QStringLiteral("TQA2-%1.bmp").arg(frame)).size(), QSize(196, 95));
         }
-        QVERIFY(!skin.RegisterSkinFont().isEmpty());
+        QVERIFY(!skin.registerSkinFont().isEmpty());
     }
 
     void updaterScreens() {
@@ -217,12 +217,12 @@ private slots:
                 kinds << " Push.bmp";
             }
             for (const QString& kind : kinds) {
-                const QImage picture = SkinResources::LoadImageFile(dir.filePath(toQString(screen.name) + kind));
+                const QImage picture = SkinResources::loadImageFile(dir.filePath(toQString(screen.name) + kind));
                 QCOMPARE(picture.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
                 for (const layout::Rect& rect :
                      {screen.ok, screen.cancel, screen.close, screen.mouseVersion, screen.packageVersion,
                       screen.progress, layout::kUpdaterVersionLabel}) {
-                    QVERIFY(rect.empty() || !SkinResources::CutSkinImage(picture, toQRect(rect)).isNull());
+                    QVERIFY(rect.empty() || !SkinResources::cutSkinImage(picture, toQRect(rect)).isNull());
                 }
             }
         }

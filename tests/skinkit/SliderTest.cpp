@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
-#include "skinkit/CZulScrollCtrl.h"
-#include "skinkit/CZulSliderCtrl.h"
-#include "skinkit/CZulSliderCtrl3D.h"
+#include "skinkit/SkinScrollBar.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinTripleSlider.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -22,7 +22,7 @@ std::vector<int> values(const std::vector<Notification>& notes) {
     return out;
 }
 
-void giveScrollPictures(CZulScrollCtrl& scroll, QSize button, QSize thumb) {
+void giveScrollPictures(SkinScrollBar& scroll, QSize button, QSize thumb) {
     scroll.setPictures(solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(thumb, Qt::green),
                        solidPicture(thumb, Qt::yellow), solidPicture(button, Qt::red),
                        solidPicture(button, Qt::magenta), solidPicture(button, Qt::blue),
@@ -93,7 +93,7 @@ private slots:
     // to the point for 450 it reports 400. The travel is 1200 pixels, a value a pixel.
     void doubleClickSliderSnaps() {
         NotificationRecorder page;
-        CZulSliderCtrl slider(&page, 1014, "Double Click");
+        SkinSlider slider(&page, 1014, "Double Click");
         slider.resize(1212, 17);
         slider.setPictures({}, solidPicture(QSize(12, 17), Qt::white), {}, {});
         slider.setRange(200, 1400);
@@ -113,7 +113,7 @@ private slots:
 
     void dragReportsEachValueOnce() {
         NotificationRecorder page;
-        CZulSliderCtrl slider(&page, 1015);
+        SkinSlider slider(&page, 1015);
         slider.resize(112, 17); // travel 100 for the range 1 to 6: 20 pixels a value
         slider.setPictures({}, solidPicture(QSize(12, 17), Qt::white), {}, {});
         slider.setRange(1, 6);
@@ -141,7 +141,7 @@ private slots:
 
     void setValueReportsOnlyChanges() {
         NotificationRecorder page;
-        CZulSliderCtrl slider(&page, 1024);
+        SkinSlider slider(&page, 1024);
         slider.setRange(1, 10);
         slider.setValue(6);
         slider.setValue(6);
@@ -151,7 +151,7 @@ private slots:
 
     void disabledSliderIgnoresTheMouse() {
         NotificationRecorder page;
-        CZulSliderCtrl slider(&page, 1016);
+        SkinSlider slider(&page, 1016);
         slider.resize(112, 15);
         const QImage track = solidPicture(QSize(112, 15), Qt::black);
         slider.setPictures(track, solidPicture(QSize(12, 15), Qt::white), solidPicture(QSize(12, 15), Qt::green),
@@ -175,7 +175,7 @@ private slots:
     // The painted slider is its track with the thumb at the value's place: a hovered
     // thumb is the active picture.
     void sliderPixels() {
-        CZulSliderCtrl slider;
+        SkinSlider slider;
         slider.resize(112, 17);
         const QImage track = taggedPicture(QSize(112, 17), 9);
         slider.setPictures(track, solidPicture(QSize(12, 17), Qt::white), solidPicture(QSize(12, 17), Qt::green), {});
@@ -194,7 +194,7 @@ private slots:
 
     void threeThumbValues() {
         NotificationRecorder page;
-        CZulSliderCtrl3D slider(&page, 1022, "Xaxis");
+        SkinTripleSlider slider(&page, 1022, "Xaxis");
         slider.setRange(50, 7000);
         slider.setStep(50);
         slider.setValue(2, 1600, true);
@@ -210,7 +210,7 @@ private slots:
     // moves only the thumb that was hit.
     void threeThumbHitTestAndOrder() {
         NotificationRecorder page;
-        CZulSliderCtrl3D slider(&page, 1023);
+        SkinTripleSlider slider(&page, 1023);
         slider.resize(595 + 11, 16);
         slider.setPictures(solidPicture(QSize(606, 16), Qt::black), solidPicture(QSize(11, 16), Qt::red),
                            solidPicture(QSize(11, 16), Qt::green), solidPicture(QSize(11, 16), Qt::blue));
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QRect, second);
         QFETCH(QRect, track);
         QFETCH(QRect, thumb);
-        CZulScrollCtrl scroll;
+        SkinScrollBar scroll;
         scroll.resize(size);
         giveScrollPictures(scroll, QSize(16, 16), QSize(30, 30));
         QCOMPARE(scroll.vertical(), vertical);
@@ -278,7 +278,7 @@ private slots:
 
     void endButtonsJumpToTheEnds() {
         NotificationRecorder list;
-        CZulScrollCtrl scroll(&list, 100);
+        SkinScrollBar scroll(&list, 100);
         scroll.resize(23, 199);
         giveScrollPictures(scroll, QSize(23, 16), QSize(23, 56));
         scroll.setRange(11, 30);
@@ -288,7 +288,7 @@ private slots:
         const QPoint second = scroll.secondButtonRect().center();
         moveTo(&scroll, second);
         pressAt(&scroll, second);
-        QCOMPARE(scroll.pressedPart(), int(CZulScrollCtrl::kSecondButton));
+        QCOMPARE(scroll.pressedPart(), int(SkinScrollBar::kSecondButton));
         QCOMPARE(painted(&scroll).pixel(second), qRgb(0, 255, 255));
         releaseAt(&scroll, second);
         QCOMPARE(scroll.position(), 30);
@@ -305,7 +305,7 @@ private slots:
 
     void setPositionClampsAndAlwaysReports() {
         NotificationRecorder list;
-        CZulScrollCtrl scroll(&list, 100);
+        SkinScrollBar scroll(&list, 100);
         scroll.resize(23, 199);
         giveScrollPictures(scroll, QSize(23, 16), QSize(23, 56));
         scroll.setRange(11, 12);
@@ -331,7 +331,7 @@ private slots:
     void trackClickRoundsHalvesUp() {
         QFETCH(bool, vertical);
         NotificationRecorder list;
-        CZulScrollCtrl scroll(&list, 100);
+        SkinScrollBar scroll(&list, 100);
         scroll.resize(vertical ? QSize(20, 220) : QSize(220, 20));
         giveScrollPictures(scroll, QSize(10, 10), QSize(20, 20));
         scroll.setRange(0, 90);

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "SkinTestSupport.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulCbnColorButton.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulComboButton.h"
-#include "skinkit/CZulMouseStatic.h"
-#include "skinkit/CZulProgressCtrl.h"
-#include "skinkit/CZulScrollCtrl.h"
-#include "skinkit/CZulSliderCtrl.h"
-#include "skinkit/CZulSliderCtrl3D.h"
-#include "skinkit/CZulStatic.h"
+#include "skinkit/ColorSwatchButton.h"
+#include "skinkit/MousePicture.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinLabel.h"
+#include "skinkit/SkinProgressBar.h"
+#include "skinkit/SkinScrollBar.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinTripleSlider.h"
 
 using namespace tira;
 using namespace tira::test;
@@ -59,47 +59,47 @@ valueCase(const char* name, void (Base::*setter)(Value), std::type_identity_t<st
 
 LightingAnimation sharedAnimation;
 
-QWidget* preview(QWidget* parent) { return new CZulMouseStatic(sharedAnimation, parent, 1085); }
+QWidget* preview(QWidget* parent) { return new MousePicture(sharedAnimation, parent, 1085); }
 
 const std::vector<SetterCase>& cases() {
     static const std::vector<SetterCase> table = {
-        valueCase("button text", &CZulButton::setText, QStringLiteral("Profile1"), QStringLiteral("FPS")),
-        valueCase("button selected", &CZulButton::setSelected, true, false),
-        valueCase("check box checked", &CZulCheckBox::setChecked, true, false),
-        valueCase("colour button selected", &CZulCbnColorButton::setSelected, true, false),
-        setterCase<CZulComboButton>("combo caption",
-                                    [](CZulComboButton& combo, bool other) {
-                                        combo.setCaption(other ? QStringLiteral("Right Click")
-                                                               : QStringLiteral("Left Click"),
-                                                         other ? 1 : 0, 0);
-                                    }),
-        valueCase<CZulComboButton>("combo selected", &CZulComboButton::setSelected, true, false),
-        valueCase<CZulComboButton>("combo shows its caption", &CZulComboButton::setShowCaption, false, true),
-        valueCase("static text", &CZulStatic::setText, QStringLiteral("1.24"), QStringLiteral("1.25")),
-        valueCase("static text colour", &CZulStatic::setTextColor, 0xFFBEBEBE, 0xFFFFFFFF),
-        valueCase("static fill colour", &CZulStatic::setFillColor, 0xFF102030, 0xFF000000),
-        valueCase("static centred", &CZulStatic::setCentred, true, false),
-        valueCase("static picture index", &CZulStatic::setPictureIndex, 2, 0),
-        valueCase("static text index", &CZulStatic::setTextIndex, 1, 0),
-        valueCase("progress position", &CZulProgressCtrl::setPosition, 7, 3),
-        setterCase<CZulProgressCtrl>("progress range",
-                                     [](CZulProgressCtrl& bar, bool other) { bar.setRange(0, other ? 20 : 10); }),
-        valueCase("progress vertical", &CZulProgressCtrl::setVertical, true, false),
-        valueCase("slider value", &CZulSliderCtrl::setValue, 35, 36),
-        setterCase<CZulSliderCtrl>("slider range",
-                                   [](CZulSliderCtrl& slider, bool other) { slider.setRange(1, other ? 10 : 6); }),
-        valueCase("slider state", &CZulSliderCtrl::setState, 3, 0),
-        setterCase<CZulSliderCtrl3D>(
-            "3D slider value", [](CZulSliderCtrl3D& slider, bool other) { slider.setValue(2, other ? 60 : 40, true); }),
-        setterCase<CZulSliderCtrl3D>(
-            "3D slider range", [](CZulSliderCtrl3D& slider, bool other) { slider.setRange(50, other ? 8000 : 7000); }),
-        setterCase<CZulScrollCtrl>("scroll range",
-                                   [](CZulScrollCtrl& scroll, bool other) { scroll.setRange(0, other ? 20 : 10); }),
-        valueCase("preview brightness", &CZulMouseStatic::setBrightness, 110, 255, preview),
-        valueCase("preview first zone colour", &CZulMouseStatic::setFirstZoneColor, 0xFFFF1400, 0xFF3C64FF, preview),
-        valueCase("preview second zone colour", &CZulMouseStatic::setSecondZoneColor, 0xFFFF1400, 0xFF3C64FF, preview),
-        valueCase("preview first zone shown", &CZulMouseStatic::setFirstZoneShown, false, true, preview),
-        valueCase("preview second zone shown", &CZulMouseStatic::setSecondZoneShown, false, true, preview),
+        valueCase("button text", &SkinButton::setText, QStringLiteral("Profile1"), QStringLiteral("FPS")),
+        valueCase("button selected", &SkinButton::setSelected, true, false),
+        valueCase("check box checked", &SkinCheckBox::setChecked, true, false),
+        valueCase("colour button selected", &ColorSwatchButton::setSelected, true, false),
+        setterCase<SkinDropDownButton>("combo caption",
+                                       [](SkinDropDownButton& combo, bool other) {
+                                           combo.setCaption(other ? QStringLiteral("Right Click")
+                                                                  : QStringLiteral("Left Click"),
+                                                            other ? 1 : 0, 0);
+                                       }),
+        valueCase<SkinDropDownButton>("combo selected", &SkinDropDownButton::setSelected, true, false),
+        valueCase<SkinDropDownButton>("combo shows its caption", &SkinDropDownButton::setShowCaption, false, true),
+        valueCase("static text", &SkinLabel::setText, QStringLiteral("1.24"), QStringLiteral("1.25")),
+        valueCase("static text colour", &SkinLabel::setTextColor, 0xFFBEBEBE, 0xFFFFFFFF),
+        valueCase("static fill colour", &SkinLabel::setFillColor, 0xFF102030, 0xFF000000),
+        valueCase("static centred", &SkinLabel::setCentred, true, false),
+        valueCase("static picture index", &SkinLabel::setPictureIndex, 2, 0),
+        valueCase("static text index", &SkinLabel::setTextIndex, 1, 0),
+        valueCase("progress position", &SkinProgressBar::setPosition, 7, 3),
+        setterCase<SkinProgressBar>("progress range",
+                                    [](SkinProgressBar& bar, bool other) { bar.setRange(0, other ? 20 : 10); }),
+        valueCase("progress vertical", &SkinProgressBar::setVertical, true, false),
+        valueCase("slider value", &SkinSlider::setValue, 35, 36),
+        setterCase<SkinSlider>("slider range",
+                               [](SkinSlider& slider, bool other) { slider.setRange(1, other ? 10 : 6); }),
+        valueCase("slider state", &SkinSlider::setState, 3, 0),
+        setterCase<SkinTripleSlider>(
+            "3D slider value", [](SkinTripleSlider& slider, bool other) { slider.setValue(2, other ? 60 : 40, true); }),
+        setterCase<SkinTripleSlider>(
+            "3D slider range", [](SkinTripleSlider& slider, bool other) { slider.setRange(50, other ? 8000 : 7000); }),
+        setterCase<SkinScrollBar>("scroll range",
+                                  [](SkinScrollBar& scroll, bool other) { scroll.setRange(0, other ? 20 : 10); }),
+        valueCase("preview brightness", &MousePicture::setBrightness, 110, 255, preview),
+        valueCase("preview first zone colour", &MousePicture::setFirstZoneColor, 0xFFFF1400, 0xFF3C64FF, preview),
+        valueCase("preview second zone colour", &MousePicture::setSecondZoneColor, 0xFFFF1400, 0xFF3C64FF, preview),
+        valueCase("preview first zone shown", &MousePicture::setFirstZoneShown, false, true, preview),
+        valueCase("preview second zone shown", &MousePicture::setSecondZoneShown, false, true, preview),
     };
     return table;
 }
@@ -144,7 +144,7 @@ private slots:
         QWidget* control = setter.make(&window);
         control->setGeometry(10, 10, 205, 212);
         // A picture list and texts for the static's index setters to choose from.
-        if (auto* label = qobject_cast<CZulStatic*>(control)) {
+        if (auto* label = qobject_cast<SkinLabel*>(control)) {
             label->addPicture(solidPicture(QSize(8, 8), Qt::red));
             label->setText(QStringLiteral("1.24"));
         }

@@ -18,7 +18,7 @@
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
-#include "updater-gui/CQ58UpdaterApp.h"
+#include "updater-gui/UpdaterApp.h"
 
 namespace tira::updater_gui::test {
 
@@ -37,7 +37,7 @@ public:
         context_.moveToThread(&thread_);
         QMetaObject::invokeMethod(
             &context_,
-            [this, key = desktop::ConfigurationProgramKey(dataFolder)] {
+            [this, key = desktop::configurationProgramKey(dataFolder)] {
                 instance_ = std::make_unique<desktop::SingleInstance>(key);
                 listening_ = instance_->acquire() == desktop::SingleInstance::Role::Primary && instance_->listen();
             },
@@ -166,7 +166,7 @@ public:
     updater::test::FubContents fub;
     sim::VirtualTira mouse{clock};
     FakeUpdaterSeams* seams = nullptr;
-    std::unique_ptr<CQ58UpdaterApp> app;
+    std::unique_ptr<UpdaterApp> app;
     ScreenRecorder recorder;
 
     ~AppRig() {
@@ -180,8 +180,8 @@ public:
     void package(std::uint16_t version, std::size_t length) {
         std::filesystem::create_directories(programFolder());
         fub.version = version;
-        fub.first = sim::MakeVirtualFirmwareImage(version, length, 1);
-        updater::test::WritePackage(programFolder(), updater::test::BuildFub(fub));
+        fub.first = sim::makeVirtualFirmwareImage(version, length, 1);
+        updater::test::writePackage(programFolder(), updater::test::buildFub(fub));
     }
 
     // Logind is asked on `bus`: by default a connection to no bus at all.
@@ -189,7 +189,7 @@ public:
                const QString& skin = skinFolder()) {
         auto owned = std::make_unique<FakeUpdaterSeams>();
         seams = owned.get();
-        app = std::make_unique<CQ58UpdaterApp>(
+        app = std::make_unique<UpdaterApp>(
             UpdaterAppOptions{dataFolder(), programFolder(), skin}, mouse, flowClock, std::move(owned),
             std::make_unique<desktop::ShutdownInhibitor>(bus, QStringLiteral("TIRA Updater"),
                                                          QStringLiteral("Writing new firmware into the mouse")));
@@ -206,7 +206,7 @@ public:
     }
     void click(int id) { QTest::mouseClick(app->window()->button(id), Qt::LeftButton); }
     QStringList logLines() const {
-        return toQStringList(updater::test::LogMessages(dataFolder() / "Log" / "PEMLALog.log"));
+        return toQStringList(updater::test::logMessages(dataFolder() / "Log" / "PEMLALog.log"));
     }
     std::size_t reports() const { return mouse.setFeatureCount() + mouse.getFeatureCount(); }
 };

@@ -23,11 +23,11 @@
 #include "platform/Clock.h"
 #include "sim/VirtualFirmware.h"
 #include "sim/VirtualTira.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulUpdaterProgressCtrl.h"
-#include "skinkit/CZulUpdaterStatic.h"
-#include "updater-gui/CQ58UpdaterDlg.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/UpdaterLabel.h"
+#include "skinkit/UpdaterProgressBar.h"
 #include "updater-gui/UpdaterSeams.h"
+#include "updater-gui/UpdaterWindow.h"
 #include "updater/UpdateFlow.h"
 
 namespace tira::updater_gui::test {
@@ -105,12 +105,12 @@ inline constexpr std::uint32_t kAfterBlockMs = 70;
 // where the bar is.
 class ScreenRecorder {
 public:
-    void watch(CQ58UpdaterDlg& window) {
-        QObject::connect(&window, &CQ58UpdaterDlg::screenShown, &window, [this, &window](updater::UpdaterScreen s) {
+    void watch(UpdaterWindow& window) {
+        QObject::connect(&window, &UpdaterWindow::screenShown, &window, [this, &window](updater::UpdaterScreen s) {
             offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread();
             screens.push_back(describe(window, s));
         });
-        QObject::connect(&window, &CQ58UpdaterDlg::progressShown, &window, [this, &window](int value) {
+        QObject::connect(&window, &UpdaterWindow::progressShown, &window, [this, &window](int value) {
             offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread();
             progress.push_back(value);
             // What the bar shows, as it was asked.
@@ -118,14 +118,14 @@ public:
         });
     }
 
-    static QString describe(const CQ58UpdaterDlg& window, updater::UpdaterScreen screen) {
-        QStringList parts{QString::fromLatin1(updater::ScreenTitle(screen))};
+    static QString describe(const UpdaterWindow& window, updater::UpdaterScreen screen) {
+        QStringList parts{QString::fromLatin1(updater::screenTitle(screen))};
         for (int id : {layout::kUpdaterOkId, layout::kUpdaterCancelId, layout::kUpdaterCloseId}) {
             if (window.button(id)->isVisibleTo(&window)) parts << QString::number(id);
         }
         for (int id :
              {layout::kUpdaterVersionLabelId, layout::kUpdaterMouseVersionId, layout::kUpdaterPackageVersionId}) {
-            const CZulUpdaterStatic* label = window.label(id);
+            const UpdaterLabel* label = window.label(id);
             if (label->isVisibleTo(&window)) parts << QString::number(id) + QLatin1Char(' ') + label->text();
         }
         if (window.progressBar()->isVisibleTo(&window)) parts << QStringLiteral("progress");
@@ -146,18 +146,18 @@ public:
     VirtualClock clock{1'000'000};
     GatedClock flowClock{clock};
     updater::test::ClockTime time{clock};
-    updater::CLOG log{time};
+    updater::UpdaterLog log{time};
     FakeUpdaterSeams seams;
     updater::test::FubContents fub;
     std::unique_ptr<sim::VirtualTira> mouse;
-    std::unique_ptr<CQ58UpdaterDlg> window;
+    std::unique_ptr<UpdaterWindow> window;
     std::unique_ptr<updater::UpdateFlow> flow;
     ScreenRecorder recorder;
     int closings = 0;
 
     explicit WindowRig(sim::VirtualTiraState state = {}) {
         std::filesystem::create_directories(programFolder());
-        updater::PrepareLogFolders(logPath());
+        updater::prepareLogFolders(logPath());
         log.setPath(logPath());
         mouse = std::make_unique<sim::VirtualTira>(clock, std::move(state));
     }
@@ -173,20 +173,20 @@ public:
     // A package whose images carry `version` for the virtual mouse.
     void package(std::uint16_t version, std::size_t firstLength, std::size_t secondLength = 0) {
         fub.version = version;
-        fub.first = sim::MakeVirtualFirmwareImage(version, firstLength, 1);
-        fub.second = sim::MakeVirtualFirmwareImage(version, secondLength, 2);
-        updater::test::WritePackage(programFolder(), updater::test::BuildFub(fub));
+        fub.first = sim::makeVirtualFirmwareImage(version, firstLength, 1);
+        fub.second = sim::makeVirtualFirmwareImage(version, secondLength, 2);
+        updater::test::writePackage(programFolder(), updater::test::buildFub(fub));
     }
 
     // The window's set-up and the start-up check, as the program runs them; the window
     // is shown. A rig may open the updater again (a later run on the same mouse).
     void open() {
         flow.reset();
-        window = std::make_unique<CQ58UpdaterDlg>(skinFolder(), seams);
-        QVERIFY(window->LoadPictures());
+        window = std::make_unique<UpdaterWindow>(skinFolder(), seams);
+        QVERIFY(window->loadPictures());
         recorder = {};
         recorder.watch(*window);
-        QObject::connect(window.get(), &CQ58UpdaterDlg::closing, window.get(), [this] { ++closings; });
+        QObject::connect(window.get(), &UpdaterWindow::closing, window.get(), [this] { ++closings; });
         flow = std::make_unique<updater::UpdateFlow>(
             updater::UpdateFlowSetup{*mouse, flowClock, log, *window, programFolder(), [] { return false; }});
         window->setFlow(flow.get());
@@ -204,7 +204,7 @@ public:
 
     void click(int id) { QTest::mouseClick(window->button(id), Qt::LeftButton); }
 
-    std::vector<std::string> logLines() const { return updater::test::LogMessages(logPath()); }
+    std::vector<std::string> logLines() const { return updater::test::logMessages(logPath()); }
 
     // The mouse runs the image whole.
     bool runs(const std::vector<std::uint8_t>& image) const {

@@ -225,7 +225,7 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
     WindowRig rig;
     rig.package(320, 2000);
     rig.open();
-    CQ58UpdaterDlg& window = *rig.window;
+    UpdaterWindow& window = *rig.window;
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("TIRA Updater"));
     QCOMPARE(window.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
@@ -234,9 +234,9 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
 
     const QString base = skinFolder() + QStringLiteral("/05 Update firmware");
     const QImage normal =
-        SkinResources::LoadImageFile(base + QStringLiteral(" Normal.bmp")).convertToFormat(QImage::Format_RGB32);
+        SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp")).convertToFormat(QImage::Format_RGB32);
     const QImage hover =
-        SkinResources::LoadImageFile(base + QStringLiteral(" Hover.bmp")).convertToFormat(QImage::Format_RGB32);
+        SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!normal.isNull() && !hover.isNull() && normal != hover);
     // Everywhere but the labels (which write on their piece of it) the window is the
     // Normal picture, buttons included.
@@ -258,7 +258,7 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
     QVERIFY(shown.copy(version) != normal.copy(version));
 
     // The pointer over OK shows OK's piece of the Hover picture.
-    CZulButton* ok = window.button(layout::kUpdaterOkId);
+    SkinButton* ok = window.button(layout::kUpdaterOkId);
     QTest::mouseMove(ok, QPoint(5, 5));
     QTRY_COMPARE(ok->state(), int{SkinFaceButton::kHover});
     QCOMPARE(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover.copy(ok->geometry()));
@@ -288,8 +288,8 @@ void UpdaterWindowTest::missingPictureFailsBeforeAnythingStarts() {
         QVERIFY(small.save(to.filePath(file), "BMP"));
     }
     FakeUpdaterSeams seams;
-    CQ58UpdaterDlg window(to.path(), seams);
-    QVERIFY(!window.LoadPictures());
+    UpdaterWindow window(to.path(), seams);
+    QVERIFY(!window.loadPictures());
     QCOMPARE(seams.messages, QStringList{QStringLiteral("UI load failed!")});
 }
 
@@ -304,8 +304,8 @@ void UpdaterWindowTest::picturesNeverShownMayBeMissing() {
         if (!unused.contains(name)) QVERIFY(QFile::copy(from.filePath(name), to.filePath(name)));
     }
     FakeUpdaterSeams seams;
-    CQ58UpdaterDlg window(to.path(), seams);
-    QVERIFY(window.LoadPictures());
+    UpdaterWindow window(to.path(), seams);
+    QVERIFY(window.loadPictures());
     QVERIFY(seams.messages.isEmpty());
 }
 

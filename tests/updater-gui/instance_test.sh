@@ -25,7 +25,8 @@ wait_for() { # condition, what
 status_of() { set +e; "$@" >"$work/status.out" 2>&1; local s=$?; set -e; echo "$s"; }
 
 [ "$("$updater" --version)" = "tira-updater 2.02" ] || fail "--version"
-"$updater" --help | grep -q -- "--package DIR" || fail "--help does not name --package"
+help=$("$updater" --help)
+grep -q -- "--package DIR" <<<"$help" || fail "--help does not name --package"
 [ "$(status_of "$updater" --frobnicate)" = 2 ] || fail "an unknown option did not exit with 2"
 [ "$(status_of "$updater" --package)" = 2 ] || fail "--package without a folder did not exit with 2"
 [ "$(status_of "$updater" --clock sometimes)" = 2 ] || fail "a wrong --clock did not exit with 2"
@@ -46,7 +47,7 @@ kill -0 "$first" || fail "the first updater ended"
 # path (the virtual mouse's state is kept), and the log says why.
 kill -TERM "$first"
 wait "$first" || fail "SIGTERM did not end the updater with 0"
-tail -n 1 "$log" | grep -q "SIGTERM received; the updater ends" || fail "the log does not say why the updater ended"
+[[ $(tail -n 1 "$log") == *"SIGTERM received; the updater ends"* ]] || fail "the log does not say why the updater ended"
 [ -f "$work/mouse.state" ] || fail "the virtual mouse's state was not kept"
 
 # A killed updater leaves its lock; the next start takes it over.

@@ -17,7 +17,8 @@ log=$work/data/Log/PEMLALog.log
 "$updater" "${mouse[@]}" --package "$samples/long" --trace "$work/trace.jsonl" >"$work/updater.out" 2>&1 & pid=$!
 pids+=("$pid")
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA Updater$' | head -n1) || fail "no updater window"
+windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA Updater$') || fail "no updater window"
+window=${windows%%$'\n'*}
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 375 ] && [ "$HEIGHT" = 185 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 375x185"
 dx=$((X - (1024 - 375) / 2)); dy=$((Y - (768 - 185) / 2))

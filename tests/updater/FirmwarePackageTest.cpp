@@ -12,7 +12,7 @@
 namespace tira::updater {
 namespace {
 
-using test::BuildFub;
+using test::buildFub;
 using test::Bytes;
 using test::FubContents;
 using ::testing::ElementsAre;
@@ -46,52 +46,52 @@ std::vector<FileCase> fileCases() {
     std::vector<FileCase> cases;
     auto add = [&](const char* name, std::vector<std::uint8_t> file, PackageError error, std::uint32_t l1 = 0,
                    std::uint32_t b1 = 0, std::uint32_t l2 = 0, std::uint32_t b2 = 0) {
-        cases.push_back({name, std::move(file), error, l1, b1, l2, b2, PackageErrorLogLine(error)});
+        cases.push_back({name, std::move(file), error, l1, b1, l2, b2, packageErrorLogLine(error)});
     };
     using E = PackageError;
-    add("short header, partial block", BuildFub(shortHeader(1000)), E::None, 1000, 1);
-    add("short header, exact multiple of 1024", BuildFub(shortHeader(2048)), E::None, 2048, 2);
+    add("short header, partial block", buildFub(shortHeader(1000)), E::None, 1000, 1);
+    add("short header, exact multiple of 1024", buildFub(shortHeader(2048)), E::None, 2048, 2);
     auto lengthLies = shortHeader(2048);
     lengthLies.firstLength = 2047;
-    add("short header, exact multiple with a wrong length", BuildFub(lengthLies), E::SumOrLengthMismatch);
-    add("short header, 1025 bytes", BuildFub(shortHeader(1025)), E::None, 1025, 2);
+    add("short header, exact multiple with a wrong length", buildFub(lengthLies), E::SumOrLengthMismatch);
+    add("short header, 1025 bytes", buildFub(shortHeader(1025)), E::None, 1025, 2);
     auto sumLies = shortHeader(1025);
-    sumLies.firstSum = test::ByteSum(sumLies.first) + 1;
-    add("short header, wrong sum", BuildFub(sumLies), E::SumOrLengthMismatch);
-    add("short header, no image", BuildFub(shortHeader(0)), E::None, 0, 0);
-    add("short header, 120 blocks", BuildFub(shortHeader(120 * 1024)), E::None, 120 * 1024, 120);
-    add("short header, over 120 blocks", BuildFub(shortHeader(120 * 1024 + 1)), E::TooManyBlocks);
+    sumLies.firstSum = test::byteSum(sumLies.first) + 1;
+    add("short header, wrong sum", buildFub(sumLies), E::SumOrLengthMismatch);
+    add("short header, no image", buildFub(shortHeader(0)), E::None, 0, 0);
+    add("short header, 120 blocks", buildFub(shortHeader(120 * 1024)), E::None, 120 * 1024, 120);
+    add("short header, over 120 blocks", buildFub(shortHeader(120 * 1024 + 1)), E::TooManyBlocks);
 
-    add("long header, two images", BuildFub(longHeader(3000, 1500)), E::None, 3000, 3, 1500, 2);
-    add("long header, exact multiples", BuildFub(longHeader(1024, 2048)), E::None, 1024, 1, 2048, 2);
+    add("long header, two images", buildFub(longHeader(3000, 1500)), E::None, 3000, 3, 1500, 2);
+    add("long header, exact multiples", buildFub(longHeader(1024, 2048)), E::None, 1024, 1, 2048, 2);
     auto beyond = longHeader(3000, 0);
     beyond.firstLength = 5000; // the file ends first: what is there is the image
     beyond.secondLength = 100;
-    add("long header, lengths beyond the file", BuildFub(beyond), E::None, 3000, 3, 0, 0);
+    add("long header, lengths beyond the file", buildFub(beyond), E::None, 3000, 3, 0, 0);
     auto split = longHeader(1500, 700);
     split.firstLength = 1000; // the second image starts where the first one's bytes ended
     split.secondLength = 1200;
-    split.firstSum = test::ByteSum({split.first.begin(), split.first.begin() + 1000});
+    split.firstSum = test::byteSum({split.first.begin(), split.first.begin() + 1000});
     std::vector<std::uint8_t> rest(split.first.begin() + 1000, split.first.end());
     rest.insert(rest.end(), split.second.begin(), split.second.end());
-    split.secondSum = test::ByteSum(rest);
-    add("long header, images split by the stated length", BuildFub(split), E::None, 1000, 1, 1200, 2);
+    split.secondSum = test::byteSum(rest);
+    add("long header, images split by the stated length", buildFub(split), E::None, 1000, 1, 1200, 2);
     auto secondLies = longHeader(3000, 1500);
     secondLies.secondSum = 1;
-    add("long header, wrong second sum", BuildFub(secondLies), E::SumOrLengthMismatch);
-    add("long header, 120 + 120 blocks", BuildFub(longHeader(120 * 1024, 120 * 1024)), E::None, 120 * 1024, 120,
+    add("long header, wrong second sum", buildFub(secondLies), E::SumOrLengthMismatch);
+    add("long header, 120 + 120 blocks", buildFub(longHeader(120 * 1024, 120 * 1024)), E::None, 120 * 1024, 120,
         120 * 1024, 120);
-    add("long header, second image over 120 blocks", BuildFub(longHeader(10, 120 * 1024 + 1)), E::TooManyBlocks);
+    add("long header, second image over 120 blocks", buildFub(longHeader(10, 120 * 1024 + 1)), E::TooManyBlocks);
 
-    auto badSize = BuildFub(shortHeader(100));
+    auto badSize = buildFub(shortHeader(100));
     badSize[0] = 41;
     add("header size 41", badSize, E::BadHeaderSize);
     add("one byte", {40}, E::ShorterThanHeader);
     add("empty", {}, E::ShorterThanHeader);
-    auto cutShort = BuildFub(shortHeader(100));
+    auto cutShort = buildFub(shortHeader(100));
     cutShort.resize(39);
     add("short header cut inside it", cutShort, E::ShorterThanHeader);
-    auto cutLong = BuildFub(longHeader(100, 100));
+    auto cutLong = buildFub(longHeader(100, 100));
     cutLong.resize(67);
     add("long header cut inside it", cutLong, E::ShorterThanHeader);
     return cases;
@@ -101,9 +101,9 @@ class FirmwareFileTest : public ::testing::Test {
 protected:
     tira::test::TempDir temp;
     test::FixedTime time;
-    CLOG log{time};
+    UpdaterLog log{time};
     void SetUp() override { log.setPath(temp.path() / "log.txt"); }
-    std::vector<std::string> logged() { return test::LogMessages(temp.path() / "log.txt"); }
+    std::vector<std::string> logged() { return test::logMessages(temp.path() / "log.txt"); }
 };
 
 TEST_F(FirmwareFileTest, ReadsEveryCraftedFileAsExpected) {
@@ -111,11 +111,11 @@ TEST_F(FirmwareFileTest, ReadsEveryCraftedFileAsExpected) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(temp.path() / "log.txt");
         const auto path = temp.path() / "fw.fub";
-        test::WriteFile(path, c.file);
+        test::writeFile(path, c.file);
         FirmwarePackage package;
         package.name = "kept";
         const FirmwarePackage before = package;
-        ASSERT_EQ(ReadFirmwareFile(path, log, package), c.error);
+        ASSERT_EQ(readFirmwareFile(path, log, package), c.error);
         if (c.logLine != nullptr) {
             EXPECT_THAT(logged(), ElementsAre(c.logLine));
         } else {
@@ -144,13 +144,13 @@ TEST_F(FirmwareFileTest, ReadsEveryCraftedFileAsExpected) {
 
 TEST_F(FirmwareFileTest, Image1025BytesEndsInABlockOfOneByteAndZeros) {
     const auto fub = shortHeader(1025);
-    test::WriteFile(temp.path() / "fw.fub", BuildFub(fub));
+    test::writeFile(temp.path() / "fw.fub", buildFub(fub));
     FirmwarePackage package;
-    ASSERT_EQ(ReadFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
+    ASSERT_EQ(readFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
     const Block last = package.first.block(1);
     EXPECT_EQ(last[0], fub.first[1024]);
     EXPECT_TRUE(std::all_of(last.begin() + 1, last.end(), [](std::uint8_t b) { return b == 0; }));
-    EXPECT_EQ(package.first.computedSum, test::ByteSum(fub.first));
+    EXPECT_EQ(package.first.computedSum, test::byteSum(fub.first));
 }
 
 TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
@@ -160,9 +160,9 @@ TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
     fub.version = 305;
     fub.vendorId = 0x1234;
     fub.productId = 0x5678;
-    test::WriteFile(temp.path() / "fw.fub", BuildFub(fub));
+    test::writeFile(temp.path() / "fw.fub", buildFub(fub));
     FirmwarePackage package;
-    ASSERT_EQ(ReadFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
+    ASSERT_EQ(readFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
     EXPECT_EQ(package.headerSize, 68);
     EXPECT_EQ(package.first.tag, "AB");
     EXPECT_EQ(package.second.tag, "L100");
@@ -173,8 +173,8 @@ TEST_F(FirmwareFileTest, HeaderFieldsTagsAndVersionText) {
 
     auto zero = shortHeader(10);
     zero.version = 0;
-    test::WriteFile(temp.path() / "fw.fub", BuildFub(zero));
-    ASSERT_EQ(ReadFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
+    test::writeFile(temp.path() / "fw.fub", buildFub(zero));
+    ASSERT_EQ(readFirmwareFile(temp.path() / "fw.fub", log, package), PackageError::None);
     EXPECT_EQ(package.firmwareVersionText, "0.00");
     EXPECT_EQ(package.first.tag, "F103");
     EXPECT_EQ(package.second.tag, "L100");
@@ -210,32 +210,32 @@ TEST(FirmwareFileHeader, TheWriterAndTheParserAgreeOnEveryField) {
     shortOne.description = u"VIRTUAL TIRA";
 
     for (const FirmwareFileHeader& written : {full, shortOne}) {
-        const std::vector<std::uint8_t> bytes = WriteFirmwareHeader(written);
+        const std::vector<std::uint8_t> bytes = writeFirmwareHeader(written);
         ASSERT_EQ(bytes.size(), written.headerSize);
         FirmwareFileHeader parsed;
-        ASSERT_EQ(ParseFirmwareHeader(bytes, parsed), PackageError::None);
+        ASSERT_EQ(parseFirmwareHeader(bytes, parsed), PackageError::None);
         EXPECT_EQ(parsed, written);
-        EXPECT_EQ(WriteFirmwareHeader(parsed), bytes);
+        EXPECT_EQ(writeFirmwareHeader(parsed), bytes);
     }
     // Where the fields lie: the long header's version at 38, the short one's at 10.
-    EXPECT_EQ(WriteFirmwareHeader(full)[38], 0x16);
-    EXPECT_EQ(WriteFirmwareHeader(shortOne)[10], 128);
+    EXPECT_EQ(writeFirmwareHeader(full)[38], 0x16);
+    EXPECT_EQ(writeFirmwareHeader(shortOne)[10], 128);
 
     // A description of other than twelve units is padded or cut to twelve.
     FirmwareFileHeader other = shortOne;
     other.description = u"AB";
     FirmwareFileHeader parsed;
-    ASSERT_EQ(ParseFirmwareHeader(WriteFirmwareHeader(other), parsed), PackageError::None);
+    ASSERT_EQ(parseFirmwareHeader(writeFirmwareHeader(other), parsed), PackageError::None);
     EXPECT_EQ(parsed.description, std::u16string(u"AB") + std::u16string(10, u'\0'));
     other.description = u"0123456789ABCDEF";
-    ASSERT_EQ(ParseFirmwareHeader(WriteFirmwareHeader(other), parsed), PackageError::None);
+    ASSERT_EQ(parseFirmwareHeader(writeFirmwareHeader(other), parsed), PackageError::None);
     EXPECT_EQ(parsed.description, u"0123456789AB");
 }
 
 TEST_F(FirmwareFileTest, MissingFileIsLogged) {
     FirmwarePackage package;
-    EXPECT_EQ(ReadFirmwareFile(temp.path() / "none.fub", log, package), PackageError::CannotOpen);
-    EXPECT_EQ(ReadFirmwareFile(temp.path(), log, package), PackageError::CannotOpen); // a folder
+    EXPECT_EQ(readFirmwareFile(temp.path() / "none.fub", log, package), PackageError::CannotOpen);
+    EXPECT_EQ(readFirmwareFile(temp.path(), log, package), PackageError::CannotOpen); // a folder
     EXPECT_THAT(logged(), ElementsAre("Unable to Open Firmware File", "Unable to Open Firmware File"));
 }
 
@@ -243,33 +243,33 @@ TEST(FirmwareImageSelection, SecondTagSelectsTheSecondImageAndAnythingElseTheFir
     FirmwarePackage package;
     package.first.tag = "F103";
     package.second.tag = "L100";
-    EXPECT_EQ(&SelectImage(package, std::string("L100")), &package.second);
-    EXPECT_EQ(&SelectImage(package, std::string("F103")), &package.first);
-    EXPECT_EQ(&SelectImage(package, std::string("X999")), &package.first);
-    EXPECT_EQ(&SelectImage(package, std::string("l100")), &package.first);
-    EXPECT_EQ(&SelectImage(package, std::nullopt), &package.first);
+    EXPECT_EQ(&selectImage(package, std::string("L100")), &package.second);
+    EXPECT_EQ(&selectImage(package, std::string("F103")), &package.first);
+    EXPECT_EQ(&selectImage(package, std::string("X999")), &package.first);
+    EXPECT_EQ(&selectImage(package, std::string("l100")), &package.first);
+    EXPECT_EQ(&selectImage(package, std::nullopt), &package.first);
 }
 
 TEST(PackageName, VersionMustOccurAfterTheStart) {
-    EXPECT_TRUE(NamePassesVersionCheck("fw_1.27.fub", "1.27"));
-    EXPECT_FALSE(NamePassesVersionCheck("1.27.fub", "1.27"));
-    EXPECT_FALSE(NamePassesVersionCheck("1.27_fw_1.27.fub", "1.27")); // the first occurrence counts
-    EXPECT_FALSE(NamePassesVersionCheck("fw_1.28.fub", "1.27"));
-    EXPECT_FALSE(NamePassesVersionCheck("fw_1.27.fub", ""));
-    EXPECT_FALSE(NamePassesVersionCheck("", ""));
+    EXPECT_TRUE(namePassesVersionCheck("fw_1.27.fub", "1.27"));
+    EXPECT_FALSE(namePassesVersionCheck("1.27.fub", "1.27"));
+    EXPECT_FALSE(namePassesVersionCheck("1.27_fw_1.27.fub", "1.27")); // the first occurrence counts
+    EXPECT_FALSE(namePassesVersionCheck("fw_1.28.fub", "1.27"));
+    EXPECT_FALSE(namePassesVersionCheck("fw_1.27.fub", ""));
+    EXPECT_FALSE(namePassesVersionCheck("", ""));
 }
 
 TEST(PackageName, StaysInsideTheProgramFolder) {
     const std::filesystem::path folder = "/opt/tira";
-    EXPECT_EQ(PackageFilePath(folder, "fw_1.27.fub"), folder / "fw_1.27.fub");
-    EXPECT_EQ(PackageFilePath(folder, "sub\\fw_1.27.fub"), folder / "sub" / "fw_1.27.fub");
-    EXPECT_EQ(PackageFilePath(folder, "./sub//fw.fub"), folder / "sub" / "fw.fub");
-    EXPECT_FALSE(PackageFilePath(folder, "../fw_1.27.fub"));
-    EXPECT_FALSE(PackageFilePath(folder, "sub\\..\\..\\fw_1.27.fub"));
-    EXPECT_FALSE(PackageFilePath(folder, "/etc/fw_1.27.fub"));
-    EXPECT_FALSE(PackageFilePath(folder, "\\\\server\\fw_1.27.fub"));
-    EXPECT_FALSE(PackageFilePath(folder, "."));
-    EXPECT_FALSE(PackageFilePath(folder, ""));
+    EXPECT_EQ(packageFilePath(folder, "fw_1.27.fub"), folder / "fw_1.27.fub");
+    EXPECT_EQ(packageFilePath(folder, "sub\\fw_1.27.fub"), folder / "sub" / "fw_1.27.fub");
+    EXPECT_EQ(packageFilePath(folder, "./sub//fw.fub"), folder / "sub" / "fw.fub");
+    EXPECT_FALSE(packageFilePath(folder, "../fw_1.27.fub"));
+    EXPECT_FALSE(packageFilePath(folder, "sub\\..\\..\\fw_1.27.fub"));
+    EXPECT_FALSE(packageFilePath(folder, "/etc/fw_1.27.fub"));
+    EXPECT_FALSE(packageFilePath(folder, "\\\\server\\fw_1.27.fub"));
+    EXPECT_FALSE(packageFilePath(folder, "."));
+    EXPECT_FALSE(packageFilePath(folder, ""));
 }
 
 class PackageConfigTest : public FirmwareFileTest {};
@@ -294,10 +294,10 @@ TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         std::filesystem::remove(temp.path() / "log.txt");
-        test::WriteFile(temp.path() / "config.ini", c.ini);
+        test::writeFile(temp.path() / "config.ini", c.ini);
         FirmwarePackage package;
         std::string detail;
-        EXPECT_EQ(ReadPackageConfig(temp.path(), log, package, &detail), c.passes);
+        EXPECT_EQ(readPackageConfig(temp.path(), log, package, &detail), c.passes);
         EXPECT_EQ(package.name, c.name);
         std::vector<std::string> expected{"[the fub firmware file name is:]" + c.name};
         if (!c.passes) expected.push_back("the firmware file is incorrect");
@@ -309,7 +309,7 @@ TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
     std::filesystem::remove(temp.path() / "log.txt");
     FirmwarePackage package;
     std::string detail;
-    EXPECT_FALSE(ReadPackageConfig(temp.path(), log, package, &detail));
+    EXPECT_FALSE(readPackageConfig(temp.path(), log, package, &detail));
     EXPECT_THAT(logged(), ElementsAre("[the fub firmware file name is:]", "the firmware file is incorrect"));
 #if defined(_WIN32)
     EXPECT_THAT(detail, ::testing::HasSubstr("config.ini: File not found"));
@@ -324,8 +324,8 @@ TEST_F(PackageConfigTest, KeepsTheStatedLengthsOfImagesCutShort) {
     auto fub = longHeader(3000, 0);
     fub.firstLength = 5000;
     fub.secondLength = 100;
-    test::WritePackage(temp.path(), BuildFub(fub));
-    const auto package = LoadFirmwarePackage(temp.path(), log);
+    test::writePackage(temp.path(), buildFub(fub));
+    const auto package = loadFirmwarePackage(temp.path(), log);
     ASSERT_TRUE(package);
     EXPECT_EQ(package->first.length, 3000u);
     EXPECT_EQ(package->first.statedLength, 5000u);
@@ -334,8 +334,8 @@ TEST_F(PackageConfigTest, KeepsTheStatedLengthsOfImagesCutShort) {
 }
 
 TEST_F(PackageConfigTest, LoadsAWholePackage) {
-    test::WritePackage(temp.path(), BuildFub(longHeader(3000, 1500)));
-    const auto package = LoadFirmwarePackage(temp.path(), log);
+    test::writePackage(temp.path(), buildFub(longHeader(3000, 1500)));
+    const auto package = loadFirmwarePackage(temp.path(), log);
     ASSERT_TRUE(package);
     EXPECT_EQ(package->name, "TIRA_FW_1.27.fub");
     EXPECT_EQ(package->versionText, "1.27");
@@ -343,19 +343,19 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
     EXPECT_THAT(logged(), ElementsAre("[the fub firmware file name is:]TIRA_FW_1.27.fub"));
 
     std::filesystem::remove(temp.path() / "TIRA_FW_1.27.fub");
-    EXPECT_FALSE(LoadFirmwarePackage(temp.path(), log));
+    EXPECT_FALSE(loadFirmwarePackage(temp.path(), log));
     EXPECT_EQ(logged().back(), "Unable to Open Firmware File");
 
 #if !defined(_WIN32) // no FIFO stands in a folder on Windows
     // A FIFO in the firmware file's place or config.ini's is refused, never waited on.
     for (const char* name : {"TIRA_FW_1.27.fub", "config.ini"}) {
         SCOPED_TRACE(name);
-        test::WritePackage(temp.path(), BuildFub(longHeader(3000, 1500)));
+        test::writePackage(temp.path(), buildFub(longHeader(3000, 1500)));
         std::filesystem::remove(temp.path() / name);
         ASSERT_EQ(::mkfifo((temp.path() / name).c_str(), 0600), 0);
         PackageError error = PackageError::None;
         std::string detail;
-        EXPECT_FALSE(LoadFirmwarePackage(temp.path(), log, &error, &detail));
+        EXPECT_FALSE(loadFirmwarePackage(temp.path(), log, &error, &detail));
         EXPECT_THAT(detail, ::testing::HasSubstr("not a regular file"));
         std::filesystem::remove(temp.path() / name);
     }
@@ -378,35 +378,35 @@ TEST(IniString, ReadsLikeTheWindowsService) {
                            "Extra=1\r\n"
                            "[Firmware]\r\n"
                            "Late=in a second section of the same name\r\n");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Name"), "fw 1.27.fub");
-    EXPECT_EQ(ReadIniString(file, "FIRMWARE", "Version"), "1.27");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Quoted"), "x");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Half"), "\"x");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Bare"), "");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Missing"), "");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Extra"), "");
-    EXPECT_EQ(ReadIniString(file, "Other", "extra"), "1");
-    EXPECT_EQ(ReadIniString(file, "Firmware", "Late"), "");
-    EXPECT_EQ(ReadIniString(file, "None", "Name"), "");
-    EXPECT_EQ(ReadIniString({}, "Firmware", "Name"), "");
+    EXPECT_EQ(readIniString(file, "Firmware", "Name"), "fw 1.27.fub");
+    EXPECT_EQ(readIniString(file, "FIRMWARE", "Version"), "1.27");
+    EXPECT_EQ(readIniString(file, "Firmware", "Quoted"), "x");
+    EXPECT_EQ(readIniString(file, "Firmware", "Half"), "\"x");
+    EXPECT_EQ(readIniString(file, "Firmware", "Bare"), "");
+    EXPECT_EQ(readIniString(file, "Firmware", "Missing"), "");
+    EXPECT_EQ(readIniString(file, "Firmware", "Extra"), "");
+    EXPECT_EQ(readIniString(file, "Other", "extra"), "1");
+    EXPECT_EQ(readIniString(file, "Firmware", "Late"), "");
+    EXPECT_EQ(readIniString(file, "None", "Name"), "");
+    EXPECT_EQ(readIniString({}, "Firmware", "Name"), "");
 }
 
 TEST(IniString, CutsValuesToTheBufferAndReadsOtherEncodings) {
     const std::string long300(300, 'a');
-    EXPECT_EQ(ReadIniString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
+    EXPECT_EQ(readIniString(text("[F]\nK=" + long300 + "\n"), "F", "K"), std::string(259, 'a'));
     // 259 characters, not bytes: a two-byte character is never cut in half.
     std::string wide;
     for (int i = 0; i < 300; ++i) wide += "\xC3\xA9";
-    const std::string cut = ReadIniString(text("[F]\nK=" + wide + "\n"), "F", "K");
+    const std::string cut = readIniString(text("[F]\nK=" + wide + "\n"), "F", "K");
     EXPECT_EQ(cut.size(), 259u * 2);
 
-    EXPECT_EQ(ReadIniString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
+    EXPECT_EQ(readIniString(text("\xEF\xBB\xBF[F]\nK=v\n"), "F", "K"), "v");
     std::vector<std::uint8_t> utf16{0xFF, 0xFE};
     for (char c : std::string("[F]\r\nK=v\xE9\r\n")) {
         utf16.push_back(static_cast<std::uint8_t>(c));
         utf16.push_back(0);
     }
-    EXPECT_EQ(ReadIniString(utf16, "F", "K"), "v\xC3\xA9");
+    EXPECT_EQ(readIniString(utf16, "F", "K"), "v\xC3\xA9");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
     tira::test::TempDir temp;
     VirtualClock clock{1'000'000};
     ClockTime time{clock};
-    CLOG log{time};
+    UpdaterLog log{time};
     RecordingView view;
     std::unique_ptr<sim::VirtualTira> mouse;
     std::unique_ptr<UpdateFlow> flow;
@@ -34,7 +34,7 @@ protected:
 
     void SetUp() override {
         std::filesystem::create_directories(programFolder());
-        ASSERT_TRUE(PrepareLogFolders(logPath()));
+        ASSERT_TRUE(prepareLogFolders(logPath()));
         log.setPath(logPath());
         makeMouse({});
     }
@@ -49,9 +49,9 @@ protected:
                  bool shortHeader = false) {
         fub.headerSize = shortHeader ? 40 : 68;
         fub.version = version;
-        fub.first = sim::MakeVirtualFirmwareImage(version, firstLength, 1);
-        fub.second = sim::MakeVirtualFirmwareImage(version, secondLength, 2);
-        WritePackage(programFolder(), BuildFub(fub));
+        fub.first = sim::makeVirtualFirmwareImage(version, firstLength, 1);
+        fub.second = sim::makeVirtualFirmwareImage(version, secondLength, 2);
+        writePackage(programFolder(), buildFub(fub));
     }
 
     UpdateFlow& start() {
@@ -77,7 +77,7 @@ protected:
         flow->waitForWorker();
     }
 
-    std::vector<std::string> logLines() const { return LogMessages(logPath()); }
+    std::vector<std::string> logLines() const { return logMessages(logPath()); }
 
     // The image as the mouse should hold it: whole blocks, zero-filled.
     static std::vector<std::uint8_t> asBlocks(std::vector<std::uint8_t> image) {

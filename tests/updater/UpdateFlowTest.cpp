@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(BothCommandSetsAndSeveralSizes, EndToEnd,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BlockProgress, LastValues) {
-    EXPECT_EQ(BlockProgress(99, 100), 101);
-    EXPECT_EQ(BlockProgress(49, 50), 100);
-    EXPECT_EQ(BlockProgress(0, 1), 2);
+    EXPECT_EQ(blockProgress(99, 100), 101);
+    EXPECT_EQ(blockProgress(49, 50), 100);
+    EXPECT_EQ(blockProgress(0, 1), 2);
 }
 
 class FlowTest : public test::UpdateFlowFixture {};
@@ -123,7 +123,7 @@ TEST_F(FlowTest, VersionComparisonPicksTheScreen) {
         start();
         EXPECT_THAT(view.screens, ElementsAre(c.screen));
         EXPECT_EQ(flow->screenState(), c.state);
-        EXPECT_EQ(view.mouseVersion, FirmwareVersionText(c.mouseVersion));
+        EXPECT_EQ(view.mouseVersion, firmwareVersionText(c.mouseVersion));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     configurationProgramRunning = false;
 
     view.reset();
-    test::WriteFile(programFolder() / "config.ini", std::string("[Firmware]\nVersion=1.27\nName=1.27.fub\n"));
+    test::writeFile(programFolder() / "config.ini", std::string("[Firmware]\nVersion=1.27\nName=1.27.fub\n"));
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::FirmwareIncorrect));
     EXPECT_EQ(logLines().back(), "the firmware file is incorrect");
@@ -214,7 +214,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
 
     view.reset();
     fub.vendorId = 0x1234;
-    test::WritePackage(programFolder(), test::BuildFub(fub));
+    test::writePackage(programFolder(), test::buildFub(fub));
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::CanNotFind));
     EXPECT_THAT(view.messages, IsEmpty());
@@ -355,12 +355,12 @@ TEST_F(FlowTest, AKilledUpdateLeavesTheMouseInItsBootloaderForTheNextRun) {
         ASSERT_TRUE(dying.shareStateThrough(stateFile, {}));
         UpdaterHidLink link(dying, dyingClock);
         ASSERT_TRUE(link.open(kTiraVendorId, kTiraProductId));
-        const auto loaded = LoadFirmwarePackage(programFolder(), log);
+        const auto loaded = loadFirmwarePackage(programFolder(), log);
         ASSERT_TRUE(loaded);
         ProgrammingSequence sequence(link, log, view);
-        EXPECT_THROW(sequence.firstPhase(loaded->first, kCommandSet80, DefaultBootloaderRequest()), Killed);
+        EXPECT_THROW(sequence.firstPhase(loaded->first, kCommandSet80, defaultBootloaderRequest()), Killed);
     } // killed: nothing more is written
-    const auto left = sim::LoadVirtualTiraState(stateFile);
+    const auto left = sim::loadVirtualTiraState(stateFile);
     ASSERT_TRUE(left);
     EXPECT_EQ(left->mode, sim::VirtualMode::Bootloader);
     EXPECT_FALSE(left->firmwareIntact);
@@ -372,7 +372,7 @@ TEST_F(FlowTest, AKilledUpdateLeavesTheMouseInItsBootloaderForTheNextRun) {
     view.reset();
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
-    const auto recovered = sim::LoadVirtualTiraState(stateFile);
+    const auto recovered = sim::loadVirtualTiraState(stateFile);
     ASSERT_TRUE(recovered);
     EXPECT_EQ(recovered->mode, sim::VirtualMode::Normal);
     EXPECT_TRUE(recovered->firmwareIntact);
@@ -430,7 +430,7 @@ TEST_F(FlowTest, TheWorkerSaysWhenTheUpdateHasEnded) {
     // Once per update, after its result screen, with the flow no longer updating.
     std::vector<std::string> ended;
     updateEnded = [&] {
-        ended.push_back(std::string(ScreenTitle(*view.last())) + (flow->updating() ? " (still updating)" : ""));
+        ended.push_back(std::string(screenTitle(*view.last())) + (flow->updating() ? " (still updating)" : ""));
     };
     package(320, 3000);
     start();

@@ -157,7 +157,7 @@ TEST_F(LinkTest, NormalModeCommands) {
     // Controller tag: 0x1A, 100 ms, the tag in reply bytes 16-19.
     device.acceptSets(1);
     device.reply(0x60, 1, 64, {{16, 'L'}, {17, '1'}, {18, '0'}, {19, '0'}});
-    ControllerTagReply tag = ReadControllerTag(link);
+    ControllerTagReply tag = readControllerTag(link);
     EXPECT_EQ(tag.result, 1);
     EXPECT_EQ(tag.tag, "L100");
     std::array<std::uint8_t, 64> expected{0x60, 0x1A};
@@ -166,23 +166,23 @@ TEST_F(LinkTest, NormalModeCommands) {
 
     // In bootloader mode on report 0x50; a send failure is 7, a read failure 0.
     device.failSet(K::AccessDenied);
-    EXPECT_EQ(ReadControllerTag(link, 0x50).result, 7);
+    EXPECT_EQ(readControllerTag(link, 0x50).result, 7);
     EXPECT_EQ(device.sent.back()[0], 0x50);
     device.acceptSets(1);
     device.failGet(K::AccessDenied);
-    EXPECT_EQ(ReadControllerTag(link, 0x50).result, 0);
+    EXPECT_EQ(readControllerTag(link, 0x50).result, 0);
 
     // Firmware version: 0x02, 50 ms, hundredths in bytes 16-17; send failure 2.
     clock.clearSleeps();
     device.acceptSets(1);
     device.reply(0x60, 1, 64, {{16, 0x34}, {17, 0x01}, {18, 0xEE}});
     std::uint16_t version = 0;
-    EXPECT_EQ(ReadFirmwareVersion(link, version), 1);
+    EXPECT_EQ(readFirmwareVersion(link, version), 1);
     EXPECT_EQ(version, 0x134);
     EXPECT_EQ(device.sent.back()[1], 0x02);
     EXPECT_EQ(clock.sleeps(), (std::vector<std::uint32_t>{50}));
     device.failSet(K::AccessDenied);
-    EXPECT_EQ(ReadFirmwareVersion(link, version), 2);
+    EXPECT_EQ(readFirmwareVersion(link, version), 2);
 
     // Enter bootloader: 0x3A with the request value in bytes 4-7, 50 ms.
     clock.clearSleeps();
@@ -235,8 +235,8 @@ TEST_P(SessionTest, EachCommandWithItsBytesPausesAndReplies) {
     device.reply(cmd(), 1, 64, {{20, 0xD4}, {21, 0x22}, {22, 0x0B}, {23, 0x13}});
     BootloaderInfo info{};
     EXPECT_EQ(session().getInfo(info), 1);
-    EXPECT_EQ(InfoVendorId(info), 0x22D4);
-    EXPECT_EQ(InfoProductId(info), 0x130B);
+    EXPECT_EQ(infoVendorId(info), 0x22D4);
+    EXPECT_EQ(infoProductId(info), 0x130B);
 
     // Start: count in byte 16, the 32-bit sum from byte 17.
     device.acceptSets(1);
@@ -255,7 +255,7 @@ TEST_P(SessionTest, EachCommandWithItsBytesPausesAndReplies) {
     device.acceptSets(1);
     device.reply(cmd(), 1);
     EXPECT_EQ(session().writeBlock(21, b), 1);
-    const std::uint16_t sum = BlockSum16(b);
+    const std::uint16_t sum = blockSum16(b);
     EXPECT_EQ(device.sent.back()[0], data());
     EXPECT_EQ(device.sent.back()[1], 0x06);
     EXPECT_EQ(device.sent.back()[2], 21);
@@ -309,7 +309,7 @@ TEST_P(SessionTest, SendAndReadFailuresGiveTheLocalCodeAndZero) {
 
 TEST_P(SessionTest, VerificationRewritesUntilTheReadBackMatches) {
     const Block b = block(9);
-    const std::uint16_t good = BlockSum16(b);
+    const std::uint16_t good = blockSum16(b);
     const auto sumBytes = [](std::uint16_t s) {
         return std::vector<std::pair<std::size_t, std::uint8_t>>{{6, s & 0xFF}, {7, s >> 8}};
     };
@@ -355,14 +355,14 @@ INSTANTIATE_TEST_SUITE_P(BothCommandSets, SessionTest, ::testing::Values(true, f
                          [](const auto& param) { return param.param ? "Set50" : "Set80"; });
 
 TEST(CommandSets, TagSelectsTheSetAndStatusesTheirLogNames) {
-    EXPECT_EQ(CommandSetForTag(std::string("L100")), kCommandSet50);
-    EXPECT_EQ(CommandSetForTag(std::string("F103")), kCommandSet80);
-    EXPECT_EQ(CommandSetForTag(std::nullopt), kCommandSet80);
-    EXPECT_STREQ(StatusLogName(1), "HC_OK");
-    EXPECT_STREQ(StatusLogName(2), "HC_INVALID_DATA");
-    EXPECT_STREQ(StatusLogName(4), "HC_NOT_READY");
-    EXPECT_STREQ(StatusLogName(255), "HC_ERROR_UNKNOWN ");
-    for (int silent : {0, 3, 7, 5}) EXPECT_EQ(StatusLogName(static_cast<std::uint8_t>(silent)), nullptr);
+    EXPECT_EQ(commandSetForTag(std::string("L100")), kCommandSet50);
+    EXPECT_EQ(commandSetForTag(std::string("F103")), kCommandSet80);
+    EXPECT_EQ(commandSetForTag(std::nullopt), kCommandSet80);
+    EXPECT_STREQ(statusLogName(1), "HC_OK");
+    EXPECT_STREQ(statusLogName(2), "HC_INVALID_DATA");
+    EXPECT_STREQ(statusLogName(4), "HC_NOT_READY");
+    EXPECT_STREQ(statusLogName(255), "HC_ERROR_UNKNOWN ");
+    for (int silent : {0, 3, 7, 5}) EXPECT_EQ(statusLogName(static_cast<std::uint8_t>(silent)), nullptr);
 }
 
 } // namespace

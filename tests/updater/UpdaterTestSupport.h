@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "updater/Clog.h"
 #include "updater/FirmwareFile.h"
+#include "updater/UpdaterLog.h"
 #include "updater/UpdaterView.h"
 
 namespace tira::updater::test {
@@ -35,7 +35,7 @@ struct FubContents {
     std::optional<std::uint32_t> secondSum;
 };
 
-inline std::uint32_t ByteSum(const std::vector<std::uint8_t>& bytes) {
+inline std::uint32_t byteSum(const std::vector<std::uint8_t>& bytes) {
     std::uint32_t sum = 0;
     for (std::uint8_t b : bytes) sum += b;
     return sum;
@@ -48,48 +48,48 @@ inline std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t seed) {
 }
 
 // The file, written by the firmware file writer with the header's fields as given.
-inline std::vector<std::uint8_t> BuildFub(const FubContents& fub) {
+inline std::vector<std::uint8_t> buildFub(const FubContents& fub) {
     FirmwareFileHeader header;
     header.headerSize = fub.headerSize == kShortHeaderSize ? kShortHeaderSize : kLongHeaderSize;
     header.firstLength = fub.firstLength.value_or(static_cast<std::uint32_t>(fub.first.size()));
-    header.firstSum = fub.firstSum.value_or(ByteSum(fub.first));
+    header.firstSum = fub.firstSum.value_or(byteSum(fub.first));
     header.firstTag = fub.firstTag;
     header.secondLength = fub.secondLength.value_or(static_cast<std::uint32_t>(fub.second.size()));
-    header.secondSum = fub.secondSum.value_or(ByteSum(fub.second));
+    header.secondSum = fub.secondSum.value_or(byteSum(fub.second));
     header.secondTag = fub.secondTag;
     header.vendorId = fub.vendorId;
     header.productId = fub.productId;
     header.firmwareVersion = fub.version;
     header.keptField2 = 0xA1B2C3D4;
-    return WriteFirmwareFile(header, fub.first, fub.second);
+    return writeFirmwareFile(header, fub.first, fub.second);
 }
 
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
 }
 
-inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+inline void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // config.ini and the firmware file it names, in `folder`.
-inline void WritePackage(const std::filesystem::path& folder, const std::vector<std::uint8_t>& fub,
+inline void writePackage(const std::filesystem::path& folder, const std::vector<std::uint8_t>& fub,
                          const std::string& version = "1.27", const std::string& name = "TIRA_FW_1.27.fub") {
-    WriteFile(folder / "config.ini", "[Firmware]\r\nVersion=" + version + "\r\nName=" + name + "\r\n");
-    WriteFile(folder / name, fub);
+    writeFile(folder / "config.ini", "[Firmware]\r\nVersion=" + version + "\r\nName=" + name + "\r\n");
+    writeFile(folder / name, fub);
 }
 
-inline std::string ReadText(const std::filesystem::path& path) {
+inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The messages of a log file: each line without its time and difference parts
 // (a tagged line keeps its "[tag]").
-inline std::vector<std::string> LogMessages(const std::filesystem::path& path) {
-    const std::string text = ReadText(path);
+inline std::vector<std::string> logMessages(const std::filesystem::path& path) {
+    const std::string text = readText(path);
     std::vector<std::string> messages;
     std::size_t at = 0;
     while ((at = text.find("\r\n[", at)) != std::string::npos) {
@@ -137,7 +137,7 @@ public:
     void showScreen(UpdaterScreen screen) override {
         std::lock_guard guard(mutex_);
         screens.push_back(screen);
-        events.push_back(std::string("screen ") + ScreenTitle(screen));
+        events.push_back(std::string("screen ") + screenTitle(screen));
     }
     void setMouseVersionText(const std::string& text) override {
         std::lock_guard guard(mutex_);

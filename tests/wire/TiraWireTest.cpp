@@ -13,30 +13,30 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(CommandReport, BuiltAndParsedByTheSameLayout) {
-    const CommandReport report = BuildCommandReport(0x06, 0x02, 31);
+    const CommandReport report = buildCommandReport(0x06, 0x02, 31);
     CommandReport expected{};
     expected[0] = 0x60;
     expected[1] = 0x06;
     expected[2] = 0x02;
     expected[5] = 31;
     EXPECT_EQ(report, expected);
-    EXPECT_EQ(ParseCommandReport(report), (CommandFields{0x06, 0x02, 31}));
+    EXPECT_EQ(parseCommandReport(report), (CommandFields{0x06, 0x02, 31}));
 
-    const CommandReport bootloader = BuildCommandReport(0x02, 0, 0, 0x50);
+    const CommandReport bootloader = buildCommandReport(0x02, 0, 0, 0x50);
     EXPECT_EQ(bootloader[0], 0x50);
-    EXPECT_EQ(ParseCommandReport(bootloader).command, 0x02);
+    EXPECT_EQ(parseCommandReport(bootloader).command, 0x02);
 
-    const CommandReport reply = BuildCommandReply(4);
+    const CommandReport reply = buildCommandReply(4);
     EXPECT_EQ(reply[0], 0x60);
     EXPECT_EQ(reply[kStatusByte], 4);
     EXPECT_TRUE(std::all_of(reply.begin() + 2, reply.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(TiraWire, TextsForMessages) {
-    EXPECT_EQ(FirmwareVersionText(124), "1.24");
-    EXPECT_EQ(FirmwareVersionText(0), "0.00");
-    EXPECT_EQ(FirmwareVersionText(65535), "655.35");
-    EXPECT_EQ(UsbIdText(kTiraVendorId, kTiraBootloaderProductId), "22D4:130B");
+    EXPECT_EQ(firmwareVersionText(124), "1.24");
+    EXPECT_EQ(firmwareVersionText(0), "0.00");
+    EXPECT_EQ(firmwareVersionText(65535), "655.35");
+    EXPECT_EQ(usbIdText(kTiraVendorId, kTiraBootloaderProductId), "22D4:130B");
 }
 
 // A link whose sends and reads the test decides, recording what happened.
@@ -71,7 +71,7 @@ TEST(SendPauseRead, PausesAfterASendAndReadsIntoAClearedBuffer) {
     DataReport request{0x51, 0x06};
     CommandReport reply;
     reply.fill(0xAA); // whatever was there before
-    EXPECT_EQ(SendPauseRead(link, request, 60, reply, 0x50), ExchangeResult::Replied);
+    EXPECT_EQ(sendPauseRead(link, request, 60, reply, 0x50), ExchangeResult::Replied);
     ASSERT_EQ(link.sent.size(), 1u);
     EXPECT_EQ(link.sent[0].size(), kDataReportSize);
     ASSERT_EQ(link.readInto.size(), 1u);
@@ -87,7 +87,7 @@ TEST(SendPauseRead, AFailedSendReadsNothingAndPausesOnlyWhenAskedTo) {
         FakeLink link;
         link.sends = {false};
         CommandReport reply{};
-        EXPECT_EQ(SendPauseRead(link, BuildCommandReport(3), 10, reply, 0x60, when), ExchangeResult::NotSent);
+        EXPECT_EQ(sendPauseRead(link, buildCommandReport(3), 10, reply, 0x60, when), ExchangeResult::NotSent);
         EXPECT_TRUE(link.readInto.empty());
         EXPECT_EQ(link.time.sleeps().size(), when == PauseWhen::Always ? 1u : 0u);
     }
@@ -95,7 +95,7 @@ TEST(SendPauseRead, AFailedSendReadsNothingAndPausesOnlyWhenAskedTo) {
     link.sends = {true};
     link.reads = {false};
     CommandReport reply{};
-    EXPECT_EQ(SendPauseRead(link, BuildCommandReport(3), 10, reply, 0x60), ExchangeResult::NotRead);
+    EXPECT_EQ(sendPauseRead(link, buildCommandReport(3), 10, reply, 0x60), ExchangeResult::NotRead);
 }
 
 TEST(OpenVendorCollection, TakesTheFirstOpenableVendorCollectionOfTheIds) {
@@ -106,7 +106,7 @@ TEST(OpenVendorCollection, TakesTheFirstOpenableVendorCollectionOfTheIds) {
         {"vendor", 0x22D4, 0x130C, 0xFF01, 2},
         {"second vendor", 0x22D4, 0x130C, 0xFF01, 2},
     };
-    VendorCollection found = OpenVendorCollection(hid, kTiraVendorId, kTiraProductId);
+    VendorCollection found = openVendorCollection(hid, kTiraVendorId, kTiraProductId);
     ASSERT_NE(found.device, nullptr);
     EXPECT_THAT(hid.opened, ElementsAre("vendor"));
     EXPECT_FALSE(found.error.failed());
@@ -115,13 +115,13 @@ TEST(OpenVendorCollection, TakesTheFirstOpenableVendorCollectionOfTheIds) {
     // A collection that will not open is passed over; its error is kept.
     hid.refuse = {"vendor"};
     hid.opened.clear();
-    found = OpenVendorCollection(hid, kTiraVendorId, kTiraProductId);
+    found = openVendorCollection(hid, kTiraVendorId, kTiraProductId);
     ASSERT_NE(found.device, nullptr);
     EXPECT_THAT(hid.opened, ElementsAre("vendor", "second vendor"));
     EXPECT_EQ(found.error.kind, HidErrorKind::AccessDenied);
 
     hid.interfaces.clear();
-    found = OpenVendorCollection(hid, kTiraVendorId, kTiraProductId);
+    found = openVendorCollection(hid, kTiraVendorId, kTiraProductId);
     EXPECT_EQ(found.device, nullptr);
     EXPECT_FALSE(found.lastExamined.has_value());
 }

@@ -16,24 +16,24 @@
 
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
-#include "skinkit/CColorPanel.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulCbnColorButton.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulComboButton.h"
-#include "skinkit/CZulEdit.h"
-#include "skinkit/CZulImageDialog.h"
-#include "skinkit/CZulListBox.h"
-#include "skinkit/CZulMouseStatic.h"
-#include "skinkit/CZulProgressCtrl.h"
-#include "skinkit/CZulSliderCtrl.h"
-#include "skinkit/CZulSliderCtrl3D.h"
-#include "skinkit/CZulStatic.h"
-#include "skinkit/CZulUpdaterProgressCtrl.h"
-#include "skinkit/CZulUpdaterStatic.h"
+#include "skinkit/ColorPanel.h"
+#include "skinkit/ColorSwatchButton.h"
+#include "skinkit/MousePicture.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinDialog.h"
+#include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinLabel.h"
 #include "skinkit/SkinLayout.h"
+#include "skinkit/SkinListBox.h"
+#include "skinkit/SkinProgressBar.h"
 #include "skinkit/SkinResources.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinTripleSlider.h"
 #include "skinkit/UiSeams.h"
+#include "skinkit/UpdaterLabel.h"
+#include "skinkit/UpdaterProgressBar.h"
 
 using namespace tira;
 using layout::Control;
@@ -65,9 +65,9 @@ class WindowBuilder {
 public:
     WindowBuilder(SkinResources& skin, LightingAnimation& animation) : skin_(skin), animation_(animation) {}
 
-    std::unique_ptr<CZulImageDialog> build(const layout::WindowLayout& window) {
-        auto dialog = std::make_unique<CZulImageDialog>();
-        dialog->setBackground(skin_.SkinElement(window.backgroundElement, 0, {}));
+    std::unique_ptr<SkinDialog> build(const layout::WindowLayout& window) {
+        auto dialog = std::make_unique<SkinDialog>();
+        dialog->setBackground(skin_.skinElement(window.backgroundElement, 0, {}));
         for (const Control& control : window.controls) {
             if (!control.hidden && !control.facesAt().empty()) {
                 place(*dialog, window, control);
@@ -88,7 +88,7 @@ private:
         case ControlKind::TextButton:
         case ControlKind::RadioButton:
         case ControlKind::Swatch: {
-            auto* button = new CZulButton(&parent, control.id, toQString(control.caption));
+            auto* button = new SkinButton(&parent, control.id, toQString(control.caption));
             button->setFaces(normal, hover, pressed, disabled);
             if (control.kind == ControlKind::TextButton) {
                 button->setText(sampleText(control));
@@ -98,7 +98,7 @@ private:
             break;
         }
         case ControlKind::CheckBox: {
-            auto* box = new CZulCheckBox(&parent, control.id, toQString(control.caption));
+            auto* box = new SkinCheckBox(&parent, control.id, toQString(control.caption));
             box->setFaces(normal, hover, pressed, disabled);
             box->setChecked(control.selected);
             widget = box;
@@ -106,7 +106,7 @@ private:
         }
         case ControlKind::ComboButton:
         case ControlKind::MenuButton: {
-            auto* combo = new CZulComboButton(&parent, control.id, toQString(control.caption));
+            auto* combo = new SkinDropDownButton(&parent, control.id, toQString(control.caption));
             combo->setPictures(normal, hover, pressed);
             combo->setSkinFont();
             combo->setShowCaption(control.kind == ControlKind::ComboButton);
@@ -118,16 +118,16 @@ private:
             break;
         }
         case ControlKind::ColorButton: {
-            auto* button = new CZulCbnColorButton(&parent, control.id, toQString(control.caption));
-            button->SetFaces(normal, hover, pressed, skin_.SkinElement(139, 0, {}));
+            auto* button = new ColorSwatchButton(&parent, control.id, toQString(control.caption));
+            button->setFacesAndPanel(normal, hover, pressed, skin_.skinElement(139, 0, {}));
             widget = button;
             break;
         }
         case ControlKind::Slider: {
-            auto* slider = new CZulSliderCtrl(&parent, control.id, toQString(control.caption));
+            auto* slider = new SkinSlider(&parent, control.id, toQString(control.caption));
             slider->setGeometry(rect);
-            slider->setPictures(normal, skin_.SkinElement(130, 0, {}), skin_.SkinElement(130, 0, {}),
-                                skin_.SkinElement(131, 0, {}));
+            slider->setPictures(normal, skin_.skinElement(130, 0, {}), skin_.skinElement(130, 0, {}),
+                                skin_.skinElement(131, 0, {}));
             slider->setRange(0, 100);
             slider->setValue(control.id == 1016 ? 50 : 35);
             if (control.id == 1016) {
@@ -137,10 +137,10 @@ private:
             break;
         }
         case ControlKind::Slider3D: {
-            auto* slider = new CZulSliderCtrl3D(&parent, control.id, toQString(control.caption));
+            auto* slider = new SkinTripleSlider(&parent, control.id, toQString(control.caption));
             slider->setGeometry(rect);
-            slider->setPictures(normal, skin_.SkinElement(132, 0, {}), skin_.SkinElement(133, 0, {}),
-                                skin_.SkinElement(134, 0, {}));
+            slider->setPictures(normal, skin_.skinElement(132, 0, {}), skin_.skinElement(133, 0, {}),
+                                skin_.skinElement(134, 0, {}));
             slider->setRange(50, 7000);
             slider->setValue(1, 400, false);
             slider->setValue(2, 1600, false);
@@ -152,7 +152,7 @@ private:
         case ControlKind::ValueField:
         case ControlKind::Caption:
         case ControlKind::Picture: {
-            auto* label = new CZulStatic(&parent, control.id, toQString(control.caption));
+            auto* label = new SkinLabel(&parent, control.id, toQString(control.caption));
             if (control.kind == ControlKind::Picture) {
                 label->addPicture(
                     skin_.loadFile(control.id == 1080 ? QStringLiteral("TQA2-2.bmp") : QStringLiteral("70.bmp")));
@@ -176,7 +176,7 @@ private:
             break;
         }
         case ControlKind::ProgressBar: {
-            auto* meter = new CZulProgressCtrl(&parent, control.id, toQString(control.caption));
+            auto* meter = new SkinProgressBar(&parent, control.id, toQString(control.caption));
             meter->setPictures(normal, pressed);
             meter->setVertical(true);
             meter->setRange(0, 10);
@@ -185,7 +185,7 @@ private:
             break;
         }
         case ControlKind::Edit: {
-            auto* edit = new CZulEdit(&parent, control.id, toQString(control.caption));
+            auto* edit = new SkinEdit(&parent, control.id, toQString(control.caption));
             edit->setBackground(normal);
             edit->setText(control.id == 1075   ? QStringLiteral("FPS")
                           : control.id == 1088 ? QStringLiteral("0")
@@ -194,7 +194,7 @@ private:
             break;
         }
         case ControlKind::ListBox: {
-            auto* list = new CZulListBox(&parent, control.id, toQString(control.caption));
+            auto* list = new SkinListBox(&parent, control.id, toQString(control.caption));
             list->setGeometry(rect);
             list->setBackground(normal);
             if (control.id == 1069) {
@@ -206,8 +206,8 @@ private:
             break;
         }
         case ControlKind::MousePicture: {
-            auto* preview = new CZulMouseStatic(animation_, &parent, control.id, toQString(control.caption));
-            preview->setPicture(skin_.SkinElement(113, 0, {}).copy(rect));
+            auto* preview = new MousePicture(animation_, &parent, control.id, toQString(control.caption));
+            preview->setPicture(skin_.skinElement(113, 0, {}).copy(rect));
             preview->setFirstZoneColor(qRgba(179, 211, 53, 255));
             preview->setSecondZoneColor(qRgba(179, 211, 53, 255));
             widget = preview;
@@ -301,7 +301,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     std::vector<QPixmap> buttons;
     for (int look = 0; look < 4; ++look) {
-        CZulButton button(nullptr, 1042, QStringLiteral("Apply"));
+        SkinButton button(nullptr, 1042, QStringLiteral("Apply"));
         button.resize(rectOf(main, 1042).size());
         const SkinFaces f = faces(main, 1042);
         button.setFaces(f.normal, f.hover, f.pressed, f.disabled);
@@ -312,11 +312,11 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         }
         buttons.push_back(button.grab());
     }
-    sheet.row(QStringLiteral("CZulButton: normal, hover, pressed"), {buttons[0], buttons[1], buttons[2]});
+    sheet.row(QStringLiteral("SkinButton: normal, hover, pressed"), {buttons[0], buttons[1], buttons[2]});
 
     std::vector<QPixmap> profiles;
     for (int look = 0; look < 3; ++look) {
-        CZulButton button(nullptr, 1008, QStringLiteral("Profile2"));
+        SkinButton button(nullptr, 1008, QStringLiteral("Profile2"));
         button.resize(rectOf(main, 1008).size());
         const SkinFaces f = faces(main, 1008);
         button.setFaces(f.normal, f.hover, f.pressed, f.disabled);
@@ -329,19 +329,19 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     std::vector<QPixmap> boxes;
     for (bool checked : {false, true}) {
-        CZulCheckBox box(nullptr, 1040, QStringLiteral("Enable"));
+        SkinCheckBox box(nullptr, 1040, QStringLiteral("Enable"));
         box.resize(rectOf(mouse, 1028).size());
         const SkinFaces f = faces(mouse, 1028);
         box.setFaces(f.normal, f.hover, f.pressed);
         box.setChecked(checked);
         boxes.push_back(box.grab());
     }
-    sheet.row(QStringLiteral("CZulCheckBox: off, on"), boxes);
+    sheet.row(QStringLiteral("SkinCheckBox: off, on"), boxes);
 
     {
         QWidget holder;
         holder.setGeometry(0, 0, 200, 40);
-        auto* combo = new CZulComboButton(&holder, 1012, QStringLiteral("Function1"));
+        auto* combo = new SkinDropDownButton(&holder, 1012, QStringLiteral("Function1"));
         combo->setGeometry(QRect(QPoint(0, 0), rectOf(mouse, 1012).size()));
         const SkinFaces f = faces(mouse, 1012);
         combo->setPictures(f.normal, f.hover, f.pressed);
@@ -362,16 +362,16 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         mouseAt(combo, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
         SkinMenu* menu = combo->menu();
         mouseAt(menu, QEvent::MouseMove, menu->items()[1]->rect.center(), Qt::NoButton);
-        sheet.row(QStringLiteral("CZulComboButton and CZulMenu"), {combo->grab(), menu->grab()});
+        sheet.row(QStringLiteral("SkinDropDownButton and SkinCascadeMenu"), {combo->grab(), menu->grab()});
         menu->closeTree();
     }
 
     std::vector<QPixmap> sliders;
     for (int look = 0; look < 2; ++look) {
-        CZulSliderCtrl slider(nullptr, 1015, QStringLiteral("Scroll Speed"));
+        SkinSlider slider(nullptr, 1015, QStringLiteral("Scroll Speed"));
         slider.resize(rectOf(mouse, 1015).size());
-        slider.setPictures(skin.SkinElement(mouse.cutElement, 0, rectOf(mouse, 1015)), skin.SkinElement(130, 0, {}),
-                           skin.SkinElement(130, 0, {}), skin.SkinElement(131, 0, {}));
+        slider.setPictures(skin.skinElement(mouse.cutElement, 0, rectOf(mouse, 1015)), skin.skinElement(130, 0, {}),
+                           skin.skinElement(130, 0, {}), skin.skinElement(131, 0, {}));
         slider.setRange(1, 6);
         slider.setValue(3);
         if (look == 1) {
@@ -379,28 +379,28 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         }
         sliders.push_back(slider.grab());
     }
-    sheet.row(QStringLiteral("CZulSliderCtrl: enabled, disabled"), sliders);
+    sheet.row(QStringLiteral("SkinSlider: enabled, disabled"), sliders);
 
     {
-        CZulSliderCtrl3D slider(nullptr, 1022, QStringLiteral("Xaxis"));
+        SkinTripleSlider slider(nullptr, 1022, QStringLiteral("Xaxis"));
         slider.resize(rectOf(sensor, 1022).size());
-        slider.setPictures(skin.SkinElement(sensor.cutElement, 0, rectOf(sensor, 1022)), skin.SkinElement(132, 0, {}),
-                           skin.SkinElement(133, 0, {}), skin.SkinElement(134, 0, {}));
+        slider.setPictures(skin.skinElement(sensor.cutElement, 0, rectOf(sensor, 1022)), skin.skinElement(132, 0, {}),
+                           skin.skinElement(133, 0, {}), skin.skinElement(134, 0, {}));
         slider.setRange(50, 7000);
         slider.setValue(1, 800, false);
         slider.setValue(2, 1600, false);
         slider.setValue(3, 3200, false);
-        sheet.row(QStringLiteral("CZulSliderCtrl3D"), {slider.grab()});
+        sheet.row(QStringLiteral("SkinTripleSlider"), {slider.grab()});
     }
 
     {
         const layout::WindowLayout& macro = layout::kWindows[4];
-        CZulListBox list(nullptr, 1069, QStringLiteral("Macro"));
+        SkinListBox list(nullptr, 1069, QStringLiteral("Macro"));
         list.setGeometry(QRect(QPoint(0, 0), rectOf(macro, 1069).size()));
-        list.setBackground(skin.SkinElement(macro.cutElement, 0, rectOf(macro, 1069)));
-        const QImage track = skin.SkinElement(135, 0, {});
+        list.setBackground(skin.skinElement(macro.cutElement, 0, rectOf(macro, 1069)));
+        const QImage track = skin.skinElement(135, 0, {});
         const auto piece = [&skin](int element, int state, const layout::Rect& rect) {
-            return skin.SkinElement(element, state, toQRect(rect));
+            return skin.skinElement(element, state, toQRect(rect));
         };
         list.setScrollPictures(track, piece(136, 0, layout::kScrollThumb), piece(136, 1, layout::kScrollThumb),
                                piece(137, 0, layout::kScrollTopButton), piece(137, 1, layout::kScrollTopButton),
@@ -408,41 +408,41 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         for (int i = 0; i < 14; ++i) {
             list.addItem(QStringLiteral("Macro %1").arg(i + 1), 16 + i);
         }
-        sheet.row(QStringLiteral("CZulListBox with CZulScrollCtrl"), {list.grab()});
+        sheet.row(QStringLiteral("SkinListBox with SkinScrollBar"), {list.grab()});
     }
 
     std::vector<QPixmap> meters;
     for (int level : {0, 4, 10}) {
-        CZulProgressCtrl meter(nullptr, 1026, QStringLiteral("Quality Analyzer"));
+        SkinProgressBar meter(nullptr, 1026, QStringLiteral("Quality Analyzer"));
         meter.resize(rectOf(sensor, 1026).size());
-        meter.setPictures(skin.SkinElement(sensor.cutElement, 0, rectOf(sensor, 1026)),
-                          skin.SkinElement(sensor.cutElement, 2, rectOf(sensor, 1026)));
+        meter.setPictures(skin.skinElement(sensor.cutElement, 0, rectOf(sensor, 1026)),
+                          skin.skinElement(sensor.cutElement, 2, rectOf(sensor, 1026)));
         meter.setVertical(true);
         meter.setRange(0, 10);
         meter.setPosition(level);
         meters.push_back(meter.grab());
     }
-    sheet.row(QStringLiteral("CZulProgressCtrl: 0, 4, 10"), meters);
+    sheet.row(QStringLiteral("SkinProgressBar: 0, 4, 10"), meters);
 
     std::vector<QPixmap> previews;
     const layout::WindowLayout& lighting = layout::kWindows[3];
     for (int brightness : {255, 110, 0}) {
-        CZulMouseStatic preview(animation, nullptr, 1085, QStringLiteral("Mouse"));
+        MousePicture preview(animation, nullptr, 1085, QStringLiteral("Mouse"));
         preview.resize(rectOf(lighting, 1085).size());
-        preview.setPicture(skin.SkinElement(113, 0, {}).copy(rectOf(lighting, 1085)));
+        preview.setPicture(skin.skinElement(113, 0, {}).copy(rectOf(lighting, 1085)));
         preview.setFirstZoneColor(qRgba(255, 20, 0, 255));
         preview.setSecondZoneColor(qRgba(60, 100, 255, 255));
         preview.setBrightness(brightness);
         previews.push_back(preview.grab());
     }
-    sheet.row(QStringLiteral("CZulMouseStatic: bright, half, dark"), previews);
+    sheet.row(QStringLiteral("MousePicture: bright, half, dark"), previews);
 
     {
-        CColorPanel panel(nullptr);
-        const QImage picture = skin.SkinElement(139, 0, {});
+        ColorPanel panel(nullptr);
+        const QImage picture = skin.skinElement(139, 0, {});
         panel.setPicture(picture);
         panel.resize(picture.size());
-        sheet.row(QStringLiteral("CColorPanel"), {panel.grab()});
+        sheet.row(QStringLiteral("ColorPanel"), {panel.grab()});
     }
     return sheet.render();
 }
@@ -462,7 +462,7 @@ int main(int argc, char** argv) {
 
     PrintSeams seams;
     SkinResources skin(skinDir, seams);
-    skin.RegisterSkinFont();
+    skin.registerSkinFont();
     registerFontFile(QDir(updaterDir).filePath(toQString(layout::kUpdaterFontFile)),
                      toQString(layout::kUpdaterFontFace));
     LightingAnimation animation;
@@ -475,13 +475,13 @@ int main(int argc, char** argv) {
         auto dialog = builder.build(window);
         ok = save(*dialog, out, toQString(window.name) + QStringLiteral(".png")) && ok;
         for (int state = 0; state < window.states; ++state) {
-            QImage sheet = skin.SkinElement(window.cutElement, state, QRect(0, 0, window.width, window.height));
+            QImage sheet = skin.skinElement(window.cutElement, state, QRect(0, 0, window.width, window.height));
             const QString name = QStringLiteral("sheet-%1-%2.png").arg(toQString(window.name), states.at(state));
             ok = !sheet.isNull() && sheet.save(out.filePath(name)) && ok;
         }
     }
 
-    const QImage demos = controlDemos(skin, animation, skin.RegisterSkinFont());
+    const QImage demos = controlDemos(skin, animation, skin.registerSkinFont());
     ok = demos.save(out.filePath(QStringLiteral("controls.png"))) && ok;
 
     // The main window with the mouse settings page in place.
@@ -496,22 +496,22 @@ int main(int argc, char** argv) {
         if (!screen.shown) {
             continue;
         }
-        CZulImageDialog dialog;
+        SkinDialog dialog;
         const QString base = QDir(updaterDir).filePath(toQString(screen.name));
-        const QImage normal = SkinResources::LoadImageFile(base + QStringLiteral(" Normal.bmp"));
-        const QImage hover = SkinResources::LoadImageFile(base + QStringLiteral(" Hover.bmp"));
+        const QImage normal = SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
         dialog.setBackground(normal);
         const auto cutFrom = [](const QImage& image, const layout::Rect& rect) {
-            return SkinResources::CutSkinImage(image, toQRect(rect));
+            return SkinResources::cutSkinImage(image, toQRect(rect));
         };
-        CZulUpdaterStatic version(&dialog, layout::kUpdaterVersionLabelId);
+        UpdaterLabel version(&dialog, layout::kUpdaterVersionLabelId);
         version.setGeometry(toQRect(layout::kUpdaterVersionLabel));
         version.setBackground(cutFrom(normal, layout::kUpdaterVersionLabel));
         version.setText(QStringLiteral("V2.02"));
         for (const auto& [rect, value] : {std::pair{screen.mouseVersion, QStringLiteral("1.20")},
                                           std::pair{screen.packageVersion, QStringLiteral("1.27")}}) {
             if (!rect.empty()) {
-                auto* label = new CZulUpdaterStatic(&dialog);
+                auto* label = new UpdaterLabel(&dialog);
                 label->setGeometry(toQRect(rect));
                 label->setBackground(cutFrom(normal, rect));
                 label->setText(value);
@@ -519,13 +519,13 @@ int main(int argc, char** argv) {
         }
         for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close}) {
             if (!rect.empty()) {
-                auto* button = new CZulButton(&dialog);
+                auto* button = new SkinButton(&dialog);
                 button->setGeometry(toQRect(rect));
                 button->setFaces(cutFrom(normal, rect), cutFrom(hover, rect), cutFrom(normal, rect));
             }
         }
         if (!screen.progress.empty()) {
-            auto* bar = new CZulUpdaterProgressCtrl(&dialog, layout::kUpdaterProgressId);
+            auto* bar = new UpdaterProgressBar(&dialog, layout::kUpdaterProgressId);
             bar->setGeometry(toQRect(screen.progress));
             bar->setPictures(cutFrom(normal, screen.progress), cutFrom(hover, screen.progress));
             bar->setPosition(62);

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 6> kGnomeLikeDesktops = {"GNOME", "GNOME-
                                                                 "Unity", "Budgie",        "Pantheon"};
 constexpr std::array<std::string_view, 2> kCinnamonDesktops = {"X-Cinnamon", "Cinnamon"};
 
-std::string Env(const char* name) {
+std::string env(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
@@ -32,7 +32,7 @@ bool AnyOf(const std::vector<std::string_view>& names, const std::array<std::str
     return false;
 }
 
-std::vector<std::string_view> DesktopNames(std::string_view list) {
+std::vector<std::string_view> desktopNames(std::string_view list) {
     std::vector<std::string_view> names;
     while (!list.empty()) {
         const std::size_t colon = list.find(':');
@@ -45,14 +45,14 @@ std::vector<std::string_view> DesktopNames(std::string_view list) {
 
 // The schema of the desktop named in XDG_CURRENT_DESKTOP, if it keeps its pointer
 // settings in one.
-std::optional<GSettingsMouseSchema> SchemaOfDesktop(const std::string& currentDesktop) {
-    const std::vector<std::string_view> names = DesktopNames(currentDesktop);
+std::optional<GSettingsMouseSchema> schemaOfDesktop(const std::string& currentDesktop) {
+    const std::vector<std::string_view> names = desktopNames(currentDesktop);
     if (AnyOf(names, kCinnamonDesktops)) return kCinnamonMouseSchema;
     if (AnyOf(names, kGnomeLikeDesktops)) return kGnomeMouseSchema;
     return std::nullopt;
 }
 
-std::string DesktopInWords(const DesktopEnvironment& environment) {
+std::string desktopInWords(const DesktopEnvironment& environment) {
     return environment.currentDesktop.empty() ? std::string("an unnamed desktop") : environment.currentDesktop;
 }
 
@@ -60,12 +60,12 @@ MouseSettingsChoice NoSettings(std::string reason) {
     return {.backend = MouseSettingsBackend::NoSettings, .reason = std::move(reason)};
 }
 
-MouseSettingsChoice Requested(const DesktopEnvironment& environment, const DesktopProbes& probes) {
+MouseSettingsChoice requested(const DesktopEnvironment& environment, const DesktopProbes& probes) {
     const std::string asked = "asked for with TIRA_MOUSE_SETTINGS=" + environment.requested;
     if (environment.requested == "none") return NoSettings(asked);
     if (environment.requested == "gsettings") {
         // The desktop's own schema first, then any of the two.
-        const GSettingsMouseSchema preferred = SchemaOfDesktop(environment.currentDesktop).value_or(kGnomeMouseSchema);
+        const GSettingsMouseSchema preferred = schemaOfDesktop(environment.currentDesktop).value_or(kGnomeMouseSchema);
         for (const GSettingsMouseSchema& schema : {preferred, kGnomeMouseSchema, kCinnamonMouseSchema}) {
             if (probes.schemaInstalled(schema.id)) {
                 return {.backend = MouseSettingsBackend::GSettings, .schema = schema, .reason = asked};
@@ -86,7 +86,7 @@ MouseSettingsChoice Requested(const DesktopEnvironment& environment, const Deskt
 
 } // namespace
 
-std::string_view MouseSettingsBackendName(MouseSettingsBackend backend) {
+std::string_view mouseSettingsBackendName(MouseSettingsBackend backend) {
     switch (backend) {
     case MouseSettingsBackend::GSettings: return "gsettings";
     case MouseSettingsBackend::X11: return "x11";
@@ -95,24 +95,24 @@ std::string_view MouseSettingsBackendName(MouseSettingsBackend backend) {
     return "none";
 }
 
-DesktopEnvironment DesktopEnvironment::FromProcess() {
-    return {.currentDesktop = Env("XDG_CURRENT_DESKTOP"),
-            .sessionType = Env("XDG_SESSION_TYPE"),
-            .x11Display = Env("DISPLAY"),
-            .waylandDisplay = Env("WAYLAND_DISPLAY"),
-            .requested = Env("TIRA_MOUSE_SETTINGS")};
+DesktopEnvironment DesktopEnvironment::fromProcess() {
+    return {.currentDesktop = env("XDG_CURRENT_DESKTOP"),
+            .sessionType = env("XDG_SESSION_TYPE"),
+            .x11Display = env("DISPLAY"),
+            .waylandDisplay = env("WAYLAND_DISPLAY"),
+            .requested = env("TIRA_MOUSE_SETTINGS")};
 }
 
-DesktopProbes DesktopProbes::Real() {
-    return {.schemaInstalled = [](std::string_view id) { return GSettingsMouseSettings::SchemaInstalled(id); },
-            .x11DisplayOpens = [](const std::string& display) { return X11MouseSettings::DisplayOpens(display); }};
+DesktopProbes DesktopProbes::real() {
+    return {.schemaInstalled = [](std::string_view id) { return GSettingsMouseSettings::schemaInstalled(id); },
+            .x11DisplayOpens = [](const std::string& display) { return X11MouseSettings::displayOpens(display); }};
 }
 
-MouseSettingsChoice ChooseMouseSettingsBackend(const DesktopEnvironment& environment, const DesktopProbes& probes) {
-    if (!environment.requested.empty() && environment.requested != "auto") return Requested(environment, probes);
+MouseSettingsChoice chooseMouseSettingsBackend(const DesktopEnvironment& environment, const DesktopProbes& probes) {
+    if (!environment.requested.empty() && environment.requested != "auto") return requested(environment, probes);
 
-    const std::string desktop = DesktopInWords(environment);
-    const std::optional<GSettingsMouseSchema> schema = SchemaOfDesktop(environment.currentDesktop);
+    const std::string desktop = desktopInWords(environment);
+    const std::optional<GSettingsMouseSchema> schema = schemaOfDesktop(environment.currentDesktop);
     if (schema && probes.schemaInstalled(schema->id)) {
         return {.backend = MouseSettingsBackend::GSettings,
                 .schema = *schema,
@@ -137,11 +137,11 @@ MouseSettingsChoice ChooseMouseSettingsBackend(const DesktopEnvironment& environ
             .reason = "an X11 session of " + desktop + (schema ? missingSchema : " without desktop pointer settings")};
 }
 
-DesktopMouseSettings MakeDesktopMouseSettings(const DesktopEnvironment& environment, const DesktopProbes& probes) {
-    MouseSettingsChoice choice = ChooseMouseSettingsBackend(environment, probes);
+DesktopMouseSettings makeDesktopMouseSettings(const DesktopEnvironment& environment, const DesktopProbes& probes) {
+    MouseSettingsChoice choice = chooseMouseSettingsBackend(environment, probes);
     std::string error;
     if (choice.backend == MouseSettingsBackend::GSettings) {
-        if (auto settings = GSettingsMouseSettings::Open(choice.schema, error)) {
+        if (auto settings = GSettingsMouseSettings::open(choice.schema, error)) {
             std::string description = "gsettings: " + std::string(choice.schema.desktop) + " settings (" +
                                       std::string(choice.schema.id) +
                                       ") for double-click time, mouse speed and mouse acceleration; the desktop has "
@@ -155,7 +155,7 @@ DesktopMouseSettings MakeDesktopMouseSettings(const DesktopEnvironment& environm
         }
         choice = NoSettings(choice.reason + ", but " + error);
     } else if (choice.backend == MouseSettingsBackend::X11) {
-        if (auto settings = X11MouseSettings::Open(choice.x11Display, error)) {
+        if (auto settings = X11MouseSettings::open(choice.x11Display, error)) {
             std::string description = "x11: X11 pointer control on " + settings->displayName() +
                                       " for mouse acceleration; X has no double-click time, mouse speed or wheel "
                                       "scroll lines setting (" +

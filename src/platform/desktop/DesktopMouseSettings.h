@@ -18,7 +18,7 @@ namespace tira {
 enum class MouseSettingsBackend { GSettings, X11, NoSettings };
 
 // "gsettings", "x11", "none": the values TIRA_MOUSE_SETTINGS takes.
-std::string_view MouseSettingsBackendName(MouseSettingsBackend backend);
+std::string_view mouseSettingsBackendName(MouseSettingsBackend backend);
 
 // The variables the choice depends on.
 struct DesktopEnvironment {
@@ -28,7 +28,7 @@ struct DesktopEnvironment {
     std::string waylandDisplay{}; // WAYLAND_DISPLAY
     std::string requested{};      // TIRA_MOUSE_SETTINGS: empty or "auto" to choose, or a backend's name
 
-    static DesktopEnvironment FromProcess();
+    static DesktopEnvironment fromProcess();
 };
 
 // What the choice asks of the machine; tests answer for it.
@@ -36,7 +36,7 @@ struct DesktopProbes {
     std::function<bool(std::string_view schemaId)> schemaInstalled{};
     std::function<bool(const std::string& x11Display)> x11DisplayOpens{};
 
-    static DesktopProbes Real();
+    static DesktopProbes real();
 };
 
 struct MouseSettingsChoice {
@@ -46,7 +46,7 @@ struct MouseSettingsChoice {
     std::string reason{};          // why this one, in words
 };
 
-MouseSettingsChoice ChooseMouseSettingsBackend(const DesktopEnvironment& environment, const DesktopProbes& probes);
+MouseSettingsChoice chooseMouseSettingsBackend(const DesktopEnvironment& environment, const DesktopProbes& probes);
 
 struct DesktopMouseSettings {
     std::unique_ptr<SystemMouseSettings> settings; // never null
@@ -55,9 +55,9 @@ struct DesktopMouseSettings {
     std::string description;
 };
 
-DesktopMouseSettings MakeDesktopMouseSettings(const DesktopEnvironment& environment, const DesktopProbes& probes);
-inline DesktopMouseSettings MakeDesktopMouseSettings() {
-    return MakeDesktopMouseSettings(DesktopEnvironment::FromProcess(), DesktopProbes::Real());
+DesktopMouseSettings makeDesktopMouseSettings(const DesktopEnvironment& environment, const DesktopProbes& probes);
+inline DesktopMouseSettings makeDesktopMouseSettings() {
+    return makeDesktopMouseSettings(DesktopEnvironment::fromProcess(), DesktopProbes::real());
 }
 
 } // namespace tira

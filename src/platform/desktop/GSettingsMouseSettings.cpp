@@ -12,7 +12,7 @@ namespace {
 
 // The key's type as a GVariant type string ("i", "d", "s"); empty when the schema
 // has no such key.
-std::string KeyType(GSettingsSchema* schema, const char* key) {
+std::string keyType(GSettingsSchema* schema, const char* key) {
     if (g_settings_schema_has_key(schema, key) == FALSE) return {};
     GSettingsSchemaKey* schemaKey = g_settings_schema_get_key(schema, key);
     gchar* type = g_variant_type_dup_string(g_settings_schema_key_get_value_type(schemaKey));
@@ -25,10 +25,10 @@ std::string KeyType(GSettingsSchema* schema, const char* key) {
 // Writes a value of the key's own type (a floating GVariant, taken over). False when
 // the schema lacks the key, gives it another type or a range the value is outside,
 // or the key is locked down.
-bool WriteKey(GSettingsSchema* schema, GSettings* settings, const char* key, GVariant* value) {
+bool writeKey(GSettingsSchema* schema, GSettings* settings, const char* key, GVariant* value) {
     g_variant_ref_sink(value);
     bool written = false;
-    if (KeyType(schema, key) == g_variant_get_type_string(value)) {
+    if (keyType(schema, key) == g_variant_get_type_string(value)) {
         GSettingsSchemaKey* schemaKey = g_settings_schema_get_key(schema, key);
         // Checked first: GIO would only complain on stderr about a value out of range.
         if (g_settings_schema_key_range_check(schemaKey, value) != FALSE) {
@@ -46,7 +46,7 @@ double GSettingsSpeedFor(std::int32_t windowsSpeed) {
     return std::clamp((static_cast<double>(windowsSpeed) - 10.0) / 10.0, -1.0, 1.0);
 }
 
-bool GSettingsMouseSettings::SchemaInstalled(std::string_view id) {
+bool GSettingsMouseSettings::schemaInstalled(std::string_view id) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (source == nullptr) return false;
     const std::string name(id);
@@ -56,7 +56,7 @@ bool GSettingsMouseSettings::SchemaInstalled(std::string_view id) {
     return true;
 }
 
-std::unique_ptr<GSettingsMouseSettings> GSettingsMouseSettings::Open(const GSettingsMouseSchema& schema,
+std::unique_ptr<GSettingsMouseSettings> GSettingsMouseSettings::open(const GSettingsMouseSchema& schema,
                                                                      std::string& error,
                                                                      const std::string& schemaDirectory) {
     const std::string id(schema.id);
@@ -109,18 +109,18 @@ GSettingsMouseSettings::~GSettingsMouseSettings() {
 
 bool GSettingsMouseSettings::setDoubleClickTime(std::int32_t milliseconds) {
     if (milliseconds <= 0) return false;
-    return WriteKey(compiled_, settings_, "double-click",
+    return writeKey(compiled_, settings_, "double-click",
                     g_variant_new_int32(std::min(milliseconds, kMaxDoubleClickTime)));
 }
 
 bool GSettingsMouseSettings::setMouseSpeed(std::int32_t speed) {
-    return WriteKey(compiled_, settings_, "speed", g_variant_new_double(GSettingsSpeedFor(speed)));
+    return writeKey(compiled_, settings_, "speed", g_variant_new_double(GSettingsSpeedFor(speed)));
 }
 
 bool GSettingsMouseSettings::setWheelScrollLines(std::int32_t) { return false; }
 
 bool GSettingsMouseSettings::setMouseAcceleration(const MouseAcceleration& value) {
-    return WriteKey(compiled_, settings_, "accel-profile",
+    return writeKey(compiled_, settings_, "accel-profile",
                     g_variant_new_string(value.acceleration == 0 ? "flat" : "default"));
 }
 

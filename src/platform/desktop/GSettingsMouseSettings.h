@@ -35,9 +35,9 @@ public:
     // Opens the schema among the installed ones, or, with schemaDirectory, only from
     // that folder's compiled schemas. Null, with the reason in `error`, when it is not
     // there. Never aborts the way g_settings_new does on a missing schema.
-    static std::unique_ptr<GSettingsMouseSettings> Open(const GSettingsMouseSchema& schema, std::string& error,
+    static std::unique_ptr<GSettingsMouseSettings> open(const GSettingsMouseSchema& schema, std::string& error,
                                                         const std::string& schemaDirectory = {});
-    static bool SchemaInstalled(std::string_view id);
+    static bool schemaInstalled(std::string_view id);
 
     // Waits for the writes still on their way to the settings store, so that settings
     // applied just before the program ends are not lost.

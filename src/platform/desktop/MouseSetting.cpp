@@ -2,7 +2,7 @@
 
 namespace tira {
 
-std::string_view MouseSettingName(MouseSetting setting) {
+std::string_view mouseSettingName(MouseSetting setting) {
     switch (setting) {
     case MouseSetting::DoubleClickTime: return "double-click time";
     case MouseSetting::MouseSpeed: return "mouse speed";

@@ -16,6 +16,6 @@ inline constexpr std::array<MouseSetting, 4> kMouseSettings = {MouseSetting::Dou
                                                                MouseSetting::MouseAcceleration};
 
 // "double-click time", "mouse speed", "wheel scroll lines", "mouse acceleration".
-std::string_view MouseSettingName(MouseSetting setting);
+std::string_view mouseSettingName(MouseSetting setting);
 
 } // namespace tira

@@ -41,7 +41,7 @@ std::string RefusalRecorder::takeNotice() {
         if (!state.refused || state.told) continue;
         state.told = true;
         if (!names.empty()) names += ", ";
-        names += MouseSettingName(setting);
+        names += mouseSettingName(setting);
     }
     if (names.empty()) return {};
     return "The desktop did not take: " + names;

@@ -1,5 +1,5 @@
 #pragma once
-// Sits between ApplySystemMouseSettings and a desktop backend and remembers which
+// Sits between applySystemMouseSettings and a desktop backend and remembers which
 // settings the desktop refused, so the program can say it once, in one line that
 // names them, instead of at every Apply or not at all.
 

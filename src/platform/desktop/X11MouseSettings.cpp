@@ -6,12 +6,12 @@
 
 namespace tira {
 
-X11PointerAcceleration X11AccelerationFor(const MouseAcceleration& value) {
+X11PointerAcceleration x11AccelerationFor(const MouseAcceleration& value) {
     if (value.acceleration <= 0) return {1, 1, 0};
     return {value.acceleration >= 2 ? 3 : 2, 1, std::max(value.threshold1, 0)};
 }
 
-std::unique_ptr<X11MouseSettings> X11MouseSettings::Open(const std::string& displayName, std::string& error) {
+std::unique_ptr<X11MouseSettings> X11MouseSettings::open(const std::string& displayName, std::string& error) {
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (display == nullptr) {
         error = "cannot open the X display " + (displayName.empty() ? std::string("(DISPLAY unset)") : displayName);
@@ -20,15 +20,15 @@ std::unique_ptr<X11MouseSettings> X11MouseSettings::Open(const std::string& disp
     return std::unique_ptr<X11MouseSettings>(new X11MouseSettings(display, XDisplayString(display)));
 }
 
-bool X11MouseSettings::DisplayOpens(const std::string& displayName) {
+bool X11MouseSettings::displayOpens(const std::string& displayName) {
     std::string ignored;
-    return Open(displayName, ignored) != nullptr;
+    return open(displayName, ignored) != nullptr;
 }
 
 X11MouseSettings::~X11MouseSettings() { XCloseDisplay(display_); }
 
 bool X11MouseSettings::setMouseAcceleration(const MouseAcceleration& value) {
-    const X11PointerAcceleration wanted = X11AccelerationFor(value);
+    const X11PointerAcceleration wanted = x11AccelerationFor(value);
     const bool setThreshold = wanted.numerator != wanted.denominator;
     // Both values are positive and the threshold not negative, so the server has no
     // BadValue to send back (Xlib's default handler would end the program).

@@ -26,14 +26,14 @@ struct X11PointerAcceleration {
 // acceleration 2, doubles it again past the second. X has one step: it starts at the
 // first threshold with factor 2, or 3 for the steep curve (the mean of its 2 and 4).
 // Acceleration 0 is factor 1 (off); the threshold is then left as it is.
-X11PointerAcceleration X11AccelerationFor(const MouseAcceleration& value);
+X11PointerAcceleration x11AccelerationFor(const MouseAcceleration& value);
 
 class X11MouseSettings final : public SystemMouseSettings {
 public:
     // Connects to the display (the DISPLAY one when empty). Null, with the reason in
     // `error`, when it cannot.
-    static std::unique_ptr<X11MouseSettings> Open(const std::string& displayName, std::string& error);
-    static bool DisplayOpens(const std::string& displayName);
+    static std::unique_ptr<X11MouseSettings> open(const std::string& displayName, std::string& error);
+    static bool displayOpens(const std::string& displayName);
 
     ~X11MouseSettings() override;
     X11MouseSettings(const X11MouseSettings&) = delete;

@@ -37,7 +37,7 @@ public:
 
 private:
     HidapiLibrary() : ready_(hid_init() == 0) {
-        if (!ready_) initError_ = "hidapi could not be initialised: " + HidapiTextToUtf8(hid_error(nullptr));
+        if (!ready_) initError_ = "hidapi could not be initialised: " + hidapiTextToUtf8(hid_error(nullptr));
     }
 
     bool ready_;
@@ -52,7 +52,7 @@ bool Contains(std::string_view text, std::string_view part) {
            }) != text.end();
 }
 
-std::string ReportName(std::uint8_t reportId) {
+std::string reportName(std::uint8_t reportId) {
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), "0x%02X", static_cast<unsigned>(reportId));
     return text.data();
@@ -86,9 +86,9 @@ private:
 
     HidError outcome(bool sending, std::uint8_t reportId, std::size_t asked, int result) {
         const std::string what = std::string(sending ? "sending" : "reading") + " feature report " +
-                                 ReportName(reportId) + (sending ? " to " : " from ") + path_;
+                                 reportName(reportId) + (sending ? " to " : " from ") + path_;
         if (result < 0) {
-            return {HidErrorKind::FunctionFailed, what + " failed: " + HidapiTextToUtf8(hid_error(device_))};
+            return {HidErrorKind::FunctionFailed, what + " failed: " + hidapiTextToUtf8(hid_error(device_))};
         }
         // Both counts include the report id byte.
         const auto moved = static_cast<std::size_t>(result);
@@ -106,7 +106,7 @@ private:
 
 } // namespace
 
-HidErrorKind HidapiOpenErrorKind(int error, std::string_view text) {
+HidErrorKind hidapiOpenErrorKind(int error, std::string_view text) {
     const auto is = [error](std::errc code) { return error == static_cast<int>(code); };
     if (is(std::errc::permission_denied) || is(std::errc::operation_not_permitted) ||
         Contains(text, "permission denied") || Contains(text, "access is denied") || Contains(text, "access denied")) {
@@ -120,7 +120,7 @@ HidErrorKind HidapiOpenErrorKind(int error, std::string_view text) {
     return HidErrorKind::Other;
 }
 
-std::string HidapiTextToUtf8(const wchar_t* text) {
+std::string hidapiTextToUtf8(const wchar_t* text) {
     std::string utf8;
     if (!text) return utf8;
     for (; *text != L'\0'; ++text) {
@@ -179,8 +179,8 @@ std::unique_ptr<HidDevice> HidapiTransport::open(const std::string& path, HidErr
     hid_device* device = hid_open_path(path.c_str());
     const int cause = errno;
     if (!device) {
-        const std::string text = HidapiTextToUtf8(hid_error(nullptr));
-        error = {HidapiOpenErrorKind(cause, text), "cannot open " + path + ": " + text};
+        const std::string text = hidapiTextToUtf8(hid_error(nullptr));
+        error = {hidapiOpenErrorKind(cause, text), "cannot open " + path + ": " + text};
         return nullptr;
     }
     error = HidError::ok();

@@ -42,9 +42,9 @@ private:
 
 // The kind of a failed open from the errno seen right after it (0 when none) and
 // hidapi's text, as the table above says.
-HidErrorKind HidapiOpenErrorKind(int error, std::string_view text);
+HidErrorKind hidapiOpenErrorKind(int error, std::string_view text);
 
 // hidapi's wide text as UTF-8; "" for null.
-std::string HidapiTextToUtf8(const wchar_t* text);
+std::string hidapiTextToUtf8(const wchar_t* text);
 
 } // namespace tira

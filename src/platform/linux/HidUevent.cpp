@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxDigits = 8;
 
-std::optional<std::uint16_t> ParseHexField(std::string_view field) {
+std::optional<std::uint16_t> parseHexField(std::string_view field) {
     if (field.empty() || field.size() > kMaxDigits) return std::nullopt;
     std::uint32_t value = 0;
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value, 16);
@@ -20,13 +20,13 @@ std::optional<std::uint16_t> ParseHexField(std::string_view field) {
 
 } // namespace
 
-std::optional<HidId> ParseHidId(std::string_view value) {
+std::optional<HidId> parseHidId(std::string_view value) {
     std::array<std::uint16_t, 3> fields{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::size_t colon = value.find(':');
         const bool last = i + 1 == fields.size();
         if (last != (colon == std::string_view::npos)) return std::nullopt;
-        const auto field = ParseHexField(value.substr(0, colon));
+        const auto field = parseHexField(value.substr(0, colon));
         if (!field) return std::nullopt;
         fields[i] = *field;
         if (!last) value.remove_prefix(colon + 1);
@@ -34,12 +34,12 @@ std::optional<HidId> ParseHidId(std::string_view value) {
     return HidId{fields[0], fields[1], fields[2]};
 }
 
-std::optional<HidId> HidIdFromUevent(std::string_view uevent) {
+std::optional<HidId> hidIdFromUevent(std::string_view uevent) {
     constexpr std::string_view kKey = "HID_ID=";
     while (!uevent.empty()) {
         const std::size_t newline = uevent.find('\n');
         const std::string_view line = uevent.substr(0, newline);
-        if (line.starts_with(kKey)) return ParseHidId(line.substr(kKey.size()));
+        if (line.starts_with(kKey)) return parseHidId(line.substr(kKey.size()));
         if (newline == std::string_view::npos) break;
         uevent.remove_prefix(newline + 1);
     }

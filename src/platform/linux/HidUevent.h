@@ -19,9 +19,9 @@ struct HidId {
 
 // "0003:000022D4:0000130C" → {3, 0x22D4, 0x130C}. Each field is 1-8 hex digits whose
 // value fits 16 bits; anything else is not an id.
-std::optional<HidId> ParseHidId(std::string_view value);
+std::optional<HidId> parseHidId(std::string_view value);
 
 // The HID_ID of a uevent file's text (KEY=VALUE lines); none when it lacks a valid one.
-std::optional<HidId> HidIdFromUevent(std::string_view uevent);
+std::optional<HidId> hidIdFromUevent(std::string_view uevent);
 
 } // namespace tira

@@ -11,7 +11,7 @@ namespace tira {
 
 namespace {
 
-// EIO is missing on purpose: its kind depends on the call (see HidErrorKindFromErrno).
+// EIO is missing on purpose: its kind depends on the call (see hidErrorKindFromErrno).
 constexpr std::array<std::pair<int, HidErrorKind>, 14> kErrnoKinds{{
     {EAGAIN, HidErrorKind::NotReady},
     {EBUSY, HidErrorKind::NotReady},
@@ -29,7 +29,7 @@ constexpr std::array<std::pair<int, HidErrorKind>, 14> kErrnoKinds{{
     {ENOENT, HidErrorKind::DeviceGone},
 }};
 
-std::string ReportName(std::uint8_t reportId) {
+std::string reportName(std::uint8_t reportId) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(reportId));
     return text;
@@ -37,7 +37,7 @@ std::string ReportName(std::uint8_t reportId) {
 
 } // namespace
 
-HidErrorKind HidErrorKindFromErrno(int error, HidrawCall call) {
+HidErrorKind hidErrorKindFromErrno(int error, HidrawCall call) {
     if (error == EIO) {
         switch (call) {
         case HidrawCall::SetFeature: return HidErrorKind::WriteFault;
@@ -51,13 +51,13 @@ HidErrorKind HidErrorKindFromErrno(int error, HidrawCall call) {
     return HidErrorKind::Other;
 }
 
-HidError FeatureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId, std::size_t asked,
+HidError featureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId, std::size_t asked,
                                long result, int error) {
     const bool sending = call == HidrawCall::SetFeature;
-    const std::string what = std::string(sending ? "sending" : "reading") + " feature report " + ReportName(reportId) +
+    const std::string what = std::string(sending ? "sending" : "reading") + " feature report " + reportName(reportId) +
                              (sending ? " to " : " from ") + std::string(path);
     if (result < 0) {
-        return {HidErrorKindFromErrno(error, call), what + " failed: " + std::generic_category().message(error)};
+        return {hidErrorKindFromErrno(error, call), what + " failed: " + std::generic_category().message(error)};
     }
     const auto moved = static_cast<std::size_t>(result);
     if (moved != asked) {

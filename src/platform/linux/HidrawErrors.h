@@ -28,12 +28,12 @@ namespace tira {
 
 enum class HidrawCall { Open, SetFeature, GetFeature };
 
-HidErrorKind HidErrorKindFromErrno(int error, HidrawCall call);
+HidErrorKind hidErrorKindFromErrno(int error, HidrawCall call);
 
 // The outcome of a feature-report ioctl on `path` for report `reportId` that was
 // asked to move `asked` bytes and returned `result` (with `error` the errno when
 // negative). The detail names the call, the report, the path and the cause.
-HidError FeatureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId, std::size_t asked,
+HidError featureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId, std::size_t asked,
                                long result, int error);
 
 } // namespace tira

@@ -53,7 +53,7 @@ private:
 
 // One feature-report ioctl, started again when a signal interrupts it; `error` gets
 // the errno of a failure.
-long FeatureIoctl(int fd, unsigned long request, const void* report, int& error) {
+long featureIoctl(int fd, unsigned long request, const void* report, int& error) {
     int result;
     do {
         result = ::ioctl(fd, request, report);
@@ -69,16 +69,16 @@ public:
     HidError setFeature(std::span<const std::uint8_t> report) override {
         if (HidError bad = checkLength(report.size()); bad.failed()) return bad;
         int cause = 0;
-        const long result = FeatureIoctl(fd_.get(), HIDIOCSFEATURE(report.size()), report.data(), cause);
-        return FeatureTransferResult(HidrawCall::SetFeature, path_, report[0], report.size(), result, cause);
+        const long result = featureIoctl(fd_.get(), HIDIOCSFEATURE(report.size()), report.data(), cause);
+        return featureTransferResult(HidrawCall::SetFeature, path_, report[0], report.size(), result, cause);
     }
 
     HidError getFeature(std::span<std::uint8_t> report) override {
         if (HidError bad = checkLength(report.size()); bad.failed()) return bad;
         const std::uint8_t reportId = report[0];
         int cause = 0;
-        const long result = FeatureIoctl(fd_.get(), HIDIOCGFEATURE(report.size()), report.data(), cause);
-        return FeatureTransferResult(HidrawCall::GetFeature, path_, reportId, report.size(), result, cause);
+        const long result = featureIoctl(fd_.get(), HIDIOCGFEATURE(report.size()), report.data(), cause);
+        return featureTransferResult(HidrawCall::GetFeature, path_, reportId, report.size(), result, cause);
     }
 
 private:
@@ -95,7 +95,7 @@ private:
     std::string path_;
 };
 
-std::optional<std::string> ReadSmallFile(const fs::path& path) {
+std::optional<std::string> readSmallFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string content;
@@ -107,7 +107,7 @@ std::optional<std::string> ReadSmallFile(const fs::path& path) {
 }
 
 // The number of a "hidrawN" name; none for other names.
-std::optional<unsigned> NodeNumber(std::string_view name) {
+std::optional<unsigned> nodeNumber(std::string_view name) {
     constexpr std::string_view kPrefix = "hidraw";
     if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) return std::nullopt;
     unsigned number = 0;
@@ -117,7 +117,7 @@ std::optional<unsigned> NodeNumber(std::string_view name) {
     return number;
 }
 
-std::string ErrnoText(int error) { return std::generic_category().message(error); }
+std::string errnoText(int error) { return std::generic_category().message(error); }
 
 } // namespace
 
@@ -130,20 +130,20 @@ std::vector<HidInterfaceInfo> HidrawTransport::enumerate() {
     std::error_code ec;
     for (fs::directory_iterator it(classDir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (const auto number = NodeNumber(name)) nodes.emplace_back(*number, std::move(name));
+        if (const auto number = nodeNumber(name)) nodes.emplace_back(*number, std::move(name));
     }
     std::sort(nodes.begin(), nodes.end());
 
     std::vector<HidInterfaceInfo> interfaces;
     for (const auto& [number, name] : nodes) {
         const fs::path device = classDir / name / "device";
-        const auto uevent = ReadSmallFile(device / "uevent");
-        const auto id = uevent ? HidIdFromUevent(*uevent) : std::nullopt;
+        const auto uevent = readSmallFile(device / "uevent");
+        const auto id = uevent ? hidIdFromUevent(*uevent) : std::nullopt;
         if (!id) continue;
 
-        const auto descriptor = ReadSmallFile(device / "report_descriptor").value_or(std::string());
+        const auto descriptor = readSmallFile(device / "report_descriptor").value_or(std::string());
         std::vector<HidCollectionUsage> collections =
-            TopLevelCollections(std::span(reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size()));
+            topLevelCollections(std::span(reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size()));
         if (collections.empty()) collections.push_back({});
 
         const std::string path = (devRoot_ / name).string();
@@ -158,7 +158,7 @@ std::unique_ptr<HidDevice> HidrawTransport::open(const std::string& path, HidErr
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd) {
         const int cause = errno;
-        error = {HidErrorKindFromErrno(cause, HidrawCall::Open), "cannot open " + path + ": " + ErrnoText(cause)};
+        error = {hidErrorKindFromErrno(cause, HidrawCall::Open), "cannot open " + path + ": " + errnoText(cause)};
         return nullptr;
     }
     // Any file opens; only a hidraw node answers this.
@@ -166,8 +166,8 @@ std::unique_ptr<HidDevice> HidrawTransport::open(const std::string& path, HidErr
     if (::ioctl(fd.get(), HIDIOCGRAWINFO, &info) < 0) {
         const int cause = errno;
         const bool notHidraw = cause == ENOTTY || cause == EINVAL;
-        error = {notHidraw ? HidErrorKind::Other : HidErrorKindFromErrno(cause, HidrawCall::Open),
-                 path + (notHidraw ? " is not a hidraw device: " : ": ") + ErrnoText(cause)};
+        error = {notHidraw ? HidErrorKind::Other : hidErrorKindFromErrno(cause, HidrawCall::Open),
+                 path + (notHidraw ? " is not a hidraw device: " : ": ") + errnoText(cause)};
         return nullptr;
     }
     error = HidError::ok();

@@ -33,13 +33,13 @@ struct LocalUsage {
     bool extended = false; // 4-byte form: page in the high half
 };
 
-std::uint32_t ReadLittleEndian(std::span<const std::uint8_t> data) {
+std::uint32_t readLittleEndian(std::span<const std::uint8_t> data) {
     std::uint32_t value = 0;
     for (std::size_t i = data.size(); i-- > 0;) value = (value << 8) | data[i];
     return value;
 }
 
-HidCollectionUsage Resolve(const std::optional<LocalUsage>& usage, std::uint16_t usagePage) {
+HidCollectionUsage resolve(const std::optional<LocalUsage>& usage, std::uint16_t usagePage) {
     if (!usage) return {usagePage, 0};
     const auto low = static_cast<std::uint16_t>(usage->value & 0xFFFFu);
     if (usage->extended) return {static_cast<std::uint16_t>(usage->value >> 16), low};
@@ -48,7 +48,7 @@ HidCollectionUsage Resolve(const std::optional<LocalUsage>& usage, std::uint16_t
 
 } // namespace
 
-std::vector<HidCollectionUsage> TopLevelCollections(std::span<const std::uint8_t> descriptor) {
+std::vector<HidCollectionUsage> topLevelCollections(std::span<const std::uint8_t> descriptor) {
     std::vector<HidCollectionUsage> collections;
     std::uint16_t usagePage = 0;
     std::vector<std::uint16_t> pushedPages;
@@ -70,7 +70,7 @@ std::vector<HidCollectionUsage> TopLevelCollections(std::span<const std::uint8_t
 
         const std::size_t dataSize = kDataSizes[prefix & 0x03u];
         if (remaining - 1 < dataSize) break;
-        const std::uint32_t value = ReadLittleEndian(descriptor.subspan(pos + 1, dataSize));
+        const std::uint32_t value = readLittleEndian(descriptor.subspan(pos + 1, dataSize));
         const auto type = static_cast<std::uint8_t>((prefix >> 2) & 0x03u);
         const auto tag = static_cast<std::uint8_t>(prefix >> 4);
         pos += 1 + dataSize;
@@ -79,7 +79,7 @@ std::vector<HidCollectionUsage> TopLevelCollections(std::span<const std::uint8_t
         case kMain:
             if (tag == kCollection) {
                 if (depth == 0 && (value & 0xFFu) == kApplicationCollection) {
-                    collections.push_back(Resolve(firstUsage ? firstUsage : firstUsageMinimum, usagePage));
+                    collections.push_back(resolve(firstUsage ? firstUsage : firstUsageMinimum, usagePage));
                 }
                 ++depth;
             } else if (tag == kEndCollection && depth > 0) {

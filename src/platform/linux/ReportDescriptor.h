@@ -23,6 +23,6 @@ struct HidCollectionUsage {
 // page in its high half, a shorter one takes the Usage Page in force at the
 // Collection item (Push and Pop included). Long items are skipped. Reads only the
 // bytes given: a truncated item ends the walk and the collections seen so far stay.
-std::vector<HidCollectionUsage> TopLevelCollections(std::span<const std::uint8_t> descriptor);
+std::vector<HidCollectionUsage> topLevelCollections(std::span<const std::uint8_t> descriptor);
 
 } // namespace tira

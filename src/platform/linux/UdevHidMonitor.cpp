@@ -7,14 +7,14 @@
 
 namespace tira {
 
-HidDeviceEvent::Action HidDeviceActionFromUdev(std::string_view action) {
+HidDeviceEvent::Action hidDeviceActionFromUdev(std::string_view action) {
     if (action == "add") return HidDeviceEvent::Action::Arrived;
     if (action == "remove") return HidDeviceEvent::Action::Removed;
     return HidDeviceEvent::Action::Other;
 }
 
-HidDeviceEvent HidDeviceEventFromUdev(const char* action, const char* syspath, const char* devnode) {
-    return {HidDeviceActionFromUdev(action ? action : ""), syspath ? syspath : "", devnode ? devnode : ""};
+HidDeviceEvent hidDeviceEventFromUdev(const char* action, const char* syspath, const char* devnode) {
+    return {hidDeviceActionFromUdev(action ? action : ""), syspath ? syspath : "", devnode ? devnode : ""};
 }
 
 std::unique_ptr<UdevHidMonitor> UdevHidMonitor::create(std::string& error) {
@@ -56,7 +56,7 @@ int UdevHidMonitor::fd() const { return udev_monitor_get_fd(monitor_); }
 
 std::optional<HidDeviceEvent> UdevHidMonitor::receive() {
     while (struct udev_device* device = udev_monitor_receive_device(monitor_)) {
-        HidDeviceEvent event = HidDeviceEventFromUdev(udev_device_get_action(device), udev_device_get_syspath(device),
+        HidDeviceEvent event = hidDeviceEventFromUdev(udev_device_get_action(device), udev_device_get_syspath(device),
                                                       udev_device_get_devnode(device));
         udev_device_unref(device);
         if (!event.path.empty()) return event;

@@ -26,10 +26,10 @@ struct HidDeviceEvent {
 
 // udev's action word: "add" arrives, "remove" leaves, the rest ("change", "bind",
 // "unbind", none) are Other.
-HidDeviceEvent::Action HidDeviceActionFromUdev(std::string_view action);
+HidDeviceEvent::Action hidDeviceActionFromUdev(std::string_view action);
 
 // The event of one udev device record; udev's null strings become empty ones.
-HidDeviceEvent HidDeviceEventFromUdev(const char* action, const char* syspath, const char* devnode);
+HidDeviceEvent hidDeviceEventFromUdev(const char* action, const char* syspath, const char* devnode);
 
 class UdevHidMonitor {
 public:

@@ -89,7 +89,7 @@ FileOutcome writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
+FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
                             std::vector<std::uint8_t>& bytes) {
     Descriptor fd(openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) return fromErrno(errno);
@@ -104,10 +104,10 @@ FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
             if (errno != EINTR) return fromErrno(errno);
         }
     };
-    return detail::ReadUpTo(readSome, maxBytes, oversize, bytes);
+    return detail::readUpTo(readSome, maxBytes, oversize, bytes);
 }
 
-FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                              std::optional<std::filesystem::perms> permissions) {
     Descriptor fd(openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
     if (!fd.valid()) return fromErrno(errno);
@@ -121,19 +121,19 @@ FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const 
     return outcome;
 }
 
-FileOutcome RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileOutcome renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return fromErrno(errno);
     return FileOutcome::ok();
 }
 
-FileOutcome SyncFolder(const std::filesystem::path& folder) {
+FileOutcome syncFolder(const std::filesystem::path& folder) {
     Descriptor fd(openRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (!fd.valid()) return fromErrno(errno);
     if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) return fromErrno(errno);
     return FileOutcome::ok();
 }
 
-FileOutcome AppendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     Descriptor fd(openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
     if (!fd.valid()) return fromErrno(errno);
     if (FileOutcome regular = checkRegular(fd.get()); !regular) return regular;
@@ -152,7 +152,7 @@ std::optional<std::filesystem::path> absoluteFromEnvironment(const char* name) {
 }
 } // namespace
 
-std::optional<std::filesystem::path> ApplicationDataFolder() {
+std::optional<std::filesystem::path> applicationDataFolder() {
     if (auto base = absoluteFromEnvironment("XDG_DATA_HOME")) return base;
     if (auto home = absoluteFromEnvironment("HOME")) return *home / ".local" / "share";
     return std::nullopt;

@@ -12,17 +12,17 @@
 
 namespace tira::win32 {
 
-std::vector<std::string> Utf8Arguments() {
+std::vector<std::string> utf8Arguments() {
     std::vector<std::string> words;
     int count = 0;
     wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (arguments == nullptr) return words;
-    for (int i = 1; i < count; ++i) words.push_back(Utf8FromWide(arguments[i]));
+    for (int i = 1; i < count; ++i) words.push_back(utf8FromWide(arguments[i]));
     ::LocalFree(arguments);
     return words;
 }
 
-void UseUtf8Console() {
+void useUtf8Console() {
     ::SetConsoleOutputCP(CP_UTF8);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);

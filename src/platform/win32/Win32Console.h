@@ -10,8 +10,8 @@
 namespace tira::win32 {
 
 // The program's arguments after its name, in UTF-8.
-std::vector<std::string> Utf8Arguments();
+std::vector<std::string> utf8Arguments();
 // The console shows UTF-8; standard output and error take bytes as they are.
-void UseUtf8Console();
+void useUtf8Console();
 
 } // namespace tira::win32

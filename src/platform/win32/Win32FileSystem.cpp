@@ -22,18 +22,18 @@ constexpr DWORD kLockOffsetLow = 0xFFFFFFF0;
 FileOutcome fromError(DWORD code, const std::filesystem::path& path) {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return {FileStatus::NotFound, win32::SystemMessage(code)};
+    case ERROR_PATH_NOT_FOUND: return {FileStatus::NotFound, win32::systemMessage(code)};
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return {FileStatus::Exists, win32::SystemMessage(code)};
+    case ERROR_ALREADY_EXISTS: return {FileStatus::Exists, win32::systemMessage(code)};
     case ERROR_LOCK_VIOLATION: return {FileStatus::Busy, "held by another process"};
     case ERROR_ACCESS_DENIED: {
         // Opening a folder as a file is refused with "access denied".
         const DWORD attributes = ::GetFileAttributesW(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             return {FileStatus::IsFolder, "is a folder, not a file"};
-        return {FileStatus::Failed, win32::SystemMessage(code)};
+        return {FileStatus::Failed, win32::systemMessage(code)};
     }
-    default: return {FileStatus::Failed, win32::SystemMessage(code)};
+    default: return {FileStatus::Failed, win32::systemMessage(code)};
     }
 }
 
@@ -75,7 +75,7 @@ FileOutcome checkRegular(HANDLE handle, bool linksRefused) {
     if (::GetFileType(handle) != FILE_TYPE_DISK)
         return {FileStatus::NotRegular, "not a regular file (a device or a pipe)"};
     BY_HANDLE_FILE_INFORMATION info{};
-    if (::GetFileInformationByHandle(handle, &info) == 0) return {FileStatus::Failed, win32::SystemMessage(::GetLastError())};
+    if (::GetFileInformationByHandle(handle, &info) == 0) return {FileStatus::Failed, win32::systemMessage(::GetLastError())};
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {FileStatus::IsFolder, "is a folder, not a file"};
     if (linksRefused && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         return {FileStatus::NotRegular, "a link stands in its place; it is not followed"};
@@ -88,7 +88,7 @@ FileOutcome writeAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
         DWORD wrote = 0;
         if (::WriteFile(handle, bytes.data() + done, chunk, &wrote, nullptr) == 0)
-            return {FileStatus::Failed, win32::SystemMessage(::GetLastError())};
+            return {FileStatus::Failed, win32::systemMessage(::GetLastError())};
         done += wrote;
     }
     return FileOutcome::ok();
@@ -96,7 +96,7 @@ FileOutcome writeAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
+FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Oversize oversize,
                             std::vector<std::uint8_t>& bytes) {
     Handle file(::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr));
@@ -105,16 +105,16 @@ FileOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
     auto readSome = [&file](std::uint8_t* buffer, std::size_t capacity, std::size_t& got) {
         DWORD read = 0;
         if (::ReadFile(file.get(), buffer, static_cast<DWORD>(capacity), &read, nullptr) == 0)
-            return FileOutcome{FileStatus::Failed, win32::SystemMessage(::GetLastError())};
+            return FileOutcome{FileStatus::Failed, win32::systemMessage(::GetLastError())};
         got = read;
         return FileOutcome::ok();
     };
-    return detail::ReadUpTo(readSome, maxBytes, oversize, bytes);
+    return detail::readUpTo(readSome, maxBytes, oversize, bytes);
 }
 
 // Permissions: a Windows file takes its access from its folder, so there is no mode
 // to carry over.
-FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                              std::optional<std::filesystem::perms> /*permissions*/) {
     // CREATE_NEW fails on anything at the path, a link included, and never follows it.
     Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -122,33 +122,33 @@ FileOutcome CreateSyncedFile(const std::filesystem::path& path, std::span<const 
     if (!file.valid()) return lastError(path);
     FileOutcome outcome = writeAll(file.get(), bytes);
     if (outcome && ::FlushFileBuffers(file.get()) == 0)
-        outcome = {FileStatus::Failed, win32::SystemMessage(::GetLastError())};
-    if (!file.close() && outcome) outcome = {FileStatus::Failed, win32::SystemMessage(::GetLastError())};
+        outcome = {FileStatus::Failed, win32::systemMessage(::GetLastError())};
+    if (!file.close() && outcome) outcome = {FileStatus::Failed, win32::systemMessage(::GetLastError())};
     if (!outcome) ::DeleteFileW(path.c_str());
     return outcome;
 }
 
-FileOutcome RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileOutcome renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Write-through: the call returns once the new name is on the disk.
     if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0)
         return lastError(to);
     return FileOutcome::ok();
 }
 
-FileOutcome SyncFolder(const std::filesystem::path& /*folder*/) { return FileOutcome::ok(); }
+FileOutcome syncFolder(const std::filesystem::path& /*folder*/) { return FileOutcome::ok(); }
 
-FileOutcome AppendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     // FILE_APPEND_DATA alone: every write lands at the end, whoever else appends.
     Handle file(::CreateFileW(path.c_str(), FILE_APPEND_DATA | SYNCHRONIZE, kShareAll, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) return lastError(path);
     if (FileOutcome regular = checkRegular(file.get(), true); !regular) return regular;
     FileOutcome outcome = writeAll(file.get(), bytes);
-    if (!file.close() && outcome) outcome = {FileStatus::Failed, win32::SystemMessage(::GetLastError())};
+    if (!file.close() && outcome) outcome = {FileStatus::Failed, win32::systemMessage(::GetLastError())};
     return outcome;
 }
 
-std::optional<std::filesystem::path> ApplicationDataFolder() {
+std::optional<std::filesystem::path> applicationDataFolder() {
     PWSTR folder = nullptr;
     const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder);
     std::optional<std::filesystem::path> path;

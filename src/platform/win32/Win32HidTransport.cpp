@@ -31,14 +31,14 @@ public:
         // HidD_SetFeature takes a writable buffer though it only reads it.
         std::vector<std::uint8_t> buffer(report.begin(), report.end());
         if (::HidD_SetFeature(handle_, buffer.data(), static_cast<ULONG>(buffer.size())) == FALSE)
-            return HidErrorFromWindows(::GetLastError(), "set feature");
+            return hidErrorFromWindows(::GetLastError(), "set feature");
         return HidError::ok();
     }
 
     HidError getFeature(std::span<std::uint8_t> report) override {
         if (report.empty()) return {HidErrorKind::InvalidParameter, "get feature: empty report"};
         if (::HidD_GetFeature(handle_, report.data(), static_cast<ULONG>(report.size())) == FALSE)
-            return HidErrorFromWindows(::GetLastError(), "get feature");
+            return hidErrorFromWindows(::GetLastError(), "get feature");
         return HidError::ok();
     }
 
@@ -99,10 +99,10 @@ bool describe(const std::wstring& path, HidInterfaceInfo& info) {
 
 } // namespace
 
-HidError HidErrorFromWindows(unsigned long number, const std::string& what) {
-    HidErrorKind kind = HidErrorKindFromWindows(static_cast<int>(number));
+HidError hidErrorFromWindows(unsigned long number, const std::string& what) {
+    HidErrorKind kind = hidErrorKindFromWindows(static_cast<int>(number));
     if (number == ERROR_FILE_NOT_FOUND || number == ERROR_PATH_NOT_FOUND) kind = HidErrorKind::DeviceGone;
-    return {kind, what + ": " + win32::SystemMessage(number)};
+    return {kind, what + ": " + win32::systemMessage(number)};
 }
 
 std::vector<HidInterfaceInfo> Win32HidTransport::enumerate() {
@@ -118,19 +118,19 @@ std::vector<HidInterfaceInfo> Win32HidTransport::enumerate() {
         const std::wstring path = interfacePath(set.set, entry);
         HidInterfaceInfo info;
         if (path.empty() || !describe(path, info)) continue;
-        info.path = win32::Utf8FromWide(path);
+        info.path = win32::utf8FromWide(path);
         found.push_back(std::move(info));
     }
     return found;
 }
 
 std::unique_ptr<HidDevice> Win32HidTransport::open(const std::string& path, HidError& error) {
-    const std::wstring wide = win32::WideFromUtf8(path);
+    const std::wstring wide = win32::wideFromUtf8(path);
     // Read and write, shared, synchronous: every exchange waits for its answer.
     HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        error = HidErrorFromWindows(::GetLastError(), "open " + path);
+        error = hidErrorFromWindows(::GetLastError(), "open " + path);
         return nullptr;
     }
     error = HidError::ok();

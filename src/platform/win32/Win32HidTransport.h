@@ -29,6 +29,6 @@ public:
 
 // The seam's error for a Windows error number: the kind, and the detail "what:
 // the system's words".
-HidError HidErrorFromWindows(unsigned long number, const std::string& what);
+HidError hidErrorFromWindows(unsigned long number, const std::string& what);
 
 } // namespace tira

@@ -35,7 +35,7 @@ bool Win32KeyboardHook::start(Sink sink, std::string& reason) {
     }
     HHOOK hook = ::SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, ::GetModuleHandleW(nullptr), 0);
     if (hook == nullptr) {
-        reason = "SetWindowsHookExW: " + win32::SystemMessage(::GetLastError());
+        reason = "SetWindowsHookExW: " + win32::systemMessage(::GetLastError());
         return false;
     }
     hook_ = hook;

@@ -4,7 +4,7 @@
 
 namespace tira::win32 {
 
-std::string Utf8FromWide(std::wstring_view text) {
+std::string utf8FromWide(std::wstring_view text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
     const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
@@ -13,7 +13,7 @@ std::string Utf8FromWide(std::wstring_view text) {
     return out;
 }
 
-std::wstring WideFromUtf8(std::string_view text) {
+std::wstring wideFromUtf8(std::string_view text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
     const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
@@ -22,7 +22,7 @@ std::wstring WideFromUtf8(std::string_view text) {
     return out;
 }
 
-std::string SystemMessage(unsigned long error) {
+std::string systemMessage(unsigned long error) {
     wchar_t* buffer = nullptr;
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
@@ -31,7 +31,7 @@ std::string SystemMessage(unsigned long error) {
     if (buffer != nullptr) ::LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
     if (text.empty()) return "error " + std::to_string(error);
-    return Utf8FromWide(text);
+    return utf8FromWide(text);
 }
 
 } // namespace tira::win32

@@ -7,11 +7,11 @@
 namespace tira::win32 {
 
 // Unpaired surrogates and invalid bytes become U+FFFD.
-std::string Utf8FromWide(std::wstring_view text);
-std::wstring WideFromUtf8(std::string_view text);
+std::string utf8FromWide(std::wstring_view text);
+std::wstring wideFromUtf8(std::string_view text);
 
 // The system's words for an error number ("Access denied."), in UTF-8, without the
 // trailing line break; "error N" when the system has none.
-std::string SystemMessage(unsigned long error);
+std::string systemMessage(unsigned long error);
 
 } // namespace tira::win32

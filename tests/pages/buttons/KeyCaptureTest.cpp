@@ -7,12 +7,12 @@
 
 #include "MousePageRig.h"
 #include "keys/LinuxKeys.h"
-#include "pages/buttons/CAssignKeyDlg.h"
-#include "skinkit/CZulStatic.h"
+#include "pages/buttons/KeyCaptureDialog.h"
+#include "skinkit/SkinLabel.h"
 
 using namespace tira;
 using namespace tira::test;
-using pages::CAssignKeyDlg;
+using pages::KeyCaptureDialog;
 
 namespace {
 
@@ -29,13 +29,13 @@ void tapKey(QWidget* target, int qtKey, std::uint32_t evdevCode, std::uint32_t s
     sendKey(target, QEvent::KeyRelease, qtKey, evdevCode, sym);
 }
 
-CAssignKeyDlg& asCapture(pages::CPopDlg& dialog) {
-    auto* capture = qobject_cast<CAssignKeyDlg*>(&dialog);
+KeyCaptureDialog& asCapture(pages::PopupDialog& dialog) {
+    auto* capture = qobject_cast<KeyCaptureDialog*>(&dialog);
     if (capture == nullptr) qFatal("the pop-up is not the key capture");
     return *capture;
 }
 
-QString display(pages::CPopDlg& dialog) { return dialog.timeText()->text(); }
+QString display(pages::PopupDialog& dialog) { return dialog.timeText()->text(); }
 
 } // namespace
 
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, code);
         MousePageRig r;
-        r.answer([&](pages::CPopDlg& dialog) {
+        r.answer([&](pages::PopupDialog& dialog) {
             QCOMPARE(display(dialog), QString());
             QVERIFY(dialog.timeText()->isVisible());
             QCOMPARE(dialog.timeText()->drawingFont().pixelSize(), 14);
@@ -102,12 +102,12 @@ private slots:
         });
         MousePageRig::choose(r.function(kButton), {kSingleKey});
         QCOMPARE(r.kinds, std::vector<int>{pages::kPopAssignKey});
-        CZulComboButton* combo = r.function(kButton);
+        SkinDropDownButton* combo = r.function(kButton);
         QCOMPARE(combo->caption(), shown);
         QCOMPARE(combo->chosenId(), kSingleKey);
         QCOMPARE(combo->value(), code);
         Profile saved;
-        r.page->SaveToProfile(saved);
+        r.page->saveToProfile(saved);
         QCOMPARE(int(saved.buttons[kButton].function), kSingleKey);
         QCOMPARE(int(saved.buttons[kButton].parameter), code);
     }
@@ -116,7 +116,7 @@ private slots:
     // button of the pop-up, whichever control has the focus.
     void keysDoNotWorkThePopUp() {
         MousePageRig r;
-        r.answer([](pages::CPopDlg& dialog) {
+        r.answer([](pages::PopupDialog& dialog) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
             QCOMPARE(display(dialog), QStringLiteral("ESC"));
             QTest::keyClick(&dialog, Qt::Key_Return);
@@ -142,9 +142,9 @@ private slots:
     void cancelAndCloseKeepTheFormerFunction() {
         QFETCH(int, button);
         MousePageRig r;
-        CZulComboButton* combo = r.function(kButton);
+        SkinDropDownButton* combo = r.function(kButton);
         combo->setCaption(QStringLiteral("B"), kSingleKey, 'B');
-        r.answer([button](pages::CPopDlg& dialog) {
+        r.answer([button](pages::PopupDialog& dialog) {
             QTest::keyClick(&dialog, Qt::Key_X);
             MousePageRig::click(dialog, button);
             QCOMPARE(dialog.result(), 2);
@@ -163,7 +163,7 @@ private slots:
     void theCaptureLastsAsLongAsThePopUp() {
         MousePageRig r;
         desktop::KeyboardCapture& keyboard = r.rig.window->keyboardCapture();
-        r.answer([&](pages::CPopDlg& dialog) {
+        r.answer([&](pages::PopupDialog& dialog) {
             QVERIFY(keyboard.held());
             QCOMPARE(keyboard.holderName(), std::string("the key capture"));
             QVERIFY(asCapture(dialog).capturing());
@@ -188,7 +188,7 @@ private slots:
         const auto recorder = keyboard.acquire("the macro recorder", desktop::KeyScope::Window, r.rig.window.get(),
                                                [&](const desktop::KeyStroke&) { ++recorded; });
         QVERIFY(recorder);
-        r.answer([&](pages::CPopDlg& dialog) {
+        r.answer([&](pages::PopupDialog& dialog) {
             QVERIFY(!asCapture(dialog).capturing());
             QTest::keyClick(&dialog, Qt::Key_Escape); // neither captured nor closing
             QCOMPARE(display(dialog), QString());
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(keyboard.holderName(), std::string("the macro recorder"));
 
         // The left-click warning closing takes nothing either.
-        r.answer([](pages::CPopDlg& dialog) { MousePageRig::click(dialog, pages::kPopOkId); });
+        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, pages::kPopOkId); });
         MousePageRig::choose(r.function(0), {11});
         QCOMPARE(r.kinds, (std::vector<int>{pages::kPopAssignKey, pages::kPopLeftClickWarn}));
         QVERIFY(keyboard.held());

@@ -10,11 +10,11 @@
 
 #include "AppTestSupport.h"
 #include "macros/MacroLibrary.h"
-#include "pages/buttons/CMouseSettingsDlg.h"
-#include "pages/dialogs/CPopDlg.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulComboButton.h"
+#include "pages/buttons/ButtonsPage.h"
+#include "pages/dialogs/PopupDialog.h"
+#include "skinkit/SkinButton.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinMenu.h"
 
 namespace tira::test {
@@ -27,24 +27,24 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, MacroFolder(r.data.path()));
-              set.support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
-              page = new pages::CMouseSettingsDlg(parent, services);
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, macroFolder(r.data.path()));
+              set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
+              page = new pages::ButtonsPage(parent, services);
               set.mouseSettings = page;
               return set;
           }) {
         rig.window->show();
     }
 
-    CZulComboButton* function(std::size_t n) const { return page->functionButton(n); }
-    CMacroLibrary& library() const { return rig.window->macroLibrary(); }
+    SkinDropDownButton* function(std::size_t n) const { return page->functionButton(n); }
+    MacroLibrary& library() const { return rig.window->macroLibrary(); }
 
     // A macro in the library with one key press and release; the page sees it the next
     // time its tab is opened.
     void addMacro(const std::u16string& name, std::int32_t id, std::int16_t key = 'A') const {
-        library().SelectMacro(name, id);
-        library().currentMacro()->AddEvent(EVENT_KEY, key, 0, 10, kInsertAppend);
-        library().currentMacro()->AddEvent(EVENT_KEY, key, 1, 20, kInsertAppend);
+        library().selectMacro(name, id);
+        library().currentMacro()->addEvent(EVENT_KEY, key, 0, 10, kInsertAppend);
+        library().currentMacro()->addEvent(EVENT_KEY, key, 1, 20, kInsertAppend);
     }
     // Leaves the page and comes back to it, as a user does to see a new macro.
     void reopenPage() {
@@ -88,17 +88,17 @@ public:
     }
 
     // Answers the next pop-ups: `act` gets each one and clicks what it wants.
-    void answer(std::function<void(pages::CPopDlg&)> act) {
+    void answer(std::function<void(pages::PopupDialog&)> act) {
         rig.seams.answer = [this, act = std::move(act)](QDialog& dialog) {
-            auto* popUp = qobject_cast<pages::CPopDlg*>(&dialog);
+            auto* popUp = qobject_cast<pages::PopupDialog*>(&dialog);
             QVERIFY(popUp != nullptr);
             kinds.push_back(popUp->kind());
             topmostWhileOpen.push_back(rig.window->topmost());
             act(*popUp);
         };
     }
-    static void click(pages::CPopDlg& popUp, int id) {
-        for (CZulButton* button : popUp.findChildren<CZulButton*>()) {
+    static void click(pages::PopupDialog& popUp, int id) {
+        for (SkinButton* button : popUp.findChildren<SkinButton*>()) {
             if (controlId(button) == id) {
                 QVERIFY(button->isVisible());
                 MainWindowRig::click(button);
@@ -108,7 +108,7 @@ public:
         QFAIL("no such button");
     }
 
-    pages::CMouseSettingsDlg* page = nullptr; // made while the rig makes its window
+    pages::ButtonsPage* page = nullptr; // made while the rig makes its window
     MainWindowRig rig;
     std::vector<int> kinds;             // the kinds of the pop-ups that opened, in order
     std::vector<bool> topmostWhileOpen; // whether the window stayed on top meanwhile

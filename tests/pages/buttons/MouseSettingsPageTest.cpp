@@ -6,13 +6,13 @@
 #include "MousePageRig.h"
 #include "layout/WindowLayouts.h"
 #include "profiles/ProfileImage.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulSliderCtrl.h"
+#include "skinkit/SkinCheckBox.h"
 #include "skinkit/SkinLayout.h"
+#include "skinkit/SkinSlider.h"
 
 using namespace tira;
 using namespace tira::test;
-using pages::CMouseSettingsDlg;
+using pages::ButtonsPage;
 
 namespace {
 
@@ -34,7 +34,7 @@ std::vector<int> ids(const SkinMenu* menu) {
 
 // Clicks a slider's track where the value lies (the thumb's centre travels from half a
 // thumb in to half a thumb before the end).
-void clickSliderAt(CZulSliderCtrl* slider, double fraction) {
+void clickSliderAt(SkinSlider* slider, double fraction) {
     const int thumb = slider->thumbRect().width();
     const int x = thumb / 2 + static_cast<int>(fraction * (slider->width() - thumb));
     const QPoint point(x, slider->height() / 2);
@@ -50,7 +50,7 @@ private slots:
     // Before any profile: the factory functions, 1000 Hz, and the sliders' start values.
     void setUpShowsTheFactoryLayout() {
         MousePageRig r;
-        CMouseSettingsDlg fresh(nullptr, *r.rig.window);
+        ButtonsPage fresh(nullptr, *r.rig.window);
         const QStringList captions{"Left Click", "Right Click", "Scroll Click", "Forward",
                                    "Back",       "Dpi up",      "Dpi down"};
         for (std::size_t n = 0; n < pages::kFunctionButtonCount; ++n) {
@@ -63,7 +63,7 @@ private slots:
         for (std::size_t n = 0; n < 3; ++n) QVERIFY(!fresh.rateButton(n)->checked());
         QVERIFY(fresh.rateButton(3)->checked());
         struct Expected {
-            CZulSliderCtrl* slider;
+            SkinSlider* slider;
             int minimum, maximum, value, state;
         };
         for (const Expected& e :
@@ -80,7 +80,7 @@ private slots:
 
     void theMenuOffersTheFunctionsInOrder() {
         MousePageRig r;
-        CZulComboButton* combo = r.function(1);
+        SkinDropDownButton* combo = r.function(1);
         MainWindowRig::click(combo);
         SkinMenu* menu = combo->menu();
         QVERIFY(menu->isVisible());
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, code);
         MousePageRig r;
-        CZulComboButton* combo = r.function(4);
+        SkinDropDownButton* combo = r.function(4);
         combo->setCaption(QStringLiteral("Q"), kSingleKey, 'Q');
         if (path.size() == 1) {
             MousePageRig::choose(combo, {path[0]});
@@ -176,7 +176,7 @@ private slots:
         r.reopenPage();
         if (secondLeftClick) MousePageRig::choose(r.function(2), {kDefaults, kLeftClick});
         QCOMPARE(r.function(2)->chosenId(), secondLeftClick ? kLeftClick : 2);
-        r.answer([](pages::CPopDlg& dialog) { MousePageRig::click(dialog, pages::kPopOkId); });
+        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, pages::kPopOkId); });
         MousePageRig::choose(r.function(0), {path[0], path.back()});
         QCOMPARE(r.kinds, popUp == 0 ? std::vector<int>{} : std::vector<int>{popUp});
         QCOMPARE(r.function(0)->caption(), caption);
@@ -192,7 +192,7 @@ private slots:
     // pop-up is built without it and without asking the skin for its faces.
     void theLeftClickWarningIsBuiltFromItsSheets() {
         MousePageRig r;
-        pages::CPopDlg warning(pages::kPopLeftClickWarn, r.page, r.rig.skin);
+        pages::PopupDialog warning(pages::kPopLeftClickWarn, r.page, r.rig.skin);
         warning.show();
         QCOMPARE(r.rig.seams.messages, std::vector<QString>{});
         QCOMPARE(warning.size(), QSize(375, 185));
@@ -206,7 +206,7 @@ private slots:
     // After a refusal the next allowed choice goes through (the veto lasts one choice).
     void aRefusalLeavesTheNextChoiceFree() {
         MousePageRig r;
-        r.answer([](pages::CPopDlg& dialog) { MousePageRig::click(dialog, pages::kPopCloseId); });
+        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, pages::kPopCloseId); });
         MousePageRig::choose(r.function(0), {11});
         QCOMPARE(r.function(0)->chosenId(), kLeftClick);
         MousePageRig::choose(r.function(1), {kDefaults, kLeftClick});
@@ -220,7 +220,7 @@ private slots:
         r.addMacro(u"Short", 16, 'B');
         r.addMacro(u"A much longer macro name", 17, 'C');
         r.reopenPage();
-        CZulComboButton* combo = r.function(3);
+        SkinDropDownButton* combo = r.function(3);
         SkinMenu* macros = combo->menu()->existingSubmenu(kMacro);
         QCOMPARE(ids(macros), (std::vector<int>{16, 17}));
         const QFontMetrics metrics(macros->itemFont());
@@ -231,15 +231,15 @@ private slots:
         QCOMPARE(combo->value(), 17);
 
         Profile profile;
-        r.page->SaveToProfile(profile);
+        r.page->saveToProfile(profile);
         QCOMPARE(int(profile.buttons[3].function), kMacro);
         QCOMPARE(int(profile.buttons[3].parameter), 17);
-        QCOMPARE(profile.macros[3], *r.library().CopyMacroForProfile(17));
+        QCOMPARE(profile.macros[3], *r.library().copyMacroForProfile(17));
         QCOMPARE(profile.macros[3].events.size(), std::size_t(2));
         // Loaded back, the button shows the name its copy carries.
-        r.page->LoadFromProfile(Profile{});
+        r.page->loadFromProfile(Profile{});
         QCOMPARE(combo->caption(), QStringLiteral("Forward"));
-        r.page->LoadFromProfile(profile);
+        r.page->loadFromProfile(profile);
         QCOMPARE(combo->caption(), QStringLiteral("A much longer macro name"));
         QCOMPARE(combo->value(), 17);
     }
@@ -262,8 +262,8 @@ private slots:
         QCOMPARE(r.function(1)->caption(), QStringLiteral("First"));
         QCOMPARE(r.function(1)->value(), 20);
 
-        r.library().DeleteMacro(20);
-        r.rig.window->StoreAndReloadMouseSettings();
+        r.library().deleteMacro(20);
+        r.rig.window->storeAndReloadMouseSettings();
         QCOMPARE(r.function(1)->caption(), QStringLiteral("Right Click"));
         QCOMPARE(r.function(1)->chosenId(), 1);
         QCOMPARE(ids(r.function(1)->menu()->existingSubmenu(kMacro)), std::vector<int>{21});
@@ -286,7 +286,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, value);
         MousePageRig r;
-        CMouseSettingsDlg* page = r.page;
+        ButtonsPage* page = r.page;
         Profile profile;
         profile.accelerationEnabled = 1;
         profile.accelerationLevel = 3;
@@ -295,7 +295,7 @@ private slots:
         if (field == "scroll") profile.scrollLines = static_cast<std::int16_t>(value);
         if (field == "enabled") profile.accelerationEnabled = value;
         if (field == "level") profile.accelerationLevel = static_cast<std::int16_t>(value);
-        page->LoadFromProfile(profile);
+        page->loadFromProfile(profile);
 
         const int checkedRate = field != "polling" ? 3
                                 : value == 8       ? 0
@@ -313,7 +313,7 @@ private slots:
 
         Profile saved;
         saved.pollingInterval = 99;
-        page->SaveToProfile(saved);
+        page->saveToProfile(saved);
         // No rate checked leaves the field as it was; the rest is the profile's.
         QCOMPARE(int(saved.pollingInterval), checkedRate < 0 ? 99 : int(profile.pollingInterval));
         QCOMPARE(saved.doubleClickSetting, profile.doubleClickSetting);
@@ -331,7 +331,7 @@ private slots:
         QTest::addColumn<int>("savedFunction");
         for (int code = 0; code <= 15; ++code) {
             if (code == 7 || code == kSingleKey || code == kMacro) continue;
-            const std::u16string_view text = ButtonFunctionText(code);
+            const std::u16string_view text = buttonFunctionText(code);
             QTest::addRow("code %d", code)
                 << code << 0 << QString::fromUtf16(text.data(), qsizetype(text.size())) << code;
         }
@@ -354,10 +354,10 @@ private slots:
         Profile profile;
         profile.buttons[5].function = static_cast<std::uint8_t>(function);
         profile.buttons[5].parameter = static_cast<std::int16_t>(parameter);
-        r.page->LoadFromProfile(profile);
+        r.page->loadFromProfile(profile);
         QCOMPARE(r.function(5)->caption(), caption);
         Profile saved;
-        r.page->SaveToProfile(saved);
+        r.page->saveToProfile(saved);
         QCOMPARE(int(saved.buttons[5].function), savedFunction);
         // The parameter is the page's only for keys and macros.
         const int savedParameter = savedFunction == kSingleKey ? parameter : savedFunction == kMacro ? parameter : 0;
@@ -371,7 +371,7 @@ private slots:
     // and off; the sliders take the value under a click, on their steps.
     void theControlsAnswerClicks() {
         MousePageRig r;
-        CMouseSettingsDlg* page = r.page;
+        ButtonsPage* page = r.page;
         MainWindowRig::click(page->rateButton(2));
         MainWindowRig::click(page->rateButton(2)); // the checked one stays checked
         for (int n = 0; n < 4; ++n) QCOMPARE(page->rateButton(std::size_t(n))->checked(), n == 2);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(page->scrollSpeedSlider()->value(), 1);
 
         Profile saved;
-        page->SaveToProfile(saved);
+        page->saveToProfile(saved);
         QCOMPARE(int(saved.pollingInterval), 8);
         QCOMPARE(int(saved.accelerationEnabled), 0);
         QCOMPARE(int(saved.accelerationLevel), 3);
@@ -418,7 +418,7 @@ private slots:
         MousePageRig::choose(r.function(2), {kMacro, 24}); // the macro
         MousePageRig::choose(r.function(6), {15});         // Disable Button
         // A key through the capture pop-up: the right Shift key, from its position.
-        r.answer([](pages::CPopDlg& dialog) {
+        r.answer([](pages::PopupDialog& dialog) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 54 + 8, 0xFFE2, 0);
             QApplication::sendEvent(&dialog, &press);
             MousePageRig::click(dialog, pages::kPopOkId);
@@ -430,7 +430,7 @@ private slots:
         r.rig.settleDevice();
         QVERIFY(r.rig.seams.messages.empty());
 
-        const DecodedProfileImage image = DecodeProfileImage(r.rig.storedImage(0));
+        const DecodedProfileImage image = decodeProfileImage(r.rig.storedImage(0));
         QCOMPARE(int(image.pollingInterval), 2);
         QCOMPARE(image.buttons[0], (ImageButtonEntry{0x00, 0x01, 0, 0})); // Left Click
         QCOMPARE(image.buttons[1], (ImageButtonEntry{0x01, 0x01, 0, 0})); // Scroll up
@@ -443,7 +443,7 @@ private slots:
         // The file holds the same.
         const Profile& stored = r.rig.window->profiles()[0];
         QCOMPARE(int(stored.buttons[4].parameter), 161);
-        QCOMPARE(stored.MacroNameOf(2), std::u16string(u"Double A"));
+        QCOMPARE(stored.macroNameOf(2), std::u16string(u"Double A"));
     }
 };
 

@@ -5,24 +5,24 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulEdit.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinEdit.h"
 
 using namespace tira;
 using namespace tira::test;
-using Mode = pages::CColorSettingsDlg::Mode;
+using Mode = pages::LightingPage::Mode;
 
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
 
-Profile saved(pages::CColorSettingsDlg* page) {
-    Profile profile = MakeStartupProfiles({})[0];
-    page->SaveToProfile(profile);
+Profile saved(pages::LightingPage* page) {
+    Profile profile = makeStartupProfiles({})[0];
+    page->saveToProfile(profile);
     return profile;
 }
 
-QStringList fieldTexts(pages::CColorSettingsDlg* page) {
+QStringList fieldTexts(pages::LightingPage* page) {
     return {page->colorField(0)->text(), page->colorField(1)->text(), page->colorField(2)->text()};
 }
 
@@ -51,7 +51,7 @@ private slots:
         QFETCH(int, mask);
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         // From Select back to the chosen mode, so every choice leaves the one before.
         MainWindowRig::click(page->modeButton(Mode::Select));
         MainWindowRig::click(page->logoBox());
@@ -66,7 +66,7 @@ private slots:
         const bool select = mode == Mode::Select;
         QCOMPARE(page->scrollWheelBox()->isVisible(), select);
         QCOMPARE(page->logoColor()->isVisible(), select);
-        for (CZulCheckBox* hidden : page->hiddenBoxes()) QVERIFY(!hidden->isVisible());
+        for (SkinCheckBox* hidden : page->hiddenBoxes()) QVERIFY(!hidden->isVisible());
         if (select) {
             // Select starts with no zone checked and no zone lit.
             QVERIFY(!page->logoBox()->checked());
@@ -84,7 +84,7 @@ private slots:
     void effectsAndColorShift() {
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         for (int effect = 0; effect < 4; ++effect) {
             MainWindowRig::click(page->effectButton(effect));
             QCOMPARE(saved(page).lightingEffect, effect + 1);
@@ -118,7 +118,7 @@ private slots:
     void colorFields() {
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         MainWindowRig::click(page->preset(6)); // 0, 255, 0
         page->fieldCheckTick();
         typeInto(page->colorField(0), QStringLiteral("300"));
@@ -147,7 +147,7 @@ private slots:
     void zonePanels() {
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         MainWindowRig::click(page->preset(13)); // both zones blue
         MainWindowRig::click(page->modeButton(Mode::Select));
         pickFromPanel(page->scrollWheelColor(), {10, 10});
@@ -155,10 +155,10 @@ private slots:
         QCOMPARE(page->preview()->firstZoneSavedColor(), kRed);
         pickFromPanel(page->logoColor(), {30, 70}); // 200, 0, 160
         QCOMPARE(page->preview()->secondZoneColor(), qRgb(200, 0, 160));
-        Profile p = MakeStartupProfiles({})[0];
+        Profile p = makeStartupProfiles({})[0];
         p.colors[1] = 0x00123456;
         p.colors[2] = 0x00654321;
-        page->SaveToProfile(p);
+        page->saveToProfile(p);
         QCOMPARE(p.colors[0], 0x000000FFu);
         QCOMPARE(p.colors[3], 0x00A000C8u);
         // Zones 2 and 3 are not the page's.
@@ -189,12 +189,12 @@ private slots:
         QFETCH(int, savedMask);
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         Profile loaded = r.currentProfile();
         loaded.lightingZoneMask = mask;
         loaded.lightingEffect = effect;
         loaded.colors = {0x00332211, 0x00AAAAAA, 0x00BBBBBB, 0x00665544};
-        page->LoadFromProfile(loaded);
+        page->loadFromProfile(loaded);
         QCOMPARE(int(page->mode()), mode);
         for (int e = 0; e < 4; ++e) QCOMPARE(page->effectButton(e)->selected(), e == effectButton);
         QCOMPARE(page->colorShift(), shift);
@@ -220,7 +220,7 @@ private slots:
     void onModeLoadTakesZoneFourAtTheNextCheck() {
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         QVERIFY(page->fieldTimerActive());
         MainWindowRig::click(r.rig.window->pageButton(app::kSensorPage));
         QVERIFY(!page->fieldTimerActive());
@@ -228,7 +228,7 @@ private slots:
         loaded.lightingZoneMask = 0x0F;
         loaded.colors[0] = 0x000000FF;
         loaded.colors[3] = 0x0000FF00; // the fields change: they showed the default blue
-        page->LoadFromProfile(loaded);
+        page->loadFromProfile(loaded);
         QCOMPARE(saved(page).colors[0], 0x000000FFu);
         MainWindowRig::click(r.rig.window->pageButton(app::kLightingPage));
         QVERIFY(page->fieldTimerActive());
@@ -252,7 +252,7 @@ private slots:
     void previewShowsTheZoneColours() {
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
-        pages::CColorSettingsDlg* page = r.lighting;
+        pages::LightingPage* page = r.lighting;
         MainWindowRig::click(page->modeButton(Mode::Select));
         MainWindowRig::click(page->logoBox());
         pickFromPanel(page->logoColor(), {70, 50}); // 0, 0, 255

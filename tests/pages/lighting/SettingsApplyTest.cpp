@@ -5,15 +5,15 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
-#include "pages/sensor/CQelNUMEdit.h"
+#include "pages/sensor/NumberEdit.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
-#include "skinkit/CQelComboButton.h"
-#include "skinkit/CZulCheckBox.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinFullWidthDropDownButton.h"
 
 using namespace tira;
 using namespace tira::test;
-using Mode = pages::CColorSettingsDlg::Mode;
+using Mode = pages::LightingPage::Mode;
 
 class SettingsApplyTest : public QObject {
     Q_OBJECT
@@ -21,7 +21,7 @@ private slots:
     void applyCarriesBothPagesIntoTheMouse() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        pages::CSensorDlg* sensor = r.sensor;
+        pages::SensorPage* sensor = r.sensor;
         MainWindowRig::click(sensor->separateBox());
         dragThumb(sensor->xAxis(), 2, 3200);
         dragThumb(sensor->yAxis(), 1, 800);
@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(sensor->liftDistance()->value(), 20);
 
         MainWindowRig::click(r.rig.window->pageButton(app::kLightingPage));
-        pages::CColorSettingsDlg* lighting = r.lighting;
+        pages::LightingPage* lighting = r.lighting;
         MainWindowRig::click(lighting->modeButton(Mode::Select));
         MainWindowRig::click(lighting->scrollWheelBox());
         MainWindowRig::click(lighting->logoBox());
@@ -50,7 +50,7 @@ private slots:
         QVERIFY2(r.rig.seams.messages.empty(),
                  qPrintable(r.rig.seams.messages.empty() ? QString() : r.rig.seams.messages.front()));
 
-        const DecodedProfileImage image = DecodeProfileImage(r.rig.storedImage(0));
+        const DecodedProfileImage image = decodeProfileImage(r.rig.storedImage(0));
         QCOMPARE(image.xySeparate, (std::array<std::uint8_t, 3>{1, 1, 1}));
         QCOMPARE(image.dpiStages[0], (DpiStage{400, 800}));
         QCOMPARE(image.dpiStages[1], (DpiStage{3200, 1600}));
@@ -67,8 +67,8 @@ private slots:
             QCOMPARE(image.lighting[slot], (ImageLightingSlot{0, 0, 0, 0x14}));
         }
         // The profile file says the same.
-        Profile file = MakeStartupProfiles(r.rig.data.path())[0];
-        QVERIFY(LoadProfile(file, file.filePath));
+        Profile file = makeStartupProfiles(r.rig.data.path())[0];
+        QVERIFY(loadProfile(file, file.filePath));
         QCOMPARE(file.lightingZoneMask, 0x19);
         QCOMPARE(file.colors[0], 0x000000FFu);
         QCOMPARE(file.colors[3], 0x00A000C8u);

@@ -14,16 +14,16 @@
 #include "desktop/KeyboardCapture.h"
 #include "io/DataFolder.h"
 #include "macros/MacroLibrary.h"
-#include "pages/buttons/CMouseSettingsDlg.h"
-#include "pages/dialogs/CPopDlg.h"
-#include "pages/macros/CMacroSettingsDlg.h"
-#include "pages/macros/CZulMacroCtrl.h"
-#include "skinkit/CZulButton.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulEdit.h"
-#include "skinkit/CZulListBox.h"
-#include "skinkit/CZulMenu.h"
+#include "pages/buttons/ButtonsPage.h"
+#include "pages/dialogs/PopupDialog.h"
+#include "pages/macros/MacroEventList.h"
+#include "pages/macros/MacroPage.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCascadeMenu.h"
+#include "skinkit/SkinCheckBox.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinListBox.h"
 
 namespace tira::test {
 
@@ -65,10 +65,10 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              page = new pages::CMacroSettingsDlg(parent, services, MacroFolder(r.data.path()), [this] { return now; });
+              page = new pages::MacroPage(parent, services, macroFolder(r.data.path()), [this] { return now; });
               set.macros = page;
-              set.support = new pages::CSupportDlg(parent, services, QStringLiteral("1.24"));
-              mousePage = new pages::CMouseSettingsDlg(parent, services);
+              set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
+              mousePage = new pages::ButtonsPage(parent, services);
               set.mouseSettings = mousePage;
               return set;
           }) {
@@ -81,10 +81,10 @@ public:
         MainWindowRig::click(rig.window->pageButton(app::kMacroPage));
     }
 
-    pages::CZulMacroCtrl* events() const { return page->eventList(); }
-    CZulListBox* list() const { return page->macroListBox(); }
-    CMacroLibrary& library() const { return page->library(); }
-    CMacro* current() const { return library().currentMacro(); }
+    pages::MacroEventList* events() const { return page->eventList(); }
+    SkinListBox* list() const { return page->macroListBox(); }
+    MacroLibrary& library() const { return page->library(); }
+    Macro* current() const { return library().currentMacro(); }
     void click(int buttonId) const { MainWindowRig::click(page->button(buttonId)); }
 
     // A new macro named as typed, committed with Enter.
@@ -108,7 +108,7 @@ public:
     QString eventsText() const {
         QStringList parts;
         if (current() == nullptr) return QStringLiteral("no macro");
-        for (const CEventItem& event : current()->events()) {
+        for (const EventItem& event : current()->events()) {
             const QString code =
                 event.code >= 'A' && event.code <= 'Z' ? QString(QChar(event.code)) : QString::number(event.code);
             parts << QStringLiteral("%1%2@%3").arg(event.up != 0 ? '-' : '+').arg(code).arg(event.delay);
@@ -153,16 +153,16 @@ public:
     }
 
     // Answers the next pop-ups: `act` gets each one and clicks what it wants.
-    void answer(std::function<void(pages::CPopDlg&)> act) {
+    void answer(std::function<void(pages::PopupDialog&)> act) {
         rig.seams.answer = [this, act = std::move(act)](QDialog& dialog) {
-            auto* popUp = qobject_cast<pages::CPopDlg*>(&dialog);
+            auto* popUp = qobject_cast<pages::PopupDialog*>(&dialog);
             QVERIFY(popUp != nullptr);
             kinds.push_back(popUp->kind());
             act(*popUp);
         };
     }
-    static void clickPopUp(pages::CPopDlg& popUp, int id) {
-        for (CZulButton* button : popUp.findChildren<CZulButton*>()) {
+    static void clickPopUp(pages::PopupDialog& popUp, int id) {
+        for (SkinButton* button : popUp.findChildren<SkinButton*>()) {
             if (controlId(button) == id && button->isVisible()) {
                 MainWindowRig::click(button);
                 return;
@@ -171,8 +171,8 @@ public:
         QFAIL("no such button");
     }
 
-    pages::CMacroSettingsDlg* page = nullptr;
-    pages::CMouseSettingsDlg* mousePage = nullptr;
+    pages::MacroPage* page = nullptr;
+    pages::ButtonsPage* mousePage = nullptr;
     qint64 now = 0;
     MainWindowRig rig;
     FakeKeySource* keys = nullptr; // owned by the window's keyboard capture

@@ -7,14 +7,14 @@
 #include "MacroPageRig.h"
 #include "buttons/MousePageRig.h"
 #include "macros/MacroFiles.h"
-#include "pages/buttons/CAssignKeyDlg.h"
+#include "pages/buttons/KeyCaptureDialog.h"
 #include "profiles/ProfileImage.h"
-#include "skinkit/CZulEdit.h"
-#include "skinkit/CZulScrollCtrl.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinScrollBar.h"
 
 using namespace tira;
 using namespace tira::test;
-using pages::CZulMacroCtrl;
+using pages::MacroEventList;
 
 namespace {
 
@@ -24,16 +24,16 @@ constexpr std::uint16_t kReturn = 0x0D;
 // A library on disk, as an earlier run saved it.
 void saveLibrary(const std::filesystem::path& data,
                  std::initializer_list<std::tuple<std::u16string, int, std::vector<std::pair<char, int>>>> macros) {
-    CMacroLibrary library;
-    library.setMacroFolder(MacroFolder(data));
+    MacroLibrary library;
+    library.setMacroFolder(macroFolder(data));
     for (const auto& [name, id, keys] : macros) {
-        library.SelectMacro(name, id);
-        for (const auto& [key, up] : keys) library.currentMacro()->AddEvent(EVENT_KEY, key, std::uint8_t(up), 5, 0);
+        library.selectMacro(name, id);
+        for (const auto& [key, up] : keys) library.currentMacro()->addEvent(EVENT_KEY, key, std::uint8_t(up), 5, 0);
     }
-    QVERIFY(library.SaveMacroLibrary());
+    QVERIFY(library.saveMacroLibrary());
 }
 
-QStringList names(const CZulListBox* list) {
+QStringList names(const SkinListBox* list) {
     QStringList out;
     for (const auto& item : list->items()) out << item->text;
     return out;
@@ -49,7 +49,7 @@ private slots:
     void setUpListsTheSavedLibrary() {
         MacroPageRig r([](const std::filesystem::path& data) {
             saveLibrary(data, {{u"Typing", 16, {{'A', 0}, {'A', 1}}}, {u"Broken", 17, {}}, {u"Hold", 20, {{'B', 0}}}});
-            std::filesystem::resize_file(MacroFolder(data) / "Broken.macro", 7);
+            std::filesystem::resize_file(macroFolder(data) / "Broken.macro", 7);
         });
         QCOMPARE(names(r.list()), (QStringList{"Typing", "Hold"}));
         QCOMPARE(r.page->macroList(), (std::vector<pages::MacroListEntry>{{u"Typing", 16}, {u"Hold", 20}}));
@@ -245,14 +245,14 @@ private slots:
     void aSecondRightClickMovesTheMenu() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("M"));
-        CZulMenu* menu = r.events()->menu();
+        SkinCascadeMenu* menu = r.events()->menu();
         QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), r.events()->mapToGlobal(QPoint(20, 30)));
         QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(60, 90));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), r.events()->mapToGlobal(QPoint(60, 90)));
-        QVERIFY(menu->width() >= CZulMacroCtrl::kMenuWidth);
+        QVERIFY(menu->width() >= MacroEventList::kMenuWidth);
     }
 
     // The delay editor opens on the selected event; a click into the list stores the
@@ -266,7 +266,7 @@ private slots:
         r.click(pages::kStopRecordId);
         r.clickRow(0);
         r.pick({pages::kEntryEditDelay});
-        CZulEdit* editor = r.events()->delayEditor();
+        SkinEdit* editor = r.events()->delayEditor();
         QVERIFY(editor != nullptr && editor->isVisible());
         const MacroRect row = r.current()->rowAt(0);
         QCOMPARE(editor->geometry(),
@@ -294,7 +294,7 @@ private slots:
         r.newMacro(QStringLiteral("Keys"));
         r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 1});
         r.pick({pages::kEntryEditDelay});
-        CZulEdit* editor = r.events()->delayEditor();
+        SkinEdit* editor = r.events()->delayEditor();
         QTest::keyClicks(editor, QStringLiteral("40"));
         r.pick({pages::kEntryRecordAfter});
         QVERIFY(editor->isVisible());
@@ -315,7 +315,7 @@ private slots:
         r.newMacro(QStringLiteral("Long"));
         r.click(pages::kStartRecordId);
         for (int i = 0; i < 20; ++i) r.tap(std::uint16_t('A' + i % 26));
-        CZulScrollCtrl* bar = r.events()->scrollBar();
+        SkinScrollBar* bar = r.events()->scrollBar();
         const int visible = r.events()->visibleRows();
         QCOMPARE(visible, 11);
         QCOMPARE(bar->minimum(), visible);
@@ -341,7 +341,7 @@ private slots:
             // The middle of the row: a neighbour's glyphs may reach its edges.
             for (int y = rect.top + 5; y < rect.bottom - 5; ++y) {
                 // Left of the scroll bar's strip, which the rows leave to it.
-                const int end = std::min(rect.left + 174, r.events()->width() - CZulMacroCtrl::kScrollStrip);
+                const int end = std::min(rect.left + 174, r.events()->width() - MacroEventList::kScrollStrip);
                 for (int x = rect.left + 17; x < end; ++x) {
                     if (shot.pixelColor(x, y) == colour) return true;
                 }
@@ -364,12 +364,12 @@ private slots:
         QCOMPARE(r.mousePage->functionButton(2)->caption(), QStringLiteral("Burst"));
         MainWindowRig::click(r.rig.window->pageButton(app::kMacroPage));
 
-        r.answer([](pages::CPopDlg& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopCancelId); });
+        r.answer([](pages::PopupDialog& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopCancelId); });
         r.click(pages::kDeleteMacroId);
         QCOMPARE(r.kinds, std::vector<int>{pages::kPopDeleteMacro});
         QCOMPARE(names(r.list()), (QStringList{"Keep", "Burst"}));
 
-        r.answer([](pages::CPopDlg& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopOkId); });
+        r.answer([](pages::PopupDialog& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopOkId); });
         r.click(pages::kDeleteMacroId);
         QCOMPARE(names(r.list()), QStringList{"Keep"});
         QVERIFY(r.library().findMacro(17) == nullptr);
@@ -398,16 +398,16 @@ private slots:
         r.rig.settleDevice();
         QVERIFY(r.rig.seams.messages.empty());
 
-        const DecodedProfileImage image = DecodeProfileImage(r.rig.storedImage(0));
+        const DecodedProfileImage image = decodeProfileImage(r.rig.storedImage(0));
         QCOMPARE(int(image.buttons[3].actionClass), 0x03);
         QCOMPARE(int(image.buttons[3].value), int(kMacroWithRelease));
         const std::vector<ImageMacroEvent> expected{
             {EVENT_KEY, 0xE0, 0, 40}, {EVENT_KEY, 0x06, 0, 50}, {EVENT_KEY, 0x06, 1, 30}, {EVENT_KEY, 0xE0, 1, 80}};
         QCOMPARE(image.macros[3], expected);
 
-        CMacroLibrary saved;
-        saved.setMacroFolder(MacroFolder(r.rig.data.path()));
-        QCOMPARE(saved.LoadMacroLibrary().loaded, std::size_t(1));
+        MacroLibrary saved;
+        saved.setMacroFolder(macroFolder(r.rig.data.path()));
+        QCOMPARE(saved.loadMacroLibrary().loaded, std::size_t(1));
         QCOMPARE(saved.macros()[0]->events().size(), std::size_t(4));
     }
 
@@ -416,7 +416,7 @@ private slots:
         MacroPageRig r;
         r.newMacro(QStringLiteral("x"));
         r.newMacro(QStringLiteral("X"));
-        QVERIFY(r.page->SaveMacroLibrary());
+        QVERIFY(r.page->saveMacroLibrary());
         QCOMPARE(names(r.list()), (QStringList{"x", "X1"}));
         QCOMPARE(r.page->macroList()[1].name, std::u16string(u"X1"));
     }
@@ -430,8 +430,8 @@ private slots:
         r.newMacro(QStringLiteral("Keys"));
         r.click(pages::kStartRecordId);
         {
-            pages::CAssignKeyDlg capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
-                                         nullptr);
+            pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(),
+                                            r.rig.seams, nullptr);
             QVERIFY(!capture.capturing());
             QCOMPARE(r.rig.seams.messages.size(), std::size_t(1));
             QVERIFY(r.rig.seams.messages[0].startsWith(pages::kSetHookFailed));
@@ -442,8 +442,8 @@ private slots:
         r.click(pages::kStopRecordId);
         QVERIFY(!r.rig.window->keyboardCapture().held());
 
-        pages::CAssignKeyDlg capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
-                                     nullptr);
+        pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
+                                        nullptr);
         QVERIFY(capture.capturing());
         r.click(pages::kStartRecordId);
         QCOMPARE(r.rig.seams.messages.size(), std::size_t(2));

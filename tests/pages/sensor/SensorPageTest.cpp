@@ -6,14 +6,14 @@
 
 #include "SettingsPagesRig.h"
 #include "device/DeviceCommands.h"
-#include "pages/sensor/CQelNUMEdit.h"
-#include "skinkit/CQelComboButton.h"
-#include "skinkit/CZulCheckBox.h"
-#include "skinkit/CZulProgressCtrl.h"
-#include "skinkit/CZulSliderCtrl.h"
-#include "skinkit/CZulSliderCtrl3D.h"
-#include "skinkit/CZulStatic.h"
+#include "pages/sensor/NumberEdit.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinFullWidthDropDownButton.h"
+#include "skinkit/SkinLabel.h"
 #include "skinkit/SkinMenu.h"
+#include "skinkit/SkinProgressBar.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinTripleSlider.h"
 #include "wire/TiraWire.h"
 
 using namespace tira;
@@ -23,9 +23,9 @@ namespace {
 
 using Steps = std::array<int, 3>;
 
-Steps valuesOf(const CZulSliderCtrl3D* slider) { return {slider->value(1), slider->value(2), slider->value(3)}; }
+Steps valuesOf(const SkinTripleSlider* slider) { return {slider->value(1), slider->value(2), slider->value(3)}; }
 
-QStringList labelTexts(pages::CSensorDlg* page, bool upper) {
+QStringList labelTexts(pages::SensorPage* page, bool upper) {
     QStringList texts;
     for (int step = 0; step < 3; ++step) texts << (upper ? page->upperLabel(step) : page->lowerLabel(step))->text();
     return texts;
@@ -41,7 +41,7 @@ private slots:
     void linkedThumbsMoveTogether() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        pages::CSensorDlg* page = r.sensor;
+        pages::SensorPage* page = r.sensor;
         QVERIFY(!page->separateBox()->checked());
         dragThumb(page->xAxis(), 2, 3200);
         QCOMPARE(valuesOf(page->xAxis()), (Steps{400, 3200, 7000}));
@@ -59,7 +59,7 @@ private slots:
     void separateBoxStartsBothAxesEqual() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        pages::CSensorDlg* page = r.sensor;
+        pages::SensorPage* page = r.sensor;
         for (int thumb = 1; thumb <= 3; ++thumb) page->yAxis()->setValue(thumb, 5000 + thumb * 100, false);
         MainWindowRig::click(page->separateBox());
         QVERIFY(page->separateBox()->checked());
@@ -113,8 +113,8 @@ private slots:
         loaded.pointerSpeed = 3;
         loaded.liftOffDistance = 20;
         loaded.surfaceQualityLevel = 4;
-        pages::CSensorDlg* page = r.sensor;
-        page->LoadFromProfile(loaded);
+        pages::SensorPage* page = r.sensor;
+        page->loadFromProfile(loaded);
         page->afterLoad();
         QCOMPARE(valuesOf(page->xAxis()), shownX);
         QCOMPARE(valuesOf(page->yAxis()), shownY);
@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(page->angleSnap()->caption(), QStringLiteral("9"));
         QCOMPARE(page->qualityMeter()->position(), 4);
 
-        Profile saved = MakeStartupProfiles({})[0];
-        page->SaveToProfile(saved);
+        Profile saved = makeStartupProfiles({})[0];
+        page->saveToProfile(saved);
         QCOMPARE(saved.xySeparate, separate);
         for (std::size_t i = 0; i < 3; ++i) {
             QCOMPARE(int(saved.dpiStages[i].x), shownX[i]);
@@ -143,15 +143,15 @@ private slots:
     void angleSnapFromTheMenu() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        CQelComboButton* snap = r.sensor->angleSnap();
+        SkinFullWidthDropDownButton* snap = r.sensor->angleSnap();
         Profile loaded = r.currentProfile();
         loaded.angleSnap = 40;
-        r.sensor->LoadFromProfile(loaded);
+        r.sensor->loadFromProfile(loaded);
         QCOMPARE(snap->chosenId(), 0);
         chooseFromMenu(snap, 12);
         QCOMPARE(snap->caption(), QStringLiteral("12"));
         Profile saved;
-        r.sensor->SaveToProfile(saved);
+        r.sensor->saveToProfile(saved);
         QCOMPARE(saved.angleSnap, std::uint8_t{12});
     }
 
@@ -196,13 +196,13 @@ private slots:
         QFETCH(int, saved);
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        pages::CQelNUMEdit* field = r.sensor->definedValueField();
+        pages::NumberEdit* field = r.sensor->definedValueField();
         typeInto(field, keys);
         QCOMPARE(field->text(), typed);
         r.sensor->numberCheckTick();
         QCOMPARE(field->text(), checked);
         Profile profile;
-        r.sensor->SaveToProfile(profile);
+        r.sensor->saveToProfile(profile);
         QCOMPARE(int(profile.definedModeValue), saved);
     }
 
@@ -210,7 +210,7 @@ private slots:
     void refusedCharacterKeepsTheSelection() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        pages::CQelNUMEdit* field = r.sensor->definedValueField();
+        pages::NumberEdit* field = r.sensor->definedValueField();
         field->setText(QStringLiteral("-12"));
         field->setFocus();
         field->setCursorPosition(1);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!r.sensor->timersActive());
         Profile loaded = r.currentProfile();
         loaded.definedModeValue = 99; // out of range, as a damaged file may hold
-        r.sensor->LoadFromProfile(loaded);
+        r.sensor->loadFromProfile(loaded);
         MainWindowRig::click(r.rig.window->pageButton(app::kSensorPage));
         QVERIFY(r.sensor->timersActive());
         QCOMPARE(r.sensor->definedValueField()->text(), QStringLiteral("30"));

@@ -12,9 +12,9 @@
 
 #include "SettingsPagesRig.h"
 #include "device/DeviceCommands.h"
-#include "pages/sensor/SurfaceAnalysisDlg.h"
-#include "skinkit/CZulProgressCtrl.h"
-#include "skinkit/CZulStatic.h"
+#include "pages/sensor/SurfaceAnalysisDialogs.h"
+#include "skinkit/SkinLabel.h"
+#include "skinkit/SkinProgressBar.h"
 #include "wire/TiraWire.h"
 
 using namespace tira;
@@ -38,8 +38,8 @@ public:
             r_.rig.settleDevice();
         };
         answers[kPopSurfaceCountdown] = [this](QDialog&) {
-            r_.beats.advance(pages::SurfaceCountdownDlg::kSeconds * pages::SurfaceCountdownDlg::kBeatMs +
-                             pages::SurfaceCountdownDlg::kResultDelayMs);
+            r_.beats.advance(pages::SurfaceCountdownDialog::kSeconds * pages::SurfaceCountdownDialog::kBeatMs +
+                             pages::SurfaceCountdownDialog::kResultDelayMs);
         };
         answers[kPopSurfaceResult] = [](QDialog& d) { clickPopButton(d, kPopOkId); };
         r_.rig.seams.answer = [this](QDialog& d) {
@@ -66,12 +66,12 @@ private:
 void showEarlierLevel(SettingsPagesRig& r, int level) {
     Profile loaded = r.currentProfile();
     loaded.surfaceQualityLevel = static_cast<std::int16_t>(level);
-    r.sensor->LoadFromProfile(loaded);
+    r.sensor->loadFromProfile(loaded);
 }
 
-int savedLevel(pages::CSensorDlg* page) {
+int savedLevel(pages::SensorPage* page) {
     Profile profile;
-    page->SaveToProfile(profile);
+    page->saveToProfile(profile);
     return profile.surfaceQualityLevel;
 }
 
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(script.shown[kPopSurfaceResult], 1);
         QVERIFY(!r.sensor->busy());
         QVERIFY2(r.rig.seams.messages.empty(), qPrintable(messages(r)));
-        QCOMPARE(level, SurfaceQualityLevel(static_cast<std::uint8_t>(reading)));
+        QCOMPARE(level, surfaceQualityLevel(static_cast<std::uint8_t>(reading)));
         QCOMPARE(r.sensor->qualityMeter()->position(), level);
         QCOMPARE(r.sensor->surfacePictureLevel(), level);
         QCOMPARE(savedLevel(r.sensor), level);
@@ -163,30 +163,30 @@ private slots:
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
         AnalysisScript script(r);
-        pages::SurfaceCountdownDlg* countdown = nullptr;
+        pages::SurfaceCountdownDialog* countdown = nullptr;
         QStringList texts;
         QList<int> frames;
         bool okEnabledWhenResultOpened = true;
         script.answers[kPopSurfaceCountdown] = [&](QDialog& d) {
-            countdown = qobject_cast<pages::SurfaceCountdownDlg*>(&d);
+            countdown = qobject_cast<pages::SurfaceCountdownDialog*>(&d);
             QVERIFY(countdown != nullptr);
             QCOMPARE(countdown->timeText()->text(), QStringLiteral("10"));
             QVERIFY(!countdown->okButton()->isEnabled());
             QVERIFY(countdown->countdownActive());
             for (int beat = 0; beat < 10; ++beat) {
-                r.beats.advance(pages::SurfaceCountdownDlg::kBeatMs);
+                r.beats.advance(pages::SurfaceCountdownDialog::kBeatMs);
                 texts << countdown->timeText()->text();
                 frames << countdown->frame();
             }
             QCOMPARE(script.shown[kPopSurfaceResult], 0);
-            r.beats.advance(pages::SurfaceCountdownDlg::kResultDelayMs - 1);
+            r.beats.advance(pages::SurfaceCountdownDialog::kResultDelayMs - 1);
             QCOMPARE(script.shown[kPopSurfaceResult], 0);
             r.beats.advance(1);
             QCOMPARE(script.shown[kPopSurfaceResult], 1);
         };
         script.answers[kPopSurfaceResult] = [&](QDialog& d) {
             okEnabledWhenResultOpened = countdown->okButton()->isEnabled();
-            r.beats.advance(pages::SurfaceCountdownDlg::kBeatMs);
+            r.beats.advance(pages::SurfaceCountdownDialog::kBeatMs);
             QVERIFY(countdown->okButton()->isEnabled());
             QVERIFY(!countdown->countdownActive());
             clickPopButton(d, kPopOkId);
@@ -208,11 +208,11 @@ private slots:
         r.showPage(app::kSensorPage);
         AnalysisScript script(r);
         script.answers[kPopSurfaceCountdown] = [&](QDialog& d) {
-            r.beats.advance(3 * pages::SurfaceCountdownDlg::kBeatMs);
+            r.beats.advance(3 * pages::SurfaceCountdownDialog::kBeatMs);
             QTest::keyClick(&d, Qt::Key_Return);
         };
         script.answers[kPopSurfaceResult] = [&](QDialog& d) {
-            r.beats.advance(20 * pages::SurfaceCountdownDlg::kBeatMs);
+            r.beats.advance(20 * pages::SurfaceCountdownDialog::kBeatMs);
             clickPopButton(d, kPopOkId);
         };
         r.rig.mouse.setSurfaceQuality(51);

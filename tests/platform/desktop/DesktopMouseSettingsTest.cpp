@@ -187,8 +187,8 @@ class ChooseMouseSettingsBackendTest : public testing::TestWithParam<ChoiceCase>
 
 TEST_P(ChooseMouseSettingsBackendTest, PicksTheBackendAndSaysWhy) {
     const ChoiceCase& row = GetParam();
-    const MouseSettingsChoice choice = ChooseMouseSettingsBackend(row.environment, row.machine.probes());
-    EXPECT_EQ(MouseSettingsBackendName(choice.backend), MouseSettingsBackendName(row.backend));
+    const MouseSettingsChoice choice = chooseMouseSettingsBackend(row.environment, row.machine.probes());
+    EXPECT_EQ(mouseSettingsBackendName(choice.backend), mouseSettingsBackendName(row.backend));
     EXPECT_EQ(choice.schema.id, row.schemaId);
     EXPECT_EQ(choice.x11Display, row.x11Display);
     if (!row.reason.empty()) {
@@ -202,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Environments, ChooseMouseSettingsBackendTest, testing::
 
 // The real probes and backends: the tests' GSettings store is GIO's memory one.
 TEST(MakeDesktopMouseSettingsTest, OnGnomeItOpensTheSchemaAndSaysTheStoreKeepsNothing) {
-    if (!GSettingsMouseSettings::SchemaInstalled(kGnomeMouseSchema.id)) GTEST_SKIP() << "no GNOME mouse schema";
-    const DesktopMouseSettings desktop = MakeDesktopMouseSettings(
-        {.currentDesktop = "GNOME", .sessionType = "wayland", .waylandDisplay = "wayland-0"}, DesktopProbes::Real());
+    if (!GSettingsMouseSettings::schemaInstalled(kGnomeMouseSchema.id)) GTEST_SKIP() << "no GNOME mouse schema";
+    const DesktopMouseSettings desktop = makeDesktopMouseSettings(
+        {.currentDesktop = "GNOME", .sessionType = "wayland", .waylandDisplay = "wayland-0"}, DesktopProbes::real());
     ASSERT_EQ(desktop.backend, MouseSettingsBackend::GSettings);
     ASSERT_NE(dynamic_cast<GSettingsMouseSettings*>(desktop.settings.get()), nullptr);
     EXPECT_EQ(desktop.description,
@@ -215,7 +215,7 @@ TEST(MakeDesktopMouseSettingsTest, OnGnomeItOpensTheSchemaAndSaysTheStoreKeepsNo
 }
 
 TEST(MakeDesktopMouseSettingsTest, WithoutAnyDisplayNothingIsApplied) {
-    const DesktopMouseSettings desktop = MakeDesktopMouseSettings({.sessionType = "tty"}, DesktopProbes::Real());
+    const DesktopMouseSettings desktop = makeDesktopMouseSettings({.sessionType = "tty"}, DesktopProbes::real());
     EXPECT_EQ(desktop.backend, MouseSettingsBackend::NoSettings);
     EXPECT_NE(dynamic_cast<NoMouseSettings*>(desktop.settings.get()), nullptr);
     EXPECT_EQ(desktop.description,
@@ -227,7 +227,7 @@ TEST(MakeDesktopMouseSettingsTest, ADisplayThatVanishedAfterTheChoiceFallsBackTo
     const DesktopProbes probes{.schemaInstalled = [](std::string_view) { return false; },
                                .x11DisplayOpens = [](const std::string&) { return true; }};
     const DesktopMouseSettings desktop =
-        MakeDesktopMouseSettings({.currentDesktop = "KDE", .x11Display = ":65001"}, probes);
+        makeDesktopMouseSettings({.currentDesktop = "KDE", .x11Display = ":65001"}, probes);
     EXPECT_EQ(desktop.backend, MouseSettingsBackend::NoSettings);
     EXPECT_NE(desktop.description.find("cannot open the X display :65001"), std::string::npos) << desktop.description;
     EXPECT_FALSE(desktop.settings->setMouseAcceleration({6, 10, 1}));

@@ -40,7 +40,7 @@ private:
     GSettings* settings_;
 };
 
-GSettingsSchema* InstalledSchema(std::string_view id) {
+GSettingsSchema* installedSchema(std::string_view id) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     return source != nullptr ? g_settings_schema_source_lookup(source, std::string(id).c_str(), TRUE) : nullptr;
 }
@@ -98,7 +98,7 @@ class GSettingsMouseSettingsTest : public testing::TestWithParam<std::tuple<GSet
 protected:
     void SetUp() override {
         const GSettingsMouseSchema& schema = std::get<0>(GetParam());
-        GSettingsSchema* installed = InstalledSchema(schema.id);
+        GSettingsSchema* installed = installedSchema(schema.id);
         if (installed == nullptr) GTEST_SKIP() << schema.id << " is not installed (scripts/setup.sh installs it)";
         store_ = std::make_unique<Store>(installed);
         g_settings_schema_unref(installed);
@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(g_settings_set_double(store_->get(), "speed", kUntouchedSpeed));
         ASSERT_TRUE(g_settings_set_string(store_->get(), "accel-profile", kUntouchedProfile));
         std::string error;
-        desktop_ = GSettingsMouseSettings::Open(schema, error);
+        desktop_ = GSettingsMouseSettings::open(schema, error);
         ASSERT_NE(desktop_, nullptr) << error;
     }
 
@@ -130,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsMouseSettingsTest,
                          });
 
 TEST(GSettingsMouseSettingsStoreTest, AProfileAppliedThroughTheRecorderReachesTheStoreAndNamesTheWheel) {
-    GSettingsSchema* installed = InstalledSchema(kGnomeMouseSchema.id);
+    GSettingsSchema* installed = installedSchema(kGnomeMouseSchema.id);
     if (installed == nullptr) GTEST_SKIP() << "GNOME's mouse schema is not installed";
     Store store(installed);
     g_settings_schema_unref(installed);
     std::string error;
-    auto desktop = GSettingsMouseSettings::Open(kGnomeMouseSchema, error);
+    auto desktop = GSettingsMouseSettings::open(kGnomeMouseSchema, error);
     ASSERT_NE(desktop, nullptr) << error;
     // The tests run on GIO's memory store, which a desktop never reads: the backend knows.
     EXPECT_FALSE(desktop->storeKeepsSettings());
@@ -146,7 +146,7 @@ TEST(GSettingsMouseSettingsStoreTest, AProfileAppliedThroughTheRecorderReachesTh
     profile.doubleClickSetting = 1000;
     profile.pointerSpeed = 10;
     profile.accelerationEnabled = 1;
-    EXPECT_FALSE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(store.doubleClick(), 600);
     EXPECT_DOUBLE_EQ(store.speed(), 1.0);
     EXPECT_EQ(store.accelProfile(), "default");
@@ -154,7 +154,7 @@ TEST(GSettingsMouseSettingsStoreTest, AProfileAppliedThroughTheRecorderReachesTh
 
     profile.accelerationEnabled = 0;
     profile.pointerSpeed = 1;
-    EXPECT_FALSE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
     EXPECT_DOUBLE_EQ(store.speed(), -0.8);
     EXPECT_EQ(store.accelProfile(), "flat");
     EXPECT_EQ(recorder.takeNotice(), "");
@@ -173,12 +173,12 @@ TEST(GSettingsMouseSettingsSchemaTest, AnOlderSchemaWithoutAccelProfileRefusesOn
     ASSERT_TRUE(g_settings_set_double(store.get(), "speed", kUntouchedSpeed));
 
     std::string error;
-    auto desktop = GSettingsMouseSettings::Open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR);
+    auto desktop = GSettingsMouseSettings::open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR);
     ASSERT_NE(desktop, nullptr) << error;
     RefusalRecorder recorder(*desktop);
     Profile profile;
     profile.scrollByLines = 0;
-    EXPECT_FALSE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(recorder.takeNotice(), "The desktop did not take: mouse acceleration");
     EXPECT_EQ(store.doubleClick(), 800);
     EXPECT_DOUBLE_EQ(store.speed(), 0.0);
@@ -186,17 +186,17 @@ TEST(GSettingsMouseSettingsSchemaTest, AnOlderSchemaWithoutAccelProfileRefusesOn
 
 TEST(GSettingsMouseSettingsSchemaTest, AMissingSchemaIsReportedNotAborted) {
     std::string error;
-    EXPECT_EQ(GSettingsMouseSettings::Open(kCinnamonMouseSchema, error, TIRA_TEST_SCHEMA_DIR), nullptr);
+    EXPECT_EQ(GSettingsMouseSettings::open(kCinnamonMouseSchema, error, TIRA_TEST_SCHEMA_DIR), nullptr);
     EXPECT_EQ(error, "the GSettings schema org.cinnamon.desktop.peripherals.mouse is not installed");
 
-    EXPECT_EQ(GSettingsMouseSettings::Open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR "/missing"), nullptr);
+    EXPECT_EQ(GSettingsMouseSettings::open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR "/missing"), nullptr);
     EXPECT_NE(error.find(TIRA_TEST_SCHEMA_DIR "/missing"), std::string::npos) << error;
 
-    EXPECT_EQ(GSettingsMouseSettings::Open({"Test", "org.example.tira.relocatable-mouse"}, error, TIRA_TEST_SCHEMA_DIR),
+    EXPECT_EQ(GSettingsMouseSettings::open({"Test", "org.example.tira.relocatable-mouse"}, error, TIRA_TEST_SCHEMA_DIR),
               nullptr);
     EXPECT_EQ(error, "the GSettings schema org.example.tira.relocatable-mouse has no path of its own");
 
-    EXPECT_FALSE(GSettingsMouseSettings::SchemaInstalled("org.example.no.such.schema"));
+    EXPECT_FALSE(GSettingsMouseSettings::schemaInstalled("org.example.no.such.schema"));
 }
 
 } // namespace

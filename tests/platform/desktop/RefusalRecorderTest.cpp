@@ -44,7 +44,7 @@ TEST(RefusalRecorderTest, PassesEveryValueOnAndNamesTheRefusedSettingsOnce) {
     profile.accelerationEnabled = 1;
     profile.accelerationLevel = 3;
 
-    EXPECT_FALSE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(desktop.calls,
               (std::vector<std::string>{"double-click 800", "speed 10", "wheel 2", "acceleration 4 8 2"}));
     EXPECT_EQ(recorder.refused(),
@@ -52,7 +52,7 @@ TEST(RefusalRecorderTest, PassesEveryValueOnAndNamesTheRefusedSettingsOnce) {
     EXPECT_EQ(recorder.takeNotice(), "The desktop did not take: wheel scroll lines, mouse acceleration");
 
     // The next Apply meets the same refusals: they stay recorded but are not told again.
-    EXPECT_FALSE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(recorder.refused().size(), 2u);
     EXPECT_EQ(recorder.takeNotice(), "");
 }
@@ -84,7 +84,7 @@ TEST(RefusalRecorderTest, AWheelLeftAloneIsNeitherTriedNorReported) {
     profile.scrollByLines = 0;
     profile.scrollByPage = 0;
 
-    EXPECT_TRUE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_TRUE(applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(desktop.calls.size(), 3u);
     EXPECT_EQ(recorder.takeNotice(), "");
 }
@@ -93,7 +93,7 @@ TEST(RefusalRecorderTest, WithNoDesktopSettingsEverySettingIsNamed) {
     NoMouseSettings nothing;
     RefusalRecorder recorder(nothing);
     Profile profile;
-    EXPECT_FALSE(ApplySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(recorder.takeNotice(),
               "The desktop did not take: double-click time, mouse speed, wheel scroll lines, mouse acceleration");
 }

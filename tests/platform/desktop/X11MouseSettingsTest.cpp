@@ -90,7 +90,7 @@ private:
 };
 
 // What the server holds, read on a connection of the test's own.
-X11PointerAcceleration HeldBy(const std::string& display) {
+X11PointerAcceleration heldBy(const std::string& display) {
     Display* connection = XOpenDisplay(display.c_str());
     X11PointerAcceleration held;
     if (connection == nullptr) return {-1, -1, -1};
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(X11MouseSettingsTest, TheServerHoldsTheAccelerationForEachCurve) {
     std::string error;
-    auto desktop = X11MouseSettings::Open(xvfb_.display(), error);
+    auto desktop = X11MouseSettings::open(xvfb_.display(), error);
     ASSERT_NE(desktop, nullptr) << error;
     struct Row {
         MouseAcceleration windows;
@@ -129,7 +129,7 @@ TEST_F(X11MouseSettingsTest, TheServerHoldsTheAccelerationForEachCurve) {
         SCOPED_TRACE(testing::Message() << row.windows.threshold1 << "/" << row.windows.threshold2 << "/"
                                         << row.windows.acceleration);
         EXPECT_TRUE(desktop->setMouseAcceleration(row.windows));
-        EXPECT_EQ(HeldBy(xvfb_.display()), row.held);
+        EXPECT_EQ(heldBy(xvfb_.display()), row.held);
     }
     // X has none of the others.
     EXPECT_FALSE(desktop->setDoubleClickTime(600));
@@ -138,14 +138,14 @@ TEST_F(X11MouseSettingsTest, TheServerHoldsTheAccelerationForEachCurve) {
 }
 
 TEST_F(X11MouseSettingsTest, AnX11SessionWithoutDesktopSettingsGetsThePointerControl) {
-    const DesktopMouseSettings desktop = MakeDesktopMouseSettings(
-        {.currentDesktop = "KDE", .sessionType = "x11", .x11Display = xvfb_.display()}, DesktopProbes::Real());
+    const DesktopMouseSettings desktop = makeDesktopMouseSettings(
+        {.currentDesktop = "KDE", .sessionType = "x11", .x11Display = xvfb_.display()}, DesktopProbes::real());
     ASSERT_EQ(desktop.backend, MouseSettingsBackend::X11) << desktop.description;
     EXPECT_EQ(desktop.description, "x11: X11 pointer control on " + xvfb_.display() +
                                        " for mouse acceleration; X has no double-click time, mouse speed or wheel "
                                        "scroll lines setting (an X11 session of KDE without desktop pointer settings)");
     EXPECT_TRUE(desktop.settings->setMouseAcceleration({6, 10, 1}));
-    EXPECT_EQ(HeldBy(xvfb_.display()), (X11PointerAcceleration{2, 1, 6}));
+    EXPECT_EQ(heldBy(xvfb_.display()), (X11PointerAcceleration{2, 1, 6}));
 }
 
 } // namespace

@@ -33,15 +33,15 @@ TEST(HidapiTransportTest, OpenFailuresAreSortedByErrnoOrText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.error << " " << c.text);
-        EXPECT_EQ(HidapiOpenErrorKind(c.error, c.text), c.expected);
+        EXPECT_EQ(hidapiOpenErrorKind(c.error, c.text), c.expected);
     }
 }
 
 TEST(HidapiTransportTest, WideTextBecomesUtf8) {
-    EXPECT_EQ(HidapiTextToUtf8(nullptr), "");
-    EXPECT_EQ(HidapiTextToUtf8(L""), "");
-    EXPECT_EQ(HidapiTextToUtf8(L"No such device"), "No such device");
-    EXPECT_EQ(HidapiTextToUtf8(L"\u00E9\u20AC\U0001F5B1"), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x96\xB1");
+    EXPECT_EQ(hidapiTextToUtf8(nullptr), "");
+    EXPECT_EQ(hidapiTextToUtf8(L""), "");
+    EXPECT_EQ(hidapiTextToUtf8(L"No such device"), "No such device");
+    EXPECT_EQ(hidapiTextToUtf8(L"\u00E9\u20AC\U0001F5B1"), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x96\xB1");
 }
 
 TEST(HidapiTransportTest, OpeningAMissingPathSaysTheDeviceIsGone) {

@@ -34,7 +34,7 @@ TEST(HidUeventTest, ParsesHidIds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseHidId(c.text), c.expected);
+        EXPECT_EQ(parseHidId(c.text), c.expected);
     }
 }
 
@@ -44,12 +44,12 @@ TEST(HidUeventTest, FindsTheHidIdLineOfAUevent) {
                                "HID_NAME=Ulvaro TIRA\n"
                                "HID_PHYS=usb-0000:00:14.0-2/input1\n"
                                "MODALIAS=hid:b0003g0001v000022D4p0000130C\n";
-    EXPECT_EQ(HidIdFromUevent(uevent), (HidId{0x0003, 0x22D4, 0x130C}));
-    EXPECT_EQ(HidIdFromUevent("HID_NAME=x\nHID_ID=0003:000022D4:0000130B"), (HidId{0x0003, 0x22D4, 0x130B}));
-    EXPECT_EQ(HidIdFromUevent("DRIVER=hid-generic\nHID_NAME=no id\n"), std::nullopt);
-    EXPECT_EQ(HidIdFromUevent("XHID_ID=0003:000022D4:0000130C\n"), std::nullopt);
-    EXPECT_EQ(HidIdFromUevent("HID_ID=garbage\n"), std::nullopt);
-    EXPECT_EQ(HidIdFromUevent(""), std::nullopt);
+    EXPECT_EQ(hidIdFromUevent(uevent), (HidId{0x0003, 0x22D4, 0x130C}));
+    EXPECT_EQ(hidIdFromUevent("HID_NAME=x\nHID_ID=0003:000022D4:0000130B"), (HidId{0x0003, 0x22D4, 0x130B}));
+    EXPECT_EQ(hidIdFromUevent("DRIVER=hid-generic\nHID_NAME=no id\n"), std::nullopt);
+    EXPECT_EQ(hidIdFromUevent("XHID_ID=0003:000022D4:0000130C\n"), std::nullopt);
+    EXPECT_EQ(hidIdFromUevent("HID_ID=garbage\n"), std::nullopt);
+    EXPECT_EQ(hidIdFromUevent(""), std::nullopt);
 }
 
 } // namespace

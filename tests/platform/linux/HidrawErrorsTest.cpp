@@ -39,31 +39,31 @@ TEST(HidrawErrorsTest, ErrnoMapsOntoTheRetryRulesKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "errno " << c.error << ", call " << static_cast<int>(c.call));
-        EXPECT_EQ(HidErrorKindFromErrno(c.error, c.call), c.expected);
+        EXPECT_EQ(hidErrorKindFromErrno(c.error, c.call), c.expected);
     }
 }
 
 TEST(HidrawErrorsTest, FullTransferSucceeds) {
-    EXPECT_FALSE(FeatureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
-    EXPECT_FALSE(FeatureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
+    EXPECT_FALSE(featureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
+    EXPECT_FALSE(featureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
 }
 
 TEST(HidrawErrorsTest, FailedIoctlNamesReportPathAndCause) {
-    const HidError error = FeatureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, -1, EPIPE);
+    const HidError error = featureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, -1, EPIPE);
     EXPECT_EQ(error.kind, HidErrorKind::FunctionFailed);
     EXPECT_EQ(error.detail, "reading feature report 0x60 from /dev/hidraw3 failed: Broken pipe");
 
-    const HidError gone = FeatureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x61, 64, -1, ENODEV);
+    const HidError gone = featureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x61, 64, -1, ENODEV);
     EXPECT_EQ(gone.kind, HidErrorKind::DeviceGone);
     EXPECT_EQ(gone.detail, "sending feature report 0x61 to /dev/hidraw3 failed: No such device");
 }
 
 TEST(HidrawErrorsTest, ShortTransferIsAFailure) {
-    const HidError sent = FeatureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 10, 0);
+    const HidError sent = featureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 10, 0);
     EXPECT_EQ(sent.kind, HidErrorKind::WriteFault);
     EXPECT_EQ(sent.detail, "sending feature report 0x60 to /dev/hidraw3 moved 10 of 64 bytes");
 
-    const HidError read = FeatureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 0, 0);
+    const HidError read = featureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 0, 0);
     EXPECT_EQ(read.kind, HidErrorKind::FunctionFailed);
     EXPECT_EQ(read.detail, "reading feature report 0x60 from /dev/hidraw3 moved 0 of 64 bytes");
 }

@@ -20,12 +20,12 @@ const Bytes kMouseCollection = {0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x09, 0x01, 
 const Bytes kVendorCollection = {0x06, 0x01, 0xFF, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x60, 0xB1, 0x02, 0xC0};
 const Bytes kKeyboardCollection = {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0xC0};
 
-void WriteFile(const fs::path& path, const std::string& text) {
+void writeFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 
-void WriteFile(const fs::path& path, const Bytes& bytes) { WriteFile(path, std::string(bytes.begin(), bytes.end())); }
+void writeFile(const fs::path& path, const Bytes& bytes) { writeFile(path, std::string(bytes.begin(), bytes.end())); }
 
 // A sysfs tree laid out as the kernel lays it: the HID device's folder holds uevent
 // and report_descriptor, its hidraw/hidrawN folder links back to it as "device",
@@ -37,8 +37,8 @@ public:
     void addNode(const std::string& node, const std::string& hidName, const std::string& uevent,
                  const Bytes& descriptor) {
         const fs::path hidDevice = root_ / "devices" / "pci0000:00" / "usb1" / hidName;
-        WriteFile(hidDevice / "uevent", uevent);
-        WriteFile(hidDevice / "report_descriptor", descriptor);
+        writeFile(hidDevice / "uevent", uevent);
+        writeFile(hidDevice / "report_descriptor", descriptor);
         const fs::path nodeDir = hidDevice / "hidraw" / node;
         fs::create_directories(nodeDir);
         fs::create_directory_symlink("../..", nodeDir / "device");
@@ -51,17 +51,17 @@ private:
     fs::path root_;
 };
 
-std::string Uevent(const std::string& hidId) { return "DRIVER=hid-generic\nHID_ID=" + hidId + "\nHID_NAME=test\n"; }
+std::string uevent(const std::string& hidId) { return "DRIVER=hid-generic\nHID_ID=" + hidId + "\nHID_NAME=test\n"; }
 
 TEST(HidrawTransportTest, EnumeratesEachTopLevelCollectionInNodeOrder) {
     test::TempDir dir;
     FakeSysfs sysfs(dir.path() / "sys");
     Bytes tira = kMouseCollection;
     tira.insert(tira.end(), kVendorCollection.begin(), kVendorCollection.end());
-    sysfs.addNode("hidraw10", "0003:046D:C31C.0007", Uevent("0003:0000046D:0000C31C"), kKeyboardCollection);
-    sysfs.addNode("hidraw3", "0003:22D4:130C.0004", Uevent("0003:000022D4:0000130C"), tira);
+    sysfs.addNode("hidraw10", "0003:046D:C31C.0007", uevent("0003:0000046D:0000C31C"), kKeyboardCollection);
+    sysfs.addNode("hidraw3", "0003:22D4:130C.0004", uevent("0003:000022D4:0000130C"), tira);
     sysfs.addNode("hidraw2", "0003:1234:5678.0003", "DRIVER=hid-generic\n", kKeyboardCollection);
-    sysfs.addNode("hidraw0", "0003:22D4:130B.0001", Uevent("0003:000022D4:0000130B"), {});
+    sysfs.addNode("hidraw0", "0003:22D4:130B.0001", uevent("0003:000022D4:0000130B"), {});
     fs::create_directories(sysfs.root() / "class" / "hidraw" / "hidrawX");
 
     HidrawTransport transport(sysfs.root(), "/dev");
@@ -95,7 +95,7 @@ TEST(HidrawTransportTest, OpeningAMissingNodeSaysTheDeviceIsGone) {
 TEST(HidrawTransportTest, OpeningAFileThatIsNoHidrawNodeFails) {
     test::TempDir dir;
     const fs::path file = dir.path() / "hidraw0";
-    WriteFile(file, std::string("not a device"));
+    writeFile(file, std::string("not a device"));
     HidrawTransport transport(dir.path(), dir.path());
     HidError error;
     EXPECT_EQ(transport.open(file.string(), error), nullptr);

@@ -19,7 +19,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Collections = std::vector<HidCollectionUsage>;
 
-Bytes Join(std::initializer_list<Bytes> parts) {
+Bytes join(std::initializer_list<Bytes> parts) {
     Bytes all;
     for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
@@ -55,7 +55,7 @@ TEST(ReportDescriptorTest, ListsEachApplicationCollectionAtTheTop) {
     const std::vector<Case> cases = {
         {"empty", {}, {}},
         {"one collection", kMouse, {{0x01, 0x02}}},
-        {"mouse and vendor collections", Join({kMouse, kVendor}), {{0x01, 0x02}, {0xFF01, 0x02}}},
+        {"mouse and vendor collections", join({kMouse, kVendor}), {{0x01, 0x02}, {0xFF01, 0x02}}},
         {"nested application collection is not top-level",
          {0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0xC0, 0xC0},
          {{0x01, 0x02}}},
@@ -82,10 +82,10 @@ TEST(ReportDescriptorTest, ListsEachApplicationCollectionAtTheTop) {
          {0xC0, 0xC0, 0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0xC0, 0xC0, 0x09, 0x06, 0xA1, 0x01, 0xC0},
          {{0x01, 0x02}, {0x01, 0x06}}},
         // Read as a short item, FE would take two data bytes and expose A1 01 as a collection.
-        {"long item is skipped whole", Join({{0xFE, 0x02, 0x00, 0xA1, 0x01}, kMouse}), {{0x01, 0x02}}},
-        {"long item with no data", Join({{0xFE, 0x00, 0x10}, kVendor}), {{0xFF01, 0x02}}},
-        {"truncated long item ends the walk", Join({kMouse, {0xFE, 0x05, 0x10, 0xAA}}), {{0x01, 0x02}}},
-        {"long item header cut short", Join({kMouse, {0xFE, 0x05}}), {{0x01, 0x02}}},
+        {"long item is skipped whole", join({{0xFE, 0x02, 0x00, 0xA1, 0x01}, kMouse}), {{0x01, 0x02}}},
+        {"long item with no data", join({{0xFE, 0x00, 0x10}, kVendor}), {{0xFF01, 0x02}}},
+        {"truncated long item ends the walk", join({kMouse, {0xFE, 0x05, 0x10, 0xAA}}), {{0x01, 0x02}}},
+        {"long item header cut short", join({kMouse, {0xFE, 0x05}}), {{0x01, 0x02}}},
         {"truncated 4-byte usage", {0x05, 0x01, 0x0B, 0x02, 0x00}, {}},
         {"collection left open at the end still counts",
          {0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x09, 0x01},
@@ -96,18 +96,18 @@ TEST(ReportDescriptorTest, ListsEachApplicationCollectionAtTheTop) {
         SCOPED_TRACE(c.name);
         // An exact-size copy, so a read past the end shows in the sanitizer build.
         const Bytes exact(c.descriptor);
-        EXPECT_EQ(TopLevelCollections(exact), c.expected);
+        EXPECT_EQ(topLevelCollections(exact), c.expected);
     }
 }
 
 TEST(ReportDescriptorTest, EveryTruncationYieldsAPrefixOfTheFullList) {
-    const Bytes full = Join({kMouse, kVendor, {0x0B, 0x01, 0x00, 0x0C, 0x00, 0xA1, 0x01, 0xC0}});
-    const Collections all = TopLevelCollections(full);
+    const Bytes full = join({kMouse, kVendor, {0x0B, 0x01, 0x00, 0x0C, 0x00, 0xA1, 0x01, 0xC0}});
+    const Collections all = topLevelCollections(full);
     ASSERT_EQ(all, (Collections{{0x01, 0x02}, {0xFF01, 0x02}, {0x0C, 0x01}}));
     for (std::size_t length = 0; length <= full.size(); ++length) {
         SCOPED_TRACE(length);
         const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
-        const Collections some = TopLevelCollections(cut);
+        const Collections some = topLevelCollections(cut);
         ASSERT_LE(some.size(), all.size());
         EXPECT_TRUE(std::equal(some.begin(), some.end(), all.begin()));
     }
@@ -119,7 +119,7 @@ TEST(ReportDescriptorTest, GarbageIsReadWithinItsBounds) {
         Bytes garbage(random() % 64);
         for (auto& byte : garbage) byte = static_cast<std::uint8_t>(random());
         // Each listed collection took at least a two-byte Collection item.
-        EXPECT_LE(TopLevelCollections(garbage).size() * 2, garbage.size());
+        EXPECT_LE(topLevelCollections(garbage).size() * 2, garbage.size());
     }
 }
 

@@ -20,9 +20,9 @@ TEST(UdevHidMonitorTest, UdevActionsBecomeArrivalsAndRemovals) {
     };
     for (const auto& [word, action] : cases) {
         SCOPED_TRACE(word);
-        EXPECT_EQ(HidDeviceActionFromUdev(word), action);
+        EXPECT_EQ(hidDeviceActionFromUdev(word), action);
     }
-    const HidDeviceEvent empty = HidDeviceEventFromUdev(nullptr, nullptr, nullptr);
+    const HidDeviceEvent empty = hidDeviceEventFromUdev(nullptr, nullptr, nullptr);
     EXPECT_EQ(empty.action, Action::Other);
     EXPECT_EQ(empty.path, "");
     EXPECT_EQ(empty.devnode, "");
@@ -32,18 +32,18 @@ TEST(UdevHidMonitorTest, UdevActionsBecomeArrivalsAndRemovals) {
 // HID device (bus:vendor:product.instance), /dev/hidrawN does not.
 TEST(UdevHidMonitorTest, EventPathIsWhatTheDeviceWatchRecognises) {
     const char* syspath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.1/0003:22D4:130C.0004/hidraw/hidraw3";
-    const HidDeviceEvent mouse = HidDeviceEventFromUdev("add", syspath, "/dev/hidraw3");
+    const HidDeviceEvent mouse = hidDeviceEventFromUdev("add", syspath, "/dev/hidraw3");
     EXPECT_EQ(mouse.action, Action::Arrived);
     EXPECT_EQ(mouse.path, syspath);
     EXPECT_EQ(mouse.devnode, "/dev/hidraw3");
-    EXPECT_TRUE(IsTiraInterfacePath(mouse.path));
-    EXPECT_FALSE(IsTiraInterfacePath(mouse.devnode));
+    EXPECT_TRUE(isTiraInterfacePath(mouse.path));
+    EXPECT_FALSE(isTiraInterfacePath(mouse.devnode));
 
-    const HidDeviceEvent bootloader = HidDeviceEventFromUdev(
+    const HidDeviceEvent bootloader = hidDeviceEventFromUdev(
         "remove", "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:22D4:130B.0005/hidraw/hidraw4", nullptr);
     EXPECT_EQ(bootloader.action, Action::Removed);
     EXPECT_EQ(bootloader.devnode, "");
-    EXPECT_FALSE(IsTiraInterfacePath(bootloader.path));
+    EXPECT_FALSE(isTiraInterfacePath(bootloader.path));
 }
 
 TEST(UdevHidMonitorTest, MonitorDescriptorDoesNotBlock) {

@@ -27,7 +27,7 @@ TEST(FlockLogFileLock, TwoWritersOfOneLogNeverInterleaveLines) {
     test::TempDir temp;
     FlockLogFileLock lockA;
     FlockLogFileLock lockB;
-    test::ExpectTwoWritersNeverInterleave(lockA, lockB, temp.path() / "PEMLALog.log");
+    test::expectTwoWritersNeverInterleave(lockA, lockB, temp.path() / "PEMLALog.log");
 }
 
 } // namespace

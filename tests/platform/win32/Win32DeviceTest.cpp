@@ -28,11 +28,11 @@ TEST(Win32HidTransport, WithoutAMouseNothingIsFoundAndNothingIsSent) {
                              [](const HidInterfaceInfo& info) { return info.vendorId == kTiraVendorId; }));
     VirtualClock clock;
     MouseLink link(transport, clock);
-    EXPECT_FALSE(link.OpenMouseDevice());
+    EXPECT_FALSE(link.openMouseDevice());
     const std::uint8_t report[64] = {0x60, 0x02};
-    EXPECT_FALSE(link.SendFeatureReport(report));
+    EXPECT_FALSE(link.sendFeatureReport(report));
     FirmwareVersionRecord version;
-    EXPECT_EQ(ReadFirmwareVersion(link, version), DeviceResult::Failed);
+    EXPECT_EQ(readFirmwareVersion(link, version), DeviceResult::Failed);
     EXPECT_TRUE(clock.sleeps().empty()); // failed without any of the command's waits
 }
 
@@ -61,9 +61,9 @@ TEST(Win32HidTransport, SystemErrorsBecomeTheSeamsKinds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        const HidError error = HidErrorFromWindows(c.number, "set feature");
+        const HidError error = hidErrorFromWindows(c.number, "set feature");
         EXPECT_EQ(error.kind, c.kind);
-        EXPECT_EQ(IsRetriedHidError(error.kind), c.retried);
+        EXPECT_EQ(isRetriedHidError(error.kind), c.retried);
         EXPECT_EQ(error.detail.rfind("set feature: ", 0), 0u) << error.detail;
         EXPECT_GT(error.detail.size(), std::strlen("set feature: "));
     }
@@ -109,14 +109,14 @@ TEST(Win32HidMonitor, ArrivalAndRemovalReachTheDeviceWatch) {
     const std::optional<HidInterfaceEvent> first = monitor->receive();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->action, Action::Arrived);
-    EXPECT_TRUE(IsTiraInterfacePath(first->path));
+    EXPECT_TRUE(isTiraInterfacePath(first->path));
     // The mouse's arrival: the watch waits for it to settle and tries to open it (it is
     // not really there, so the label stays).
     EXPECT_EQ(watch.onArrival(first->path), std::nullopt);
     EXPECT_EQ(clock.sleeps(), std::vector<std::uint32_t>{kArrivalSettleMs});
     const std::optional<HidInterfaceEvent> second = monitor->receive();
     ASSERT_TRUE(second);
-    EXPECT_FALSE(IsTiraInterfacePath(second->path));
+    EXPECT_FALSE(isTiraInterfacePath(second->path));
     const std::optional<HidInterfaceEvent> third = monitor->receive();
     ASSERT_TRUE(third);
     EXPECT_EQ(third->action, Action::Removed);

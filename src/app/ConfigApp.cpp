@@ -1,0 +1,262 @@
+#include "app/ConfigApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QSessionManager>
+
+#include <csignal>
+
+#include "app/MainWindow.h"
+#include "app/TrayIcon.h"
+#include "desktop/AppSeams.h"
+#include "desktop/DeviceThread.h"
+#include "desktop/MouseAccess.h"
+#include "desktop/UnixSignals.h"
+#include "device/DeviceWatch.h"
+#include "io/DataFolder.h"
+#include "layout/SkinFiles.h"
+#include "pages/PlaceholderPages.h"
+#include "pages/buttons/ButtonsPage.h"
+#include "pages/dialogs/SupportPage.h"
+#include "pages/lighting/LightingPage.h"
+#include "pages/macros/MacroPage.h"
+#include "pages/sensor/SensorPage.h"
+#include "platform/SystemMouseSettings.h"
+#include "platform/desktop/RefusalRecorder.h"
+#include "platform/linux/UdevHidMonitor.h"
+#include "session/DeviceSession.h"
+#include "sim/VirtualTira.h"
+#include "skinkit/SkinResources.h"
+
+#ifndef TIRA_VERSION
+#define TIRA_VERSION "1.24"
+#endif
+
+namespace tira::app {
+
+namespace {
+
+int normalPicture(int element) { return layout::findSkinElement(element)->stateSlots[layout::kStateNormal]; }
+
+// The large pictures the main window decodes whole while it builds itself, in the order
+// it asks for them: its background, then each page's in the order the pages are made,
+// with the lighting page's picture of the mouse after its background.
+std::vector<int> windowPictures() {
+    std::vector<int> pictures{normalPicture(layout::kWindows.front().backgroundElement)};
+    for (const std::string_view page : {"Sensor", "ColorSetting", "MacroSetting", "Support", "MouseSetting"}) {
+        pictures.push_back(normalPicture(pages::pageLayout(page).backgroundElement));
+        if (page == "ColorSetting") pictures.push_back(normalPicture(pages::lighting::kMousePictureElement));
+    }
+    return pictures;
+}
+
+} // namespace
+
+ConfigApp::ConfigApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
+                     std::unique_ptr<SystemMouseSettings> systemSettings)
+    : options_(std::move(options)), device_(device), seams_(std::move(seams)),
+      systemSettings_(std::move(systemSettings)) {}
+
+ConfigApp::~ConfigApp() {
+    if (device_.virtualMouse != nullptr && deviceThread_) {
+        // The listener reaches this object; no job may call it any more.
+        deviceThread_->waitIdle();
+        device_.virtualMouse->setDeviceChangeListener({});
+    }
+}
+
+bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
+    instance_ = std::move(instance);
+    if (QString error; !instance_->listen(&error)) {
+        // The program runs; only a later start cannot reach it.
+        qWarning("tira: %s", qPrintable(error));
+    }
+    skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
+    // The whole pictures decode on a thread of their own while the windows are built.
+    skin_->decodeAhead(windowPictures());
+    // The pictures are decoded as the windows ask for them; that they are all there is
+    // checked now, before any window shows.
+    if (!skin_->verifySkinFiles()) return false;
+    skin_->registerSkinFont();
+
+    refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
+    deviceThread_ = std::make_unique<desktop::DeviceThread>();
+    mouse_ =
+        std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
+
+    const std::filesystem::path dataFolder = options_.dataFolder;
+    const QString version = QStringLiteral(TIRA_VERSION);
+    PageFactory makePages = [dataFolder, version](QWidget* parent, pages::MainWindowServices& services) {
+        // The order in which the window creates its pages.
+        PageSet set;
+        set.sensor = new pages::SensorPage(parent, services);
+        set.lighting = new pages::LightingPage(parent, services);
+        set.macros = new pages::MacroPage(parent, services, macroFolder(dataFolder));
+        set.support = new pages::SupportPage(parent, services, version);
+        set.mouseSettings = new pages::ButtonsPage(parent, services);
+        return set;
+    };
+    StartupProfiles startup = loadStartupProfiles(dataFolder);
+    const std::vector<std::string> refused = startup.refused;
+    MainWindowSetup setup{dataFolder,
+                          *skin_,
+                          *seams_,
+                          *deviceThread_,
+                          *mouse_,
+                          *refusals_,
+                          std::move(makePages),
+                          version,
+                          QDir::homePath().toStdString(),
+                          [this] {
+                              if (const std::string notice = refusals_->takeNotice(); !notice.empty()) {
+                                  seams_->notify(
+                                      QString::fromStdString(notice) +
+                                      QStringLiteral(". The mouse itself is set up; the profile keeps them."));
+                              }
+                          }};
+    window_ = std::make_unique<MainWindow>(std::move(setup), std::move(startup));
+    // The windows hold what they were given; the whole sheets are not needed any more.
+    skin_->releasePictures();
+
+    const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
+    // From the decoded picture: an icon made from the file's name would first load every
+    // image plug-in to find out what the file holds.
+    const QIcon icon(QPixmap::fromImage(skin_->loadFile(
+        QString::fromUtf8(layout::kAppIconFile.data(), static_cast<qsizetype>(layout::kAppIconFile.size())))));
+    QApplication::setWindowIcon(icon);
+    tray_ = std::make_unique<TrayIcon>(icon, skinnedMenu);
+    tray_->setVirtualMouse(device_.virtualMouse != nullptr);
+    connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
+    connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
+    tray_->showIcon();
+
+    connect(instance_.get(), &desktop::SingleInstance::requestReceived, this, [this](const QString& request) {
+        if (request == desktop::kShowRequest) showWindow();
+        if (request == desktop::kQuitRequest) exitProgram();
+    });
+    signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
+    connect(signals_.get(), &desktop::UnixSignals::received, this, &ConfigApp::exitProgram);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { exitProgram(); });
+
+    watchDevices();
+    if (!options_.hidden) showWindow();
+    for (const std::string& line : refused) {
+        seams_->showMessage(QString::fromStdString(line) +
+                            QStringLiteral("\nThis profile starts from its defaults; the file is kept beside it."));
+    }
+    return true;
+}
+
+void ConfigApp::watchDevices() {
+    if (device_.virtualMouse == nullptr) {
+        watchHidDevices();
+        return;
+    }
+    // The virtual mouse tells of plugging and unplugging on the device thread.
+    device_.virtualMouse->setDeviceChangeListener([this](const std::string& path, bool arrived) {
+        deviceThread_->deliver([this, path, arrived] {
+            if (arrived) {
+                window_->deviceArrived(path);
+            } else {
+                window_->deviceRemoved(path);
+            }
+        });
+    });
+    watchSharedState();
+    if (device_.autoDevice && device_.realClock) {
+        if (std::unique_ptr<HidTransport> hardware = session::makeHardwareTransport()) {
+            mouse_->setHardware(std::move(hardware), std::make_unique<SteadyClock>());
+            watchHidDevices();
+        }
+    }
+}
+
+void ConfigApp::watchSharedState() {
+    if (device_.virtualStateFile.empty()) return;
+    const QString file = QString::fromStdString(device_.virtualStateFile.string());
+    const QString folder = QString::fromStdString(device_.virtualStateFile.parent_path().string());
+    stateWatcher_ = std::make_unique<QFileSystemWatcher>();
+    // Every write replaces the file, so the folder is watched (a new file appears in it);
+    // the file too, for a writer that changes it in place.
+    stateWatcher_->addPath(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (QFileInfo::exists(file)) stateWatcher_->addPath(file);
+    auto changed = [this, file] {
+        if (QFileInfo::exists(file) && !stateWatcher_->files().contains(file)) stateWatcher_->addPath(file);
+        // One sync waits at a time; it reads the file when it runs, so it takes in every
+        // change made before. A change during a sync queues the next one. This program's
+        // own reports write the file too: the sync then finds nothing new and writes nothing.
+        if (syncQueued_.exchange(true)) return;
+        sim::VirtualTira* shared = device_.virtualMouse;
+        deviceThread_->run(
+            [this, shared] {
+                syncQueued_ = false;
+                std::string error;
+                if (!shared->syncWithSharedState(&error)) return error;
+                return std::string();
+            },
+            [](const std::string& error) {
+                if (!error.empty()) qWarning("tira: %s", error.c_str());
+            });
+    };
+    connect(stateWatcher_.get(), &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(stateWatcher_.get(), &QFileSystemWatcher::fileChanged, this, changed);
+}
+
+void ConfigApp::watchHidDevices() {
+    std::string error;
+    udev_ = UdevHidMonitor::create(error);
+    if (!udev_) {
+        seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
+        return;
+    }
+    udevNotifier_ = std::make_unique<QSocketNotifier>(udev_->fd(), QSocketNotifier::Read);
+    connect(udevNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        while (const std::optional<HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
+    });
+}
+
+void ConfigApp::hidEvent(const HidDeviceEvent& event) {
+    if (event.action == HidDeviceEvent::Action::Arrived) {
+        if (mouse_->canMoveToHardware() && isTiraInterfacePath(event.path)) {
+            // A real TIRA arrived while the virtual one stood in: from now on the real one.
+            sim::VirtualTira* stand_in = device_.virtualMouse;
+            desktop::MouseAccess& mouse = *mouse_;
+            deviceThread_->run(
+                [&mouse, stand_in] {
+                    stand_in->setDeviceChangeListener({});
+                    mouse.moveToHardware();
+                    return true;
+                },
+                [this](bool) {
+                    stateWatcher_.reset();
+                    tray_->setVirtualMouse(false);
+                    window_->mouseChanged();
+                });
+        }
+        window_->deviceArrived(event.path);
+    }
+    if (event.action == HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
+}
+
+void ConfigApp::showWindow() {
+    if (!window_) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void ConfigApp::exitProgram() {
+    if (exiting_ || !window_) return;
+    exiting_ = true;
+    tray_->removeIcon();
+    window_->saveMacroLibrary();
+    // A write into the mouse in progress is finished, never cut short.
+    deviceThread_->waitIdle();
+    // exit, not quit: quit asks the windows first, and the main window only hides when asked.
+    QCoreApplication::exit(0);
+}
+
+} // namespace tira::app

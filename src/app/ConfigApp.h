@@ -1,0 +1,112 @@
+#pragma once
+// The configuration program as a whole: one instance per user and data folder, the
+// skin, the mouse on its device thread, the main window and the tray, and the one way
+// out (the tray's "Exit", `tira --quit`, a termination signal or the end of the desktop
+// session), which removes the tray icon and saves the macro library before the program
+// ends.
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/SingleInstance.h"
+
+namespace tira {
+class HidTransport;
+class Clock;
+class RefusalRecorder;
+class SkinResources;
+class SystemMouseSettings;
+class UdevHidMonitor;
+struct HidDeviceEvent;
+namespace sim {
+class VirtualTira;
+}
+} // namespace tira
+
+namespace tira::desktop {
+class AppSeams;
+class DeviceThread;
+class MouseAccess;
+class UnixSignals;
+} // namespace tira::desktop
+
+namespace tira::app {
+
+class MainWindow;
+class TrayIcon;
+
+struct AppOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path skinFolder;
+    bool hidden = false; // start in the tray (autostart)
+};
+
+// What the program talks to; made by the caller from --device, --clock and --trace.
+struct AppDevice {
+    HidTransport* transport = nullptr;
+    Clock* clock = nullptr;
+    sim::VirtualTira* virtualMouse = nullptr; // set when the transport is the virtual mouse
+    std::filesystem::path virtualStateFile;   // the file it shares with other programs
+    // --device auto (or none): the virtual mouse only stands in until a real TIRA arrives,
+    // which the program then moves to (when its pauses run on the real clock).
+    bool autoDevice = false;
+    bool realClock = true;
+};
+
+class ConfigApp : public QObject {
+    Q_OBJECT
+public:
+    ConfigApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
+              std::unique_ptr<SystemMouseSettings> systemSettings);
+    ~ConfigApp() override;
+
+    // Builds everything and shows the window (or only the tray icon); false when the
+    // skin could not be loaded (the message has been shown).
+    bool start(std::unique_ptr<desktop::SingleInstance> instance);
+
+    // The exit path: tray icon removed, macro library saved, device jobs finished, then
+    // the event loop ends.
+    void exitProgram();
+
+    MainWindow* window() const { return window_.get(); }
+    TrayIcon* tray() const { return tray_.get(); }
+    desktop::DeviceThread& deviceThread() const { return *deviceThread_; }
+    bool exiting() const { return exiting_; }
+
+private:
+    void watchDevices();
+    void watchHidDevices();
+    void watchSharedState();
+    void hidEvent(const HidDeviceEvent& event);
+    void showWindow();
+
+    AppOptions options_;
+    AppDevice device_;
+    std::unique_ptr<desktop::AppSeams> seams_;
+    std::unique_ptr<SystemMouseSettings> systemSettings_;
+    std::unique_ptr<RefusalRecorder> refusals_;
+    std::unique_ptr<SkinResources> skin_;
+    std::unique_ptr<desktop::MouseAccess> mouse_;
+    std::unique_ptr<desktop::SingleInstance> instance_;
+    std::unique_ptr<desktop::UnixSignals> signals_;
+    std::unique_ptr<UdevHidMonitor> udev_;
+    std::unique_ptr<QSocketNotifier> udevNotifier_;
+    // Other programs that share the virtual mouse (tiractl sim unplug, plug, the profile
+    // button) change its state file; the device thread adopts what they did.
+    std::unique_ptr<QFileSystemWatcher> stateWatcher_;
+    std::atomic<bool> syncQueued_ = false;
+    std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<MainWindow> window_;
+    // Declared last, so it is ended (its jobs finished) before the window goes.
+    std::unique_ptr<desktop::DeviceThread> deviceThread_;
+    bool exiting_ = false;
+};
+
+} // namespace tira::app

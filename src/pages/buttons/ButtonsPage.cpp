@@ -1,0 +1,261 @@
+#include "pages/buttons/ButtonsPage.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include "desktop/AppSeams.h"
+#include "keys/KeyNames.h"
+#include "macros/MacroLibrary.h"
+#include "pages/PlaceholderPages.h"
+#include "pages/buttons/KeyCaptureDialog.h"
+#include "pages/dialogs/PopupDialog.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira::pages {
+
+namespace {
+
+// The skin's slider thumbs ("Slider_Normal.bmp", "Slider_Disable.bmp").
+constexpr int kSliderThumbElement = 130;
+constexpr int kSliderDisabledThumbElement = 131;
+// SkinTrackControl's disabled state, and its normal one.
+constexpr int kSliderEnabled = 0;
+constexpr int kSliderDisabled = 3;
+
+constexpr int code(ButtonFunction function) { return static_cast<int>(function); }
+
+// The top level of every function menu, in order; the default commands go into the
+// submenu of the first entry.
+constexpr std::array kTopLevel{kDefaultCommandsItem,
+                               code(ButtonFunction::ProfileSwitchUp),
+                               code(ButtonFunction::ProfileSwitchDown),
+                               code(ButtonFunction::ProfileSwitchRoll),
+                               code(ButtonFunction::ScrollUp),
+                               code(ButtonFunction::ScrollDown),
+                               code(ButtonFunction::SingleKey),
+                               code(ButtonFunction::RecordedMacro),
+                               code(ButtonFunction::Disabled)};
+constexpr std::array kDefaultCommands{code(ButtonFunction::LeftClick),   code(ButtonFunction::RightClick),
+                                      code(ButtonFunction::ScrollClick), code(ButtonFunction::Forward),
+                                      code(ButtonFunction::Back),        code(ButtonFunction::DpiUp),
+                                      code(ButtonFunction::DpiDown)};
+
+QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString functionText(int function) {
+    if (function == kDefaultCommandsItem) return QStringLiteral("Default Commands");
+    return toQ(buttonFunctionText(function));
+}
+
+SkinMenu* macroSubmenu(SkinDropDownButton* combo) {
+    return combo->cascadeMenu()->submenuFor(code(ButtonFunction::RecordedMacro));
+}
+
+} // namespace
+
+ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseSettingsPage(parent, services) {
+    const SkinWindow sheets(services.skin(), pageLayout("MouseSetting"));
+    setBackground(sheets.background());
+    for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
+        SkinDropDownButton* combo = sheets.comboButton(this, kFunctionIds[n]);
+        buildFunctionMenu(combo);
+        // What the page shows before the first profile comes: button n does its factory function.
+        const int factory = kDefaultCommands[n];
+        combo->setCaption(functionText(factory), factory, combo->value());
+        functions_[n] = combo;
+        // The markers only label the buttons on the mouse picture.
+        markers_[n] = sheets.button(this, kMarkerIds[n]);
+    }
+    for (std::size_t n = 0; n < rates_.size(); ++n) {
+        rates_[n] = sheets.checkBox(this, kRateIds[n]);
+        connect(rates_[n], &SkinCheckBox::clicked, this, [this, n] { chooseRate(n); });
+    }
+    rates_.back()->setChecked(true);
+    doubleClick_ = makeSlider(sheets, kDoubleClickId, kDoubleClickSetting);
+    scrollSpeed_ = makeSlider(sheets, kScrollSpeedId, kScrollSpeedSetting);
+    acceleration_ = makeSlider(sheets, kAccelerationId, kAccelerationSetting);
+    enable_ = sheets.checkBox(this, kEnableId);
+    // The box toggles itself before it reports the click.
+    connect(enable_, &SkinCheckBox::clicked, this, &ButtonsPage::showAccelerationState);
+    showAccelerationState();
+    // The template's Function8, Function9, Bn8 and Bn9 are never shown or used; the page
+    // makes no controls for them. The macro list comes from the main window once all
+    // pages exist: until then the macro submenus are empty.
+    rebuildMacroMenus({});
+}
+
+void ButtonsPage::buildFunctionMenu(SkinDropDownButton* combo) {
+    for (const int item : kTopLevel) combo->addItem(item, functionText(item));
+    for (const int item : kDefaultCommands) combo->addSubmenuItem(kDefaultCommandsItem, item, functionText(item));
+    SkinMenu* defaults = combo->cascadeMenu()->submenuFor(kDefaultCommandsItem);
+    defaults->resize(kDefaultCommandsMenuWidth, defaults->height());
+    // "Assign record macro" heads a submenu even while there is no macro to put in it,
+    // so it can never be chosen itself.
+    combo->menu()->findItem(code(ButtonFunction::RecordedMacro))->hasSubmenu = true;
+}
+
+SkinSlider* ButtonsPage::makeSlider(const SkinWindow& sheets, int id, const SliderSetting& setting) {
+    auto* slider = new SkinSlider(this, id, toQString(sheets.control(id).caption));
+    const QRect rect = sheets.rect(id);
+    slider->setGeometry(rect);
+    SkinResources& skin = sheets.skin();
+    const QImage thumb = skin.skinElement(kSliderThumbElement, layout::kStateNormal, {});
+    slider->setPictures(sheets.cutNormal(rect), thumb, thumb,
+                        skin.skinElement(kSliderDisabledThumbElement, layout::kStateNormal, {}));
+    slider->setRange(setting.minimum, setting.maximum);
+    slider->setStep(setting.step);
+    slider->setValue(setting.initial);
+    return slider;
+}
+
+void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
+    // Only the menus change: a drop-down showing a macro keeps its caption, id and value.
+    for (SkinDropDownButton* combo : functions_) {
+        SkinMenu* submenu = macroSubmenu(combo);
+        submenu->clearItems();
+        const QFontMetrics metrics(submenu->itemFont());
+        int widest = 0;
+        for (const MacroListEntry& macro : macros) {
+            const QString name = QString::fromStdU16String(macro.name);
+            combo->addSubmenuItem(code(ButtonFunction::RecordedMacro), macro.id, name);
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+        }
+        submenu->resize(widest + kMacroMenuMargin, submenu->height());
+    }
+}
+
+bool ButtonsPage::event(QEvent* event) {
+    if (const NotifyEvent* note = asNotification(event)) {
+        const auto* found = std::find(kFunctionIds.begin(), kFunctionIds.end(), note->id());
+        if (found != kFunctionIds.end()) {
+            functionChosen(static_cast<std::size_t>(found - kFunctionIds.begin()), note->value());
+            return true;
+        }
+        // The sliders report each new value; the page reads them when it saves.
+    }
+    return MouseSettingsPage::event(event);
+}
+
+bool ButtonsPage::isOnlyLeftClick(std::size_t n) const {
+    const int leftClick = code(ButtonFunction::LeftClick);
+    if (functions_[n]->chosenId() != leftClick) return false;
+    for (std::size_t other = 0; other < kFunctionButtonCount; ++other) {
+        if (other != n && functions_[other]->chosenId() == leftClick) return false;
+    }
+    return true;
+}
+
+void ButtonsPage::functionChosen(std::size_t n, int chosen) {
+    SkinDropDownButton* combo = functions_[n];
+    // The drop-down applies the entry after this returns; a cleared flag makes it skip
+    // that once. The pop-ups open after the menu has closed.
+    if (chosen != code(ButtonFunction::LeftClick) && isOnlyLeftClick(n)) {
+        combo->setCaptionFollowsChoice(false);
+        QMetaObject::invokeMethod(this, &ButtonsPage::openLeftClickWarning, Qt::QueuedConnection);
+        return;
+    }
+    if (chosen == code(ButtonFunction::SingleKey)) {
+        // The drop-down never shows the bare "Single key assign...": the pop-up sets it
+        // when a key is confirmed, and it keeps its function otherwise.
+        combo->setCaptionFollowsChoice(false);
+        QMetaObject::invokeMethod(
+            this, [this, n] { openKeyCapture(n); }, Qt::QueuedConnection);
+        return;
+    }
+    if (chosen > code(ButtonFunction::Disabled)) {
+        // A macro: the function is "Assign record macro", the macro's id its value. The
+        // name is looked up in the macro submenu, whatever other entry shares the id.
+        combo->setCaptionFollowsChoice(false);
+        QString name;
+        for (const auto& item : macroSubmenu(combo)->items()) {
+            if (item->id == chosen) name = item->text;
+        }
+        combo->setCaption(name, code(ButtonFunction::RecordedMacro), chosen);
+    }
+}
+
+int ButtonsPage::runPopUp(QDialog& dialog) {
+    services().setTopmost(true);
+    const int result = services().seams().runModal(dialog);
+    services().setTopmost(false);
+    return result;
+}
+
+void ButtonsPage::openLeftClickWarning() {
+    PopupDialog warning(kPopLeftClickWarn, this, services().skin());
+    runPopUp(warning);
+}
+
+void ButtonsPage::openKeyCapture(std::size_t n) {
+    KeyCaptureDialog capture(this, services().skin(), services().keyboardCapture(), services().seams(), functions_[n]);
+    runPopUp(capture);
+}
+
+void ButtonsPage::chooseRate(std::size_t n) {
+    // One of four: a click on the checked one leaves it checked.
+    for (SkinCheckBox* rate : rates_) rate->setChecked(false);
+    rates_[n]->setChecked(true);
+}
+
+void ButtonsPage::showAccelerationState() {
+    acceleration_->setState(enable_->checked() ? kSliderEnabled : kSliderDisabled);
+}
+
+void ButtonsPage::loadFromProfile(const Profile& profile) {
+    rebuildMacroMenus(services().macroList());
+    for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
+        SkinDropDownButton* combo = functions_[n];
+        const ButtonAssignment& button = profile.buttons[n];
+        const int function = button.function;
+        if (function == code(ButtonFunction::SingleKey)) {
+            combo->setCaption(toQ(getKeyName(button.parameter)), function, button.parameter);
+        } else if (function == code(ButtonFunction::RecordedMacro)) {
+            combo->setCaption(QString::fromStdU16String(profile.macroNameOf(n)), function, button.parameter);
+        } else if (const MenuItem* item = combo->menu()->findItem(function)) {
+            combo->setCaption(item->text, function, combo->value());
+        }
+        // A code no entry carries leaves the drop-down as it was.
+    }
+    for (std::size_t n = 0; n < rates_.size(); ++n) rates_[n]->setChecked(profile.pollingInterval == kRateIntervals[n]);
+    doubleClick_->setValue(profile.doubleClickSetting);
+    scrollSpeed_->setValue(profile.scrollLines);
+    enable_->setChecked(profile.accelerationEnabled != 0);
+    showAccelerationState();
+    acceleration_->setValue(profile.accelerationLevel);
+}
+
+void ButtonsPage::saveToProfile(Profile& profile) {
+    for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
+        const SkinDropDownButton* combo = functions_[n];
+        ButtonAssignment& button = profile.buttons[n];
+        const int function = combo->chosenId();
+        button.function = static_cast<std::uint8_t>(function);
+        if (function == code(ButtonFunction::SingleKey)) {
+            button.parameter = static_cast<std::int16_t>(combo->value());
+        } else if (function == code(ButtonFunction::RecordedMacro)) {
+            button.parameter = static_cast<std::int16_t>(combo->value());
+            // A macro gone from the library sends the button back to its factory function.
+            profile.attachMacro(n, services().macroLibrary().copyMacroForProfile(combo->value()));
+        }
+    }
+    for (std::size_t n = 0; n < rates_.size(); ++n) {
+        if (rates_[n]->checked()) {
+            profile.pollingInterval = kRateIntervals[n];
+            break;
+        }
+    }
+    profile.doubleClickSetting = static_cast<std::int16_t>(doubleClick_->value());
+    profile.scrollLines = static_cast<std::int16_t>(scrollSpeed_->value());
+    profile.accelerationEnabled = enable_->checked() ? 1 : 0;
+    profile.accelerationLevel = static_cast<std::int16_t>(acceleration_->value());
+}
+
+} // namespace tira::pages

@@ -1,0 +1,103 @@
+#pragma once
+// The "Mouse Settings" page: the function of each of the mouse's seven buttons, the
+// polling rate, the double-click value, the scroll speed and pointer acceleration. The
+// controls hold the values between loadFromProfile and saveToProfile; nothing reaches
+// the mouse until the main window applies the profile.
+//
+// Each button's drop-down offers the default commands (a submenu), profile switching,
+// scrolling, a single key (the key-capture pop-up), a recorded macro (a submenu that
+// follows the macro page's list) and "Disable Button". The last button doing "Left
+// Click" keeps it: choosing anything else for it opens the left-click warning.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "pages/PageContract.h"
+
+class QDialog;
+
+namespace tira {
+class SkinButton;
+class SkinCheckBox;
+class SkinDropDownButton;
+class SkinSlider;
+class SkinWindow;
+} // namespace tira
+
+namespace tira::pages {
+
+inline constexpr std::size_t kFunctionButtonCount = 7;
+// Function1 … Function7 and the markers Bn1 … Bn7 that label the buttons on the picture.
+inline constexpr std::array<int, kFunctionButtonCount> kFunctionIds{1012, 1021, 1022, 1023, 1024, 1025, 1026};
+inline constexpr std::array<int, kFunctionButtonCount> kMarkerIds{1032, 1033, 1013, 1034, 1037, 1035, 1036};
+// The rate buttons "125", "250", "500", "1000" and the polling interval each stands for.
+inline constexpr std::array<int, 4> kRateIds{1028, 1027, 1029, 1030};
+inline constexpr std::array<std::int16_t, 4> kRateIntervals{8, 4, 2, 1};
+inline constexpr int kDoubleClickId = 1014;
+inline constexpr int kScrollSpeedId = 1015;
+inline constexpr int kAccelerationId = 1016;
+inline constexpr int kEnableId = 1040;
+
+// The header of the default commands' submenu; never a button function.
+inline constexpr int kDefaultCommandsItem = 255;
+inline constexpr int kDefaultCommandsMenuWidth = 100;
+// A macro submenu is as wide as its widest name plus this.
+inline constexpr int kMacroMenuMargin = 50;
+
+struct SliderSetting {
+    int minimum;
+    int maximum;
+    int step;
+    int initial;
+};
+inline constexpr SliderSetting kDoubleClickSetting{200, 1400, 200, 800};
+inline constexpr SliderSetting kScrollSpeedSetting{1, 6, 1, 1};
+inline constexpr SliderSetting kAccelerationSetting{1, 3, 1, 2};
+
+class ButtonsPage final : public MouseSettingsPage {
+    Q_OBJECT
+public:
+    ButtonsPage(QWidget* parent, MainWindowServices& services);
+
+    void loadFromProfile(const Profile& profile) override;
+    void saveToProfile(Profile& profile) override;
+    void rebuildMacroMenus(const std::vector<MacroListEntry>& macros) override;
+
+    // Button n (0 … 6).
+    SkinDropDownButton* functionButton(std::size_t n) const { return functions_.at(n); }
+    SkinButton* marker(std::size_t n) const { return markers_.at(n); }
+    // "125", "250", "500", "1000" in that order.
+    SkinCheckBox* rateButton(std::size_t n) const { return rates_.at(n); }
+    SkinCheckBox* enableBox() const { return enable_; }
+    SkinSlider* doubleClickSlider() const { return doubleClick_; }
+    SkinSlider* scrollSpeedSlider() const { return scrollSpeed_; }
+    SkinSlider* accelerationSlider() const { return acceleration_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void buildFunctionMenu(SkinDropDownButton* combo);
+    SkinSlider* makeSlider(const SkinWindow& sheets, int id, const SliderSetting& setting);
+    // Drop-down n reported the entry `code`; it applies the entry afterwards unless vetoed.
+    void functionChosen(std::size_t n, int code);
+    bool isOnlyLeftClick(std::size_t n) const;
+    void chooseRate(std::size_t n);
+    void showAccelerationState();
+    void openLeftClickWarning();
+    void openKeyCapture(std::size_t n);
+    // Runs a pop-up of the page modally, the main window on top meanwhile.
+    int runPopUp(QDialog& dialog);
+
+    std::array<SkinDropDownButton*, kFunctionButtonCount> functions_{};
+    std::array<SkinButton*, kFunctionButtonCount> markers_{};
+    std::array<SkinCheckBox*, kRateIds.size()> rates_{};
+    SkinCheckBox* enable_ = nullptr;
+    SkinSlider* doubleClick_ = nullptr;
+    SkinSlider* scrollSpeed_ = nullptr;
+    SkinSlider* acceleration_ = nullptr;
+};
+
+} // namespace tira::pages

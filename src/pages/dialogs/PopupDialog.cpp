@@ -1,0 +1,69 @@
+#include "pages/dialogs/PopupDialog.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "desktop/WindowDrag.h"
+#include "layout/WindowLayouts.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinLabel.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira::pages {
+
+const layout::WindowLayout* popLayout(int kind) {
+    // A kind is the element number of its background picture.
+    for (const layout::WindowLayout& window : layout::kWindows) {
+        if (window.backgroundElement == kind) return &window;
+    }
+    return nullptr;
+}
+
+PopupDialog::PopupDialog(int kind, QWidget* owner, SkinResources& skin) : SkinDialog(owner), kind_(kind), skin_(skin) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    const layout::WindowLayout* window = popLayout(kind);
+    if (window == nullptr) return;
+    setWindowTitle(toQString(window->title));
+    const SkinWindow sheets(skin, *window);
+    setBackground(sheets.background());
+    ok_ = sheets.button(this, kPopOkId);
+    cancel_ = sheets.button(this, kPopCancelId);
+    close_ = sheets.button(this, kPopCloseId);
+    connect(ok_, &SkinButton::clicked, this, [this] { onOk(); });
+    connect(cancel_, &SkinButton::clicked, this, [this] { onCancel(); });
+    connect(close_, &SkinButton::clicked, this, [this] { onCancel(); });
+    if (findControl(window->controls, kPopTimeId) != nullptr) {
+        time_ = sheets.label(this, kPopTimeId, 13);
+        time_->hide();
+    }
+    if (findControl(window->controls, kPopImageId) != nullptr) {
+        image_ = sheets.label(this, kPopImageId, 13);
+        image_->hide();
+    }
+}
+
+void PopupDialog::onOk() { done(1); }
+
+void PopupDialog::onCancel() { done(2); }
+
+void PopupDialog::keyPressEvent(QKeyEvent* event) {
+    if (!acceptsDialogKeys()) {
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: onOk(); return;
+    case Qt::Key_Escape: done(2); return;
+    default: SkinDialog::keyPressEvent(event);
+    }
+}
+
+void PopupDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
+    SkinDialog::mousePressEvent(event);
+}
+
+} // namespace tira::pages

@@ -1,0 +1,61 @@
+#include "pages/dialogs/RenameDialog.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "desktop/WindowDrag.h"
+#include "layout/WindowLayouts.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira::pages {
+
+namespace {
+const layout::WindowLayout& renameLayout() {
+    for (const layout::WindowLayout& window : layout::kWindows) {
+        if (window.name == "ReName") return window;
+    }
+    return layout::kWindows.front();
+}
+} // namespace
+
+RenameDialog::RenameDialog(int profileNumber, QWidget* owner, SkinResources& skin, Rename rename)
+    : SkinDialog(owner), profileNumber_(profileNumber), rename_(std::move(rename)) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    const layout::WindowLayout& window = renameLayout();
+    setWindowTitle(toQString(window.title));
+    const SkinWindow sheets(skin, window);
+    setBackground(sheets.background());
+    ok_ = sheets.button(this, kRenameOkId);
+    cancel_ = sheets.button(this, kRenameCancelId);
+    close_ = sheets.button(this, kRenameCloseId);
+    editor_ = sheets.edit(this, kRenameEditId, 13);
+    connect(ok_, &SkinButton::clicked, this, [this] { accept(); });
+    connect(cancel_, &SkinButton::clicked, this, [this] { done(2); });
+    connect(close_, &SkinButton::clicked, this, [this] { done(2); });
+    editor_->setFocus();
+}
+
+void RenameDialog::accept() {
+    if (rename_) rename_(profileNumber_, editor_->text().toStdU16String());
+    done(1);
+}
+
+void RenameDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: accept(); return;
+    case Qt::Key_Escape: done(2); return;
+    default: SkinDialog::keyPressEvent(event);
+    }
+}
+
+void RenameDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
+    SkinDialog::mousePressEvent(event);
+}
+
+} // namespace tira::pages

@@ -1,0 +1,54 @@
+#pragma once
+// The rename dialog: a new name for one of the five profiles. OK (or Enter) hands the
+// editor's text to the owner, which stores it as the profile's name and its button's
+// caption; Cancel, Close and Escape change nothing.
+
+#include <functional>
+#include <string>
+
+#include "skinkit/SkinDialog.h"
+
+namespace tira {
+class SkinButton;
+class SkinEdit;
+class SkinResources;
+} // namespace tira
+
+namespace tira::pages {
+
+inline constexpr int kRenameOkId = 1072;
+inline constexpr int kRenameCancelId = 1073;
+inline constexpr int kRenameCloseId = 1074;
+inline constexpr int kRenameEditId = 1075;
+
+class RenameDialog : public SkinDialog {
+    Q_OBJECT
+public:
+    // Receives profile number 1-5 and the new name.
+    using Rename = std::function<void(int profileNumber, const std::u16string& name)>;
+
+    // Without `rename` OK ends the dialog and changes nothing.
+    RenameDialog(int profileNumber, QWidget* owner, SkinResources& skin, Rename rename);
+
+    int profileNumber() const { return profileNumber_; }
+    SkinEdit* editor() const { return editor_; }
+    SkinButton* okButton() const { return ok_; }
+    SkinButton* cancelButton() const { return cancel_; }
+    SkinButton* closeButton() const { return close_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void accept() override;
+
+    int profileNumber_;
+    Rename rename_;
+    SkinEdit* editor_ = nullptr;
+    SkinButton* ok_ = nullptr;
+    SkinButton* cancel_ = nullptr;
+    SkinButton* close_ = nullptr;
+};
+
+} // namespace tira::pages

@@ -1,0 +1,56 @@
+#pragma once
+// The support page: four buttons that open the maker's web pages in the desktop's
+// browser, the program's version and the mouse's firmware version.
+
+#include <QUrl>
+
+#include <array>
+
+#include "pages/PageContract.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira {
+class SkinButton;
+class SkinLabel;
+} // namespace tira
+
+namespace tira::pages {
+
+inline constexpr int kSupportOnlineId = 1071;
+inline constexpr int kSupportUpdatesId = 1072;
+inline constexpr int kSupportFirmwareId = 1073;
+inline constexpr int kSupportFaqId = 1086;
+inline constexpr int kSupportFirmwareVersionId = 1082;
+inline constexpr int kSupportProgramVersionId = 1081;
+
+// The four addresses, settings of the build.
+struct SupportAddresses {
+    QUrl onlineSupport;
+    QUrl checkUpdates;
+    QUrl checkFirmware;
+    QUrl faq;
+};
+SupportAddresses defaultSupportAddresses();
+
+class SupportPage : public AbstractSupportPage {
+    Q_OBJECT
+public:
+    SupportPage(QWidget* parent, MainWindowServices& services, const QString& programVersion,
+                SupportAddresses addresses = defaultSupportAddresses());
+
+    void setFirmwareText(const QString& text) override;
+    QString firmwareText() const override;
+
+    SkinButton* button(int id) const;
+    SkinLabel* programVersionLabel() const { return programVersion_; }
+    SkinLabel* firmwareVersionLabel() const { return firmwareVersion_; }
+
+private:
+    SupportAddresses addresses_;
+    SkinWindow sheets_;
+    std::array<SkinButton*, 4> buttons_{};
+    SkinLabel* programVersion_ = nullptr;
+    SkinLabel* firmwareVersion_ = nullptr;
+};
+
+} // namespace tira::pages

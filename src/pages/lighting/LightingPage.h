@@ -1,0 +1,131 @@
+#pragma once
+// The "Color Settings" page: which lighting zones are lit (all, none, or the scroll
+// wheel and the logo chosen apart), their colours, the effect and the colour shift,
+// shown live on the picture of the mouse. It sends nothing to the mouse itself.
+
+#include <QTimer>
+
+#include <array>
+
+#include "pages/PageContract.h"
+#include "skinkit/MousePicture.h"
+
+namespace tira {
+class SkinButton;
+class ColorSwatchButton;
+class SkinCheckBox;
+class SkinEdit;
+class SkinWindow;
+} // namespace tira
+
+namespace tira::pages {
+
+// Control ids of the lighting page.
+namespace lighting {
+// Skin element of the picture of the mouse the page lights.
+inline constexpr int kMousePictureElement = 113;
+inline constexpr int kOnId = 1027;
+inline constexpr int kOffId = 1028;
+inline constexpr int kSelectId = 1029;
+inline constexpr int kScrollWheelId = 1030;
+inline constexpr int kLogoId = 1033;
+inline constexpr int kScrollWheelColorId = 1034;
+inline constexpr int kLogoColorId = 1037;
+// Zones 2 and 3 ("DPI Indicator", "DPI Buttons"): boxes and colour buttons never shown.
+inline constexpr std::array<int, 2> kHiddenBoxIds{1031, 1032};
+inline constexpr std::array<int, 2> kHiddenButtonIds{1035, 1036};
+inline constexpr std::array<int, 20> kPresetIds{1038, 1039, 1040, 1041, 1042, 1044, 1045, 1046, 1047, 1048,
+                                                1050, 1051, 1052, 1053, 1054, 1056, 1057, 1058, 1059, 1060};
+inline constexpr std::array<int, 4> kEffectIds{1043, 1049, 1055, 1061}; // Solid, Blinking, Pulsating, Breathing
+inline constexpr int kColorShiftId = 1062;
+inline constexpr int kSolidColorId = 1063;
+inline constexpr std::array<int, 3> kColorFieldIds{1082, 1083, 1084}; // red, green, blue
+inline constexpr int kPreviewId = 1085;
+
+inline constexpr int kFieldCheckMs = 100;
+
+// The profile's zone mask and effect bits.
+inline constexpr int kAllZones = 0x0F;
+inline constexpr int kSelectedZones = 0x10;
+inline constexpr int kScrollWheelZone = 0x01;
+inline constexpr int kLogoZone = 0x08;
+inline constexpr int kColorShiftBit = 0x10;
+} // namespace lighting
+
+// A colour as the page shows it (0xFFRRGGBB) and as the profile keeps it (0x00BBGGRR).
+std::uint32_t profileColorFromArgb(QRgb argb);
+QRgb argbFromProfileColor(std::uint32_t color);
+
+class LightingPage final : public SettingsPage {
+    Q_OBJECT
+public:
+    enum class Mode { None, On, Off, Select };
+
+    LightingPage(QWidget* parent, MainWindowServices& services);
+
+    void loadFromProfile(const Profile& profile) override;
+    void saveToProfile(Profile& profile) override;
+
+    // One beat of the colour fields' check (100 ms).
+    void fieldCheckTick();
+    bool fieldTimerActive() const { return fieldTimer_.isActive(); }
+
+    Mode mode() const;
+    bool colorShift() const { return colorShift_; }
+    MousePicture* preview() const { return preview_; }
+    SkinButton* modeButton(Mode mode) const;
+    SkinCheckBox* scrollWheelBox() const { return scrollWheel_; }
+    SkinCheckBox* logoBox() const { return logo_; }
+    ColorSwatchButton* scrollWheelColor() const { return scrollWheelColor_; }
+    ColorSwatchButton* logoColor() const { return logoColor_; }
+    SkinButton* preset(int index) const { return presets_.at(static_cast<std::size_t>(index)); }
+    SkinButton* effectButton(int effect) const { return effects_.at(static_cast<std::size_t>(effect)); }
+    SkinButton* colorShiftButton() const { return colorShiftButton_; }
+    SkinButton* solidColorButton() const { return solidColorButton_; }
+    SkinEdit* colorField(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+    // The boxes of zones 2 and 3, which are never shown.
+    const std::array<SkinCheckBox*, 2>& hiddenBoxes() const { return hiddenBoxes_; }
+
+protected:
+    bool event(QEvent* event) override;
+    // Enter stores the page into the current profile first.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The field check runs while the page is on the screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls(const SkinWindow& sheets);
+    void chooseMode(Mode mode);
+    void showSelectControls(bool shown);
+    void chooseEffect(int effect);
+    void chooseColorShift(bool shift);
+    void startColorCycle();
+    void restoreSavedColors();
+    void presetClicked(int index);
+    // The colour in the three fields and on both zones.
+    void showColor(QRgb argb);
+
+    LightingAnimation animation_;
+    SkinButton* on_ = nullptr;
+    SkinButton* off_ = nullptr;
+    SkinButton* select_ = nullptr;
+    SkinCheckBox* scrollWheel_ = nullptr;
+    SkinCheckBox* logo_ = nullptr;
+    ColorSwatchButton* scrollWheelColor_ = nullptr;
+    ColorSwatchButton* logoColor_ = nullptr;
+    std::array<SkinCheckBox*, 2> hiddenBoxes_{};
+    std::array<SkinButton*, 2> hiddenButtons_{};
+    std::array<SkinButton*, 20> presets_{};
+    std::array<SkinButton*, 4> effects_{};
+    SkinButton* colorShiftButton_ = nullptr;
+    SkinButton* solidColorButton_ = nullptr;
+    std::array<SkinEdit*, 3> fields_{};
+    MousePicture* preview_ = nullptr;
+    bool colorShift_ = false;
+    QTimer fieldTimer_;
+    // The field texts at the last check.
+    std::array<QString, 3> seenTexts_;
+};
+
+} // namespace tira::pages

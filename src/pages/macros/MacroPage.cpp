@@ -1,0 +1,261 @@
+#include "pages/macros/MacroPage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "desktop/AppSeams.h"
+#include "layout/SkinFiles.h"
+#include "layout/WindowLayouts.h"
+#include "macros/MacroLibrary.h"
+#include "pages/PlaceholderPages.h"
+#include "pages/dialogs/PopupDialog.h"
+#include "pages/macros/MacroEventList.h"
+#include "profiles/ProfileMacro.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinListBox.h"
+#include "skinkit/SkinResources.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira::pages {
+
+namespace {
+
+// The scroll bar pictures, from the skin's scroll elements: the whole track, then the
+// thumb, the top and the bottom button, each normal (state 0) and pressed (state 1).
+enum ScrollElement : int { kScrollTrack = 135, kScrollThumbPart = 136, kScrollTopPart = 137, kScrollBottomPart = 138 };
+
+template <typename List>
+void giveScrollPictures(List* list, SkinResources& skin) {
+    const QRect thumb = toQRect(layout::kScrollThumb);
+    const QRect top = toQRect(layout::kScrollTopButton);
+    const QRect bottom = toQRect(layout::kScrollBottomButton);
+    list->setScrollPictures(skin.skinElement(kScrollTrack, 0, {}), skin.skinElement(kScrollThumbPart, 0, thumb),
+                            skin.skinElement(kScrollThumbPart, 1, thumb), skin.skinElement(kScrollTopPart, 0, top),
+                            skin.skinElement(kScrollTopPart, 1, top), skin.skinElement(kScrollBottomPart, 0, bottom),
+                            skin.skinElement(kScrollBottomPart, 1, bottom));
+}
+
+QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+std::u16string fromQ(const QString& text) { return text.toStdU16String(); }
+
+} // namespace
+
+MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
+                     TickSource ticks)
+    : AbstractMacroPage(parent, services), ticks_(std::move(ticks)) {
+    const SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
+    setBackground(sheets.background());
+    newMacro_ = sheets.button(this, kNewMacroId);
+    delete_ = sheets.button(this, kDeleteMacroId);
+    recordDelay_ = sheets.checkBox(this, kRecordDelayId);
+    recordHold_ = sheets.checkBox(this, kRecordHoldId);
+    startRecord_ = sheets.button(this, kStartRecordId);
+    stopRecord_ = sheets.button(this, kStopRecordId);
+    stopRecord_->hide();
+
+    list_ = new SkinListBox(this, kMacroListId, QStringLiteral("Macro"));
+    list_->setGeometry(sheets.rect(kMacroListId));
+    list_->setBackground(sheets.cutNormal(sheets.rect(kMacroListId)));
+    giveScrollPictures(list_, services.skin());
+
+    events_ = new MacroEventList(this, kEventListId, QStringLiteral("Events"));
+    events_->setGeometry(sheets.rect(kEventListId));
+    events_->setBackground(sheets.cutNormal(sheets.rect(kEventListId)));
+    giveScrollPictures(events_, services.skin());
+    events_->library().setMacroFolder(macroFolder);
+    events_->buildMenu();
+
+    // Below the record buttons, above the page's own hint.
+    focusOnlyNote_ = new QLabel(kFocusOnlyNote, this);
+    focusOnlyNote_->setWordWrap(true);
+    focusOnlyNote_->setGeometry(QRect(542, 158, 230, 50));
+    focusOnlyNote_->setFont(skinFont(QStringLiteral("Arial"), 12));
+    focusOnlyNote_->setStyleSheet(QStringLiteral("color: rgb(179, 211, 53); background: transparent;"));
+    focusOnlyNote_->hide();
+
+    connect(newMacro_, &SkinButton::clicked, this, &MacroPage::newMacro);
+    connect(delete_, &SkinButton::clicked, this, &MacroPage::deleteMacro);
+    connect(startRecord_, &SkinButton::clicked, this, &MacroPage::startRecordClicked);
+    connect(stopRecord_, &SkinButton::clicked, this, &MacroPage::stopRecording);
+    // Each box toggles itself before the page hears the click; checking one clears the other.
+    connect(recordDelay_, &SkinCheckBox::clicked, this, [this] {
+        if (recordDelay_->checked()) recordHold_->setChecked(false);
+    });
+    connect(recordHold_, &SkinCheckBox::clicked, this, [this] {
+        if (recordHold_->checked()) recordDelay_->setChecked(false);
+    });
+
+    problems_ = events_->library().loadMacroLibrary().problems;
+    // Each added item is selected and reported, so the last macro ends up current.
+    std::vector<std::pair<QString, int>> loaded;
+    for (const auto& macro : events_->library().macros()) loaded.emplace_back(toQ(macro->name), macro->id);
+    for (const auto& [name, id] : loaded) list_->addItem(name, id);
+
+    qApp->installEventFilter(this);
+}
+
+MacroPage::~MacroPage() {
+    qApp->removeEventFilter(this);
+    // The capture outlives the page (the window holds it); give back what is ours.
+    if (token_ != 0) services().keyboardCapture().release(token_);
+}
+
+std::vector<MacroListEntry> MacroPage::macroList() const {
+    std::vector<MacroListEntry> entries;
+    for (const auto& item : list_->items()) entries.push_back({fromQ(item->text), item->id});
+    return entries;
+}
+
+MacroLibrary& MacroPage::library() { return events_->library(); }
+
+bool MacroPage::recording() const { return events_->recording(); }
+
+FileResult MacroPage::saveMacroLibrary() {
+    FileResult saved = events_->library().saveMacroLibrary();
+    // Saving renames a macro whose file name another one took; the list shows the name
+    // the library now has, so it never lists a macro under a name it did not save.
+    for (const auto& item : list_->items()) {
+        if (const Macro* macro = events_->library().findMacro(item->id)) {
+            const QString name = toQ(macro->name);
+            if (item->text != name) {
+                item->text = name;
+                list_->update();
+            }
+        }
+    }
+    return saved;
+}
+
+SkinButton* MacroPage::button(int id) const {
+    for (SkinButton* b : {newMacro_, delete_, startRecord_, stopRecord_}) {
+        if (controlId(b) == id) return b;
+    }
+    return nullptr;
+}
+
+bool MacroPage::event(QEvent* event) {
+    if (const NotifyEvent* note = asNotification(event)) {
+        switch (note->id()) {
+        case kNotifyListSelected: macroSelected(note->value()); return true;
+        case kNotifyListDeleted:
+            events_->library().deleteMacro(note->value());
+            events_->update();
+            return true;
+        case kStartRecordingCode: startRecording(); return true;
+        default: break;
+        }
+    }
+    return AbstractMacroPage::event(event);
+}
+
+void MacroPage::macroSelected(int id) {
+    if (const ListBoxItem* item = list_->selectedItem()) events_->library().selectMacro(fromQ(item->text), id);
+    // The options follow the macro: a hold macro records presses only.
+    if (events_->library().isHoldMacro()) {
+        recordDelay_->setChecked(false);
+        recordHold_->setChecked(true);
+    } else if (recordHold_->checked()) {
+        recordHold_->setChecked(false);
+    }
+}
+
+void MacroPage::newMacro() {
+    if (recording()) return;
+    list_->newItem();
+    recordHold_->setChecked(false);
+}
+
+void MacroPage::deleteMacro() {
+    if (recording()) return;
+    PopupDialog confirm(kPopDeleteMacro, this, services().skin());
+    services().setTopmost(true);
+    const int result = services().seams().runModal(confirm);
+    services().setTopmost(false);
+    if (result != 1) return;
+    list_->deleteSelectedItem();
+    // Buttons that used the macro drop it: the mouse page stores into the profile (where
+    // the library no longer has the macro to copy) and loads back from it.
+    services().storeAndReloadMouseSettings();
+}
+
+void MacroPage::startRecording() {
+    startRecord_->hide();
+    stopRecord_->show();
+    list_->commitEditor();
+    events_->setRecording(true);
+    lastTick_ = static_cast<std::uint32_t>(ticks_());
+    if (token_ != 0) return; // already hearing the keys
+    desktop::KeyboardCapture& keyboard = services().keyboardCapture();
+    const desktop::KeyboardCapture::Grant grant =
+        keyboard.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
+                         [this](const desktop::KeyStroke& stroke) { keyArrived(stroke); });
+    token_ = grant.token;
+    if (!grant) {
+        // The page stays in the recording state; Stop Record brings it back.
+        services().seams().showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
+        return;
+    }
+    focusOnlyNote_->setVisible(!keyboard.desktopWide(desktop::KeyScope::Desktop));
+}
+
+void MacroPage::startRecordClicked() {
+    startRecording();
+    // Recording with the button replaces the macro; from the menu it inserts.
+    if (Macro* macro = events_->currentMacro()) macro->clearEvents();
+    events_->update();
+    recordHold_->setEnabled(false);
+    recordDelay_->setEnabled(false);
+}
+
+void MacroPage::stopRecording() {
+    startRecord_->show();
+    stopRecord_->hide();
+    recordHold_->setEnabled(true);
+    recordDelay_->setEnabled(true);
+    events_->setRecording(false);
+    // Only the recorder's own hold goes back; nobody else's.
+    services().keyboardCapture().release(token_);
+    token_ = 0;
+    focusOnlyNote_->hide();
+}
+
+void MacroPage::keyArrived(const desktop::KeyStroke& stroke) {
+    if (!recording()) return;
+    // Every message that gets this far moves the clock, dropped or not: a delay is the
+    // time since the previous key message of any kind.
+    const auto now = static_cast<std::uint32_t>(ticks_());
+    const std::uint32_t elapsed = now - lastTick_;
+    lastTick_ = now;
+    const auto delay = recordDelay_->checked() ? static_cast<std::int32_t>(elapsed) : 0;
+    // A held key repeats its press; only the first one counts.
+    if (stroke.virtualKey == previousKey_ && stroke.released == previousReleased_) return;
+    previousKey_ = stroke.virtualKey;
+    previousReleased_ = stroke.released;
+    if (stroke.released && recordHold_->checked()) return;
+    Macro* macro = events_->currentMacro();
+    if (macro == nullptr) return;
+    macro->addEvent(EVENT_KEY, static_cast<std::int16_t>(stroke.virtualKey), stroke.released ? 1 : 0, delay,
+                    events_->library().insertMode);
+    events_->update();
+}
+
+void MacroPage::commitEditors() {
+    list_->commitEditor();
+    events_->commitDelayEditor();
+}
+
+bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || (widget != this && !isAncestorOf(widget))) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) commitEditors();
+    // While recording the keys are the recorder's; the page's controls do not act on them.
+    return recording();
+}
+
+} // namespace tira::pages

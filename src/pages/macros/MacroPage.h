@@ -1,0 +1,101 @@
+#pragma once
+// The macro page: the macro list on the left, the events of the selected macro on the
+// right (MacroEventList, which holds the library), and the recorder. The recorder takes
+// the program's keyboard capture for the whole desktop while it records: it hears keys
+// typed into any program and swallows none. Where the desktop lets it hear only this
+// program's window, the page says so while it records.
+
+#include <QLabel>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "desktop/KeyboardCapture.h"
+#include "pages/PageContract.h"
+#include "skinkit/TickSource.h"
+
+namespace tira {
+class SkinButton;
+class SkinCheckBox;
+class SkinListBox;
+} // namespace tira
+
+namespace tira::pages {
+
+class MacroEventList;
+
+inline constexpr int kMacroListId = 1069;
+inline constexpr int kEventListId = 1070;
+inline constexpr int kNewMacroId = 1064;
+inline constexpr int kDeleteMacroId = 1065;
+inline constexpr int kRecordDelayId = 1066;
+inline constexpr int kRecordHoldId = 1071;
+inline constexpr int kStartRecordId = 1067;
+inline constexpr int kStopRecordId = 1068;
+
+inline const QString kStartHookFailed = QStringLiteral("start hook failed!");
+// Shown while a recording hears only the keys typed into this program's window.
+inline const QString kFocusOnlyNote =
+    QStringLiteral("Recording only keys typed into this window: this desktop lets no program hear the others.");
+
+class MacroPage final : public AbstractMacroPage {
+    Q_OBJECT
+public:
+    // Loads the library from the macro folder and lists it. `ticks` times the delays
+    // between recorded keys, in milliseconds.
+    MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
+              TickSource ticks = steadyTicks());
+    ~MacroPage() override;
+
+    std::vector<MacroListEntry> macroList() const override;
+    MacroLibrary& library() override;
+    FileResult saveMacroLibrary() override;
+    std::vector<std::string> loadProblems() const override { return problems_; }
+
+    void startRecording();
+    void stopRecording();
+    bool recording() const;
+    // Whether the recorder holds the keyboard capture now.
+    bool hearingKeys() const { return token_ != 0; }
+
+    SkinListBox* macroListBox() const { return list_; }
+    MacroEventList* eventList() const { return events_; }
+    SkinButton* button(int id) const;
+    SkinCheckBox* recordDelay() const { return recordDelay_; }
+    SkinCheckBox* recordHold() const { return recordHold_; }
+    QLabel* focusOnlyNote() const { return focusOnlyNote_; }
+
+protected:
+    bool event(QEvent* event) override;
+    // The page's keys: Enter commits the open editors; while recording no key reaches
+    // the page's controls.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void macroSelected(int id);
+    void newMacro();
+    void deleteMacro();
+    void startRecordClicked();
+    void keyArrived(const desktop::KeyStroke& stroke);
+    void commitEditors();
+
+    TickSource ticks_;
+    SkinListBox* list_ = nullptr;
+    MacroEventList* events_ = nullptr;
+    SkinButton* newMacro_ = nullptr;
+    SkinButton* delete_ = nullptr;
+    SkinButton* startRecord_ = nullptr;
+    SkinButton* stopRecord_ = nullptr;
+    SkinCheckBox* recordDelay_ = nullptr;
+    SkinCheckBox* recordHold_ = nullptr;
+    QLabel* focusOnlyNote_ = nullptr;
+    std::vector<std::string> problems_;
+
+    desktop::KeyboardCapture::Token token_ = 0;
+    std::uint32_t lastTick_ = 0;
+    // The last key message handled, carried from one recording to the next.
+    std::uint16_t previousKey_ = 0;
+    bool previousReleased_ = false;
+};
+
+} // namespace tira::pages

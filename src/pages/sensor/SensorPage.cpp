@@ -1,0 +1,343 @@
+#include "pages/sensor/SensorPage.h"
+
+#include <algorithm>
+
+#include "desktop/AppSeams.h"
+#include "desktop/DeviceThread.h"
+#include "desktop/MouseAccess.h"
+#include "device/Apply.h"
+#include "device/DeviceCommands.h"
+#include "layout/WindowLayouts.h"
+#include "pages/PlaceholderPages.h"
+#include "pages/sensor/NumberEdit.h"
+#include "pages/sensor/SurfaceAnalysisDialogs.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinFullWidthDropDownButton.h"
+#include "skinkit/SkinLabel.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinProgressBar.h"
+#include "skinkit/SkinResources.h"
+#include "skinkit/SkinSlider.h"
+#include "skinkit/SkinTripleSlider.h"
+#include "skinkit/SkinWindow.h"
+
+namespace tira::pages {
+
+using namespace sensor;
+
+namespace {
+
+// Skin elements of the slider thumbs.
+constexpr int kSliderThumbElement = 130;
+constexpr int kSliderDisabledThumbElement = 131;
+constexpr int kFirstStepThumbElement = 132; // then 133, 134
+
+constexpr int kLabelFontHeight = 13;
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+SensorPage::SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerFactory timers)
+    : SettingsPage(parent, services), timers_(timers ? std::move(timers) : qtBeatTimers()) {
+    const SkinWindow sheets(services.skin(), pageLayout("Sensor"));
+    setBackground(sheets.background());
+    buildControls(sheets);
+    numberTimer_.setInterval(kNumberCheckMs);
+    connect(&numberTimer_, &QTimer::timeout, this, &SensorPage::numberCheckTick);
+    labelTimer_.setInterval(kLabelRefreshMs);
+    connect(&labelTimer_, &QTimer::timeout, this, &SensorPage::labelTick);
+    services.skin().registerSkinFont();
+}
+
+SensorPage::~SensorPage() { *alive_ = false; }
+
+void SensorPage::buildControls(const SkinWindow& sheets) {
+    SkinResources& skin = sheets.skin();
+    separate_ = sheets.checkBox(this, kSeparateId);
+    connect(separate_, &SkinCheckBox::clicked, this, &SensorPage::separateClicked);
+    // The box keeps its own check mark; the page reads it when saving.
+    definedMode_ = sheets.checkBox(this, kDefinedModeId);
+
+    definedValue_ = new NumberEdit(this, kDefinedValueId, toQString(sheets.control(kDefinedValueId).caption));
+    definedValue_->setBackground(sheets.cutNormal(sheets.rect(kDefinedValueId)));
+    definedValue_->setGeometry(sheets.rect(kDefinedValueId));
+
+    angleSnap_ = new SkinFullWidthDropDownButton(this, kAngleSnapId, toQString(sheets.control(kAngleSnapId).caption));
+    const SkinFaces snapFaces = sheets.faces(kAngleSnapId);
+    angleSnap_->setPictures(snapFaces.normal, snapFaces.hover, snapFaces.pressed);
+    angleSnap_->setSkinFont();
+    angleSnap_->setGeometry(sheets.rect(kAngleSnapId));
+    for (int id = 0; id < kAngleSnapItems; ++id) angleSnap_->addItem(id, QString::number(id));
+    angleSnap_->setCaption(QStringLiteral("0"), 0, 0);
+
+    for (auto [axis, id] : {std::pair{&xAxis_, kXAxisId}, std::pair{&yAxis_, kYAxisId}}) {
+        auto* slider = new SkinTripleSlider(this, id, toQString(sheets.control(id).caption));
+        slider->setGeometry(sheets.rect(id));
+        slider->setPictures(sheets.cutNormal(sheets.rect(id)), skin.skinElement(kFirstStepThumbElement, 0, {}),
+                            skin.skinElement(kFirstStepThumbElement + 1, 0, {}),
+                            skin.skinElement(kFirstStepThumbElement + 2, 0, {}));
+        slider->setRange(kStepMinimum, kStepMaximum);
+        slider->setStep(kStepSize);
+        for (int thumb = 1; thumb <= 3; ++thumb) {
+            slider->setValue(thumb, kInitialSteps[static_cast<std::size_t>(thumb - 1)], false);
+        }
+        *axis = slider;
+    }
+
+    const QImage thumb = skin.skinElement(kSliderThumbElement, 0, {});
+    const QImage disabledThumb = skin.skinElement(kSliderDisabledThumbElement, 0, {});
+    struct SliderSetup {
+        SkinSlider** slider;
+        int id;
+        int minimum;
+        int maximum;
+        int value;
+    };
+    for (const SliderSetup& s :
+         {SliderSetup{&pointSpeed_, kPointSpeedId, 1, 10, 6}, SliderSetup{&liftDistance_, kLiftDistanceId, 1, 32, 1}}) {
+        auto* slider = new SkinSlider(this, s.id, toQString(sheets.control(s.id).caption));
+        slider->setGeometry(sheets.rect(s.id));
+        // The normal thumb stands for the hovered one too, so the thumb stays in sight
+        // while it is dragged.
+        slider->setPictures(sheets.cutNormal(sheets.rect(s.id)), thumb, thumb, disabledThumb);
+        slider->setRange(s.minimum, s.maximum);
+        slider->setStep(1);
+        slider->setValue(s.value);
+        *s.slider = slider;
+    }
+
+    test_ = sheets.button(this, kTestLiftOffId);
+    connect(test_, &SkinButton::clicked, this, [this] { sendLiftOff(false); });
+    save_ = sheets.button(this, kSaveLiftOffId);
+    connect(save_, &SkinButton::clicked, this, [this] { sendLiftOff(true); });
+    analyze_ = sheets.button(this, kAnalyzeId);
+    connect(analyze_, &SkinButton::clicked, this, &SensorPage::analyzeSurface);
+
+    meter_ = new SkinProgressBar(this, kQualityMeterId, toQString(sheets.control(kQualityMeterId).caption));
+    meter_->setGeometry(sheets.rect(kQualityMeterId));
+    meter_->setPictures(
+        sheets.cutNormal(sheets.rect(kQualityMeterId)),
+        skin.skinElement(sheets.window().cutElement, layout::kStatePressed, sheets.rect(kQualityMeterId)));
+    meter_->setRange(0, 10);
+    meter_->setPosition(0);
+    meter_->setVertical(true);
+
+    surface_ = new SkinLabel(this, kSurfacePictureId, toQString(sheets.control(kSurfacePictureId).caption));
+    surface_->setGeometry(sheets.rect(kSurfacePictureId));
+    surface_->setBackground(skin.loadFile(QStringLiteral("0.bmp")));
+    for (int level = 0; level < layout::kSurfaceLevels; ++level) {
+        surface_->addPicture(skin.loadFile(QStringLiteral("%1.bmp").arg(level * 10)));
+    }
+    surface_->setPictureIndex(0);
+
+    for (std::size_t step = 0; step < 3; ++step) {
+        upperLabels_[step] = sheets.label(this, kUpperLabelIds[step], kLabelFontHeight);
+        lowerLabels_[step] = sheets.label(this, kLowerLabelIds[step], kLabelFontHeight);
+        for (SkinLabel* label : {upperLabels_[step], lowerLabels_[step]}) label->setCentred(true);
+        captions_[step] = new SkinLabel(this, kCaptionIds[step], toQString(sheets.control(kCaptionIds[step]).caption));
+        captions_[step]->setGeometry(sheets.rect(kCaptionIds[step]));
+    }
+    updateAxisLayout();
+    labelTick();
+}
+
+void SensorPage::updateAxisLayout() {
+    const SkinWindow sheets(services().skin(), pageLayout("Sensor"));
+    const bool apart = separate_->checked();
+    const int state = apart ? layout::kStatePressed : layout::kStateNormal;
+    auto cut = [&](int id) { return sheets.skin().skinElement(sheets.window().cutElement, state, sheets.rect(id)); };
+    for (std::size_t step = 0; step < 3; ++step) {
+        captions_[step]->setBackground(cut(kCaptionIds[step]));
+        lowerLabels_[step]->setBackground(cut(kLowerLabelIds[step]));
+        upperLabels_[step]->setBackground(cut(kUpperLabelIds[step]));
+        upperLabels_[step]->setVisible(apart);
+    }
+    update();
+    for (QWidget* child : findChildren<SkinLabel*>()) child->update();
+}
+
+void SensorPage::separateClicked() {
+    // In either direction the two axes start out equal.
+    for (int thumb = 1; thumb <= 3; ++thumb) yAxis_->setValue(thumb, xAxis_->value(thumb), true);
+    updateAxisLayout();
+}
+
+bool SensorPage::event(QEvent* event) {
+    if (const NotifyEvent* note = asNotification(event); note != nullptr) {
+        const int id = note->id();
+        if ((id == kXAxisId || id == kYAxisId) && !separate_->checked()) {
+            // Linked: the other axis follows, quietly, so the copy does not bounce back.
+            SkinTripleSlider* from = id == kXAxisId ? xAxis_ : yAxis_;
+            SkinTripleSlider* to = id == kXAxisId ? yAxis_ : xAxis_;
+            for (int thumb = 1; thumb <= 3; ++thumb) to->setValue(thumb, from->value(thumb), false);
+            return true;
+        }
+        if (id == kSeparateId) {
+            updateAxisLayout();
+            return true;
+        }
+    }
+    return SettingsPage::event(event);
+}
+
+void SensorPage::showEvent(QShowEvent* event) {
+    SettingsPage::showEvent(event);
+    // What changed while the page was away is brought up to date at once.
+    numberCheckTick();
+    labelTick();
+    numberTimer_.start();
+    labelTimer_.start();
+}
+
+void SensorPage::hideEvent(QHideEvent* event) {
+    numberTimer_.stop();
+    labelTimer_.stop();
+    SettingsPage::hideEvent(event);
+}
+
+void SensorPage::labelTick() {
+    for (int thumb = 1; thumb <= 3; ++thumb) {
+        const auto step = static_cast<std::size_t>(thumb - 1);
+        if (separate_->checked()) upperLabels_[step]->setText(QString::number(xAxis_->value(thumb)));
+        lowerLabels_[step]->setText(QString::number(yAxis_->value(thumb)));
+    }
+}
+
+void SensorPage::numberCheckTick() {
+    if (!definedValue_->isEnabled()) return;
+    QString text = definedValue_->text();
+    const QString kept = text.left(text.startsWith(QLatin1Char('-')) ? 3 : 2);
+    auto putBack = [this](const QString& shown) {
+        definedValue_->setText(shown);
+        definedValue_->setCursorPosition(static_cast<int>(shown.size()));
+    };
+    if (kept != text) {
+        text = kept;
+        putBack(text);
+    }
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('0'))) {
+        text.remove(0, 1);
+        putBack(text);
+    }
+    // Read as the mouse's signed byte.
+    const auto value = static_cast<std::int8_t>(readWholeNumber(text));
+    if (value < -kDefinedValueLimit) {
+        putBack(QStringLiteral("-30"));
+    } else if (value > kDefinedValueLimit) {
+        putBack(QStringLiteral("30"));
+    }
+}
+
+void SensorPage::sendLiftOff(bool save) {
+    if (busy_.busy()) return;
+    busy_.set(true);
+    const std::uint8_t value = clampLiftOffForDevice(liftDistance_->value());
+    desktop::MouseAccess& mouse = services().mouse();
+    struct Outcome {
+        bool reached = false;
+        CommandResult result;
+    };
+    services().deviceThread().run(
+        [&mouse, value, save] {
+            MouseLink& link = mouse.link();
+            Outcome outcome;
+            if (!link.devicePresent() && !link.openMouseDevice()) return outcome;
+            outcome.reached = true;
+            outcome.result = save ? saveLiftOffDistance(link, value) : testLiftOffDistance(link, value);
+            return outcome;
+        },
+        [this, alive = alive_, save](Outcome outcome) {
+            if (!*alive) return;
+            busy_.set(false);
+            // Without a mouse the click does nothing.
+            if (!outcome.reached || outcome.result.done()) return;
+            const QString text = save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed.");
+            services().seams().showMessage(text + QLatin1Char('\n') + toQ(outcome.result.reason()));
+        });
+}
+
+void SensorPage::analyzeSurface() {
+    if (busy_.busy()) return;
+    meter_->setPosition(0);
+    meter_->update();
+    SurfaceStartDialog popup(this, services(), timers_);
+    services().setTopmost(true);
+    const int answer = services().seams().runModal(popup);
+    services().setTopmost(false);
+    if (answer != 1) return; // the meter stays at 0, the picture keeps what it showed
+    busy_.set(true);
+    desktop::MouseAccess& mouse = services().mouse();
+    struct Reading {
+        CommandResult result;
+        std::uint8_t quality = 0;
+    };
+    services().deviceThread().run(
+        [&mouse] {
+            Reading reading;
+            reading.result = readSurfaceQuality(mouse.link(), reading.quality);
+            return reading;
+        },
+        [this, alive = alive_](Reading reading) {
+            if (!*alive) return;
+            busy_.set(false);
+            // A failed read shows level 0, never an earlier reading, and says why.
+            showQualityLevel(reading.result.done() ? surfaceQualityLevel(reading.quality) : 0);
+            if (!reading.result.done()) {
+                services().seams().showMessage(QString::fromLatin1(kMouseNotFoundMessage) +
+                                               QStringLiteral("\nreading the surface quality: ") +
+                                               toQ(reading.result.reason()));
+            }
+        });
+}
+
+void SensorPage::showQualityLevel(int level) {
+    meter_->setPosition(level);
+    meter_->update();
+    surfaceLevel_ = level;
+    surface_->setPictureIndex(level);
+    surface_->update();
+}
+
+void SensorPage::saveToProfile(Profile& profile) {
+    profile.xySeparate = separate_->checked() ? 1 : 0;
+    profile.definedMode = definedMode_->checked() ? 1 : 0;
+    profile.pointerSpeed = static_cast<std::uint8_t>(pointSpeed_->value());
+    profile.liftOffDistance = static_cast<std::uint8_t>(liftDistance_->value());
+    profile.surfaceQualityLevel = static_cast<std::int16_t>(meter_->position());
+    for (int thumb = 1; thumb <= 3; ++thumb) {
+        DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
+        stage.x = static_cast<std::uint16_t>(xAxis_->value(thumb));
+        stage.y = static_cast<std::uint16_t>(yAxis_->value(thumb));
+    }
+    profile.definedModeValue = static_cast<std::int8_t>(readWholeNumber(definedValue_->text()) & 0xFF);
+    profile.angleSnap = static_cast<std::uint8_t>(angleSnap_->chosenId());
+}
+
+void SensorPage::loadFromProfile(const Profile& profile) {
+    // The layout follows when the main window asks for it (afterLoad).
+    separate_->setChecked(profile.xySeparate != 0);
+    definedMode_->setChecked(profile.definedMode != 0);
+    pointSpeed_->setValue(profile.pointerSpeed);
+    liftDistance_->setValue(profile.liftOffDistance);
+    meter_->setPosition(profile.surfaceQualityLevel);
+    meter_->update();
+    surfaceLevel_ = profile.surfaceQualityLevel;
+    surface_->setPictureIndex(surfaceLevel_);
+    // Reported, so that in linked mode both axes end with the Y values.
+    for (int thumb = 1; thumb <= 3; ++thumb) {
+        const DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
+        xAxis_->setValue(thumb, std::clamp<int>(stage.x, kStepMinimum, kStepMaximum), true);
+    }
+    for (int thumb = 1; thumb <= 3; ++thumb) {
+        const DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
+        yAxis_->setValue(thumb, std::clamp<int>(stage.y, kStepMinimum, kStepMaximum), true);
+    }
+    definedValue_->setText(QString::number(profile.definedModeValue));
+    const QString snap = angleSnap_->itemText(profile.angleSnap);
+    if (!snap.isEmpty()) angleSnap_->setCaption(snap, profile.angleSnap, profile.angleSnap);
+}
+
+} // namespace tira::pages

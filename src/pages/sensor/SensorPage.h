@@ -1,0 +1,139 @@
+#pragma once
+// The "Sensor Performance" page: three resolution steps with X and Y linked or apart,
+// the defined mode and its number, angle snap, pointer speed and lift-off distance,
+// and the surface analysis. Lift-off Test and Save and the analysis act on the mouse
+// at once, on the device thread; everything else waits for Apply.
+
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+#include "desktop/BusyPointer.h"
+#include "pages/PageContract.h"
+#include "pages/sensor/BeatTimer.h"
+
+namespace tira {
+class SkinFullWidthDropDownButton;
+class SkinButton;
+class SkinCheckBox;
+class SkinProgressBar;
+class SkinSlider;
+class SkinTripleSlider;
+class SkinLabel;
+class SkinWindow;
+} // namespace tira
+
+namespace tira::pages {
+
+class NumberEdit;
+
+// Control ids of the sensor page.
+namespace sensor {
+inline constexpr int kSeparateId = 1018;
+inline constexpr int kSaveLiftOffId = 1019;
+inline constexpr int kTestLiftOffId = 1020;
+inline constexpr int kAnalyzeId = 1021;
+inline constexpr int kXAxisId = 1022;
+inline constexpr int kYAxisId = 1023;
+inline constexpr int kPointSpeedId = 1024;
+inline constexpr int kLiftDistanceId = 1025;
+inline constexpr int kQualityMeterId = 1026;
+inline constexpr int kSurfacePictureId = 1027;
+inline constexpr int kDefinedModeId = 1087;
+inline constexpr int kDefinedValueId = 1088;
+inline constexpr int kAngleSnapId = 1095;
+inline constexpr std::array<int, 3> kUpperLabelIds{1089, 1091, 1092}; // X values, separate mode only
+inline constexpr std::array<int, 3> kLowerLabelIds{1090, 1093, 1094}; // Y values
+inline constexpr std::array<int, 3> kCaptionIds{1096, 1097, 1098};
+
+inline constexpr int kStepMinimum = 50;
+inline constexpr int kStepMaximum = 7000;
+inline constexpr int kStepSize = 50;
+inline constexpr std::array<int, 3> kInitialSteps{400, 1600, 7000};
+inline constexpr int kDefinedValueLimit = 30;
+inline constexpr int kAngleSnapItems = 16;
+inline constexpr int kNumberCheckMs = 70;
+inline constexpr int kLabelRefreshMs = 50;
+} // namespace sensor
+
+class SensorPage final : public SettingsPage {
+    Q_OBJECT
+public:
+    // `timers`: what the surface analysis's countdown runs on (window timers when empty).
+    SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerFactory timers = {});
+    ~SensorPage() override;
+
+    void loadFromProfile(const Profile& profile) override;
+    void saveToProfile(Profile& profile) override;
+    // The main window calls this after each load: the steps display follows the box.
+    void afterLoad() override { updateAxisLayout(); }
+
+    // Lays the steps display out for linked or separate X and Y, as the box shows.
+    void updateAxisLayout();
+    // One beat of the defined-mode number check (70 ms) and of the value labels (50 ms).
+    void numberCheckTick();
+    void labelTick();
+    bool timersActive() const { return numberTimer_.isActive() && labelTimer_.isActive(); }
+    // True while a command of the page is with the mouse.
+    bool busy() const { return busy_.busy(); }
+
+    // The controls, for the tests and the gallery.
+    SkinCheckBox* separateBox() const { return separate_; }
+    SkinCheckBox* definedModeBox() const { return definedMode_; }
+    NumberEdit* definedValueField() const { return definedValue_; }
+    SkinFullWidthDropDownButton* angleSnap() const { return angleSnap_; }
+    SkinTripleSlider* xAxis() const { return xAxis_; }
+    SkinTripleSlider* yAxis() const { return yAxis_; }
+    SkinSlider* pointSpeed() const { return pointSpeed_; }
+    SkinSlider* liftDistance() const { return liftDistance_; }
+    SkinButton* testButton() const { return test_; }
+    SkinButton* saveButton() const { return save_; }
+    SkinButton* analyzeButton() const { return analyze_; }
+    SkinProgressBar* qualityMeter() const { return meter_; }
+    SkinLabel* surfacePicture() const { return surface_; }
+    // The level the Surface picture shows.
+    int surfacePictureLevel() const { return surfaceLevel_; }
+    SkinLabel* upperLabel(int step) const { return upperLabels_.at(static_cast<std::size_t>(step)); }
+    SkinLabel* lowerLabel(int step) const { return lowerLabels_.at(static_cast<std::size_t>(step)); }
+    SkinLabel* caption(int step) const { return captions_.at(static_cast<std::size_t>(step)); }
+
+protected:
+    bool event(QEvent* event) override;
+    // The timers run while the page is on the screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls(const SkinWindow& sheets);
+    void separateClicked();
+    void sendLiftOff(bool save);
+    void analyzeSurface();
+    void showQualityLevel(int level);
+
+    BeatTimerFactory timers_;
+    SkinCheckBox* separate_ = nullptr;
+    SkinCheckBox* definedMode_ = nullptr;
+    NumberEdit* definedValue_ = nullptr;
+    SkinFullWidthDropDownButton* angleSnap_ = nullptr;
+    SkinTripleSlider* xAxis_ = nullptr;
+    SkinTripleSlider* yAxis_ = nullptr;
+    SkinSlider* pointSpeed_ = nullptr;
+    SkinSlider* liftDistance_ = nullptr;
+    SkinButton* test_ = nullptr;
+    SkinButton* save_ = nullptr;
+    SkinButton* analyze_ = nullptr;
+    SkinProgressBar* meter_ = nullptr;
+    SkinLabel* surface_ = nullptr;
+    std::array<SkinLabel*, 3> upperLabels_{};
+    std::array<SkinLabel*, 3> lowerLabels_{};
+    std::array<SkinLabel*, 3> captions_{};
+    QTimer numberTimer_;
+    QTimer labelTimer_;
+    int surfaceLevel_ = 0;
+    desktop::BusyPointer busy_;
+    // Results that come back after the page is gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace tira::pages

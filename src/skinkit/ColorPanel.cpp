@@ -1,0 +1,76 @@
+#include "skinkit/ColorPanel.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "skinkit/SkinControl.h"
+
+namespace tira {
+
+namespace {
+// The panel is a window of its own and carries no control id.
+constexpr int kPanelControlId = 0;
+} // namespace
+
+ColorPanel::ColorPanel(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), owner_(owner),
+      cursor_([] { return QCursor::pos(); }) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("panel"));
+    setControlId(this, kPanelControlId);
+    setAccessibleControl(this, QAccessible::Pane, QStringLiteral("panel"));
+    setGeometry(0, 0, 50, 50);
+    timer_.setInterval(kLeaveCheckMs);
+    connect(&timer_, &QTimer::timeout, this, &ColorPanel::leaveTick);
+}
+
+void ColorPanel::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ColorPanel::showAt(int x, int y) {
+    setGeometry(x, y, picture_.width(), picture_.height());
+    show();
+    timer_.start();
+}
+
+void ColorPanel::leaveTick() {
+    const QPoint cursor = cursor_();
+    const QRect button(owner_->mapToGlobal(QPoint(0, 0)), owner_->size());
+    if (frameGeometry().contains(cursor) || button.contains(cursor)) {
+        return;
+    }
+    timer_.stop();
+    hide();
+}
+
+void ColorPanel::mousePressEvent(QMouseEvent* event) {
+    // Taken here, so the release that picks a swatch comes back to the panel.
+    event->accept();
+}
+
+void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    for (const ColorSwatch& swatch : swatches_) {
+        if (swatch.contains(point)) {
+            sendNotification(owner_, kPanelControlId, static_cast<int>(swatch.colour));
+            hide();
+            break;
+        }
+    }
+}
+
+void ColorPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!picture_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), picture_);
+    }
+}
+
+} // namespace tira

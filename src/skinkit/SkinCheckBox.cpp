@@ -1,0 +1,33 @@
+#include "skinkit/SkinCheckBox.h"
+
+#include <QPainter>
+
+#include "skinkit/SkinControl.h"
+
+namespace tira {
+
+SkinCheckBox::SkinCheckBox(QWidget* parent, int id, const QString& caption) : SkinFaceButton(parent) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::CheckBox, caption);
+}
+
+void SkinCheckBox::setChecked(bool checked) {
+    if (checked == checked_) {
+        return;
+    }
+    checked_ = checked;
+    update();
+}
+
+void SkinCheckBox::released(bool wasPressed) {
+    if (wasPressed) {
+        checked_ = !checked_;
+    }
+}
+
+void SkinCheckBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintFace(painter, checked_);
+}
+
+} // namespace tira

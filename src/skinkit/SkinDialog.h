@@ -1,0 +1,30 @@
+#pragma once
+// Base of every skinned window: one background picture painted over the whole client
+// area, and the window takes the picture's size.
+
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+
+namespace tira {
+
+class SkinDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SkinDialog(QWidget* parent = nullptr);
+
+    // Keeps a copy of the picture, resizes the window to it (same top-left corner)
+    // and repaints.
+    void setBackground(const QImage& background);
+    // The window's rectangle as last computed when the background was set.
+    const QRect& windowRect() const { return windowRect_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage background_;
+    QRect windowRect_;
+};
+
+} // namespace tira

@@ -1,0 +1,56 @@
+#pragma once
+// A label painted in layers: fill colour, background picture, one picture of a list
+// and one text of a list. UpdaterLabel is the updater's variant.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace tira {
+
+class SkinLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinLabel(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
+
+    // Does not repaint; the owner does when it is done.
+    void setBackground(const QImage& background);
+    void addPicture(const QImage& picture);
+    // The skin face at this height.
+    void setFontHeight(int pixelHeight);
+    // Replaces entry 0 of the texts (or adds it), shows it and repaints.
+    void setText(const QString& text);
+    // The text at the text index, or empty.
+    QString text() const;
+
+    void setPictureIndex(int index);
+    void setTextIndex(int index);
+    void setTextColor(QRgb argb);
+    void setFillColor(QRgb argb);
+    void setCentred(bool centred);
+
+    const QStringList& texts() const { return texts_; }
+    // The font the text is drawn with (a window sizes a label to its text with it).
+    virtual QFont drawingFont() const { return font_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<QImage> pictures_;
+    QStringList texts_;
+    QImage background_;
+    int pictureIndex_ = 0;
+    int textIndex_ = 0;
+    QRgb textColor_ = 0xFFFFFFFF;
+    QRgb fillColor_ = 0;
+    QFont font_;
+    bool centred_ = false;
+};
+
+} // namespace tira

@@ -1,0 +1,282 @@
+#include "skinkit/SkinListBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "skinkit/SkinControl.h"
+#include "skinkit/SkinEdit.h"
+#include "skinkit/SkinResources.h"
+#include "skinkit/SkinScrollBar.h"
+
+namespace tira {
+
+SkinListBox::SkinListBox(QWidget* parent, int id, const QString& caption) : QWidget(parent) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::List, caption);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+SkinListBox::~SkinListBox() = default;
+
+void SkinListBox::setBackground(const QImage& background) {
+    background_ = background;
+    update();
+}
+
+void SkinListBox::setScrollPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed,
+                                    const QImage& firstButton, const QImage& firstButtonPressed,
+                                    const QImage& secondButton, const QImage& secondButtonPressed) {
+    if (scrollBar_ == nullptr) {
+        scrollBar_ = new SkinScrollBar(this, kNotifyScrollBarId, QString());
+        scrollBar_->hide();
+    }
+    scrollBar_->setGeometry(width() - track.width(), 0, track.width(), height());
+    scrollBar_->setPictures(track, thumb, thumbPressed, firstButton, firstButtonPressed, secondButton,
+                            secondButtonPressed);
+    const int rows = visibleRows();
+    scrollBar_->setRange(rows, rows + 1);
+    scrollBar_->setPosition(rows);
+}
+
+void SkinListBox::placeScrollBar() {
+    if (scrollBar_ != nullptr) {
+        scrollBar_->setGeometry(width() - scrollBar_->width(), 0, scrollBar_->width(), height());
+    }
+}
+
+void SkinListBox::resizeEvent(QResizeEvent*) { placeScrollBar(); }
+
+void SkinListBox::layOutRows() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const int top = 5 + kRowHeight * static_cast<int>(i);
+        items_[i]->row = QRect(QPoint(4, top), QPoint(width() - 2 - 1, top + kRowHeight - 1));
+    }
+    const bool overflow = !items_.empty() && items_.back()->row.bottom() + 1 > height();
+    if (scrollBar_ == nullptr) {
+        return;
+    }
+    if (overflow) {
+        scrollBar_->show();
+        const int count = static_cast<int>(items_.size());
+        scrollBar_->setRange(scrollBar_->minimum(), count);
+        scrollBar_->setPosition(count - 1);
+        scrollBar_->update();
+    } else if (scrollBar_->isVisible()) {
+        scrollBar_->hide();
+    }
+}
+
+void SkinListBox::moveRows(int dy) {
+    for (const auto& item : items_) {
+        item->row.translate(0, dy);
+    }
+    update();
+}
+
+QRect SkinListBox::newRowRect() {
+    const int right = width() - 2;
+    if (items_.empty()) {
+        return QRect(QPoint(3, 0), QPoint(right - 1, kRowHeight - 1));
+    }
+    int a = items_.back()->row.bottom() + 1;
+    const int b = a - height() + kRowHeight;
+    if (b > 0) {
+        moveRows(-(b + 2));
+        a = height() - 20;
+    }
+    return QRect(QPoint(3, a), QPoint(right - 1, a + kRowHeight - 1));
+}
+
+void SkinListBox::addItem(const QString& text, int id) {
+    clearSelection();
+    newRowRect();
+    auto item = std::make_unique<ListBoxItem>();
+    item->text = text;
+    item->id = id;
+    item->selected = 1;
+    items_.push_back(std::move(item));
+    layOutRows();
+    update();
+    sendNotification(parentWidget(), kNotifyListSelected, id);
+}
+
+void SkinListBox::newItem() {
+    if (commitEditor()) {
+        return;
+    }
+    QRect rect = newRowRect();
+    if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
+        rect.setRight(rect.right() - scrollBar_->width());
+    }
+    if (editor_ == nullptr) {
+        editor_ = new SkinEdit(this, 0, QStringLiteral("name"));
+        editor_->setFont(skinFont(QStringLiteral("Arial"), 16));
+    }
+    editor_->setGeometry(rect);
+    editor_->show();
+    editor_->setFocus();
+}
+
+bool SkinListBox::commitEditor() {
+    if (editor_ == nullptr || editor_->isHidden()) {
+        return false;
+    }
+    const QString text = editor_->text();
+    if (!text.isEmpty()) {
+        addTypedItem(text);
+        editor_->clear();
+    }
+    editor_->hide();
+    update();
+    return true;
+}
+
+QString SkinListBox::uniqueText(QString text) const {
+    const auto taken = [this](const QString& candidate) {
+        return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->text == candidate; });
+    };
+    while (taken(text)) {
+        const qsizetype open = text.indexOf(QLatin1Char('('));
+        if (open < 0) {
+            text += QStringLiteral("(1)");
+            continue;
+        }
+        // "Name(n)" becomes "Name(n+1)"; what follows "(" is read without its last
+        // character, the closing parenthesis.
+        const QString number = text.mid(open + 1).chopped(std::min<qsizetype>(1, text.size() - open - 1));
+        const int n = number.toInt();
+        text = text.left(open) + QLatin1Char('(') + QString::number(n + 1) + QLatin1Char(')');
+    }
+    return text;
+}
+
+void SkinListBox::addTypedItem(QString text) {
+    clearSelection();
+    newRowRect();
+    int largest = kFirstTypedId - 1;
+    for (const auto& item : items_) {
+        largest = std::max(largest, item->id);
+    }
+    auto item = std::make_unique<ListBoxItem>();
+    item->id = largest + 1;
+    item->text = uniqueText(std::move(text));
+    item->selected = 1;
+    const int id = item->id;
+    items_.push_back(std::move(item));
+    layOutRows();
+    update();
+    sendNotification(parentWidget(), kNotifyListSelected, id);
+}
+
+void SkinListBox::deleteSelectedItem() {
+    const auto found = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->selected; });
+    if (found == items_.end()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(found - items_.begin());
+    sendNotification(parentWidget(), kNotifyListDeleted, (*found)->id);
+    items_.erase(found);
+    int selectedId = 0;
+    if (index < items_.size()) {
+        items_[index]->selected = 1;
+        selectedId = items_[index]->id;
+    } else if (index > 0) {
+        items_[index - 1]->selected = 1;
+        selectedId = items_[index - 1]->id;
+    }
+    sendNotification(parentWidget(), kNotifyListSelected, selectedId);
+    layOutRows();
+    update();
+}
+
+ListBoxItem* SkinListBox::selectedItem() const {
+    const auto found = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->selected; });
+    return found == items_.end() ? nullptr : found->get();
+}
+
+int SkinListBox::itemIndexAt(QPoint point) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i]->row.contains(point)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SkinListBox::clearSelection() {
+    for (const auto& item : items_) {
+        item->selected = 0;
+    }
+}
+
+void SkinListBox::selectOnly(int index) {
+    clearSelection();
+    items_[static_cast<std::size_t>(index)]->selected = 1;
+    update();
+}
+
+void SkinListBox::scrollTo(int position) {
+    const int rows = visibleRows();
+    if (position < rows || position >= static_cast<int>(items_.size())) {
+        return;
+    }
+    const int rowBottom = items_[static_cast<std::size_t>(position)]->row.bottom() + 1;
+    moveRows(height() - rowBottom + (position == rows ? 8 : 0));
+}
+
+bool SkinListBox::event(QEvent* event) {
+    if (const NotifyEvent* note = asNotification(event)) {
+        if (note->id() == kNotifyScrollBarId) {
+            scrollTo(note->value());
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SkinListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    swallowRelease_ = commitEditor();
+    if (swallowRelease_) {
+        return;
+    }
+    const int index = itemIndexAt(event->position().toPoint());
+    if (index >= 0) {
+        selectOnly(index);
+    }
+}
+
+void SkinListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (swallowRelease_) {
+        swallowRelease_ = false;
+        return;
+    }
+    const int index = itemIndexAt(event->position().toPoint());
+    if (index >= 0) {
+        selectOnly(index);
+        sendNotification(parentWidget(), kNotifyListSelected, items_[static_cast<std::size_t>(index)]->id);
+    }
+}
+
+void SkinListBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (background_.isNull()) {
+        painter.fillRect(rect(), Qt::black);
+    } else {
+        painter.drawImage(rect(), background_);
+    }
+    for (const auto& item : items_) {
+        painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
+        painter.drawText(item->row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text);
+    }
+}
+
+} // namespace tira

@@ -1,0 +1,88 @@
+#pragma once
+// The skin's single-selection list (the macro list): rows drawn over a background,
+// a skinned scroll bar shown only when the rows overflow, and an inline editor for
+// the name of a new item. It reports selections (103) and deletions (104).
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace tira {
+
+class SkinEdit;
+class SkinScrollBar;
+
+struct ListBoxItem {
+    QRect row;
+    QString text;
+    int selected = 0;
+    int id = 0;
+    QColor textColor{190, 190, 190};
+    QColor selectedTextColor{179, 211, 53};
+};
+
+class SkinListBox : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 18;
+    // Typed items get ids above every function code.
+    static constexpr int kFirstTypedId = 16;
+
+    explicit SkinListBox(QWidget* parent = nullptr, int id = 0, const QString& caption = {});
+    ~SkinListBox() override;
+
+    void setBackground(const QImage& background);
+    // Track, thumb, pressed thumb, first button, its pressed picture, second button,
+    // its pressed picture.
+    void setScrollPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed,
+                           const QImage& firstButton, const QImage& firstButtonPressed, const QImage& secondButton,
+                           const QImage& secondButtonPressed);
+
+    // The owner's items: text and id are taken as they are.
+    void addItem(const QString& text, int id);
+    // Opens the name editor for a new item, or commits it when it is open.
+    void newItem();
+    // Adds the typed name (if any) and hides the editor; false when it was not open.
+    bool commitEditor();
+    void deleteSelectedItem();
+    ListBoxItem* selectedItem() const;
+
+    const std::vector<std::unique_ptr<ListBoxItem>>& items() const { return items_; }
+    int visibleRows() const { return height() / kRowHeight; }
+    SkinEdit* editor() const { return editor_; }
+    SkinScrollBar* scrollBar() const { return scrollBar_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void layOutRows();
+    // Where a new row goes; moves the rows up when the list is full.
+    QRect newRowRect();
+    void addTypedItem(QString text);
+    QString uniqueText(QString text) const;
+    int itemIndexAt(QPoint point) const;
+    void selectOnly(int index);
+    void clearSelection();
+    void scrollTo(int position);
+    void moveRows(int dy);
+    void placeScrollBar();
+
+    QImage background_;
+    SkinEdit* editor_ = nullptr;
+    SkinScrollBar* scrollBar_ = nullptr;
+    std::vector<std::unique_ptr<ListBoxItem>> items_;
+    // The press that committed the editor; its release selects nothing either.
+    bool swallowRelease_ = false;
+};
+
+} // namespace tira

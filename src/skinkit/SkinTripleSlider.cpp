@@ -1,0 +1,114 @@
+#include "skinkit/SkinTripleSlider.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "skinkit/SkinControl.h"
+
+namespace tira {
+
+SkinTripleSlider::SkinTripleSlider(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
+    setControlId(this, id);
+    setAccessibleControl(this, QAccessible::Slider, caption);
+}
+
+void SkinTripleSlider::setPictures(const QImage& track, const QImage& first, const QImage& second,
+                                   const QImage& third) {
+    track_ = track;
+    thumbs_ = {first, second, third};
+    update();
+}
+
+void SkinTripleSlider::setValue(int thumb, int value, bool reportIt) {
+    if (thumb < 1 || thumb > kThumbs) {
+        return;
+    }
+    value = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    if (value == lastReported_[index(thumb)]) {
+        return;
+    }
+    values_[index(thumb)] = value;
+    lastReported_[index(thumb)] = value;
+    update();
+    if (reportIt) {
+        report(thumb);
+    }
+}
+
+void SkinTripleSlider::setRange(int minimum, int maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
+    minimum_ = minimum;
+    maximum_ = maximum;
+    update();
+}
+
+void SkinTripleSlider::setStep(int step) { step_ = step; }
+
+void SkinTripleSlider::report(int thumb) { notifyParent(this, values_[index(thumb)] + thumb * 0x10000); }
+
+QRect SkinTripleSlider::thumbRect(int thumb) const {
+    const QImage& picture = thumbs_[index(thumb)];
+    // Centres are placed with the first thumb's width for all three.
+    const int travel = thumbs_[0].width();
+    const int centre = thumbOffset(values_[index(thumb)], minimum_, maximum_, width() - travel) + travel / 2;
+    QRect rect(centre - picture.width() / 2, (thumbs_[2].height() - picture.height()) / 2, picture.width(),
+               picture.height());
+    if (rect.left() < 0) {
+        rect.moveLeft(0);
+    } else if (rect.left() + rect.width() > width()) {
+        rect.moveLeft(width() - rect.width());
+    }
+    return rect;
+}
+
+int SkinTripleSlider::thumbAt(QPoint point) const {
+    for (int thumb = 1; thumb <= kThumbs; ++thumb) {
+        if (thumbRect(thumb).contains(point)) {
+            return thumb;
+        }
+    }
+    return 0;
+}
+
+void SkinTripleSlider::trackPressed(QPoint point) {
+    activeThumb_ = thumbAt(point);
+    mapPoint(point);
+}
+
+void SkinTripleSlider::trackReleased(QPoint point) {
+    mapPoint(point);
+    activeThumb_ = 0;
+}
+
+void SkinTripleSlider::mapPoint(QPoint point) {
+    if (activeThumb_ == 0) {
+        return;
+    }
+    const std::size_t k = index(activeThumb_);
+    const int thumbWidth = thumbs_[k].width();
+    const int mapped = mapPointerToValue(point.x(), thumbWidth, 0, width() - thumbWidth, minimum_, maximum_);
+    values_[k] = snapToStep(mapped, step_, minimum_, maximum_);
+    if (values_[k] != lastReported_[k]) {
+        lastReported_[k] = values_[k];
+        report(activeThumb_);
+    }
+}
+
+void SkinTripleSlider::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!track_.isNull()) {
+        painter.drawImage(rect(), track_);
+    }
+    // The first thumb lies on top.
+    for (int thumb = kThumbs; thumb >= 1; --thumb) {
+        if (!thumbs_[index(thumb)].isNull()) {
+            painter.drawImage(thumbRect(thumb), thumbs_[index(thumb)]);
+        }
+    }
+}
+
+} // namespace tira

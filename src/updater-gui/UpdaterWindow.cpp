@@ -1,0 +1,290 @@
+#include "updater-gui/UpdaterWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+
+#include "desktop/WindowDrag.h"
+#include "layout/SkinFiles.h"
+#include "skinkit/SkinButton.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
+#include "skinkit/UpdaterLabel.h"
+#include "skinkit/UpdaterProgressBar.h"
+#include "updater-gui/UpdaterSeams.h"
+#include "updater-gui/UpdaterVersion.h"
+#include "updater/UpdateFlow.h"
+
+namespace tira::updater_gui {
+
+namespace {
+
+using updater::UpdaterScreen;
+
+// The layout row of a screen, by its number and title.
+std::optional<std::size_t> screenIndex(UpdaterScreen screen) {
+    const std::string_view title = updater::screenTitle(screen);
+    for (std::size_t i = 0; i < layout::kUpdaterScreens.size(); ++i) {
+        if (layout::kUpdaterScreens[i].shown && layout::kUpdaterScreens[i].name == title) return i;
+    }
+    return std::nullopt;
+}
+
+// Shows the control at the rectangle, or hides it where the screen has none.
+bool place(QWidget* control, const layout::Rect& rect) {
+    if (rect.empty()) {
+        control->hide();
+        return false;
+    }
+    control->setGeometry(toQRect(rect));
+    control->show();
+    return true;
+}
+
+} // namespace
+
+UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* parent)
+    : SkinDialog(parent), skinFolder_(std::move(skinFolder)), seams_(seams),
+      ok_(new SkinButton(this, layout::kUpdaterOkId, QStringLiteral("OK"))),
+      cancel_(new SkinButton(this, layout::kUpdaterCancelId, QStringLiteral("Cancel"))),
+      close_(new SkinButton(this, layout::kUpdaterCloseId, QStringLiteral("Close"))),
+      versionLabel_(new UpdaterLabel(this, layout::kUpdaterVersionLabelId, QStringLiteral("Version"))),
+      mouseVersionLabel_(
+          new UpdaterLabel(this, layout::kUpdaterMouseVersionId, QStringLiteral("Mouse firmware version"))),
+      packageVersionLabel_(
+          new UpdaterLabel(this, layout::kUpdaterPackageVersionId, QStringLiteral("Package firmware version"))),
+      progress_(new UpdaterProgressBar(this, layout::kUpdaterProgressId, QStringLiteral("Update progress"))) {
+    // A frameless top-level window of its own, with a task bar entry.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(kUpdaterWindowTitle);
+    setWindowIcon(QIcon(QDir(skinFolder_).filePath(toQString(layout::kAppIconFile))));
+    progress_->setRange(0, 100);
+    for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, close_, versionLabel_, mouseVersionLabel_,
+                                                            packageVersionLabel_, progress_}) {
+        control->hide();
+    }
+    connect(ok_, &SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterOkId); });
+    connect(cancel_, &SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCancelId); });
+    connect(close_, &SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCloseId); });
+}
+
+UpdaterWindow::~UpdaterWindow() = default;
+
+bool UpdaterWindow::loadPictures() {
+    const QDir folder(skinFolder_);
+    registerFontFile(folder.filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace));
+    for (std::size_t i = 0; i < layout::kUpdaterScreens.size(); ++i) {
+        const layout::UpdaterScreenLayout& screen = layout::kUpdaterScreens[i];
+        if (!screen.shown) continue; // its pictures are never shown
+        const QString base = folder.filePath(toQString(screen.name));
+        const QImage normal = SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
+        bool ok = !normal.isNull() && !hover.isNull();
+        // A face that cannot be cut (the control does not lie inside the picture)
+        // fails as a missing picture does.
+        auto cut = [&ok](const QImage& from, const layout::Rect& rect) {
+            if (rect.empty()) return QImage();
+            QImage piece = SkinResources::cutSkinImage(from, toQRect(rect));
+            ok = ok && !piece.isNull();
+            return piece;
+        };
+        auto buttonFaces = [&](const layout::Rect& rect) {
+            // Normal and pressed from the Normal picture, hover from the Hover picture.
+            return SkinFaces{cut(normal, rect), cut(hover, rect), cut(normal, rect), {}};
+        };
+        ScreenFaces faces{normal,
+                          buttonFaces(screen.ok),
+                          buttonFaces(screen.cancel),
+                          buttonFaces(screen.close),
+                          cut(normal, layout::kUpdaterVersionLabel),
+                          cut(normal, screen.mouseVersion),
+                          cut(normal, screen.packageVersion),
+                          cut(normal, screen.progress),
+                          cut(hover, screen.progress)};
+        if (!ok) {
+            faces_ = {};
+            seams_.showMessage(kUpdaterUiLoadFailed);
+            return false;
+        }
+        faces_[i] = std::move(faces);
+    }
+    return true;
+}
+
+void UpdaterWindow::showScreen(UpdaterScreen screen) {
+    // Direct on the window's thread; queued from the worker, behind its earlier calls.
+    QMetaObject::invokeMethod(
+        this, [this, screen] { applyScreen(screen); }, Qt::AutoConnection);
+}
+
+void UpdaterWindow::setMouseVersionText(const std::string& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QString::fromStdString(text)] {
+            mouseVersion_ = text;
+            applyLabelText(layout::kUpdaterMouseVersionId, text);
+        },
+        Qt::AutoConnection);
+}
+
+void UpdaterWindow::setPackageVersionText(const std::string& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QString::fromStdString(text)] {
+            packageVersion_ = text;
+            applyLabelText(layout::kUpdaterPackageVersionId, text);
+        },
+        Qt::AutoConnection);
+}
+
+void UpdaterWindow::setProgress(int value) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, value] {
+            progress_->setPosition(value);
+            emit progressShown(value);
+        },
+        Qt::AutoConnection);
+}
+
+void UpdaterWindow::showMessage(const std::string& caption, const std::string& text) {
+    // Modal: the caller waits until the box is closed, also from another thread.
+    const Qt::ConnectionType type =
+        QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
+    QMetaObject::invokeMethod(
+        this,
+        [this, caption = QString::fromStdString(caption), text = QString::fromStdString(text)] {
+            seams_.showMessage(caption, text);
+        },
+        type);
+}
+
+void UpdaterWindow::applyScreen(UpdaterScreen screen) {
+    const std::optional<std::size_t> index = screenIndex(screen);
+    if (!index || !faces_[*index]) {
+        // Pictures are loaded before the flow starts; a screen without them is a
+        // program error, and the window must not go on without its picture.
+        seams_.showMessage(kUpdaterUiLoadFailed);
+        seams_.postQuit(1);
+        return;
+    }
+    const layout::UpdaterScreenLayout& layout = layout::kUpdaterScreens[*index];
+    const ScreenFaces& faces = *faces_[*index];
+    setBackground(faces.background);
+
+    struct ButtonPlace {
+        SkinButton* button;
+        const layout::Rect& rect;
+        const SkinFaces& faces;
+    };
+    for (const ButtonPlace& at :
+         {ButtonPlace{ok_, layout.ok, faces.ok}, ButtonPlace{cancel_, layout.cancel, faces.cancel},
+          ButtonPlace{close_, layout.close, faces.close}}) {
+        if (!place(at.button, at.rect)) continue;
+        at.button->setFaces(at.faces.normal, at.faces.hover, at.faces.pressed);
+        at.button->update();
+    }
+    struct LabelPlace {
+        UpdaterLabel* label;
+        const layout::Rect& rect;
+        const QImage& background;
+        const QString& text;
+    };
+    const QString version = QString::fromLatin1(kUpdaterVersionLabel);
+    for (const LabelPlace& at :
+         {LabelPlace{versionLabel_, layout::kUpdaterVersionLabel, faces.versionLabel, version},
+          LabelPlace{mouseVersionLabel_, layout.mouseVersion, faces.mouseVersion, mouseVersion_},
+          LabelPlace{packageVersionLabel_, layout.packageVersion, faces.packageVersion, packageVersion_}}) {
+        if (!place(at.label, at.rect)) continue;
+        at.label->setBackground(at.background);
+        at.label->setText(at.text);
+        at.label->update();
+    }
+    if (place(progress_, layout.progress)) {
+        progress_->setPictures(faces.progressEmpty, faces.progressFull);
+        progress_->setRange(0, 100);
+        progress_->update();
+    }
+    screen_ = screen;
+    emit screenShown(screen);
+}
+
+void UpdaterWindow::applyLabelText(int id, const QString& text) {
+    // Shown on the screens that have the label; kept for the next one that has it.
+    UpdaterLabel* target = label(id);
+    if (target != nullptr) target->setText(text);
+}
+
+SkinButton* UpdaterWindow::button(int id) const {
+    switch (id) {
+    case layout::kUpdaterOkId: return ok_;
+    case layout::kUpdaterCancelId: return cancel_;
+    case layout::kUpdaterCloseId: return close_;
+    default: return nullptr;
+    }
+}
+
+UpdaterLabel* UpdaterWindow::label(int id) const {
+    switch (id) {
+    case layout::kUpdaterVersionLabelId: return versionLabel_;
+    case layout::kUpdaterMouseVersionId: return mouseVersionLabel_;
+    case layout::kUpdaterPackageVersionId: return packageVersionLabel_;
+    default: return nullptr;
+    }
+}
+
+void UpdaterWindow::centre() {
+    QScreen* where = QWidget::screen() != nullptr ? QWidget::screen() : QGuiApplication::primaryScreen();
+    if (where == nullptr) return;
+    QRect frame = geometry();
+    frame.moveCenter(where->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+bool UpdaterWindow::askFlow(int buttonId) {
+    updater::FlowAction action = updater::FlowAction::CloseWindow;
+    if (flow_ != nullptr) {
+        switch (buttonId) {
+        case layout::kUpdaterOkId: action = flow_->onOk(); break;
+        case layout::kUpdaterCancelId: action = flow_->onCancel(); break;
+        default: action = flow_->onClose(); break;
+        }
+    }
+    if (action != updater::FlowAction::CloseWindow) return false;
+    hide();
+    emit closing();
+    return true;
+}
+
+void UpdaterWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
+    SkinDialog::mousePressEvent(event);
+}
+
+void UpdaterWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter presses no button: the screens' buttons are pictures, chosen with the pointer.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    SkinDialog::keyPressEvent(event);
+}
+
+void UpdaterWindow::reject() { askFlow(layout::kUpdaterCancelId); }
+
+void UpdaterWindow::closeEvent(QCloseEvent* event) {
+    // The window manager's close (Alt+F4, the task bar) is the close button.
+    if (askFlow(layout::kUpdaterCloseId)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace tira::updater_gui
