@@ -32,15 +32,15 @@ set(layer_rows
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:skinkit layout session sim updater device wire macros profiles io keys platform"
+  "desktop:skinkit layout session sim updater device wire macros profiles io keys platform platform/win32"
   "pages:desktop skinkit layout device wire macros profiles io keys platform"
   "pages/dialogs:pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/buttons:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/sensor:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/lighting:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
   "pages/macros:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
-  "updater-gui:desktop skinkit layout session updater wire io platform platform/posix"
-  "app:pages/buttons pages/sensor pages/lighting pages/macros pages/dialogs pages desktop skinkit layout session sim updater device wire macros profiles io keys platform platform/linux platform/desktop"
+  "updater-gui:desktop skinkit layout session updater wire io platform platform/posix platform/win32"
+  "app:pages/buttons pages/sensor pages/lighting pages/macros pages/dialogs pages desktop skinkit layout session sim updater device wire macros profiles io keys platform platform/linux platform/desktop platform/win32"
 )
 
 set(layer_names "")

@@ -8,7 +8,9 @@
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
+#if !defined(_WIN32)
 #include "desktop/UnixSignals.h"
+#endif
 #include "updater-gui/UpdaterSeams.h"
 #include "updater-gui/UpdaterWindow.h"
 #include "updater/UpdateFlow.h"
@@ -53,8 +55,10 @@ bool UpdaterApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
                  options_.dataFolder.string().c_str());
     }
     // From here on a termination signal never ends the program in the middle of an update.
+#if !defined(_WIN32) // no termination signals on Windows
     signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
     connect(signals_.get(), &desktop::UnixSignals::received, this, &UpdaterApp::onSignal);
+#endif
     connect(window_.get(), &UpdaterWindow::screenShown, this, &UpdaterApp::onScreenShown);
     connect(window_.get(), &UpdaterWindow::closing, this, [this] { end(0); });
 

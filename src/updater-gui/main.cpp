@@ -16,6 +16,8 @@
 #include "desktop/SingleInstance.h"
 #if defined(TIRA_HAVE_POSIX_LOCK)
 #include "platform/posix/FlockLogFileLock.h"
+#elif defined(_WIN32)
+#include "platform/win32/Win32LogFileLock.h"
 #endif
 #include "io/ProgramData.h"
 #include "layout/WindowLayouts.h"
@@ -123,6 +125,9 @@ int main(int argc, char** argv) {
                                               SkinResources::defaultFolder(toQString(layout::kUpdaterSkinFolder))};
 #if defined(TIRA_HAVE_POSIX_LOCK)
     FlockLogFileLock logLock; // tiractl appending to the same log waits its turn
+    LogFileLock* sharedLogLock = &logLock;
+#elif defined(_WIN32)
+    Win32LogFileLock logLock; // the named event "MouseLogWrite" every program waits on
     LogFileLock* sharedLogLock = &logLock;
 #else
     LogFileLock* sharedLogLock = nullptr;
