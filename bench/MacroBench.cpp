@@ -30,10 +30,10 @@ struct EventList {
         // Shown (offscreen), so that its scroll bar takes the rows' scroll requests.
         list.show();
         list.library().selectMacro(u"Long", 16);
-        for (int i = 0; i < n; ++i) addKey(i, tira::kInsertAppend);
+        for (int i = 0; i < n; ++i) addKey(i, tira::macros::kInsertAppend);
     }
     void addKey(int i, int mode) {
-        list.currentMacro()->addEvent(tira::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
+        list.currentMacro()->addEvent(tira::profiles::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
                                       static_cast<std::uint8_t>(i % 2), 20, mode);
     }
     tira::pages::MacroEventList list{nullptr, 1070, QStringLiteral("Events")};
@@ -48,7 +48,7 @@ void BM_AddEvent(benchmark::State& state) {
     EventList fixture(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        fixture.addKey(i++, tira::kInsertAppend);
+        fixture.addKey(i++, tira::macros::kInsertAppend);
         fixture.list.menuPicked(tira::pages::kEntryDelete);
     }
 }
@@ -61,11 +61,11 @@ BENCHMARK(BM_AddEvent)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
 void BM_InsertInMiddle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     EventList fixture(n);
-    tira::Macro* macro = fixture.list.currentMacro();
+    tira::macros::Macro* macro = fixture.list.currentMacro();
     for (int step = 0; step < n / 2; ++step) macro->selectPreviousEvent();
     int i = 0;
     for (auto _ : state) {
-        fixture.addKey(i++, tira::kInsertAfterSelected);
+        fixture.addKey(i++, tira::macros::kInsertAfterSelected);
         fixture.list.menuPicked(tira::pages::kEntryDelete);
         macro->selectPreviousEvent();
     }

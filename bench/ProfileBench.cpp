@@ -7,12 +7,12 @@
 
 namespace {
 
-tira::Profile profileWithMacros() {
-    tira::Profile profile;
+tira::profiles::Profile profileWithMacros() {
+    tira::profiles::Profile profile;
     for (std::size_t button = 0; button < 4; ++button) {
-        profile.buttons[button].function = static_cast<std::uint8_t>(tira::ButtonFunction::RecordedMacro);
+        profile.buttons[button].function = static_cast<std::uint8_t>(tira::profiles::ButtonFunction::RecordedMacro);
         profile.buttons[button].parameter = static_cast<std::int16_t>(16 + button);
-        profile.macros[button] = tira::ProfileMacro(u"macro", static_cast<std::int32_t>(16 + button));
+        profile.macros[button] = tira::profiles::ProfileMacro(u"macro", static_cast<std::int32_t>(16 + button));
         for (int i = 0; i < 40; ++i) {
             profile.macros[button].appendEvent(
                 {1, static_cast<std::int16_t>(65 + i % 26), static_cast<std::uint8_t>(i % 2), 20});
@@ -22,17 +22,17 @@ tira::Profile profileWithMacros() {
 }
 
 void BM_BuildProfileImage(benchmark::State& state) {
-    const tira::Profile profile = profileWithMacros();
-    for (auto _ : state) benchmark::DoNotOptimize(tira::buildProfileImage(profile));
+    const tira::profiles::Profile profile = profileWithMacros();
+    for (auto _ : state) benchmark::DoNotOptimize(tira::profiles::buildProfileImage(profile));
 }
 BENCHMARK(BM_BuildProfileImage);
 
 void BM_ProfileRoundTrip(benchmark::State& state) {
-    const tira::Profile profile = profileWithMacros();
+    const tira::profiles::Profile profile = profileWithMacros();
     for (auto _ : state) {
-        const tira::DataStream stream = tira::serializeProfile(profile);
-        tira::Profile loaded;
-        benchmark::DoNotOptimize(tira::parseProfile(stream.bytes(), loaded));
+        const tira::io::DataStream stream = tira::profiles::serializeProfile(profile);
+        tira::profiles::Profile loaded;
+        benchmark::DoNotOptimize(tira::profiles::parseProfile(stream.bytes(), loaded));
     }
 }
 BENCHMARK(BM_ProfileRoundTrip);

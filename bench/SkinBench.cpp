@@ -35,7 +35,7 @@ void decodeSheet(benchmark::State& state, QImage (*load)(const QString&), const 
 }
 
 void BM_LoadSheet(benchmark::State& state, const char* name) {
-    decodeSheet(state, &tira::SkinResources::loadImageFile, name);
+    decodeSheet(state, &tira::skinkit::SkinResources::loadImageFile, name);
 }
 BENCHMARK_CAPTURE(BM_LoadSheet, main_window, "Main_Normal.bmp");
 BENCHMARK_CAPTURE(BM_LoadSheet, page, "Sensor_Normal.bmp");

@@ -11,7 +11,7 @@
 namespace {
 
 // Events and rows alike.
-bool sameEvents(const tira::Macro& a, const tira::Macro& b) {
+bool sameEvents(const tira::macros::Macro& a, const tira::macros::Macro& b) {
     if (a.events() != b.events()) return false;
     for (std::size_t i = 0; i < a.events().size(); ++i) {
         if (!(a.rowAt(i) == b.rowAt(i))) return false;
@@ -22,11 +22,11 @@ bool sameEvents(const tira::Macro& a, const tira::Macro& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tira::Macro macro(nullptr, {1, 2, 3, 4}, 99, u"before");
-    macro.addEvent(tira::EVENT_KEY, 0x41, 0, 7, tira::kInsertAppend);
-    const tira::Macro before = macro;
+    tira::macros::Macro macro(nullptr, {1, 2, 3, 4}, 99, u"before");
+    macro.addEvent(tira::profiles::EVENT_KEY, 0x41, 0, 7, tira::macros::kInsertAppend);
+    const tira::macros::Macro before = macro;
     std::string error;
-    if (!tira::parseMacro({data, size}, macro, &error)) {
+    if (!tira::macros::parseMacro({data, size}, macro, &error)) {
         if (error.empty()) std::abort();
         if (macro.name != before.name || macro.id != before.id || !(macro.view == before.view) ||
             !sameEvents(macro, before)) {
@@ -34,17 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    const tira::DataStream again = tira::serializeMacro(macro);
-    tira::Macro reread;
-    if (!tira::parseMacro(again.bytes(), reread) || reread.name != macro.name || reread.id != macro.id ||
+    const tira::io::DataStream again = tira::macros::serializeMacro(macro);
+    tira::macros::Macro reread;
+    if (!tira::macros::parseMacro(again.bytes(), reread) || reread.name != macro.name || reread.id != macro.id ||
         !(reread.view == macro.view) || !sameEvents(reread, macro) ||
-        tira::serializeMacro(reread).bytes() != again.bytes()) {
+        tira::macros::serializeMacro(reread).bytes() != again.bytes()) {
         std::abort(); // a loaded macro saved unchanged is the same bytes
     }
     // Editing a loaded macro must stay within its events whatever its stored rows and view.
     macro.scrollToRow(static_cast<int>(size) - 3);
     macro.selectPreviousEvent();
     macro.deleteSelectedEvent();
-    macro.addEvent(tira::EVENT_KEY, 0x42, 1, 0, tira::kInsertAfterSelected);
+    macro.addEvent(tira::profiles::EVENT_KEY, 0x42, 1, 0, tira::macros::kInsertAfterSelected);
     return 0;
 }

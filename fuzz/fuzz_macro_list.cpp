@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const std::vector<std::u16string> paths = tira::parseMacroIndex({data, size}, &error);
-    const tira::DataStream again = tira::serializeMacroIndex(paths);
+    const std::vector<std::u16string> paths = tira::macros::parseMacroIndex({data, size}, &error);
+    const tira::io::DataStream again = tira::macros::serializeMacroIndex(paths);
     std::string rereadError;
-    if (tira::parseMacroIndex(again.bytes(), &rereadError) != paths || !rereadError.empty()) std::abort();
+    if (tira::macros::parseMacroIndex(again.bytes(), &rereadError) != paths || !rereadError.empty()) std::abort();
     return 0;
 }

@@ -8,16 +8,16 @@
 #include "profiles/ProfileImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const tira::Profile before;
-    tira::Profile profile = before;
-    const tira::ProfileLoadResult result = tira::parseProfile({data, size}, profile);
+    const tira::profiles::Profile before;
+    tira::profiles::Profile profile = before;
+    const tira::profiles::ProfileLoadResult result = tira::profiles::parseProfile({data, size}, profile);
     if (!result && !(profile == before)) std::abort(); // a partial load
     if (result) {
         // What loaded must write back to the same profile and build an image.
-        const tira::DataStream again = tira::serializeProfile(profile);
-        tira::Profile reread;
-        if (!tira::parseProfile(again.bytes(), reread) || !(reread == profile)) std::abort();
-        (void)tira::buildProfileImage(profile);
+        const tira::io::DataStream again = tira::profiles::serializeProfile(profile);
+        tira::profiles::Profile reread;
+        if (!tira::profiles::parseProfile(again.bytes(), reread) || !(reread == profile)) std::abort();
+        (void)tira::profiles::buildProfileImage(profile);
     }
     return 0;
 }

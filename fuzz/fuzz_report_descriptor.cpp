@@ -9,10 +9,10 @@
 #include "platform/linux/ReportDescriptor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<tira::HidCollectionUsage> all = tira::topLevelCollections({data, size});
+    const std::vector<tira::platform::HidCollectionUsage> all = tira::platform::topLevelCollections({data, size});
     // Each collection listed took a Collection item of at least two bytes.
     if (all.size() * 2 > size) std::abort();
-    const std::vector<tira::HidCollectionUsage> some = tira::topLevelCollections({data, size / 2});
+    const std::vector<tira::platform::HidCollectionUsage> some = tira::platform::topLevelCollections({data, size / 2});
     if (some.size() > all.size() || !std::equal(some.begin(), some.end(), all.begin())) std::abort();
     return 0;
 }

@@ -38,15 +38,26 @@ fi
 # build runs the tests to list them): one server and Wine's own background programs for
 # the whole leg, so no two programs race to start them. Stopped at the end.
 export WINEPREFIX=$PWD/$build/wineprefix
-mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wineserver -p
-WINEDEBUG=-all wine wineboot --init </dev/null >/dev/null 2>&1
+boot_prefix() {
+  mkdir -p "$WINEPREFIX"
+  wineserver -p 2>/dev/null || true # 2: one is running already
+  WINEDEBUG=-all wine wineboot --init </dev/null >/dev/null 2>&1 && [[ -f $WINEPREFIX/system.reg ]]
+}
+# A prefix left half made (a run stopped while it was being made) is made again.
+if ! boot_prefix; then
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  boot_prefix
+fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DTIRA_WERROR=ON -DTIRA_BUILD_BENCH=OFF
 cmake --build "$build" -j "${TIRA_JOBS:-2}"
-ctest --test-dir "$build" --output-on-failure -j "${TIRA_JOBS:-2}"
+# A failed test runs once more: under load a Wine program fails to start now and then
+# (seen about once in a few hundred runs, right after the prefix is made). A test that
+# fails twice fails the leg; ctest's output names every test that needed the second run.
+ctest --test-dir "$build" --output-on-failure -j "${TIRA_JOBS:-2}" --repeat until-pass:2
 
 if [[ -x $linux_tiractl ]]; then
   scripts/windows-differential.sh "$linux_tiractl" "$build"

@@ -375,7 +375,7 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
                     sheet,
                     controls,
                     toRectF(control.facesAt()),
-                    toQString(control.shownLabel()),
+                    skinkit::toQString(control.shownLabel()),
                     lookFor(sheet),
                     std::clamp(control.rect.height - 9, 9, 14)};
     switch (control.kind) {
@@ -532,8 +532,8 @@ void paintPopUpFrame(Painter& p, const WindowLayout& window) {
     QPainter& raw = p.raw();
     raw.fillRect(QRectF(0, 0, window.width, 24), QColor(0, 0, 0, 110));
     raw.fillRect(QRectF(0, 24, window.width, 1), SkinArtist::kHighlight);
-    p.words(QRectF(10, 0, window.width - 60, 24), toQString(window.title).toUpper(), SkinArtist::kHighlight, 12,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
+    p.words(QRectF(10, 0, window.width - 60, 24), skinkit::toQString(window.title).toUpper(), SkinArtist::kHighlight,
+            12, Qt::AlignLeft | Qt::AlignVCenter, true);
     raw.setPen(QPen(SkinArtist::kHighlight, 1.0));
     raw.drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
     const QString message = QString::fromUtf8(messageFor(window.name));
@@ -590,7 +590,7 @@ void paintPageArt(Painter& p, std::string_view window) {
 void paintChrome(Painter& p, const WindowLayout& window) {
     fillBackground(p.raw(), window.width, window.height);
     switch (window.frame) {
-    case layout::WindowFrame::run: paintMainFrame(p, window); break;
+    case layout::WindowFrame::Main: paintMainFrame(p, window); break;
     case layout::WindowFrame::Page: paintPageFrame(p, window); break;
     case layout::WindowFrame::PopUp: paintPopUpFrame(p, window); break;
     }
@@ -693,7 +693,7 @@ QImage SkinArtist::colorPanel() const {
     QImage image = blank(102, 82);
     QPainter painter(&image);
     painter.fillRect(image.rect(), QColor(20, 22, 25));
-    for (const ColorSwatch& swatch : kColorSwatches) {
+    for (const skinkit::ColorSwatch& swatch : skinkit::kColorSwatches) {
         const QColor colour(static_cast<int>(swatch.colour & 0xFF), static_cast<int>((swatch.colour >> 8) & 0xFF),
                             static_cast<int>((swatch.colour >> 16) & 0xFF));
         painter.fillRect(QRect(swatch.left, swatch.top, swatch.right - swatch.left, swatch.bottom - swatch.top),
@@ -799,9 +799,9 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
     raw.fillRect(QRectF(0, 24, image.width(), 1), kHighlight);
     p.words(QRectF(10, 0, 200, 24), QStringLiteral("TIRA FIRMWARE UPDATER"), kHighlight, 12,
             Qt::AlignLeft | Qt::AlignVCenter, true);
-    const QString title = toQString(screen.name).mid(3);
+    const QString title = skinkit::toQString(screen.name).mid(3);
     p.words(QRectF(20, 30, image.width() - 40, 22), title.toUpper(), QColor(235, 235, 235), 15, Qt::AlignCenter, true);
-    p.paragraph(QRectF(30, 52, image.width() - 60, 34), toQString(screen.message), kText, 12);
+    p.paragraph(QRectF(30, 52, image.width() - 60, 34), skinkit::toQString(screen.message), kText, 12);
     const auto labelLeftOf = [&p](const Rect& field, const QString& words) {
         if (!field.empty()) {
             p.words(QRectF(field.x - 104, field.y - 3, 100, field.height + 6), words, kText, 11,

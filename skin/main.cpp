@@ -38,7 +38,7 @@ bool save(const QImage& image, const QDir& dir, const QString& name) {
 }
 
 bool copyFont(const QString& from, const QDir& dir, std::string_view name) {
-    const QString to = dir.filePath(toQString(name));
+    const QString to = dir.filePath(skinkit::toQString(name));
     QFile::remove(to);
     if (!QFile::copy(from, to)) {
         std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(from), qPrintable(to));
@@ -54,7 +54,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
                                                                   {Sheet::Pressed, "_Down.bmp"},
                                                                   {Sheet::Disabled, "_Disable.bmp"}}};
     for (const layout::WindowLayout& window : layout::kWindows) {
-        const QString name = toQString(window.name);
+        const QString name = skinkit::toQString(window.name);
         if (window.separateBackground) {
             ok = save(artist.windowSheet(window, Sheet::Background), dir, name + QStringLiteral("_BK.bmp")) && ok;
         }
@@ -73,7 +73,7 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
     ok = save(artist.scrollSheet(Sheet::Pressed), dir, QStringLiteral("Scroll_Down.bmp")) && ok;
     ok = save(artist.colorPanel(), dir, QStringLiteral("ColorPanel.bmp")) && ok;
     ok = save(artist.mousePicture(), dir, QStringLiteral("Mouse.png")) && ok;
-    ok = save(artist.appIcon(layout::kAppIconSize), dir, toQString(layout::kAppIconFile)) && ok;
+    ok = save(artist.appIcon(layout::kAppIconSize), dir, skinkit::toQString(layout::kAppIconFile)) && ok;
     for (int level = 0; level < layout::kSurfaceLevels; ++level) {
         ok = save(artist.surfacePicture(level), dir, QStringLiteral("%1.bmp").arg(level * 10)) && ok;
     }
@@ -82,8 +82,8 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
     }
     // Every file the program loads must be there.
     for (std::string_view file : layout::kSkinFiles) {
-        if (!QFile::exists(dir.filePath(toQString(file)))) {
-            std::fprintf(stderr, "the skin lacks %s\n", qPrintable(toQString(file)));
+        if (!QFile::exists(dir.filePath(skinkit::toQString(file)))) {
+            std::fprintf(stderr, "the skin lacks %s\n", qPrintable(skinkit::toQString(file)));
             ok = false;
         }
     }
@@ -91,9 +91,9 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
 }
 
 bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
-    bool ok = save(artist.appIcon(layout::kAppIconSize), dir, toQString(layout::kAppIconFile));
+    bool ok = save(artist.appIcon(layout::kAppIconSize), dir, skinkit::toQString(layout::kAppIconFile));
     for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
-        const QString name = toQString(screen.name);
+        const QString name = skinkit::toQString(screen.name);
         ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal.bmp")) && ok;
         ok = save(artist.updaterScreen(screen, Sheet::Hover), dir, name + QStringLiteral(" Hover.bmp")) && ok;
         if (screen.push) {

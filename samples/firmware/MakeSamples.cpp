@@ -36,10 +36,10 @@ bool writePackage(const std::filesystem::path& folder, const std::string& versio
     const std::string name = "TIRA_FW_" + versionText + ".fub";
     const std::string config = "[Firmware]\r\nVersion=" + versionText + "\r\nName=" + name + "\r\n";
     const std::vector<std::uint8_t> file = writeFirmwareFile(header, first, second);
-    for (const FileResult& result :
-         {writeFileAtomically(folder / "config.ini",
-                              {reinterpret_cast<const std::uint8_t*>(config.data()), config.size()}),
-          writeFileAtomically(folder / name, file)}) {
+    for (const io::FileResult& result :
+         {io::writeFileAtomically(folder / "config.ini",
+                                  {reinterpret_cast<const std::uint8_t*>(config.data()), config.size()}),
+          io::writeFileAtomically(folder / name, file)}) {
         if (!result) {
             std::fprintf(stderr, "tira_make_firmware_samples: %s\n", result.message.c_str());
             return false;
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     longHeader.secondLength = static_cast<std::uint32_t>(l100.size());
     longHeader.secondSum = byteSum(l100);
     longHeader.secondTag = "L100";
-    longHeader.vendorId = kTiraVendorId;
-    longHeader.productId = kTiraProductId;
+    longHeader.vendorId = wire::kTiraVendorId;
+    longHeader.productId = wire::kTiraProductId;
     longHeader.firmwareVersion = 312;
     longHeader.description = u"VIRTUAL TIRA";
 
@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     shortHeader.headerSize = kShortHeaderSize;
     shortHeader.firstLength = static_cast<std::uint32_t>(only.size());
     shortHeader.firstSum = byteSum(only);
-    shortHeader.vendorId = kTiraVendorId;
-    shortHeader.productId = kTiraProductId;
+    shortHeader.vendorId = wire::kTiraVendorId;
+    shortHeader.productId = wire::kTiraProductId;
     shortHeader.firmwareVersion = 128;
     shortHeader.description = u"VIRTUAL TIRA";
 

@@ -70,13 +70,13 @@ AutostartResult setAutostart(bool on, const std::filesystem::path& entryPath, co
     if (on) {
         const std::string entry = autostartEntry(program, appId);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(entry.data());
-        const FileResult written = writeFileAtomically(entryPath, std::span(bytes, entry.size()));
+        const io::FileResult written = io::writeFileAtomically(entryPath, std::span(bytes, entry.size()));
         if (!written) return {false, "cannot write the autostart entry: " + written.message};
         return {true, "TIRA starts in the tray with the desktop session (" + entryPath.string() + ")"};
     }
     std::error_code error;
     const bool removed = std::filesystem::remove(entryPath, error);
-    if (error) return {false, "cannot remove the autostart entry: " + describeFailure(entryPath, error.message())};
+    if (error) return {false, "cannot remove the autostart entry: " + io::describeFailure(entryPath, error.message())};
     if (!removed) return {true, "TIRA was not starting with the desktop session (no " + entryPath.string() + ")"};
     return {true, "TIRA no longer starts with the desktop session (removed " + entryPath.string() + ")"};
 }

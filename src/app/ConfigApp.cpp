@@ -61,7 +61,7 @@ std::vector<int> windowPictures() {
 } // namespace
 
 ConfigApp::ConfigApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
-                     std::unique_ptr<SystemMouseSettings> systemSettings)
+                     std::unique_ptr<platform::SystemMouseSettings> systemSettings)
     : options_(std::move(options)), device_(device), seams_(std::move(seams)),
       systemSettings_(std::move(systemSettings)) {}
 
@@ -79,7 +79,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         // The program runs; only a later start cannot reach it.
         qWarning("tira: %s", qPrintable(error));
     }
-    skin_ = std::make_unique<SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
+    skin_ = std::make_unique<skinkit::SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
     // The whole pictures decode on a thread of their own while the windows are built.
     skin_->decodeAhead(windowPictures());
     // The pictures are decoded as the windows ask for them; that they are all there is
@@ -87,7 +87,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     if (!skin_->verifySkinFiles()) return false;
     skin_->registerSkinFont();
 
-    refusals_ = std::make_unique<RefusalRecorder>(*systemSettings_);
+    refusals_ = std::make_unique<platform::RefusalRecorder>(*systemSettings_);
     deviceThread_ = std::make_unique<desktop::DeviceThread>();
     mouse_ =
         std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
@@ -99,7 +99,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         PageSet set;
         set.sensor = new pages::SensorPage(parent, services);
         set.lighting = new pages::LightingPage(parent, services);
-        set.macros = new pages::MacroPage(parent, services, macroFolder(dataFolder));
+        set.macros = new pages::MacroPage(parent, services, io::macroFolder(dataFolder));
         set.support = new pages::SupportPage(parent, services, version);
         set.mouseSettings = new pages::ButtonsPage(parent, services);
         return set;
@@ -174,8 +174,8 @@ void ConfigApp::watchDevices() {
     });
     watchSharedState();
     if (device_.autoDevice && device_.realClock) {
-        if (std::unique_ptr<HidTransport> hardware = session::makeHardwareTransport()) {
-            mouse_->setHardware(std::move(hardware), std::make_unique<SteadyClock>());
+        if (std::unique_ptr<platform::HidTransport> hardware = session::makeHardwareTransport()) {
+            mouse_->setHardware(std::move(hardware), std::make_unique<platform::SteadyClock>());
             watchHidDevices();
         }
     }
@@ -215,7 +215,7 @@ void ConfigApp::watchSharedState() {
 void ConfigApp::watchHidDevices() {
     std::string error;
 #if defined(_WIN32)
-    hidMonitor_ = Win32HidMonitor::create(error);
+    hidMonitor_ = platform::Win32HidMonitor::create(error);
     if (!hidMonitor_) {
         seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
         return;
@@ -225,10 +225,10 @@ void ConfigApp::watchHidDevices() {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                while (const std::optional<HidInterfaceEvent> event = hidMonitor_->receive()) {
-                    HidDeviceEvent same;
-                    same.action = event->action == HidInterfaceEvent::Action::Arrived ? HidDeviceEvent::Action::Arrived
-                                                                                      : HidDeviceEvent::Action::Removed;
+                while (const std::optional<platform::HidInterfaceEvent> event = hidMonitor_->receive()) {
+                    platform::HidDeviceEvent same;
+                    same.action = event->action == platform::HidInterfaceEvent::Action::Arrived ? platform::HidDeviceEvent::Action::Arrived
+                                                                                      : platform::HidDeviceEvent::Action::Removed;
                     same.path = event->path;
                     hidEvent(same);
                 }
@@ -236,21 +236,21 @@ void ConfigApp::watchHidDevices() {
             Qt::QueuedConnection);
     });
 #else
-    udev_ = UdevHidMonitor::create(error);
+    udev_ = platform::UdevHidMonitor::create(error);
     if (!udev_) {
         seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
         return;
     }
     udevNotifier_ = std::make_unique<QSocketNotifier>(udev_->fd(), QSocketNotifier::Read);
     connect(udevNotifier_.get(), &QSocketNotifier::activated, this, [this] {
-        while (const std::optional<HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
+        while (const std::optional<platform::HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
     });
 #endif
 }
 
-void ConfigApp::hidEvent(const HidDeviceEvent& event) {
-    if (event.action == HidDeviceEvent::Action::Arrived) {
-        if (mouse_->canMoveToHardware() && isTiraInterfacePath(event.path)) {
+void ConfigApp::hidEvent(const platform::HidDeviceEvent& event) {
+    if (event.action == platform::HidDeviceEvent::Action::Arrived) {
+        if (mouse_->canMoveToHardware() && device::isTiraInterfacePath(event.path)) {
             // A real TIRA arrived while the virtual one stood in: from now on the real one.
             sim::VirtualTira* stand_in = device_.virtualMouse;
             desktop::MouseAccess& mouse = *mouse_;
@@ -268,7 +268,7 @@ void ConfigApp::hidEvent(const HidDeviceEvent& event) {
         }
         window_->deviceArrived(event.path);
     }
-    if (event.action == HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
+    if (event.action == platform::HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
 }
 
 void ConfigApp::showWindow() {

@@ -17,19 +17,21 @@
 
 #include "desktop/SingleInstance.h"
 
-namespace tira {
+namespace tira::platform {
 class HidTransport;
 class Clock;
 class RefusalRecorder;
-class SkinResources;
 class SystemMouseSettings;
 class UdevHidMonitor;
 class Win32HidMonitor;
 struct HidDeviceEvent;
-namespace sim {
+} // namespace tira::platform
+namespace tira::skinkit {
+class SkinResources;
+} // namespace tira::skinkit
+namespace tira::sim {
 class VirtualTira;
-}
-} // namespace tira
+} // namespace tira::sim
 
 namespace tira::desktop {
 class AppSeams;
@@ -51,8 +53,8 @@ struct AppOptions {
 
 // What the program talks to; made by the caller from --device, --clock and --trace.
 struct AppDevice {
-    HidTransport* transport = nullptr;
-    Clock* clock = nullptr;
+    platform::HidTransport* transport = nullptr;
+    platform::Clock* clock = nullptr;
     sim::VirtualTira* virtualMouse = nullptr; // set when the transport is the virtual mouse
     std::filesystem::path virtualStateFile;   // the file it shares with other programs
     // --device auto (or none): the virtual mouse only stands in until a real TIRA arrives,
@@ -65,7 +67,7 @@ class ConfigApp : public QObject {
     Q_OBJECT
 public:
     ConfigApp(AppOptions options, AppDevice device, std::unique_ptr<desktop::AppSeams> seams,
-              std::unique_ptr<SystemMouseSettings> systemSettings);
+              std::unique_ptr<platform::SystemMouseSettings> systemSettings);
     ~ConfigApp() override;
 
     // Builds everything and shows the window (or only the tray icon); false when the
@@ -85,22 +87,22 @@ private:
     void watchDevices();
     void watchHidDevices();
     void watchSharedState();
-    void hidEvent(const HidDeviceEvent& event);
+    void hidEvent(const platform::HidDeviceEvent& event);
     void showWindow();
 
     AppOptions options_;
     AppDevice device_;
     std::unique_ptr<desktop::AppSeams> seams_;
-    std::unique_ptr<SystemMouseSettings> systemSettings_;
-    std::unique_ptr<RefusalRecorder> refusals_;
-    std::unique_ptr<SkinResources> skin_;
+    std::unique_ptr<platform::SystemMouseSettings> systemSettings_;
+    std::unique_ptr<platform::RefusalRecorder> refusals_;
+    std::unique_ptr<skinkit::SkinResources> skin_;
     std::unique_ptr<desktop::MouseAccess> mouse_;
     std::unique_ptr<desktop::SingleInstance> instance_;
 #if defined(_WIN32)
     std::unique_ptr<Win32HidMonitor> hidMonitor_; // its window's messages come through Qt's loop
 #else
     std::unique_ptr<desktop::UnixSignals> signals_;
-    std::unique_ptr<UdevHidMonitor> udev_;
+    std::unique_ptr<platform::UdevHidMonitor> udev_;
     std::unique_ptr<QSocketNotifier> udevNotifier_;
 #endif
     // Other programs that share the virtual mouse (tiractl sim unplug, plug, the profile

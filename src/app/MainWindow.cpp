@@ -69,13 +69,13 @@ bool isInputEvent(QEvent::Type type) {
 } // namespace
 
 StartupProfiles loadStartupProfiles(const fs::path& dataFolder) {
-    StartupProfiles startup{makeStartupProfiles(dataFolder), {}, {}};
+    StartupProfiles startup{profiles::makeStartupProfiles(dataFolder), {}, {}};
     std::error_code ec;
-    fs::create_directories(profilesFolder(dataFolder), ec);
-    for (std::size_t k = 0; k < kProfileCount; ++k) {
-        Profile& profile = startup.profiles[k];
+    fs::create_directories(io::profilesFolder(dataFolder), ec);
+    for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
+        profiles::Profile& profile = startup.profiles[k];
         const bool present = fs::exists(profile.filePath, ec) || fs::is_symlink(profile.filePath, ec);
-        const ProfileLoadResult loaded = loadProfile(profile, profile.filePath);
+        const profiles::ProfileLoadResult loaded = profiles::loadProfile(profile, profile.filePath);
         if (loaded || !present) continue;
         // The profile keeps its defaults; the file is kept for the user, not overwritten.
         startup.refused.push_back(loaded.message);
@@ -115,19 +115,19 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildLayout() {
-    const SkinWindow sheets(setup_.skin, mainLayout());
+    const skinkit::SkinWindow sheets(setup_.skin, mainLayout());
     setBackground(sheets.background());
     for (int page = 0; page < kPageCount; ++page) {
-        SkinButton* button = sheets.button(this, kPageButtonIds[static_cast<std::size_t>(page)]);
+        skinkit::SkinButton* button = sheets.button(this, kPageButtonIds[static_cast<std::size_t>(page)]);
         pageButtons_[static_cast<std::size_t>(page)] = button;
-        connect(button, &SkinButton::clicked, this, [this, page] { switchPage(page); });
+        connect(button, &skinkit::SkinButton::clicked, this, [this, page] { switchPage(page); });
     }
-    for (int k = 0; k < static_cast<int>(kProfileCount); ++k) {
+    for (int k = 0; k < static_cast<int>(profiles::kProfileCount); ++k) {
         const auto i = static_cast<std::size_t>(k);
-        SkinButton* button = sheets.button(this, kProfileButtonIds[i]);
+        skinkit::SkinButton* button = sheets.button(this, kProfileButtonIds[i]);
         profileButtons_[i] = button;
-        connect(button, &SkinButton::clicked, this, [this, k] { switchProfile(k); });
-        SkinDropDownButton* menu = sheets.comboButton(this, kProfileMenuIds[i]);
+        connect(button, &skinkit::SkinButton::clicked, this, [this, k] { switchProfile(k); });
+        skinkit::SkinDropDownButton* menu = sheets.comboButton(this, kProfileMenuIds[i]);
         menu->setShowCaption(false);
         menu->addItem(kRename, QStringLiteral("Rename"));
         menu->addItem(kSaveCurrent, QStringLiteral("Save current settings"));
@@ -139,10 +139,10 @@ void MainWindow::buildLayout() {
     }
     profileButtons_[0]->setSelected(true);
     for (const int id : {kResetId, kOkId, kApplyId, kCancelId}) bottomButtons_.push_back(sheets.button(this, id));
-    connect(button(kResetId), &SkinButton::clicked, this, &MainWindow::reset);
-    connect(button(kOkId), &SkinButton::clicked, this, &MainWindow::ok);
-    connect(button(kApplyId), &SkinButton::clicked, this, [this] { apply(); });
-    connect(button(kCancelId), &SkinButton::clicked, this, &MainWindow::cancel);
+    connect(button(kResetId), &skinkit::SkinButton::clicked, this, &MainWindow::reset);
+    connect(button(kOkId), &skinkit::SkinButton::clicked, this, &MainWindow::ok);
+    connect(button(kApplyId), &skinkit::SkinButton::clicked, this, [this] { apply(); });
+    connect(button(kCancelId), &skinkit::SkinButton::clicked, this, &MainWindow::cancel);
     language_ = sheets.comboButton(this, kLanguageId);
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         language_->addItem(static_cast<int>(i), QString::fromLatin1(kLanguages[i]));
@@ -155,7 +155,7 @@ void MainWindow::buildLayout() {
     pages_ = setup_.makePages(this, *this);
     pageList_ = {pages_.mouseSettings, pages_.sensor, pages_.lighting, pages_.macros, pages_.support};
     for (pages::Page* page : pageList_) {
-        page->setGeometry(toQRect(layout::kPageRect));
+        page->setGeometry(skinkit::toQRect(layout::kPageRect));
         page->hide();
     }
     pageButtons_[kMouseSettingsPage]->setSelected(true);
@@ -163,9 +163,9 @@ void MainWindow::buildLayout() {
     pages_.mouseSettings->show();
 }
 
-SkinButton* MainWindow::button(int id) const {
-    for (SkinButton* b : bottomButtons_) {
-        if (controlId(b) == id) return b;
+skinkit::SkinButton* MainWindow::button(int id) const {
+    for (skinkit::SkinButton* b : bottomButtons_) {
+        if (skinkit::controlId(b) == id) return b;
     }
     return nullptr;
 }
@@ -178,14 +178,14 @@ int MainWindow::visiblePage() const {
 }
 
 void MainWindow::storePages() {
-    Profile& profile = profiles_[static_cast<std::size_t>(current_)];
+    profiles::Profile& profile = profiles_[static_cast<std::size_t>(current_)];
     pages_.mouseSettings->saveToProfile(profile);
     pages_.sensor->saveToProfile(profile);
     pages_.lighting->saveToProfile(profile);
 }
 
 void MainWindow::loadPages() {
-    const Profile& profile = profiles_[static_cast<std::size_t>(current_)];
+    const profiles::Profile& profile = profiles_[static_cast<std::size_t>(current_)];
     pages_.mouseSettings->loadFromProfile(profile);
     pages_.sensor->loadFromProfile(profile);
     pages_.lighting->loadFromProfile(profile);
@@ -196,7 +196,7 @@ void MainWindow::switchPage(int page) {
     if (page < 0 || page >= kPageCount) return;
     const auto n = static_cast<std::size_t>(page);
     if (!pageList_[n]->isHidden()) return;
-    for (SkinButton* b : pageButtons_) b->setSelected(false);
+    for (skinkit::SkinButton* b : pageButtons_) b->setSelected(false);
     pageButtons_[n]->setSelected(true);
     for (pages::Page* p : pageList_) p->hide();
     storePages();
@@ -205,16 +205,16 @@ void MainWindow::switchPage(int page) {
 }
 
 void MainWindow::switchProfile(int profile) {
-    if (profile < 0 || profile >= static_cast<int>(kProfileCount)) return;
+    if (profile < 0 || profile >= static_cast<int>(profiles::kProfileCount)) return;
     storePages();
-    for (SkinButton* b : profileButtons_) b->setSelected(false);
+    for (skinkit::SkinButton* b : profileButtons_) b->setSelected(false);
     profileButtons_[static_cast<std::size_t>(profile)]->setSelected(true);
     current_ = profile;
     loadPages();
 }
 
 void MainWindow::storeAndReloadMouseSettings() {
-    Profile& profile = profiles_[static_cast<std::size_t>(current_)];
+    profiles::Profile& profile = profiles_[static_cast<std::size_t>(current_)];
     pages_.mouseSettings->saveToProfile(profile);
     pages_.mouseSettings->loadFromProfile(profile);
 }
@@ -225,7 +225,7 @@ void MainWindow::storeIntoCurrentProfile(pages::SettingsPage& page) {
 
 std::vector<pages::MacroListEntry> MainWindow::macroList() const { return pages_.macros->macroList(); }
 
-MacroLibrary& MainWindow::macroLibrary() { return pages_.macros->library(); }
+macros::MacroLibrary& MainWindow::macroLibrary() { return pages_.macros->library(); }
 
 void MainWindow::setTopmost(bool topmost) {
     topmost_ = topmost;
@@ -235,8 +235,8 @@ void MainWindow::setTopmost(bool topmost) {
 }
 
 void MainWindow::refreshProfileButton(int profile) {
-    const Profile& p = profiles_[static_cast<std::size_t>(profile)];
-    SkinButton* b = profileButtons_[static_cast<std::size_t>(profile)];
+    const profiles::Profile& p = profiles_[static_cast<std::size_t>(profile)];
+    skinkit::SkinButton* b = profileButtons_[static_cast<std::size_t>(profile)];
     b->setText(QString::fromStdU16String(p.name));
     b->setEnabled(p.enabled != 0);
 }
@@ -244,24 +244,24 @@ void MainWindow::refreshProfileButton(int profile) {
 void MainWindow::applySystemSettings(bool byApply) {
     // What the desktop did not take is said when the user asked for the settings (Apply),
     // not each time the mouse's profile is followed; Apply goes on regardless.
-    applySystemMouseSettings(&profiles_[static_cast<std::size_t>(current_)], setup_.systemSettings);
+    profiles::applySystemMouseSettings(&profiles_[static_cast<std::size_t>(current_)], setup_.systemSettings);
     if (byApply && setup_.afterApplySettings) setup_.afterApplySettings();
 }
 
 std::string MainWindow::saveProfileFile(int profile) {
     const auto k = static_cast<std::size_t>(profile);
-    const Profile& p = profiles_[k];
+    const profiles::Profile& p = profiles_[k];
     if (keepAside_[k]) {
         std::error_code ec;
         const fs::path aside = asideName(p.filePath);
         fs::rename(p.filePath, aside, ec);
         if (ec && ec != std::errc::no_such_file_or_directory) {
-            return describeFailure(p.filePath, "the refused file cannot be kept aside (" + ec.message() +
-                                                   "), so it is not overwritten");
+            return io::describeFailure(p.filePath, "the refused file cannot be kept aside (" + ec.message() +
+                                                       "), so it is not overwritten");
         }
         keepAside_[k] = false;
     }
-    const FileResult saved = saveProfile(p, p.filePath);
+    const io::FileResult saved = profiles::saveProfile(p, p.filePath);
     return saved ? std::string() : saved.message;
 }
 
@@ -272,22 +272,22 @@ void MainWindow::apply(std::function<void()> finished) {
     storePages();
     applySystemSettings(true);
     std::vector<std::string> fileProblems;
-    for (int k = 0; k < static_cast<int>(kProfileCount); ++k) {
+    for (int k = 0; k < static_cast<int>(profiles::kProfileCount); ++k) {
         if (std::string problem = saveProfileFile(k); !problem.empty()) fileProblems.push_back(std::move(problem));
     }
-    if (const FileResult saved = pages_.macros->saveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
+    if (const io::FileResult saved = pages_.macros->saveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
         [&mouse, profiles = profiles_, current = static_cast<std::size_t>(current_)] {
-            return applyProfilesToMouse(mouse.link(), profiles, current);
+            return device::applyProfilesToMouse(mouse.link(), profiles, current);
         },
         [this, alive = alive_, fileProblems = std::move(fileProblems),
-         finished = std::move(finished)](ApplyDeviceResult result) mutable {
+         finished = std::move(finished)](device::ApplyDeviceResult result) mutable {
             if (*alive) finishApply(result, std::move(fileProblems), std::move(finished));
         });
 }
 
-void MainWindow::finishApply(const ApplyDeviceResult& result, std::vector<std::string> fileProblems,
+void MainWindow::finishApply(const device::ApplyDeviceResult& result, std::vector<std::string> fileProblems,
                              std::function<void()> finished) {
     applying_ = false;
     setBusy(false);
@@ -298,12 +298,12 @@ void MainWindow::finishApply(const ApplyDeviceResult& result, std::vector<std::s
         lines << toQ(result.message);
         if (!result.reason.empty()) lines << toQ(result.reason);
     } else {
-        for (std::size_t k = 0; k < kProfileCount; ++k) {
-            const CommandResult& write = result.writes[k];
-            if (write == DeviceResult::MacrosTooLong) {
+        for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
+            const device::CommandResult& write = result.writes[k];
+            if (write == device::DeviceResult::MacrosTooLong) {
                 lines
                     << QStringLiteral("Profile %1 was not written into the mouse: its macros are too long.").arg(k + 1);
-            } else if (write != DeviceResult::Done) {
+            } else if (write != device::DeviceResult::Done) {
                 lines << QStringLiteral("Profile %1 was not written into the mouse: %2")
                              .arg(k + 1)
                              .arg(toQ(write.reason()));
@@ -324,7 +324,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this) {
         return true;
     }
-    return SkinDialog::eventFilter(watched, event);
+    return skinkit::SkinDialog::eventFilter(watched, event);
 }
 
 void MainWindow::ok() {
@@ -339,20 +339,20 @@ void MainWindow::reset() {
     const int answer = setup_.seams.runModal(warning);
     setTopmost(false);
     if (answer != 1) return;
-    for (std::size_t k = 0; k < kProfileCount; ++k) {
-        Profile& p = profiles_[k];
+    for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
+        profiles::Profile& p = profiles_[k];
         if (k > 0) p.enabled = 1;
         p.name = u"Profile" + std::u16string(1, static_cast<char16_t>(u'1' + k));
         refreshProfileButton(static_cast<int>(k));
     }
     profiles_[static_cast<std::size_t>(current_)].resetToDefaults();
     loadPages();
-    for (Profile& p : profiles_) p.resetToDefaults();
+    for (profiles::Profile& p : profiles_) p.resetToDefaults();
     apply();
 }
 
 void MainWindow::profileMenu(int profile, int item) {
-    if (profile < 0 || profile >= static_cast<int>(kProfileCount)) return;
+    if (profile < 0 || profile >= static_cast<int>(profiles::kProfileCount)) return;
     const auto k = static_cast<std::size_t>(profile);
     switch (item) {
     case kRename: {
@@ -380,23 +380,23 @@ void MainWindow::profileMenu(int profile, int item) {
 }
 
 void MainWindow::exportProfile(int profile) {
-    const Profile& p = profiles_[static_cast<std::size_t>(profile)];
-    const fs::path proposed = proposedExportPath(setup_.exportFolder, p.name);
+    const profiles::Profile& p = profiles_[static_cast<std::size_t>(profile)];
+    const fs::path proposed = profiles::proposedExportPath(setup_.exportFolder, p.name);
     const QString chosen = setup_.seams.saveFileName(this, QString::fromStdString(proposed.string()), kProfileFilter);
     if (chosen.isEmpty()) return;
-    const fs::path target = exportTargetPath(fs::path(chosen.toStdString()));
-    if (const FileResult saved = saveProfile(p, target); !saved) {
+    const fs::path target = profiles::exportTargetPath(fs::path(chosen.toStdString()));
+    if (const io::FileResult saved = profiles::saveProfile(p, target); !saved) {
         setup_.seams.showMessage(QStringLiteral("The profile was not exported: ") + toQ(saved.message));
     }
 }
 
 void MainWindow::importProfile(int profile) {
-    const fs::path proposed = proposedImportPath(setup_.exportFolder);
+    const fs::path proposed = profiles::proposedImportPath(setup_.exportFolder);
     const QString chosen =
         setup_.seams.openFileName(this, QString::fromStdString(proposed.parent_path().string()), kProfileFilter);
     if (chosen.isEmpty()) return;
-    Profile& p = profiles_[static_cast<std::size_t>(profile)];
-    const ProfileLoadResult loaded = loadProfile(p, fs::path(chosen.toStdString()));
+    profiles::Profile& p = profiles_[static_cast<std::size_t>(profile)];
+    const profiles::ProfileLoadResult loaded = profiles::loadProfile(p, fs::path(chosen.toStdString()));
     if (!loaded) {
         const std::string why = loaded.message.empty() ? chosen.toStdString() + ": not a profile file" : loaded.message;
         setup_.seams.showMessage(QStringLiteral("The profile was not imported: ") + toQ(why));
@@ -427,8 +427,8 @@ struct MouseCheck {
     bool accessDenied = false;
 };
 
-MouseCheck deniedOr(MouseLink& link, std::optional<std::string> label) {
-    return {std::move(label), link.lastError().kind == HidErrorKind::AccessDenied};
+MouseCheck deniedOr(device::MouseLink& link, std::optional<std::string> label) {
+    return {std::move(label), link.lastError().kind == platform::HidErrorKind::AccessDenied};
 }
 
 } // namespace
@@ -445,12 +445,13 @@ void MainWindow::readFirmwareVersionAtStart() {
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
         [&mouse]() -> MouseCheck {
-            MouseLink& link = mouse.link();
-            if (!link.devicePresent() && !link.openMouseDevice()) return deniedOr(link, kUnknownVersionText);
-            FirmwareVersionRecord record;
+            device::MouseLink& link = mouse.link();
+            if (!link.devicePresent() && !link.openMouseDevice()) return deniedOr(link, wire::kUnknownVersionText);
+            device::FirmwareVersionRecord record;
             // A failed read shows no version rather than a made-up 0.00.
-            if (readFirmwareVersion(link, record) != DeviceResult::Done) return {kUnknownVersionText, false};
-            return {firmwareVersionText(record.version), false};
+            if (device::readFirmwareVersion(link, record) != device::DeviceResult::Done)
+                return {wire::kUnknownVersionText, false};
+            return {wire::firmwareVersionText(record.version), false};
         },
         [this, alive = alive_](MouseCheck check) {
             if (*alive) showMouseCheck(check.label, check.accessDenied);
@@ -462,7 +463,7 @@ void MainWindow::deviceArrived(const std::string& path) {
     setup_.device.run(
         [&mouse, path] {
             std::optional<std::string> label = mouse.watch().onArrival(path);
-            if (label || !isTiraInterfacePath(path)) return MouseCheck{label, false};
+            if (label || !device::isTiraInterfacePath(path)) return MouseCheck{label, false};
             return deniedOr(mouse.link(), std::nullopt);
         },
         [this, alive = alive_](MouseCheck check) {
@@ -483,7 +484,7 @@ void MainWindow::pollProfile() {
     pollRunning_ = true;
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run([&mouse, profiles = profiles_] { return mouse.watch().pollActiveProfile(true, false, profiles); },
-                      [this, alive = alive_](DeviceWatch::PollResult result) {
+                      [this, alive = alive_](device::DeviceWatch::PollResult result) {
                           if (!*alive) return;
                           pollRunning_ = false;
                           // An Apply begun meanwhile activates its own profile; the poll gives way.
@@ -494,20 +495,20 @@ void MainWindow::pollProfile() {
 }
 
 bool MainWindow::saveMacroLibrary() {
-    const FileResult saved = pages_.macros->saveMacroLibrary();
+    const io::FileResult saved = pages_.macros->saveMacroLibrary();
     if (!saved) setup_.seams.showMessage(QStringLiteral("The macro library was not saved: ") + toQ(saved.message));
     return static_cast<bool>(saved);
 }
 
 bool MainWindow::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event)) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const int id = note->id();
         const int value = note->value();
-        if (id == kNotifyMenuBracket) {
+        if (id == skinkit::kNotifyMenuBracket) {
             setTopmost(value != 0);
             return true;
         }
-        for (std::size_t k = 0; k < kProfileCount; ++k) {
+        for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
             if (kProfileMenuIds[k] == id) {
                 // After the menu has closed: the item may open a dialog of its own.
                 QMetaObject::invokeMethod(
@@ -525,7 +526,7 @@ bool MainWindow::event(QEvent* event) {
     case QEvent::WindowDeactivate: pollTimer_.stop(); break;
     default: break;
     }
-    return SkinDialog::event(event);
+    return skinkit::SkinDialog::event(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -533,13 +534,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: event->accept(); return;
-    default: SkinDialog::keyPressEvent(event);
+    default: skinkit::SkinDialog::keyPressEvent(event);
     }
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
-    SkinDialog::mousePressEvent(event);
+    skinkit::SkinDialog::mousePressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -25,12 +25,12 @@
 #include "profiles/Profile.h"
 #include "skinkit/SkinDialog.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class SkinDropDownButton;
 class SkinLabel;
 class SkinResources;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::desktop {
 class AppSeams;
@@ -45,8 +45,8 @@ enum PageIndex : int { kMouseSettingsPage = 0, kSensorPage = 1, kLightingPage = 
 
 // Control ids of the main window.
 inline constexpr std::array<int, kPageCount> kPageButtonIds{1000, 1001, 1002, 1003, 1004};
-inline constexpr std::array<int, kProfileCount> kProfileButtonIds{1007, 1008, 1009, 1010, 1011};
-inline constexpr std::array<int, kProfileCount> kProfileMenuIds{1020, 1019, 1018, 1017, 1016};
+inline constexpr std::array<int, profiles::kProfileCount> kProfileButtonIds{1007, 1008, 1009, 1010, 1011};
+inline constexpr std::array<int, profiles::kProfileCount> kProfileMenuIds{1020, 1019, 1018, 1017, 1016};
 inline constexpr int kResetId = 1031;
 inline constexpr int kLanguageId = 1032;
 inline constexpr int kOkId = 1041;
@@ -84,21 +84,21 @@ using PageFactory = std::function<PageSet(QWidget* parent, pages::MainWindowServ
 // The five profiles as read at start, and what was wrong with the files that could not
 // be used.
 struct StartupProfiles {
-    std::array<Profile, kProfileCount> profiles;
+    std::array<profiles::Profile, profiles::kProfileCount> profiles;
     // One line per refused file, naming it and the reason.
     std::vector<std::string> refused;
     // The refused file of a profile is moved aside (not overwritten) before its first save.
-    std::array<bool, kProfileCount> keepAside{};
+    std::array<bool, profiles::kProfileCount> keepAside{};
 };
 StartupProfiles loadStartupProfiles(const std::filesystem::path& dataFolder);
 
 struct MainWindowSetup {
     std::filesystem::path dataFolder;
-    SkinResources& skin;
+    skinkit::SkinResources& skin;
     desktop::AppSeams& seams;
     desktop::DeviceThread& device;
     desktop::MouseAccess& mouse; // device thread only
-    SystemMouseSettings& systemSettings;
+    platform::SystemMouseSettings& systemSettings;
     PageFactory makePages;
     QString programVersion;
     // Where export and import propose files.
@@ -108,7 +108,7 @@ struct MainWindowSetup {
     std::function<void()> afterApplySettings;
 };
 
-class MainWindow : public SkinDialog, public pages::MainWindowServices {
+class MainWindow : public skinkit::SkinDialog, public pages::MainWindowServices {
     Q_OBJECT
 public:
     MainWindow(MainWindowSetup setup, StartupProfiles startup);
@@ -134,15 +134,19 @@ public:
     bool applying() const { return applying_; }
     int visiblePage() const;
     int currentProfile() const { return current_; }
-    const std::array<Profile, kProfileCount>& profiles() const { return profiles_; }
-    Profile& profile(int index) { return profiles_.at(static_cast<std::size_t>(index)); }
+    const std::array<profiles::Profile, profiles::kProfileCount>& profiles() const { return profiles_; }
+    profiles::Profile& profile(int index) { return profiles_.at(static_cast<std::size_t>(index)); }
     const PageSet& pages() const { return pages_; }
-    SkinButton* pageButton(int page) const { return pageButtons_.at(static_cast<std::size_t>(page)); }
-    SkinButton* profileButton(int profile) const { return profileButtons_.at(static_cast<std::size_t>(profile)); }
-    SkinDropDownButton* profileMenu(int profile) const { return profileMenus_.at(static_cast<std::size_t>(profile)); }
-    SkinDropDownButton* languageButton() const { return language_; }
-    SkinButton* button(int id) const;
-    SkinLabel* versionLabel() const { return version_; }
+    skinkit::SkinButton* pageButton(int page) const { return pageButtons_.at(static_cast<std::size_t>(page)); }
+    skinkit::SkinButton* profileButton(int profile) const {
+        return profileButtons_.at(static_cast<std::size_t>(profile));
+    }
+    skinkit::SkinDropDownButton* profileMenu(int profile) const {
+        return profileMenus_.at(static_cast<std::size_t>(profile));
+    }
+    skinkit::SkinDropDownButton* languageButton() const { return language_; }
+    skinkit::SkinButton* button(int id) const;
+    skinkit::SkinLabel* versionLabel() const { return version_; }
     QTimer& pollTimer() { return pollTimer_; }
     // Whether the window keeps itself above other windows now (2234 brackets).
     bool topmost() const { return topmost_; }
@@ -155,11 +159,11 @@ public:
     void storeAndReloadMouseSettings() override;
     void storeIntoCurrentProfile(pages::SettingsPage& page) override;
     std::vector<pages::MacroListEntry> macroList() const override;
-    MacroLibrary& macroLibrary() override;
+    macros::MacroLibrary& macroLibrary() override;
     desktop::DeviceThread& deviceThread() override { return setup_.device; }
     desktop::MouseAccess& mouse() override { return setup_.mouse; }
     desktop::AppSeams& seams() override { return setup_.seams; }
-    SkinResources& skin() override { return setup_.skin; }
+    skinkit::SkinResources& skin() override { return setup_.skin; }
     desktop::KeyboardCapture& keyboardCapture() override { return keyboard_; }
     void setTopmost(bool topmost) override;
 
@@ -190,7 +194,7 @@ private:
     std::string saveProfileFile(int profile);
     void exportProfile(int profile);
     void importProfile(int profile);
-    void finishApply(const ApplyDeviceResult& result, std::vector<std::string> fileProblems,
+    void finishApply(const device::ApplyDeviceResult& result, std::vector<std::string> fileProblems,
                      std::function<void()> finished);
     void setBusy(bool busy);
     void readFirmwareVersionAtStart();
@@ -199,20 +203,20 @@ private:
     MainWindowSetup setup_;
     // Held only while a page's pop-up or recording runs, which ends before the window.
     desktop::KeyboardCapture keyboard_;
-    std::array<Profile, kProfileCount> profiles_;
-    std::array<bool, kProfileCount> keepAside_{};
+    std::array<profiles::Profile, profiles::kProfileCount> profiles_;
+    std::array<bool, profiles::kProfileCount> keepAside_{};
     int current_ = 0;
     bool applying_ = false;
     bool topmost_ = false;
     desktop::BusyPointer busy_;
     PageSet pages_;
     std::array<pages::Page*, kPageCount> pageList_{};
-    std::array<SkinButton*, kPageCount> pageButtons_{};
-    std::array<SkinButton*, kProfileCount> profileButtons_{};
-    std::array<SkinDropDownButton*, kProfileCount> profileMenus_{};
-    SkinDropDownButton* language_ = nullptr;
-    SkinLabel* version_ = nullptr;
-    std::vector<SkinButton*> bottomButtons_;
+    std::array<skinkit::SkinButton*, kPageCount> pageButtons_{};
+    std::array<skinkit::SkinButton*, profiles::kProfileCount> profileButtons_{};
+    std::array<skinkit::SkinDropDownButton*, profiles::kProfileCount> profileMenus_{};
+    skinkit::SkinDropDownButton* language_ = nullptr;
+    skinkit::SkinLabel* version_ = nullptr;
+    std::vector<skinkit::SkinButton*> bottomButtons_;
     QTimer pollTimer_;
     bool pollRunning_ = false;
     QString firmwareVersion_ = QStringLiteral("-.--");

@@ -52,17 +52,17 @@ void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
 void TrayIcon::popUpMenuAt(QPoint screenPoint) {
     if (menu_ == nullptr) {
         // The menu's id is the tick count at its making, as any number would do.
-        menu_ =
-            new SkinCascadeMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF), kMenuWidth);
+        menu_ = new skinkit::SkinCascadeMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF),
+                                             kMenuWidth);
         menu_->addItem(kConfigMouseItem, QStringLiteral("Config Mouse"), 0, true, false);
         menu_->addItem(kExitItem, QStringLiteral("Exit"), 0, true, false);
     }
     menu_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    menu_->showAt(SkinMenu::kBottomRight, screenPoint);
+    menu_->showAt(skinkit::SkinMenu::kBottomRight, screenPoint);
 }
 
 bool TrayIcon::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event)) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         if (menu_ != nullptr && note->id() == menu_->id()) {
             if (note->value() == kConfigMouseItem) emit showRequested();
             if (note->value() == kExitItem) emit exitRequested();

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace tira {
+namespace tira::skinkit {
 class SkinCascadeMenu;
 }
 
@@ -41,7 +41,7 @@ public:
     // Opens the skinned menu with its bottom-right corner at the screen point; the same
     // menu is used again at the next call.
     void popUpMenuAt(QPoint screenPoint);
-    SkinCascadeMenu* skinnedMenu() const { return menu_; }
+    skinkit::SkinCascadeMenu* skinnedMenu() const { return menu_; }
     QMenu* contextMenu() { return &contextMenu_; }
     QSystemTrayIcon& tray() { return tray_; }
 
@@ -59,7 +59,7 @@ private:
     QSystemTrayIcon tray_;
     QMenu contextMenu_;
     bool skinned_;
-    SkinCascadeMenu* menu_ = nullptr;
+    skinkit::SkinCascadeMenu* menu_ = nullptr;
 };
 
 } // namespace tira::app

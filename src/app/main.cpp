@@ -156,15 +156,15 @@ int main(int argc, char** argv) {
         !options.device.empty() ? options.device : (fromEnvironment != nullptr ? fromEnvironment : "");
     app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile(),
                           deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
-    app::AppOptions appOptions{dataFolder,
-                               SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
+    app::AppOptions appOptions{
+        dataFolder, skinkit::SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
 #if defined(_WIN32)
     struct {
-        std::unique_ptr<SystemMouseSettings> settings = std::make_unique<Win32MouseSettings>();
+        std::unique_ptr<platform::SystemMouseSettings> settings = std::make_unique<platform::Win32MouseSettings>();
         std::string description = "Windows (SystemParametersInfoW)";
     } desktopSettings;
 #else
-    DesktopMouseSettings desktopSettings = makeDesktopMouseSettings();
+    platform::DesktopMouseSettings desktopSettings = platform::makeDesktopMouseSettings();
 #endif
     qInfo("tira: pointer settings: %s", desktopSettings.description.c_str());
     int status = 1;

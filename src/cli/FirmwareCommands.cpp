@@ -64,7 +64,7 @@ int check(const std::string& folder, const GlobalOptions& options) {
     UpdaterLog log(time); // no path: the check leaves no lines behind
     PackageError error = PackageError::None;
     std::string detail;
-    const std::optional<FirmwarePackage> loaded = loadFirmwarePackage(pathFromUtf8(folder), log, &error, &detail);
+    const std::optional<FirmwarePackage> loaded = loadFirmwarePackage(io::pathFromUtf8(folder), log, &error, &detail);
     const FirmwarePackage package = loaded.value_or(FirmwarePackage{});
     const bool valid = loaded.has_value();
     const std::string reason = std::string(packageErrorText(error)) + (detail.empty() ? "" : ": " + detail);
@@ -150,8 +150,8 @@ private:
 
     std::mutex mutex_;
     UpdaterScreen last_ = UpdaterScreen::CanNotFind;
-    std::string mouseVersion_ = kUnknownVersionText;
-    std::string packageVersion_ = kUnknownVersionText;
+    std::string mouseVersion_ = wire::kUnknownVersionText;
+    std::string packageVersion_ = wire::kUnknownVersionText;
     int progress_ = -1;
     bool progressShown_ = false;
 };
@@ -171,10 +171,10 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     if (!session) return status;
     SystemLocalTime time;
 #if defined(TIRA_HAVE_POSIX_LOCK)
-    FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
+    platform::FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
     UpdaterLog log(time, &fileLock);
 #elif defined(_WIN32)
-    Win32LogFileLock fileLock;
+    platform::Win32LogFileLock fileLock;
     UpdaterLog log(time, &fileLock);
 #else
     UpdaterLog log(time);
@@ -192,7 +192,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     };
     // tiractl itself never holds the mouse while the flow runs; there is no other
     // configuration program to wait for from a terminal.
-    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, pathFromUtf8(folder), [] { return false; }};
+    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, io::pathFromUtf8(folder), [] { return false; }};
     setup.confirmRecovery = confirmRecovery;
     UpdateFlow flow(std::move(setup));
     flow.startUp();
@@ -221,7 +221,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     } else {
         // The screens say little; the flow says where it stopped and why.
         if (const std::optional<UpdateFailure> failure = flow.failure()) fail(failure->text());
-        fail("the update did not complete; the log is " + pathToUtf8(log.path()));
+        fail("the update did not complete; the log is " + io::pathToUtf8(log.path()));
     }
     if (const std::string problem = log.writeProblem(); !problem.empty())
         fail("lines were lost from the log: " + problem);

@@ -27,33 +27,33 @@ const char* const kMacroUsage = "usage: tiractl macro list [--json]\n"
 // More than any recording needs; keeps a mistaken file from filling the library.
 constexpr std::size_t kMaxImportedEvents = 65535;
 
-nlohmann::json macroJson(const Macro& macro) {
+nlohmann::json macroJson(const macros::Macro& macro) {
     nlohmann::json events = nlohmann::json::array();
-    for (const EventItem& e : macro.events()) {
+    for (const macros::EventItem& e : macro.events()) {
         events.push_back({{"type", e.type},
                           {"code", e.code},
                           {"up", e.up},
                           {"delay", e.delay},
-                          {"text", utf16ToUtf8(eventDisplayText(e.code, e.up))}});
+                          {"text", io::utf16ToUtf8(macros::eventDisplayText(e.code, e.up))}});
     }
-    return {{"id", macro.id}, {"name", utf16ToUtf8(macro.name)}, {"events", std::move(events)}};
+    return {{"id", macro.id}, {"name", io::utf16ToUtf8(macro.name)}, {"events", std::move(events)}};
 }
 
-void printMacro(const Macro& macro) {
-    std::cout << macro.id << "  " << printable(utf16ToUtf8(macro.name)) << "  (" << macro.events().size()
+void printMacro(const macros::Macro& macro) {
+    std::cout << macro.id << "  " << printable(io::utf16ToUtf8(macro.name)) << "  (" << macro.events().size()
               << " events)\n";
-    for (const EventItem& e : macro.events()) {
-        std::cout << "    " << utf16ToUtf8(eventDelayText(e.delay)) << "  "
-                  << utf16ToUtf8(eventDisplayText(e.code, e.up)) << '\n';
+    for (const macros::EventItem& e : macro.events()) {
+        std::cout << "    " << io::utf16ToUtf8(macros::eventDelayText(e.delay)) << "  "
+                  << io::utf16ToUtf8(macros::eventDisplayText(e.code, e.up)) << '\n';
     }
 }
 
 int list(const GlobalOptions& options) {
     const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    MacroLibrary library;
-    library.setMacroFolder(macroFolder(*data));
-    const MacroLoadReport report = library.loadMacroLibrary();
+    macros::MacroLibrary library;
+    library.setMacroFolder(io::macroFolder(*data));
+    const macros::MacroLoadReport report = library.loadMacroLibrary();
     for (const std::string& problem : report.problems) fail(problem);
     if (options.json) {
         nlohmann::json macros = nlohmann::json::array();
@@ -61,20 +61,21 @@ int list(const GlobalOptions& options) {
         std::cout << macros.dump(2) << '\n';
     } else {
         for (const auto& macro : library.macros()) printMacro(*macro);
-        if (library.macros().empty()) std::cout << "no macros in " << printable(pathToUtf8(macroFolder(*data))) << '\n';
+        if (library.macros().empty())
+            std::cout << "no macros in " << printable(io::pathToUtf8(io::macroFolder(*data))) << '\n';
     }
     return report.problems.empty() ? kExitOk : kExitFailed;
 }
 
 int show(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto bytes = readWholeFile(pathFromUtf8(file), &error);
+    const auto bytes = io::readWholeFile(io::pathFromUtf8(file), &error);
     if (!bytes) {
         fail(error);
         return kExitFailed;
     }
-    Macro macro;
-    if (!parseMacro(*bytes, macro, &error)) {
+    macros::Macro macro;
+    if (!macros::parseMacro(*bytes, macro, &error)) {
         fail(file + ": not a macro file: " + error);
         return kExitFailed;
     }
@@ -88,19 +89,19 @@ int show(const std::string& file, const GlobalOptions& options) {
 
 // The rules a macro event keeps that the JSON types alone do not say; an empty string
 // when the event keeps them.
-std::string eventFault(const MacroEvent& e, const std::string& field) {
+std::string eventFault(const profiles::MacroEvent& e, const std::string& field) {
     auto refuse = [&](const char* key, const std::string& why) { return "field \"" + field + key + "\": " + why; };
     switch (e.type) {
-    case EVENT_KEY:
+    case profiles::EVENT_KEY:
         if (e.code < 1 || e.code > 254) return refuse(".code", "a key's code is a virtual-key code, 1 to 254");
         break;
-    case EVENT_MOUSE_BUTTON:
+    case profiles::EVENT_MOUSE_BUTTON:
         if (e.code != 1 && e.code != 2 && e.code != 4 && e.code != 166 && e.code != 167) {
             return refuse(".code", "a mouse button is 1, 2, 4, 166 or 167");
         }
         break;
-    case EVENT_WHEEL:
-        if (e.code != kWheelUpCode && e.code != kWheelDownCode)
+    case profiles::EVENT_WHEEL:
+        if (e.code != profiles::kWheelUpCode && e.code != profiles::kWheelDownCode)
             return refuse(".code", "the wheel is 151 (up) or 152 (down)");
         if (e.up != 0) return refuse(".up", "a wheel event has 0");
         break;
@@ -112,16 +113,16 @@ std::string eventFault(const MacroEvent& e, const std::string& field) {
 
 // The library of the data folder, loaded whole; nullopt (after saying why) when a file
 // of it cannot be read, since saving would then drop what could not be read.
-bool loadWholeLibrary(const std::filesystem::path& data, MacroLibrary& library) {
-    library.setMacroFolder(macroFolder(data));
-    const MacroLoadReport report = library.loadMacroLibrary();
+bool loadWholeLibrary(const std::filesystem::path& data, macros::MacroLibrary& library) {
+    library.setMacroFolder(io::macroFolder(data));
+    const macros::MacroLoadReport report = library.loadMacroLibrary();
     for (const std::string& problem : report.problems) fail(problem);
     return report.problems.empty();
 }
 
 int importMacro(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto text = readWholeFile(pathFromUtf8(file), &error);
+    const auto text = io::readWholeFile(io::pathFromUtf8(file), &error);
     if (!text) {
         fail("cannot read " + error);
         return kExitFailed;
@@ -131,7 +132,7 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
         fail(file + ": not valid JSON");
         return kExitRefused;
     }
-    const std::optional<ProfileMacro> macro = macroFromJson(json, error);
+    const std::optional<profiles::ProfileMacro> macro = macroFromJson(json, error);
     if (!macro) {
         fail(file + ": " + error);
         return kExitRefused;
@@ -153,12 +154,12 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
 
     const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    MacroLibrary library;
+    macros::MacroLibrary library;
     if (!loadWholeLibrary(*data, library)) {
         fail("macro not imported: the library holds files that cannot be read; nothing was changed");
         return kExitFailed;
     }
-    const std::string name = utf16ToUtf8(macro->name);
+    const std::string name = io::utf16ToUtf8(macro->name);
     for (const auto& present : library.macros()) {
         if (present->name == macro->name) {
             fail(file + ": field \"name\": the library already has a macro named " + printable(name));
@@ -167,8 +168,8 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
     }
     // Ids are the library's own: the file's is kept when it is free, else the next one.
     std::int32_t id = macro->id;
-    if (id < kFirstMacroId || library.findMacro(id) != nullptr) {
-        id = kFirstMacroId;
+    if (id < macros::kFirstMacroId || library.findMacro(id) != nullptr) {
+        id = macros::kFirstMacroId;
         for (const auto& present : library.macros()) {
             if (present->id < std::numeric_limits<std::int32_t>::max()) id = std::max(id, present->id + 1);
         }
@@ -178,18 +179,19 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
         }
     }
     library.selectMacro(macro->name, id);
-    Macro* added = library.currentMacro();
+    macros::Macro* added = library.currentMacro();
     // Shown in the macro page's event list, whose width its rows take.
-    added->view = kEventListView;
-    for (const MacroEvent& e : macro->events) added->addEvent(e.type, e.code, e.up, e.delay, kInsertAppend);
-    if (const FileResult saved = library.saveMacroLibrary(); !saved) {
+    added->view = macros::kEventListView;
+    for (const profiles::MacroEvent& e : macro->events)
+        added->addEvent(e.type, e.code, e.up, e.delay, macros::kInsertAppend);
+    if (const io::FileResult saved = library.saveMacroLibrary(); !saved) {
         fail("macro not imported: " + saved.message);
         return kExitFailed;
     }
     if (options.json) {
         std::cout << macroJson(*added).dump(2) << '\n';
     } else {
-        std::cout << "imported " << printable(utf16ToUtf8(added->name)) << " as macro " << added->id << " ("
+        std::cout << "imported " << printable(io::utf16ToUtf8(added->name)) << " as macro " << added->id << " ("
                   << added->events().size() << " events)\n";
     }
     return kExitOk;
@@ -198,17 +200,17 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
 int exportMacro(const std::string& name, const GlobalOptions& options) {
     const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    MacroLibrary library;
+    macros::MacroLibrary library;
     // A macro that loaded is exported even when another file of the library did not.
     const bool whole = loadWholeLibrary(*data, library);
-    const std::u16string wanted = utf8ToUtf16(name);
+    const std::u16string wanted = io::utf8ToUtf16(name);
     for (const auto& macro : library.macros()) {
         if (macro->name == wanted) {
             std::cout << macroJson(*macro).dump(2) << '\n';
             return whole ? kExitOk : kExitFailed;
         }
     }
-    fail("no macro named " + printable(name) + " in " + printable(pathToUtf8(macroFolder(*data))));
+    fail("no macro named " + printable(name) + " in " + printable(io::pathToUtf8(io::macroFolder(*data))));
     return kExitFailed;
 }
 

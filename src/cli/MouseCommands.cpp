@@ -54,13 +54,13 @@ OpenMouse openMouse(const GlobalOptions& options, std::optional<std::filesystem:
 }
 
 bool ensureOpen(session::DeviceSession& session) {
-    MouseLink& link = session.link();
+    device::MouseLink& link = session.link();
     if (link.devicePresent() || link.openMouseDevice()) return true;
-    std::string message = kMouseNotFoundMessage;
-    if (link.lastError().kind == HidErrorKind::AccessDenied) {
+    std::string message = device::kMouseNotFoundMessage;
+    if (link.lastError().kind == platform::HidErrorKind::AccessDenied) {
         message += " (it is present, but this user may not open it: install the udev rule, see tiractl udev-rule)";
     } else if (link.lastError().failed()) {
-        message += " (" + hidErrorText(link.lastError()) + ")";
+        message += " (" + platform::hidErrorText(link.lastError()) + ")";
     }
     fail(message);
     return false;
@@ -71,13 +71,13 @@ int devices(const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     nlohmann::json list = nlohmann::json::array();
     bool denied = false;
-    for (const HidInterfaceInfo& info : mouse.session->transport().enumerate()) {
-        if (info.vendorId != kTiraVendorId) continue;
-        const bool bootloader = info.productId == kTiraBootloaderProductId;
-        if (!bootloader && info.productId != kTiraProductId) continue;
-        HidError error;
+    for (const platform::HidInterfaceInfo& info : mouse.session->transport().enumerate()) {
+        if (info.vendorId != wire::kTiraVendorId) continue;
+        const bool bootloader = info.productId == wire::kTiraBootloaderProductId;
+        if (!bootloader && info.productId != wire::kTiraProductId) continue;
+        platform::HidError error;
         const bool opens = mouse.session->transport().open(info.path, error) != nullptr;
-        denied = denied || error.kind == HidErrorKind::AccessDenied;
+        denied = denied || error.kind == platform::HidErrorKind::AccessDenied;
         list.push_back({{"mode", bootloader ? "bootloader" : "normal"},
                         {"path", info.path},
                         {"usagePage", info.usagePage},
@@ -107,7 +107,7 @@ int devices(const GlobalOptions& options) {
 }
 
 std::optional<long> profileNumber(const std::string& text) {
-    const auto number = parseNumber(text, 1, static_cast<long>(kProfileCount));
+    const auto number = parseNumber(text, 1, static_cast<long>(profiles::kProfileCount));
     if (!number) fail("a profile number is 1 to 5, not " + text);
     return number;
 }
@@ -116,17 +116,17 @@ std::optional<long> profileNumber(const std::string& text) {
 // used (unreadable, a folder or a FIFO in its place, damaged) stops Apply, so the
 // mouse never gets defaults in its place. A file that is not there gives its
 // profile the defaults, and says so.
-bool loadProfilesForApply(std::array<Profile, kProfileCount>& profiles) {
+bool loadProfilesForApply(std::array<profiles::Profile, profiles::kProfileCount>& profiles) {
     bool usable = true;
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
-        Profile& profile = profiles[i];
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
+        profiles::Profile& profile = profiles[i];
         std::error_code ec;
         if (std::filesystem::symlink_status(profile.filePath, ec).type() == std::filesystem::file_type::not_found) {
-            fail(pathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
+            fail(io::pathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
                  " gets the defaults");
             continue;
         }
-        if (const ProfileLoadResult loaded = loadProfile(profile, profile.filePath); !loaded) {
+        if (const profiles::ProfileLoadResult loaded = profiles::loadProfile(profile, profile.filePath); !loaded) {
             fail(loaded.message);
             usable = false;
         }
@@ -150,20 +150,20 @@ int apply(Args& args, const GlobalOptions& options) {
     }
     const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    auto profiles = makeStartupProfiles(*data);
+    auto profiles = profiles::makeStartupProfiles(*data);
     if (!loadProfilesForApply(profiles)) return kExitFailed;
     OpenMouse mouse = openMouse(options, data);
     if (!mouse.session) return mouse.status;
-    const ApplyDeviceResult result =
-        applyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
+    const device::ApplyDeviceResult result =
+        device::applyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
     if (!result.opened) {
         fail(result.message + " (" + result.reason + ")");
         return kExitFailed;
     }
     if (!result.complete()) {
         // Each profile's outcome, so nobody takes a half-written mouse for an applied one.
-        for (std::size_t i = 0; i < kProfileCount; ++i) {
-            const CommandResult& write = result.writes[i];
+        for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
+            const device::CommandResult& write = result.writes[i];
             fail("profile " + std::to_string(i + 1) +
                  (write.done() ? std::string(" written") : " not written: " + write.reason()));
         }
@@ -186,7 +186,8 @@ int activate(Args& args, const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
-    if (const CommandResult result = activateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1));
+    if (const device::CommandResult result =
+            device::activateProfile(mouse.session->link(), static_cast<std::uint8_t>(*number - 1));
         !result.done()) {
         fail("activating profile " + std::to_string(*number) + ": " + result.reason());
         return kExitFailed;
@@ -199,7 +200,7 @@ int active(const GlobalOptions& options) {
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
     std::uint8_t index = 0;
-    if (const CommandResult result = readActiveProfile(mouse.session->link(), index); !result.done()) {
+    if (const device::CommandResult result = device::readActiveProfile(mouse.session->link(), index); !result.done()) {
         fail("cannot read the active profile: " + result.reason());
         return kExitFailed;
     }
@@ -215,17 +216,19 @@ int version(const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
-    FirmwareVersionRecord record;
-    if (const CommandResult result = readFirmwareVersion(mouse.session->link(), record); !result.done()) {
+    device::FirmwareVersionRecord record;
+    if (const device::CommandResult result = device::readFirmwareVersion(mouse.session->link(), record);
+        !result.done()) {
         fail("cannot read the firmware version: " + result.reason());
         return kExitFailed;
     }
     if (options.json) {
-        std::cout
-            << nlohmann::json{{"version", firmwareVersionText(record.version)}, {"hundredths", record.version}}.dump()
-            << '\n';
+        std::cout << nlohmann::json{{"version", wire::firmwareVersionText(record.version)},
+                                    {"hundredths", record.version}}
+                         .dump()
+                  << '\n';
     } else {
-        std::cout << firmwareVersionText(record.version) << '\n';
+        std::cout << wire::firmwareVersionText(record.version) << '\n';
     }
     return kExitOk;
 }
@@ -244,9 +247,9 @@ int lod(Args& args, const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
-    const std::uint8_t sent = clampLiftOffForDevice(static_cast<int>(*value));
-    const CommandResult result =
-        test ? testLiftOffDistance(mouse.session->link(), sent) : saveLiftOffDistance(mouse.session->link(), sent);
+    const std::uint8_t sent = device::clampLiftOffForDevice(static_cast<int>(*value));
+    const device::CommandResult result = test ? device::testLiftOffDistance(mouse.session->link(), sent)
+                                              : device::saveLiftOffDistance(mouse.session->link(), sent);
     if (!result.done()) {
         // The first sentence is the configuration program's own message, kept verbatim.
         fail(std::string(test ? "Test_LOD failed." : "Save_LOD failed.") + " (" + result.reason() + ")");
@@ -260,9 +263,9 @@ int surface(const GlobalOptions& options) {
     OpenMouse mouse = openMouse(options);
     if (!mouse.session) return mouse.status;
     if (!ensureOpen(*mouse.session)) return kExitFailed;
-    MouseLink& link = mouse.session->link();
+    device::MouseLink& link = mouse.session->link();
     // The result of the start is not looked at: the reading afterwards tells.
-    startSurfaceAnalysis(link);
+    device::startSurfaceAnalysis(link);
     for (int left = 10; left > 0; --left) {
         if (!options.json) std::cerr << "\rmove the mouse over the surface: " << left << " s " << std::flush;
         link.clock().sleepMs(1000);
@@ -270,11 +273,11 @@ int surface(const GlobalOptions& options) {
     if (!options.json) std::cerr << "\r" << std::string(40, ' ') << '\r';
     std::uint8_t reading = 0;
     // A failed reading is no reading: nothing is shown as if it were one.
-    if (const CommandResult result = readSurfaceQuality(link, reading); !result.done()) {
+    if (const device::CommandResult result = device::readSurfaceQuality(link, reading); !result.done()) {
         fail("cannot read the surface quality: " + result.reason());
         return kExitFailed;
     }
-    const int level = surfaceQualityLevel(reading);
+    const int level = device::surfaceQualityLevel(reading);
     if (options.json) {
         std::cout << nlohmann::json{{"reading", reading}, {"level", level}}.dump() << '\n';
     } else {

@@ -23,8 +23,8 @@ const char* const kProfileUsage = "usage: tiractl profile show FILE\n"
                                   "          --index N (0-4) sets the profile's number on the mouse. A profile whose\n"
                                   "          macros are too long for the mouse exits with 3.\n";
 
-int load(const std::string& file, Profile& profile) {
-    const ProfileLoadResult loaded = loadProfile(profile, pathFromUtf8(file));
+int load(const std::string& file, profiles::Profile& profile) {
+    const profiles::ProfileLoadResult loaded = profiles::loadProfile(profile, io::pathFromUtf8(file));
     if (!loaded) {
         fail("cannot load profile: " + loaded.message);
         return kExitFailed;
@@ -37,7 +37,7 @@ int show(Args& args) {
         fail("profile show takes one FILE");
         return kExitUsage;
     }
-    Profile profile;
+    profiles::Profile profile;
     if (const int status = load(args[0], profile); status != kExitOk) return status;
     std::cout << profileToJson(profile).dump(2) << '\n';
     return kExitOk;
@@ -49,7 +49,7 @@ int write(Args& args) {
         return kExitUsage;
     }
     std::string error;
-    const auto text = readWholeFile(pathFromUtf8(args[0]), &error);
+    const auto text = io::readWholeFile(io::pathFromUtf8(args[0]), &error);
     if (!text) {
         fail("cannot read " + error);
         return kExitFailed;
@@ -59,12 +59,12 @@ int write(Args& args) {
         fail(args[0] + ": not valid JSON");
         return kExitRefused;
     }
-    const std::optional<Profile> profile = profileFromJson(json, error);
+    const std::optional<profiles::Profile> profile = profileFromJson(json, error);
     if (!profile) {
         fail(args[0] + ": " + error);
         return kExitRefused;
     }
-    if (const FileResult saved = saveProfile(*profile, pathFromUtf8(args[1])); !saved) {
+    if (const io::FileResult saved = profiles::saveProfile(*profile, io::pathFromUtf8(args[1])); !saved) {
         fail("cannot write profile: " + saved.message);
         return kExitFailed;
     }
@@ -87,15 +87,15 @@ int image(Args& args) {
             return kExitUsage;
         }
     }
-    Profile profile;
+    profiles::Profile profile;
     if (args.size() == 1) {
         if (const int status = load(args[0], profile); status != kExitOk) return status;
     }
     if (index) profile.index = static_cast<std::uint8_t>(*index);
-    const auto built = buildProfileImage(profile);
+    const auto built = profiles::buildProfileImage(profile);
     if (!built) {
-        fail("the macros of this profile hold " + std::to_string(countImageMacroEvents(profile)) +
-             " events; the mouse takes at most " + std::to_string(image_layout::kMaxMacroEvents));
+        fail("the macros of this profile hold " + std::to_string(profiles::countImageMacroEvents(profile)) +
+             " events; the mouse takes at most " + std::to_string(profiles::image_layout::kMaxMacroEvents));
         return kExitRefused;
     }
     if (raw) {

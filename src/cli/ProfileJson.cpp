@@ -8,23 +8,23 @@ namespace tira::cli {
 
 using nlohmann::json;
 
-json profileToJson(const Profile& p) {
+json profileToJson(const profiles::Profile& p) {
     json stages = json::array();
-    for (const DpiStage& stage : p.dpiStages) stages.push_back({stage.x, stage.y});
+    for (const profiles::DpiStage& stage : p.dpiStages) stages.push_back({stage.x, stage.y});
     json buttons = json::array();
-    for (const ButtonAssignment& b : p.buttons) {
+    for (const profiles::ButtonAssignment& b : p.buttons) {
         buttons.push_back({{"button", b.button}, {"function", b.function}, {"parameter", b.parameter}});
     }
     json macros = json::array();
-    for (const ProfileMacro& m : p.macros) {
+    for (const profiles::ProfileMacro& m : p.macros) {
         json events = json::array();
-        for (const MacroEvent& e : m.events) {
+        for (const profiles::MacroEvent& e : m.events) {
             events.push_back({{"type", e.type}, {"code", e.code}, {"up", e.up}, {"delay", e.delay}});
         }
-        macros.push_back({{"id", m.id}, {"name", utf16ToUtf8(m.name)}, {"events", std::move(events)}});
+        macros.push_back({{"id", m.id}, {"name", io::utf16ToUtf8(m.name)}, {"events", std::move(events)}});
     }
     return {
-        {"name", utf16ToUtf8(p.name)},
+        {"name", io::utf16ToUtf8(p.name)},
         {"enabled", p.enabled},
         {"fileOnlyWord", p.fileOnlyWord},
         {"pollingInterval", p.pollingInterval},
@@ -96,7 +96,7 @@ public:
     bool text(const json& object, const char* key, const std::string& field, std::u16string& out) {
         if (!object.contains(key)) return true;
         if (!object.at(key).is_string()) return refuse(field, "must be a string");
-        out = utf8ToUtf16(object.at(key).get<std::string>());
+        out = io::utf8ToUtf16(object.at(key).get<std::string>());
         return true;
     }
 
@@ -114,22 +114,23 @@ private:
     std::string& error_;
 };
 
-bool readButton(Reader& r, const json& entry, std::size_t n, ButtonAssignment& b) {
+bool readButton(Reader& r, const json& entry, std::size_t n, profiles::ButtonAssignment& b) {
     const std::string field = "buttons[" + std::to_string(n) + "]";
     if (!entry.is_object()) return r.refuse(field, "must be an object");
     std::uint8_t button = static_cast<std::uint8_t>(n);
     if (!r.integer(entry, "button", field + ".button", button, static_cast<long long>(n), static_cast<long long>(n))) {
         return false;
     }
-    if (!r.integer(entry, "function", field + ".function", b.function, 0, kButtonFunctionCount - 1)) return false;
-    if (b.function == static_cast<std::uint8_t>(ButtonFunction::NotOffered)) {
+    if (!r.integer(entry, "function", field + ".function", b.function, 0, profiles::kButtonFunctionCount - 1))
+        return false;
+    if (b.function == static_cast<std::uint8_t>(profiles::ButtonFunction::NotOffered)) {
         return r.refuse(field + ".function", "7 is not a function a button can have");
     }
     return r.integer(entry, "parameter", field + ".parameter", b.parameter);
 }
 
 // A macro's fields, named with `prefix` ("macros[2]." in a profile, "" on its own).
-bool readMacro(Reader& r, const json& entry, const std::string& prefix, ProfileMacro& m) {
+bool readMacro(Reader& r, const json& entry, const std::string& prefix, profiles::ProfileMacro& m) {
     if (!entry.is_object()) {
         return r.refuse(prefix.empty() ? "(top level)" : prefix.substr(0, prefix.size() - 1), "must be an object");
     }
@@ -142,7 +143,7 @@ bool readMacro(Reader& r, const json& entry, const std::string& prefix, ProfileM
         const std::string eventField = prefix + "events[" + std::to_string(i) + "]";
         const json& e = events[i];
         if (!e.is_object()) return r.refuse(eventField, "must be an object");
-        MacroEvent event;
+        profiles::MacroEvent event;
         if (!r.integer(e, "type", eventField + ".type", event.type) ||
             !r.integer(e, "code", eventField + ".code", event.code) ||
             !r.integer(e, "up", eventField + ".up", event.up, 0, 1) ||
@@ -156,14 +157,14 @@ bool readMacro(Reader& r, const json& entry, const std::string& prefix, ProfileM
 
 } // namespace
 
-std::optional<Profile> profileFromJson(const json& j, std::string& error) {
+std::optional<profiles::Profile> profileFromJson(const json& j, std::string& error) {
     error.clear();
     Reader r(error);
     if (!j.is_object()) {
         r.refuse("(top level)", "must be an object");
         return std::nullopt;
     }
-    Profile p;
+    profiles::Profile p;
     const json* stages = nullptr;
     const json* colors = nullptr;
     const json* buttons = nullptr;
@@ -183,19 +184,20 @@ std::optional<Profile> profileFromJson(const json& j, std::string& error) {
         r.integer(j, "pointerSpeed", "pointerSpeed", p.pointerSpeed) &&
         r.integer(j, "definedModeValue", "definedModeValue", p.definedModeValue) &&
         r.integer(j, "angleSnap", "angleSnap", p.angleSnap) &&
-        r.integer(j, "liftOffDistance", "liftOffDistance", p.liftOffDistance, 0, kMaxLiftOffDistance) &&
+        r.integer(j, "liftOffDistance", "liftOffDistance", p.liftOffDistance, 0, profiles::kMaxLiftOffDistance) &&
         r.integer(j, "surfaceQualityLevel", "surfaceQualityLevel", p.surfaceQualityLevel, 0, 10) &&
         r.integer(j, "lightingZoneMask", "lightingZoneMask", p.lightingZoneMask, 0, 0x1F) &&
         r.integer(j, "lightingEffect", "lightingEffect", p.lightingEffect, 0, 0x1F) &&
-        r.array(j, "dpiStages", "dpiStages", kDpiStageCount, stages) &&
-        r.array(j, "colors", "colors", kColorCount, colors) &&
-        r.array(j, "buttons", "buttons", kButtonCount, buttons) && r.array(j, "macros", "macros", kButtonCount, macros);
+        r.array(j, "dpiStages", "dpiStages", profiles::kDpiStageCount, stages) &&
+        r.array(j, "colors", "colors", profiles::kColorCount, colors) &&
+        r.array(j, "buttons", "buttons", profiles::kButtonCount, buttons) &&
+        r.array(j, "macros", "macros", profiles::kButtonCount, macros);
     if (!fieldsOk) return std::nullopt;
     if (p.pollingInterval != 1 && p.pollingInterval != 2 && p.pollingInterval != 4 && p.pollingInterval != 8) {
         r.refuse("pollingInterval", "must be 1, 2, 4 or 8");
         return std::nullopt;
     }
-    for (std::size_t i = 0; stages != nullptr && i < kDpiStageCount; ++i) {
+    for (std::size_t i = 0; stages != nullptr && i < profiles::kDpiStageCount; ++i) {
         const std::string field = "dpiStages[" + std::to_string(i) + "]";
         const json& pair = (*stages)[i];
         if (!pair.is_array() || pair.size() != 2) {
@@ -207,25 +209,25 @@ std::optional<Profile> profileFromJson(const json& j, std::string& error) {
             return std::nullopt;
         }
     }
-    for (std::size_t i = 0; colors != nullptr && i < kColorCount; ++i) {
+    for (std::size_t i = 0; colors != nullptr && i < profiles::kColorCount; ++i) {
         // 0x00BBGGRR: the high byte is always 0.
         if (!r.integerValue((*colors)[i], "colors[" + std::to_string(i) + "]", p.colors[i], 0, 0xFFFFFF)) {
             return std::nullopt;
         }
     }
-    for (std::size_t n = 0; buttons != nullptr && n < kButtonCount; ++n) {
+    for (std::size_t n = 0; buttons != nullptr && n < profiles::kButtonCount; ++n) {
         if (!readButton(r, (*buttons)[n], n, p.buttons[n])) return std::nullopt;
     }
-    for (std::size_t n = 0; macros != nullptr && n < kButtonCount; ++n) {
+    for (std::size_t n = 0; macros != nullptr && n < profiles::kButtonCount; ++n) {
         if (!readMacro(r, (*macros)[n], "macros[" + std::to_string(n) + "].", p.macros[n])) return std::nullopt;
     }
     return p;
 }
 
-std::optional<ProfileMacro> macroFromJson(const json& j, std::string& error) {
+std::optional<profiles::ProfileMacro> macroFromJson(const json& j, std::string& error) {
     error.clear();
     Reader r(error);
-    ProfileMacro macro;
+    profiles::ProfileMacro macro;
     if (!readMacro(r, j, "", macro)) return std::nullopt;
     return macro;
 }

@@ -10,14 +10,14 @@
 namespace tira::cli {
 
 // What a .profile file holds (not the path, index or acceleration level).
-nlohmann::json profileToJson(const Profile& profile);
+nlohmann::json profileToJson(const profiles::Profile& profile);
 
 // Fields that are missing keep the defaults; a field of the wrong type or out of
 // range is refused with a message naming it (in `error`), and nothing is returned.
-std::optional<Profile> profileFromJson(const nlohmann::json& json, std::string& error);
+std::optional<profiles::Profile> profileFromJson(const nlohmann::json& json, std::string& error);
 
 // One macro as `macro show --json` prints it (id, name, events; an event's "text" is
 // not read), checked the same way.
-std::optional<ProfileMacro> macroFromJson(const nlohmann::json& json, std::string& error);
+std::optional<profiles::ProfileMacro> macroFromJson(const nlohmann::json& json, std::string& error);
 
 } // namespace tira::cli

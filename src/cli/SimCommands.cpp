@@ -45,22 +45,23 @@ const char* const kSimUsage =
     "    clear                every fault not used yet is dropped, restarts take the\n"
     "                         usual time again\n";
 
-nlohmann::json decodedJson(const DecodedProfileImage& d) {
+nlohmann::json decodedJson(const profiles::DecodedProfileImage& d) {
     nlohmann::json stages = nlohmann::json::array();
-    for (const DpiStage& s : d.dpiStages) stages.push_back({s.x, s.y});
+    for (const profiles::DpiStage& s : d.dpiStages) stages.push_back({s.x, s.y});
     nlohmann::json lighting = nlohmann::json::array();
-    for (const ImageLightingSlot& slot : d.lighting) lighting.push_back({slot.red, slot.green, slot.blue, slot.effect});
+    for (const profiles::ImageLightingSlot& slot : d.lighting)
+        lighting.push_back({slot.red, slot.green, slot.blue, slot.effect});
     nlohmann::json buttons = nlohmann::json::array();
     for (std::size_t n = 0; n < d.buttons.size(); ++n) {
-        const ImageButtonEntry& b = d.buttons[n];
+        const profiles::ImageButtonEntry& b = d.buttons[n];
         nlohmann::json events = nlohmann::json::array();
-        for (const ImageMacroEvent& e : d.macros[n]) {
+        for (const profiles::ImageMacroEvent& e : d.macros[n]) {
             events.push_back({{"type", e.type}, {"usage", e.usage}, {"up", e.up}, {"delay", e.delay}});
         }
         buttons.push_back({{"class", b.actionClass}, {"value", b.value}, {"macroEvents", std::move(events)}});
     }
     return {{"index", d.index},
-            {"name", utf16ToUtf8(fromWindows1252(d.name))}, // the mouse holds Windows-1252
+            {"name", io::utf16ToUtf8(io::fromWindows1252(d.name))}, // the mouse holds Windows-1252
             {"enabled", d.enabled},
             {"pollingInterval", d.pollingInterval},
             {"lighting", std::move(lighting)},
@@ -106,7 +107,7 @@ nlohmann::json faultsJson(const sim::FaultPlan& faults) {
         } else {
             list.push_back({{"kind", std::string(countedText(fault.counted)) + "-error"},
                             {"report", fault.remaining},
-                            {"error", windowsErrorNumber(fault.error)}});
+                            {"error", platform::windowsErrorNumber(fault.error)}});
         }
     }
     for (const auto& [block, times] : faults.pendingWrongSums()) {
@@ -140,13 +141,14 @@ std::string faultText(const nlohmann::json& fault) {
 int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     const sim::VirtualTiraState& state = mouse.state();
     nlohmann::json profiles = nlohmann::json::array();
-    for (const ProfileImage& image : state.images) profiles.push_back(decodedJson(decodeProfileImage(image)));
+    for (const profiles::ProfileImage& image : state.images)
+        profiles.push_back(decodedJson(profiles::decodeProfileImage(image)));
     const sim::RestartTimes& restart = state.restartTimes;
     nlohmann::json status{{"plugged", state.plugged},
                           {"mode", modeText(state.mode)},
                           {"controllerTag", state.controllerTag},
                           {"activeProfile", state.activeProfile + 1},
-                          {"firmwareVersion", firmwareVersionText(state.firmwareVersion)},
+                          {"firmwareVersion", wire::firmwareVersionText(state.firmwareVersion)},
                           {"firmwareIntact", state.firmwareIntact},
                           {"storedLiftOff", state.storedLiftOff},
                           {"faults", faultsJson(state.faults)},
@@ -163,8 +165,8 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
               << " mode" << (state.firmwareIntact ? "" : " (no intact firmware)") << ", controller "
               << printable(state.controllerTag) << '\n'
               << "active profile " << state.activeProfile + 1 << ", firmware "
-              << firmwareVersionText(state.firmwareVersion) << ", stored lift-off distance " << int{state.storedLiftOff}
-              << '\n';
+              << wire::firmwareVersionText(state.firmwareVersion) << ", stored lift-off distance "
+              << int{state.storedLiftOff} << '\n';
     const sim::RestartTimes usual;
     if (restart != usual) {
         std::cout << "restarts: back in the bootloader after " << millisecondsText(restart.bootloaderArrivalMs)
@@ -172,10 +174,10 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     }
     for (const nlohmann::json& fault : status.at("faults")) std::cout << "fault: " << faultText(fault) << '\n';
     for (std::size_t i = 0; i < state.images.size(); ++i) {
-        const DecodedProfileImage d = decodeProfileImage(state.images[i]);
-        std::cout << "profile " << i + 1 << ": \"" << printable(utf16ToUtf8(fromWindows1252(d.name))) << "\" " << (d.enabled ? "enabled" : "disabled")
+        const profiles::DecodedProfileImage d = profiles::decodeProfileImage(state.images[i]);
+        std::cout << "profile " << i + 1 << ": \"" << printable(io::utf16ToUtf8(io::fromWindows1252(d.name))) << "\" " << (d.enabled ? "enabled" : "disabled")
                   << ", " << 1000 / std::max<int>(1, d.pollingInterval) << " reports/s, steps";
-        for (const DpiStage& s : d.dpiStages) std::cout << ' ' << s.x << 'x' << s.y;
+        for (const profiles::DpiStage& s : d.dpiStages) std::cout << ' ' << s.x << 'x' << s.y;
         std::cout << ", lift-off " << int{d.liftOffDistance} << ", colour " << int{d.lighting[0].red} << ','
                   << int{d.lighting[0].green} << ',' << int{d.lighting[0].blue} << '\n';
     }
@@ -220,7 +222,7 @@ std::optional<std::function<void(sim::VirtualTira&)>> parseFault(const Args& arg
         if (!number || std::find(kErrorNumbers.begin(), kErrorNumbers.end(), *number) == kErrorNumbers.end()) {
             return wrong("an error number is one of 5, 6, 21, 23, 29, 31, 87, 1167, 1627, not " + args[3]);
         }
-        const HidErrorKind kind = hidErrorKindFromWindows(static_cast<int>(*number));
+        const platform::HidErrorKind kind = platform::hidErrorKindFromWindows(static_cast<int>(*number));
         const bool set = what == "set-error";
         return [set, n = static_cast<int>(*nth), kind](sim::VirtualTira& mouse) {
             if (set) {
@@ -287,7 +289,7 @@ int runSimCommand(Args& args, const GlobalOptions& options) {
     // What to do, checked before the mouse is touched.
     std::function<bool(sim::VirtualTira&)> action;
     if (sub == "press-profile" && args.size() == 2) {
-        const auto number = parseNumber(args[1], 1, static_cast<long>(kProfileCount));
+        const auto number = parseNumber(args[1], 1, static_cast<long>(profiles::kProfileCount));
         if (!number) {
             fail("a profile number is 1 to 5, not " + args[1]);
             return kExitUsage;

@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> resolveDataFolder(const GlobalOptions& opti
 
 bool optionalDataFolder(const GlobalOptions& options, std::optional<std::filesystem::path>& folder) {
     if (!options.dataDir) {
-        folder = dataFolder();
+        folder = io::dataFolder();
         return true;
     }
     folder = resolveDataFolder(options);
@@ -42,7 +42,7 @@ std::unique_ptr<session::DeviceSession> openSession(const GlobalOptions& options
     }
     if (opened->virtualMouse() != nullptr && notice == VirtualNotice::Say) {
         fail(std::string(opened->fellBackToVirtual() ? "no TIRA is connected; " : "") +
-             "this acts on the virtual mouse (its state is in " + pathToUtf8(opened->stateFile()) + ")");
+             "this acts on the virtual mouse (its state is in " + io::pathToUtf8(opened->stateFile()) + ")");
     }
     return opened;
 }
@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     // The arguments as the system holds them, whatever the code page; output in UTF-8.
     (void)argc;
     (void)argv;
-    std::vector<std::string> words = tira::win32::utf8Arguments();
-    tira::win32::useUtf8Console();
+    std::vector<std::string> words = tira::platform::utf8Arguments();
+    tira::platform::useUtf8Console();
 #else
     std::vector<std::string> words(argv + 1, argv + argc);
 #endif

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace tira::desktop {
 
-class AppSeams : public UiSeams {
+class AppSeams : public skinkit::UiSeams {
 public:
     // Runs a dialog modally and returns its result (1 OK, 2 cancelled or closed, as the
     // dialogs end themselves).
@@ -40,7 +40,7 @@ public:
     void notify(const QString& text) override;
 
 private:
-    QtUiSeams ui_;
+    skinkit::QtUiSeams ui_;
 };
 
 } // namespace tira::desktop

@@ -50,7 +50,7 @@ void X11KeySource::readKeys() {
         stroke.released = key.released;
         stroke.evdevCode = key.evdevCode;
         stroke.keysym = key.keysym;
-        stroke.virtualKey = linuxKeyToVirtualKey(key.evdevCode, key.keysym);
+        stroke.virtualKey = keys::linuxKeyToVirtualKey(key.evdevCode, key.keysym);
         deliver(stroke);
     });
 }

@@ -2,11 +2,12 @@
 
 namespace tira::desktop {
 
-MouseAccess::MouseAccess(HidTransport& transport, Clock& clock, bool isVirtual)
-    : link_(std::make_unique<MouseLink>(transport, clock)), watch_(std::make_unique<DeviceWatch>(*link_)),
-      isVirtual_(isVirtual) {}
+MouseAccess::MouseAccess(platform::HidTransport& transport, platform::Clock& clock, bool isVirtual)
+    : link_(std::make_unique<device::MouseLink>(transport, clock)),
+      watch_(std::make_unique<device::DeviceWatch>(*link_)), isVirtual_(isVirtual) {}
 
-void MouseAccess::setHardware(std::unique_ptr<HidTransport> hardware, std::unique_ptr<Clock> realClock) {
+void MouseAccess::setHardware(std::unique_ptr<platform::HidTransport> hardware,
+                              std::unique_ptr<platform::Clock> realClock) {
     hardware_ = std::move(hardware);
     realClock_ = std::move(realClock);
 }
@@ -14,8 +15,8 @@ void MouseAccess::setHardware(std::unique_ptr<HidTransport> hardware, std::uniqu
 void MouseAccess::moveToHardware() {
     if (!canMoveToHardware()) return;
     link_->close();
-    auto link = std::make_unique<MouseLink>(*hardware_, *realClock_);
-    watch_ = std::make_unique<DeviceWatch>(*link);
+    auto link = std::make_unique<device::MouseLink>(*hardware_, *realClock_);
+    watch_ = std::make_unique<device::DeviceWatch>(*link);
     link_ = std::move(link);
     isVirtual_ = false;
 }

@@ -70,7 +70,7 @@ void X11RawKeys::readPending(const std::function<void(const RawKey&)>& deliver) 
             const auto keycode = static_cast<std::uint32_t>(raw->detail);
             RawKey key;
             key.released = cookie->evtype == XI_RawKeyRelease;
-            key.evdevCode = keycode > kXkbKeycodeOffset ? keycode - kXkbKeycodeOffset : 0;
+            key.evdevCode = keycode > keys::kXkbKeycodeOffset ? keycode - keys::kXkbKeycodeOffset : 0;
             if (keycode <= 255) {
                 key.keysym =
                     static_cast<std::uint32_t>(XkbKeycodeToKeysym(display, static_cast<KeyCode>(keycode), 0, 0));

@@ -2,22 +2,24 @@
 
 #include <algorithm>
 
-namespace tira {
+namespace tira::device {
 
-ApplyDeviceResult applyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
+                                       const std::array<profiles::Profile, profiles::kProfileCount>& profiles,
                                        std::size_t current) {
     ApplyDeviceResult result;
     if (!link.devicePresent() && !link.openMouseDevice()) {
-        const HidError& error = link.lastError();
-        result.reason = error.failed() ? "it cannot be opened: " + hidErrorText(error) : "no TIRA is connected";
-        result.writes.fill({DeviceResult::Failed, {HidErrorKind::NotOpen, "no mouse is open"}});
+        const platform::HidError& error = link.lastError();
+        result.reason =
+            error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : "no TIRA is connected";
+        result.writes.fill({DeviceResult::Failed, {platform::HidErrorKind::NotOpen, "no mouse is open"}});
         link.close();
         result.message = kMouseNotFoundMessage;
         return result;
     }
     result.opened = true;
-    for (std::size_t i = 0; i < kProfileCount; ++i) result.writes[i] = writeProfileImage(link, profiles[i]);
-    const std::uint8_t index = current < kProfileCount ? profiles[current].index : 0;
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) result.writes[i] = writeProfileImage(link, profiles[i]);
+    const std::uint8_t index = current < profiles::kProfileCount ? profiles[current].index : 0;
     result.activation = activateProfile(link, index);
     if (!result.activation.done()) {
         result.reason = "activating profile " + std::to_string(index + 1) + ": " + result.activation.reason();
@@ -32,4 +34,4 @@ bool ApplyDeviceResult::complete() const {
     return ok && std::all_of(writes.begin(), writes.end(), [](const CommandResult& write) { return write.done(); });
 }
 
-} // namespace tira
+} // namespace tira::device

@@ -10,7 +10,7 @@
 #include "device/MouseLink.h"
 #include "profiles/Profile.h"
 
-namespace tira {
+namespace tira::device {
 
 // The text the main window shows when Apply cannot reach the mouse.
 inline constexpr const char* kMouseNotFoundMessage = "TIRA mouse not found";
@@ -25,9 +25,9 @@ struct ApplyDeviceResult {
     bool opened = false;
     // What writing each profile gave; Apply goes on whatever they are, but a
     // caller can tell the user which profile the mouse did not take, and why.
-    std::array<CommandResult, kProfileCount> writes{};
+    std::array<CommandResult, profiles::kProfileCount> writes{};
     // What activating the current profile gave.
-    CommandResult activation{DeviceResult::Failed, {HidErrorKind::NotOpen, "no mouse is open"}};
+    CommandResult activation{DeviceResult::Failed, {platform::HidErrorKind::NotOpen, "no mouse is open"}};
 
     // Every profile written and the current one active.
     bool complete() const;
@@ -35,7 +35,8 @@ struct ApplyDeviceResult {
 
 // Opens the mouse if needed, writes the five profiles into it and activates the
 // current one.
-ApplyDeviceResult applyProfilesToMouse(MouseLink& link, const std::array<Profile, kProfileCount>& profiles,
+ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
+                                       const std::array<profiles::Profile, profiles::kProfileCount>& profiles,
                                        std::size_t current);
 
-} // namespace tira
+} // namespace tira::device

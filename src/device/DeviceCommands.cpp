@@ -7,7 +7,7 @@
 #include "io/ByteOrder.h"
 #include "profiles/ProfileImage.h"
 
-namespace tira {
+namespace tira::device {
 
 using namespace commands;
 
@@ -16,18 +16,19 @@ namespace {
 CommandResult failed(const MouseLink& link) { return {DeviceResult::Failed, link.lastError()}; }
 
 // The steps every command shares: send, wait, poll. The reply is in `reply` when done.
-CommandResult exchange(MouseLink& link, std::span<const std::uint8_t> request, std::uint32_t waitMs, PauseWhen when,
-                       CommandReport& reply) {
-    if (sendPauseRead(link, request, waitMs, reply, kCommandReportId, when) != ExchangeResult::Replied) {
+CommandResult exchange(MouseLink& link, std::span<const std::uint8_t> request, std::uint32_t waitMs,
+                       wire::PauseWhen when, wire::CommandReport& reply) {
+    if (wire::sendPauseRead(link, request, waitMs, reply, wire::kCommandReportId, when) !=
+        wire::ExchangeResult::Replied) {
         return failed(link);
     }
     return {};
 }
 
 CommandResult simpleCommand(MouseLink& link, std::uint8_t command, std::uint8_t sub, std::uint8_t argument,
-                            std::uint32_t waitMs, PauseWhen when) {
-    CommandReport reply{};
-    return exchange(link, buildCommandReport(command, sub, argument), waitMs, when, reply);
+                            std::uint32_t waitMs, wire::PauseWhen when) {
+    wire::CommandReport reply{};
+    return exchange(link, wire::buildCommandReport(command, sub, argument), waitMs, when, reply);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ std::string CommandResult::reason() const {
     case DeviceResult::MacrosTooLong: return "its macros are too long for the mouse";
     case DeviceResult::Failed: break;
     }
-    return error.failed() ? hidErrorText(error) : "failed";
+    return error.failed() ? platform::hidErrorText(error) : "failed";
 }
 
 std::ostream& operator<<(std::ostream& out, const CommandResult& result) {
@@ -48,64 +49,64 @@ std::ostream& operator<<(std::ostream& out, const CommandResult& result) {
 }
 
 CommandResult readFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out) {
-    CommandReport reply{};
-    const CommandResult result = exchange(link, buildCommandReport(kReadFirmwareVersion), kFirmwareVersionWaitMs,
-                                          PauseWhen::AfterSuccessfulSend, reply);
+    wire::CommandReport reply{};
+    const CommandResult result = exchange(link, wire::buildCommandReport(wire::kReadFirmwareVersion),
+                                          kFirmwareVersionWaitMs, wire::PauseWhen::AfterSuccessfulSend, reply);
     if (!result.done()) return result;
-    out.version = get16(reply, kFirmwareVersionOffset);
+    out.version = io::get16(reply, wire::kFirmwareVersionOffset);
     std::copy_n(reply.begin() + kFirmwareExtra, kFirmwareExtraSize, out.extra.begin());
     return result;
 }
 
 CommandResult readActiveProfile(MouseLink& link, std::uint8_t& index) {
-    CommandReport reply{};
-    const CommandResult result =
-        exchange(link, buildCommandReport(kActiveProfile), kActiveProfileWaitMs, PauseWhen::AfterSuccessfulSend, reply);
+    wire::CommandReport reply{};
+    const CommandResult result = exchange(link, wire::buildCommandReport(kActiveProfile), kActiveProfileWaitMs,
+                                          wire::PauseWhen::AfterSuccessfulSend, reply);
     if (!result.done()) return result;
-    if (reply[kReplyData] >= kProfileCount) {
+    if (reply[wire::kReplyData] >= profiles::kProfileCount) {
         return {DeviceResult::Failed,
-                {HidErrorKind::Other,
-                 "the mouse reported profile index " + std::to_string(reply[kReplyData]) + "; only 0-4 exist"}};
+                {platform::HidErrorKind::Other,
+                 "the mouse reported profile index " + std::to_string(reply[wire::kReplyData]) + "; only 0-4 exist"}};
     }
-    index = reply[kReplyData];
+    index = reply[wire::kReplyData];
     return result;
 }
 
 CommandResult activateProfile(MouseLink& link, std::uint8_t index) {
-    return simpleCommand(link, kActivateProfile, 0, index, kActivateWaitMs, PauseWhen::AfterSuccessfulSend);
+    return simpleCommand(link, kActivateProfile, 0, index, kActivateWaitMs, wire::PauseWhen::AfterSuccessfulSend);
 }
 
-CommandResult writeProfileImage(MouseLink& link, const Profile& profile) {
-    const std::optional<ProfileImage> image = buildProfileImage(profile);
+CommandResult writeProfileImage(MouseLink& link, const profiles::Profile& profile) {
+    const std::optional<profiles::ProfileImage> image = profiles::buildProfileImage(profile);
     if (!image) return {DeviceResult::MacrosTooLong, {}};
     for (int half = 0; half < 2; ++half) {
-        CommandReport reply{};
+        wire::CommandReport reply{};
         // The mouse needs the pause even after a failed send.
         const CommandResult result = exchange(link, buildSettingsImageReport(*image, profile.index, half),
-                                              kImageHalfWaitMs, PauseWhen::Always, reply);
+                                              kImageHalfWaitMs, wire::PauseWhen::Always, reply);
         if (!result.done()) return result;
     }
     return {};
 }
 
 CommandResult startSurfaceAnalysis(MouseLink& link) {
-    return simpleCommand(link, kSurface, kSurfaceStart, 0, kSurfaceWaitMs, PauseWhen::Always);
+    return simpleCommand(link, kSurface, kSurfaceStart, 0, kSurfaceWaitMs, wire::PauseWhen::Always);
 }
 
 CommandResult readSurfaceQuality(MouseLink& link, std::uint8_t& quality) {
-    CommandReport reply{};
-    const CommandResult result =
-        exchange(link, buildCommandReport(kSurface, kSurfaceRead), kSurfaceWaitMs, PauseWhen::Always, reply);
-    if (result.done()) quality = reply[kReplyData];
+    wire::CommandReport reply{};
+    const CommandResult result = exchange(link, wire::buildCommandReport(kSurface, kSurfaceRead), kSurfaceWaitMs,
+                                          wire::PauseWhen::Always, reply);
+    if (result.done()) quality = reply[wire::kReplyData];
     return result;
 }
 
 CommandResult testLiftOffDistance(MouseLink& link, std::uint8_t value) {
-    return simpleCommand(link, kLiftOff, kLiftOffTest, value, kLiftOffTestWaitMs, PauseWhen::Always);
+    return simpleCommand(link, kLiftOff, kLiftOffTest, value, kLiftOffTestWaitMs, wire::PauseWhen::Always);
 }
 
 CommandResult saveLiftOffDistance(MouseLink& link, std::uint8_t value) {
-    return simpleCommand(link, kLiftOff, kLiftOffSave, value, kLiftOffSaveWaitMs, PauseWhen::Always);
+    return simpleCommand(link, kLiftOff, kLiftOffSave, value, kLiftOffSaveWaitMs, wire::PauseWhen::Always);
 }
 
 std::uint8_t clampLiftOffForDevice(int value) { return static_cast<std::uint8_t>(std::clamp(value, 6, 31)); }
@@ -117,4 +118,4 @@ int surfaceQualityLevel(std::uint8_t reading) {
     return (reading - 11) / 5 + 2;
 }
 
-} // namespace tira
+} // namespace tira::device

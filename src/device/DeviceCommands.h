@@ -11,7 +11,7 @@
 #include "profiles/Profile.h"
 #include "wire/TiraWire.h"
 
-namespace tira {
+namespace tira::device {
 
 enum class DeviceResult : std::uint8_t {
     Done = 1,
@@ -23,10 +23,10 @@ enum class DeviceResult : std::uint8_t {
 // link saw it (the HID error kind, its Windows number and what the backend said).
 struct CommandResult {
     DeviceResult code = DeviceResult::Done;
-    HidError error; // kind None unless code is Failed
+    platform::HidError error; // kind None unless code is Failed
 
     bool done() const { return code == DeviceResult::Done; }
-    int windowsError() const { return error.failed() ? windowsErrorNumber(error.kind) : 0; }
+    int windowsError() const { return error.failed() ? platform::windowsErrorNumber(error.kind) : 0; }
     // "" when done; otherwise the reason for a message, "the mouse stayed busy (31)".
     std::string reason() const;
 
@@ -68,7 +68,7 @@ struct FirmwareVersionRecord {
 CommandResult readFirmwareVersion(MouseLink& link, FirmwareVersionRecord& out);
 CommandResult readActiveProfile(MouseLink& link, std::uint8_t& index); // fails for an index above 4
 CommandResult activateProfile(MouseLink& link, std::uint8_t index);
-CommandResult writeProfileImage(MouseLink& link, const Profile& profile);
+CommandResult writeProfileImage(MouseLink& link, const profiles::Profile& profile);
 CommandResult startSurfaceAnalysis(MouseLink& link);
 CommandResult readSurfaceQuality(MouseLink& link, std::uint8_t& quality);
 CommandResult testLiftOffDistance(MouseLink& link, std::uint8_t value);
@@ -81,4 +81,4 @@ std::uint8_t clampLiftOffForDevice(int value);
 // 0-1 → 0, 2-10 → 1, then one level per five counts, 51 and more → 10.
 int surfaceQualityLevel(std::uint8_t reading);
 
-} // namespace tira
+} // namespace tira::device

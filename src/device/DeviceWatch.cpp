@@ -1,6 +1,6 @@
 #include "device/DeviceWatch.h"
 
-namespace tira {
+namespace tira::device {
 
 namespace {
 bool containsAfterFirst(std::string_view path, std::string_view upper, std::string_view lower) {
@@ -19,19 +19,20 @@ std::optional<std::string> DeviceWatch::onArrival(std::string_view path) {
     link_.clock().sleepMs(kArrivalSettleMs);
     if (!link_.devicePresent() && !link_.openMouseDevice()) return std::nullopt;
     FirmwareVersionRecord record;
-    if (!readFirmwareVersion(link_, record).done()) return std::string(kUnknownVersionText);
-    return firmwareVersionText(record.version);
+    if (!readFirmwareVersion(link_, record).done()) return std::string(wire::kUnknownVersionText);
+    return wire::firmwareVersionText(record.version);
 }
 
 std::optional<std::string> DeviceWatch::onRemoval(std::string_view path) {
     if (!isTiraInterfacePath(path)) return std::nullopt;
     link_.clearDevicePresent();
     link_.close();
-    return std::string(kUnknownVersionText);
+    return std::string(wire::kUnknownVersionText);
 }
 
-DeviceWatch::PollResult DeviceWatch::pollActiveProfile(bool windowInFront, bool applying,
-                                                       const std::array<Profile, kProfileCount>& profiles) {
+DeviceWatch::PollResult
+DeviceWatch::pollActiveProfile(bool windowInFront, bool applying,
+                               const std::array<profiles::Profile, profiles::kProfileCount>& profiles) {
     PollResult result;
     if (!link_.isOpen() || !windowInFront || applying) return result;
     std::uint8_t index = 0;
@@ -39,7 +40,7 @@ DeviceWatch::PollResult DeviceWatch::pollActiveProfile(bool windowInFront, bool 
     if (index == lastSeen_) return result;
     lastSeen_ = index;
     result.changed = true;
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
         if (profiles[i].index == index) {
             result.profileToSelect = i;
             break;
@@ -48,4 +49,4 @@ DeviceWatch::PollResult DeviceWatch::pollActiveProfile(bool windowInFront, bool 
     return result;
 }
 
-} // namespace tira
+} // namespace tira::device

@@ -13,7 +13,7 @@
 #include "device/MouseLink.h"
 #include "profiles/Profile.h"
 
-namespace tira {
+namespace tira::device {
 
 inline constexpr std::uint32_t kArrivalSettleMs = 900;
 
@@ -43,7 +43,8 @@ public:
     // The two-second poll. Skipped while no device is open, the window is not in
     // front or Apply runs. On `changed` the caller switches to `profileToSelect`
     // (when set) and applies the current profile's system settings.
-    PollResult pollActiveProfile(bool windowInFront, bool applying, const std::array<Profile, kProfileCount>& profiles);
+    PollResult pollActiveProfile(bool windowInFront, bool applying,
+                                 const std::array<profiles::Profile, profiles::kProfileCount>& profiles);
 
     std::uint8_t lastSeenActiveProfile() const { return lastSeen_; }
 
@@ -52,4 +53,4 @@ private:
     std::uint8_t lastSeen_ = 0xFF; // so the first reading always counts as a change
 };
 
-} // namespace tira
+} // namespace tira::device

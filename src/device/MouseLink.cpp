@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-namespace tira {
+namespace tira::device {
 
 bool MouseLink::openMouseDevice() {
     close();
-    VendorCollection found = openVendorCollection(transport_, kTiraVendorId, kTiraProductId);
+    wire::VendorCollection found = wire::openVendorCollection(transport_, wire::kTiraVendorId, wire::kTiraProductId);
     if (found.lastExamined) capabilities_ = *found.lastExamined;
     lastError_ = found.error;
     if (!found.device) return false;
@@ -17,17 +17,17 @@ bool MouseLink::openMouseDevice() {
 
 void MouseLink::close() { device_.reset(); }
 
-HidError MouseLink::sendWithOneRetry(std::span<const std::uint8_t> report) {
-    HidError error = device_->setFeature(report);
+platform::HidError MouseLink::sendWithOneRetry(std::span<const std::uint8_t> report) {
+    platform::HidError error = device_->setFeature(report);
     if (error.failed() && isRetriedHidError(error.kind)) error = device_->setFeature(report);
     return error;
 }
 
-void MouseLink::noteFailure(const HidError& error) {
+void MouseLink::noteFailure(const platform::HidError& error) {
     lastError_ = error;
     // The handle is dead: the next command opens the mouse again, also when no
     // removal was seen (the mouse may be back by then, as a new device).
-    if (error.kind == HidErrorKind::DeviceGone) {
+    if (error.kind == platform::HidErrorKind::DeviceGone) {
         device_.reset();
         devicePresent_ = false;
     }
@@ -35,50 +35,50 @@ void MouseLink::noteFailure(const HidError& error) {
 
 bool MouseLink::sendFeatureReport(std::span<const std::uint8_t> report) {
     if (!device_) {
-        lastError_ = {HidErrorKind::NotOpen, "no mouse is open"};
+        lastError_ = {platform::HidErrorKind::NotOpen, "no mouse is open"};
         return false;
     }
-    const HidError error = sendWithOneRetry(report);
+    const platform::HidError error = sendWithOneRetry(report);
     if (error.failed()) noteFailure(error);
     return !error.failed();
 }
 
-bool MouseLink::receiveReply(std::span<std::uint8_t, kCommandReportSize> buffer) {
+bool MouseLink::receiveReply(std::span<std::uint8_t, wire::kCommandReportSize> buffer) {
     for (int attempt = 0; attempt < kReplyPolls; ++attempt) {
-        CommandReport working{};
+        wire::CommandReport working{};
         std::copy(buffer.begin(), buffer.end(), working.begin());
         if (!device_) {
-            lastError_ = {HidErrorKind::NotOpen, "no mouse is open"};
+            lastError_ = {platform::HidErrorKind::NotOpen, "no mouse is open"};
             return false;
         }
-        if (const HidError error = device_->getFeature(working); error.failed()) {
+        if (const platform::HidError error = device_->getFeature(working); error.failed()) {
             noteFailure(error);
             return false;
         }
-        const std::uint8_t status = working[kStatusByte];
-        if (status == kReplyDone) {
+        const std::uint8_t status = working[wire::kStatusByte];
+        if (status == wire::kReplyDone) {
             std::copy(working.begin(), working.end(), buffer.begin());
             return true;
         }
-        if (status == kReplyBusy) {
+        if (status == wire::kReplyBusy) {
             if (attempt == kBusyPollThatFails) {
-                lastError_ = {HidErrorKind::Other, "the mouse stayed busy"};
+                lastError_ = {platform::HidErrorKind::Other, "the mouse stayed busy"};
                 return false;
             }
             clock_.sleepMs(kBusyPauseMs);
         }
     }
     // Five answers and none of them "done": no reply came, whatever the mouse said.
-    lastError_ = {HidErrorKind::Other, "the mouse did not confirm the command"};
+    lastError_ = {platform::HidErrorKind::Other, "the mouse did not confirm the command"};
     return false;
 }
 
 bool MouseLink::readReply(std::span<std::uint8_t> buffer) {
-    if (buffer.size() != kCommandReportSize) {
-        lastError_ = {HidErrorKind::InvalidParameter, "the mouse replies in 64-byte command reports only"};
+    if (buffer.size() != wire::kCommandReportSize) {
+        lastError_ = {platform::HidErrorKind::InvalidParameter, "the mouse replies in 64-byte command reports only"};
         return false;
     }
-    return receiveReply(buffer.first<kCommandReportSize>());
+    return receiveReply(buffer.first<wire::kCommandReportSize>());
 }
 
-} // namespace tira
+} // namespace tira::device

@@ -20,15 +20,15 @@
 #include "wire/ReportLink.h"
 #include "wire/TiraWire.h"
 
-namespace tira {
+namespace tira::device {
 
 inline constexpr std::uint32_t kBusyPauseMs = 20;
 inline constexpr int kReplyPolls = 5;
 inline constexpr int kBusyPollThatFails = 2; // counting from 0: the third poll
 
-class MouseLink final : public ReportLink {
+class MouseLink final : public wire::ReportLink {
 public:
-    MouseLink(HidTransport& transport, Clock& clock) : transport_(transport), clock_(clock) {}
+    MouseLink(platform::HidTransport& transport, platform::Clock& clock) : transport_(transport), clock_(clock) {}
 
     // Closes any open handle, then opens the first interface with the mouse's
     // vendor and product id and its vendor collection. True when one is open.
@@ -38,33 +38,33 @@ public:
     // Polls for the reply to the last command into `buffer` (which the caller
     // filled with 0x60 and zeros). True when the mouse answered "done"; the buffer
     // then holds its reply.
-    bool receiveReply(std::span<std::uint8_t, kCommandReportSize> buffer);
+    bool receiveReply(std::span<std::uint8_t, wire::kCommandReportSize> buffer);
     void close();
 
     // ReportLink: the same two operations for the commands shared with the updater's link.
     bool sendReport(std::span<const std::uint8_t> report) override { return sendFeatureReport(report); }
     bool readReply(std::span<std::uint8_t> buffer) override;
-    Clock& clock() override { return clock_; }
+    platform::Clock& clock() override { return clock_; }
 
     bool isOpen() const { return device_ != nullptr; }
     // 1 after openMouseDevice found the mouse; cleared by whoever sees it removed.
     bool devicePresent() const { return devicePresent_; }
     void clearDevicePresent() { devicePresent_ = false; }
     // The interface last examined when opening.
-    const HidInterfaceInfo& capabilities() const { return capabilities_; }
+    const platform::HidInterfaceInfo& capabilities() const { return capabilities_; }
     // What the last failed HID call or open reported.
-    const HidError& lastError() const { return lastError_; }
+    const platform::HidError& lastError() const { return lastError_; }
 
 private:
-    HidError sendWithOneRetry(std::span<const std::uint8_t> report);
-    void noteFailure(const HidError& error);
+    platform::HidError sendWithOneRetry(std::span<const std::uint8_t> report);
+    void noteFailure(const platform::HidError& error);
 
-    HidTransport& transport_;
-    Clock& clock_;
-    std::unique_ptr<HidDevice> device_;
+    platform::HidTransport& transport_;
+    platform::Clock& clock_;
+    std::unique_ptr<platform::HidDevice> device_;
     bool devicePresent_ = false;
-    HidInterfaceInfo capabilities_;
-    HidError lastError_;
+    platform::HidInterfaceInfo capabilities_;
+    platform::HidError lastError_;
 };
 
-} // namespace tira
+} // namespace tira::device

@@ -14,26 +14,26 @@
 #include "profiles/ProfileImage.h"
 #include "wire/TiraWire.h"
 
-namespace tira {
+namespace tira::device {
 
 inline constexpr std::uint8_t kSettingsImageReportId = 0x61;
 inline constexpr std::uint8_t kWriteSettingsImage = 0x08;
-inline constexpr std::size_t kImageIndexByte = kArgumentByte;
+inline constexpr std::size_t kImageIndexByte = wire::kArgumentByte;
 inline constexpr std::size_t kImageHalfByte = 6;
-using SettingsImageReport = DataReport;
-static_assert(kImageHalfSize == kDataSize);
+using SettingsImageReport = wire::DataReport;
+static_assert(profiles::kImageHalfSize == wire::kDataSize);
 
 // The report for half 0 or half 1 (any other value counts as 1) of a profile's image.
-SettingsImageReport buildSettingsImageReport(const ProfileImage& image, std::uint8_t profileIndex, int half);
+SettingsImageReport buildSettingsImageReport(const profiles::ProfileImage& image, std::uint8_t profileIndex, int half);
 
 // A settings-image report as the mouse reads it. The index and half are as sent:
 // whether the mouse has such a profile is the mouse's business.
 struct SettingsImageHalf {
     std::uint8_t profileIndex = 0;
     std::uint8_t half = 0;
-    std::span<const std::uint8_t, kImageHalfSize> bytes;
+    std::span<const std::uint8_t, profiles::kImageHalfSize> bytes;
 };
 // Nullopt unless `report` is a whole data report carrying the write command.
 std::optional<SettingsImageHalf> parseSettingsImageReport(std::span<const std::uint8_t> report);
 
-} // namespace tira
+} // namespace tira::device

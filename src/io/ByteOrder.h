@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-namespace tira {
+namespace tira::io {
 
 constexpr std::uint16_t get16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -41,4 +41,4 @@ constexpr void put32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_
     bytes[at + 3] = static_cast<std::uint8_t>(value >> 24);
 }
 
-} // namespace tira
+} // namespace tira::io

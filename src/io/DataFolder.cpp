@@ -2,10 +2,10 @@
 
 #include "platform/FileSystem.h"
 
-namespace tira {
+namespace tira::io {
 
 std::optional<std::filesystem::path> dataFolder() {
-    if (auto base = os::applicationDataFolder()) return *base / "Ulvaro" / "TIRA";
+    if (auto base = platform::applicationDataFolder()) return *base / "Ulvaro" / "TIRA";
     return std::nullopt;
 }
 
@@ -15,4 +15,4 @@ std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "Log" / "PEMLALog.log";
 }
 
-} // namespace tira
+} // namespace tira::io

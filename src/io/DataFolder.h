@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace tira {
+namespace tira::io {
 
 // The user's application-data folder followed by Ulvaro/TIRA: $XDG_DATA_HOME/Ulvaro/TIRA,
 // or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is unset or not absolute, on Linux
@@ -17,4 +17,4 @@ std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path macroFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder);
 
-} // namespace tira
+} // namespace tira::io

@@ -6,7 +6,7 @@
 
 #include "io/ByteOrder.h"
 
-namespace tira {
+namespace tira::io {
 
 namespace {
 
@@ -94,4 +94,4 @@ bool DataStream::readString(std::u16string& text) {
     return true;
 }
 
-} // namespace tira
+} // namespace tira::io

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tira {
+namespace tira::io {
 
 class DataStream {
 public:
@@ -57,4 +57,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace tira
+} // namespace tira::io

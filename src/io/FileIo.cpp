@@ -6,7 +6,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace tira {
+namespace tira::io {
 
 namespace {
 
@@ -75,10 +75,10 @@ std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& pa
 }
 
 std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes,
-                                              os::Oversize oversize, std::string* error, bool* missing) {
+                                              platform::Oversize oversize, std::string* error, bool* missing) {
     std::vector<std::uint8_t> bytes;
-    const os::FileOutcome outcome = os::readRegularFile(path, maxBytes, oversize, bytes);
-    if (missing != nullptr) *missing = outcome.status == os::FileStatus::NotFound;
+    const platform::FileOutcome outcome = platform::readRegularFile(path, maxBytes, oversize, bytes);
+    if (missing != nullptr) *missing = outcome.status == platform::FileStatus::NotFound;
     if (!outcome) {
         if (error != nullptr) *error = describeFailure(path, outcome.reason);
         return std::nullopt;
@@ -103,12 +103,12 @@ std::string pathToUtf8(const std::filesystem::path& path) {
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error,
                                                        std::size_t maxBytes, bool* missing) {
-    return read(path, maxBytes, os::Oversize::Refuse, error, missing);
+    return read(path, maxBytes, platform::Oversize::Refuse, error, missing);
 }
 
 std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                                                        std::string* error) {
-    return read(path, maxBytes, os::Oversize::Cut, error, nullptr);
+    return read(path, maxBytes, platform::Oversize::Cut, error, nullptr);
 }
 
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -133,19 +133,19 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     const std::string stem = temporaryStem(pathToUtf8(target->filename()));
     removeStaleTemporaries(folder, stem);
     std::filesystem::path temporary;
-    os::FileOutcome created{os::FileStatus::Exists, {}};
-    for (int attempt = 0; attempt < 16 && created.status == os::FileStatus::Exists; ++attempt) {
+    platform::FileOutcome created{platform::FileStatus::Exists, {}};
+    for (int attempt = 0; attempt < 16 && created.status == platform::FileStatus::Exists; ++attempt) {
         temporary = folder / pathFromUtf8(stem + std::string(kTemporaryMark) + randomDigits());
-        created = os::createSyncedFile(temporary, bytes, mode);
+        created = platform::createSyncedFile(temporary, bytes, mode);
     }
     if (!created) return FileResult::failure(describeFailure(path, "cannot write a new copy: " + created.reason));
 
-    if (const os::FileOutcome renamed = os::renameOver(temporary, *target); !renamed) {
+    if (const platform::FileOutcome renamed = platform::renameOver(temporary, *target); !renamed) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return FileResult::failure(describeFailure(path, "cannot replace the file: " + renamed.reason));
     }
-    if (const os::FileOutcome synced = os::syncFolder(folder); !synced) {
+    if (const platform::FileOutcome synced = platform::syncFolder(folder); !synced) {
         return FileResult::failure(
             describeFailure(path, "written, but its folder could not be synced to the disk: " + synced.reason));
     }
@@ -153,9 +153,9 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 }
 
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const os::FileOutcome outcome = os::appendToRegularFile(path, bytes);
+    const platform::FileOutcome outcome = platform::appendToRegularFile(path, bytes);
     if (!outcome) return FileResult::failure(describeFailure(path, outcome.reason));
     return FileResult::success();
 }
 
-} // namespace tira
+} // namespace tira::io

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace tira {
+namespace tira::io {
 
 // Outcome of a file operation: on failure, a message naming the path and the reason.
 struct FileResult {
@@ -71,4 +71,4 @@ std::string describeFailure(const std::filesystem::path& path, const std::string
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string pathToUtf8(const std::filesystem::path& path);
 
-} // namespace tira
+} // namespace tira::io

@@ -6,7 +6,7 @@
 #define TIRA_INSTALLED_DATA_FROM_BIN "../share/tira"
 #endif
 
-namespace tira {
+namespace tira::io {
 
 std::filesystem::path installedDataFolder(const std::filesystem::path& programFolder) {
     return (programFolder / TIRA_INSTALLED_DATA_FROM_BIN).lexically_normal();
@@ -21,4 +21,4 @@ std::filesystem::path findProgramData(const std::filesystem::path& programFolder
     return beside;
 }
 
-} // namespace tira
+} // namespace tira::io

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace tira {
+namespace tira::io {
 
 // The installed data directory as seen from the executable's folder ("../share/tira"
 // for the usual layout; the build sets it from its install directories).
@@ -18,4 +18,4 @@ std::filesystem::path installedDataFolder(const std::filesystem::path& programFo
 // about it names the folder the build would use).
 std::filesystem::path findProgramData(const std::filesystem::path& programFolder, const std::filesystem::path& name);
 
-} // namespace tira
+} // namespace tira::io

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tira {
+namespace tira::io {
 
 namespace {
 
@@ -229,4 +229,4 @@ bool fromHex(std::string_view text, std::span<std::uint8_t> out) {
     return true;
 }
 
-} // namespace tira
+} // namespace tira::io

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tira {
+namespace tira::io {
 
 // Lone surrogates become U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);
@@ -40,4 +40,4 @@ std::string toHex(std::span<const std::uint8_t> bytes);
 // with `out` in an unspecified state, for any other text.
 bool fromHex(std::string_view text, std::span<std::uint8_t> out);
 
-} // namespace tira
+} // namespace tira::io

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tira {
+namespace tira::keys {
 
 namespace keys_detail {
 
@@ -136,4 +136,4 @@ constexpr std::uint16_t virtualKeyToUsage(std::uint16_t code) {
     return code;
 }
 
-} // namespace tira
+} // namespace tira::keys

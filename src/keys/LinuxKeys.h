@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tira {
+namespace tira::keys {
 
 // The xkb keycode of a key is its evdev code plus this.
 inline constexpr std::uint32_t kXkbKeycodeOffset = 8;
@@ -503,4 +503,4 @@ constexpr std::uint16_t linuxKeyToVirtualKey(std::uint32_t evdevCode, std::uint3
     return keysymToVirtualKey(sym);
 }
 
-} // namespace tira
+} // namespace tira::keys

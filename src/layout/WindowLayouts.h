@@ -71,7 +71,7 @@ struct Control {
 
 // How a window is framed on its background picture.
 enum class WindowFrame {
-    run,   // the main window: banner, page frame and the bottom row
+    Main,  // the main window: banner, page frame and the bottom row
     Page,  // a page inside the main window
     PopUp, // a pop-up dialog: title bar, border and its message
 };
@@ -253,7 +253,7 @@ inline constexpr std::array kMacroSettingControls = {
     Control{.id = 1070,
             .caption = "Events",
             .kind = ListBox,
-            .rect = {282, 75, kEventListView.right, kEventListView.bottom}},
+            .rect = {282, 75, macros::kEventListView.right, macros::kEventListView.bottom}},
     Control{.id = 1064, .caption = "New Macro", .kind = Button, .rect = {39, 285, 83, 26}},
     Control{.id = 1065, .caption = "Delete", .kind = Button, .rect = {136, 285, 84, 26}},
     Control{.id = 1066, .caption = "Record Delay", .kind = CheckBox, .rect = {543, 73, 86, 17}, .selected = true},
@@ -336,7 +336,7 @@ inline constexpr std::array kAssignKeyControls = {
 inline constexpr std::array kWindows = {
     WindowLayout{.name = "Main",
                  .title = "TIRA",
-                 .frame = WindowFrame::run,
+                 .frame = WindowFrame::Main,
                  .width = 800,
                  .height = 596,
                  .backgroundElement = 0,

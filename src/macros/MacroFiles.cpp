@@ -7,7 +7,7 @@
 #include "io/FileIo.h"
 #include "io/TextCodec.h"
 
-namespace tira {
+namespace tira::macros {
 
 namespace {
 
@@ -17,18 +17,18 @@ void setError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
 }
 
-bool readRect(DataStream& in, MacroRect& rect) {
+bool readRect(io::DataStream& in, MacroRect& rect) {
     return in.readI32(rect.left) && in.readI32(rect.top) && in.readI32(rect.right) && in.readI32(rect.bottom);
 }
 
-void writeRect(DataStream& out, const MacroRect& rect) {
+void writeRect(io::DataStream& out, const MacroRect& rect) {
     out.writeI32(rect.left);
     out.writeI32(rect.top);
     out.writeI32(rect.right);
     out.writeI32(rect.bottom);
 }
 
-bool readEvent(DataStream& in, EventItem& event, MacroRect& row) {
+bool readEvent(io::DataStream& in, EventItem& event, MacroRect& row) {
     return in.readU8(event.type) && in.readI16(event.code) && in.readU8(event.up) && in.readI32(event.delay) &&
            readRect(in, row) && in.readI32(event.selected) && in.readU32(event.serial);
 }
@@ -56,8 +56,8 @@ std::string refusalReason(const std::filesystem::path& folder) {
 
 } // namespace
 
-DataStream serializeMacro(const Macro& macro) {
-    DataStream out;
+io::DataStream serializeMacro(const Macro& macro) {
+    io::DataStream out;
     out.writeString(macro.name);
     out.writeI32(macro.id);
     writeRect(out, macro.view);
@@ -77,7 +77,7 @@ DataStream serializeMacro(const Macro& macro) {
 }
 
 bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* error) {
-    DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    io::DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     Macro loaded;
     if (!in.readString(loaded.name)) {
         setError(error, "the name runs past the end of the data");
@@ -114,15 +114,15 @@ bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* er
     return true;
 }
 
-DataStream serializeMacroIndex(const std::vector<std::u16string>& paths) {
-    DataStream out;
+io::DataStream serializeMacroIndex(const std::vector<std::u16string>& paths) {
+    io::DataStream out;
     out.writeI32(static_cast<std::int32_t>(paths.size()));
     for (const std::u16string& path : paths) out.writeString(path);
     return out;
 }
 
 std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error) {
-    DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    io::DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::vector<std::u16string> paths;
     std::int32_t count = 0;
     if (!in.readI32(count)) {
@@ -153,41 +153,41 @@ MacroLoadReport MacroLibrary::loadMacroLibrary() {
     std::error_code ec;
     if (!std::filesystem::exists(indexPath, ec)) {
         // No index is a library not saved yet; only a failed look is worth a line.
-        if (ec) report.problems.push_back(describeFailure(indexPath, "cannot look for the index: " + ec.message()));
+        if (ec) report.problems.push_back(io::describeFailure(indexPath, "cannot look for the index: " + ec.message()));
         return report;
     }
 
     std::string error;
-    const auto indexBytes = readWholeFile(indexPath, &error);
+    const auto indexBytes = io::readWholeFile(indexPath, &error);
     if (!indexBytes) {
         report.problems.push_back(error);
         return report;
     }
     error.clear();
     const std::vector<std::u16string> entries = parseMacroIndex(*indexBytes, &error);
-    if (!error.empty()) report.problems.push_back(describeFailure(indexPath, error));
+    if (!error.empty()) report.problems.push_back(io::describeFailure(indexPath, error));
 
     for (const std::u16string& entry : entries) {
         const std::u16string name = fileNamePart(entry);
         if (!isUsableFileName(name)) {
-            report.problems.push_back("index entry \"" + utf16ToUtf8(entry) + "\": no file name; skipped");
+            report.problems.push_back("index entry \"" + io::utf16ToUtf8(entry) + "\": no file name; skipped");
             continue;
         }
-        const std::filesystem::path file = macroFolder_ / pathFromUtf8(utf16ToUtf8(name));
+        const std::filesystem::path file = macroFolder_ / io::pathFromUtf8(io::utf16ToUtf8(name));
         error.clear();
-        const auto bytes = readWholeFile(file, &error);
+        const auto bytes = io::readWholeFile(file, &error);
         if (!bytes) {
             report.problems.push_back(error + "; skipped");
             continue;
         }
         auto macro = std::make_unique<Macro>();
         if (!parseMacro(*bytes, *macro, &error)) {
-            report.problems.push_back(describeFailure(file, error + "; skipped"));
+            report.problems.push_back(io::describeFailure(file, error + "; skipped"));
             continue;
         }
         if (findMacro(macro->id) != nullptr) {
             report.problems.push_back(
-                describeFailure(file, "macro id " + std::to_string(macro->id) + " is already loaded; skipped"));
+                io::describeFailure(file, "macro id " + std::to_string(macro->id) + " is already loaded; skipped"));
             continue;
         }
         macro->owner = owner_;
@@ -197,38 +197,38 @@ MacroLoadReport MacroLibrary::loadMacroLibrary() {
     return report;
 }
 
-FileResult MacroLibrary::saveMacroLibrary() {
+io::FileResult MacroLibrary::saveMacroLibrary() {
     if (const std::string reason = refusalReason(macroFolder_); !reason.empty()) {
-        return FileResult::failure("macros not saved: refusing macro folder \"" + pathToUtf8(macroFolder_) +
-                                   "\": " + reason);
+        return io::FileResult::failure("macros not saved: refusing macro folder \"" + io::pathToUtf8(macroFolder_) +
+                                       "\": " + reason);
     }
     std::error_code ec;
     std::filesystem::create_directories(macroFolder_, ec);
-    if (ec) return FileResult::failure(describeFailure(macroFolder_, "cannot create folder: " + ec.message()));
+    if (ec) return io::FileResult::failure(io::describeFailure(macroFolder_, "cannot create folder: " + ec.message()));
 
     std::set<std::string> foldedNames; // names this save wrote, as Windows compares them
     std::set<std::filesystem::path> written;
     std::vector<std::u16string> indexPaths;
     for (const auto& macro : macros_) {
-        std::string stem = safeFileStem(macro->name);
-        while (foldedNames.contains(foldCase(stem + kMacroFileExtension))) {
+        std::string stem = io::safeFileStem(macro->name);
+        while (foldedNames.contains(io::foldCase(stem + kMacroFileExtension))) {
             macro->name += u"1";
             stem += "1";
         }
         const std::string fileName = stem + kMacroFileExtension;
-        const std::filesystem::path path = macroFolder_ / pathFromUtf8(fileName);
-        const DataStream bytes = serializeMacro(*macro);
-        if (FileResult result = writeFileAtomically(path, bytes.bytes()); !result) {
-            return FileResult::failure("macros not saved: " + result.message);
+        const std::filesystem::path path = macroFolder_ / io::pathFromUtf8(fileName);
+        const io::DataStream bytes = serializeMacro(*macro);
+        if (io::FileResult result = io::writeFileAtomically(path, bytes.bytes()); !result) {
+            return io::FileResult::failure("macros not saved: " + result.message);
         }
-        foldedNames.insert(foldCase(fileName));
-        written.insert(pathFromUtf8(fileName));
-        indexPaths.push_back(utf8ToUtf16(pathToUtf8(path)));
+        foldedNames.insert(io::foldCase(fileName));
+        written.insert(io::pathFromUtf8(fileName));
+        indexPaths.push_back(io::utf8ToUtf16(io::pathToUtf8(path)));
     }
 
-    const DataStream index = serializeMacroIndex(indexPaths);
-    if (FileResult result = writeFileAtomically(macroFolder_ / kMacroIndexFileName, index.bytes()); !result) {
-        return FileResult::failure("macro index not saved: " + result.message);
+    const io::DataStream index = serializeMacroIndex(indexPaths);
+    if (io::FileResult result = io::writeFileAtomically(macroFolder_ / kMacroIndexFileName, index.bytes()); !result) {
+        return io::FileResult::failure("macro index not saved: " + result.message);
     }
 
     // Only now that the new library is complete on disk do leftovers go.
@@ -242,7 +242,7 @@ FileResult MacroLibrary::saveMacroLibrary() {
         removalProblems += removalProblems.empty() ? "" : "; ";
         removalProblems += text;
     };
-    if (ec) noteProblem(describeFailure(macroFolder_, "cannot list old files: " + ec.message()));
+    if (ec) noteProblem(io::describeFailure(macroFolder_, "cannot list old files: " + ec.message()));
     for (const std::filesystem::path& path : stale) {
         std::error_code removeError;
         // Links are removed themselves; a real subfolder goes with its contents,
@@ -253,11 +253,11 @@ FileResult MacroLibrary::saveMacroLibrary() {
         } else if (!removeError) {
             std::filesystem::remove(path, removeError);
         }
-        if (removeError) noteProblem(describeFailure(path, "old entry not removed: " + removeError.message()));
+        if (removeError) noteProblem(io::describeFailure(path, "old entry not removed: " + removeError.message()));
     }
-    FileResult result = FileResult::success();
+    io::FileResult result = io::FileResult::success();
     if (!removalProblems.empty()) result.message = "macros saved; " + removalProblems;
     return result;
 }
 
-} // namespace tira
+} // namespace tira::macros

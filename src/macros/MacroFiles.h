@@ -11,22 +11,22 @@
 #include "io/DataStream.h"
 #include "macros/MacroLibrary.h"
 
-namespace tira {
+namespace tira::macros {
 
 inline constexpr const char* kMacroIndexFileName = "macroList.dat";
 inline constexpr const char* kMacroFileExtension = ".macro";
 inline constexpr std::size_t kMacroFileEventBytes = 32;
 
 // Macro file: name, id, view rectangle, event count, 32 bytes per event.
-DataStream serializeMacro(const Macro& macro);
+io::DataStream serializeMacro(const Macro& macro);
 // Fills `out` (name, id, view, events) only when the whole file is consistent;
 // otherwise returns false with the fault in `error` and leaves `out` untouched.
 bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* error = nullptr);
 
 // Index: a count, then one path text per macro file.
-DataStream serializeMacroIndex(const std::vector<std::u16string>& paths);
+io::DataStream serializeMacroIndex(const std::vector<std::u16string>& paths);
 // The path texts of the index. An index that ends before its count is reached
 // yields the entries that were whole, and `error` says so.
 std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
-} // namespace tira
+} // namespace tira::macros

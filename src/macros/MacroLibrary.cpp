@@ -5,7 +5,7 @@
 
 #include "keys/KeyNames.h"
 
-namespace tira {
+namespace tira::macros {
 
 namespace {
 
@@ -40,14 +40,14 @@ std::u16string eventDisplayText(std::int16_t code, std::uint8_t up) {
     case 4: button = u"Middle"; break;
     case 166: button = u"Back"; break;
     case 167: button = u"Forward"; break;
-    case kWheelUpCode: return u"Scroll wheel Up";
-    case kWheelDownCode: return u"Scroll wheel Down";
+    case profiles::kWheelUpCode: return u"Scroll wheel Up";
+    case profiles::kWheelDownCode: return u"Scroll wheel Down";
     default: break;
     }
     if (button != nullptr && (up == 0 || up == 1)) {
         return std::u16string(button) + (up == 0 ? u" button Down" : u" button Up");
     }
-    return std::u16string(getKeyName(code));
+    return std::u16string(keys::getKeyName(code));
 }
 
 std::u16string eventDelayText(std::int32_t delay) { return ascii(std::to_string(delay) + " ms"); }
@@ -357,12 +357,12 @@ void MacroLibrary::deleteMacro(std::int32_t id) {
     });
 }
 
-std::optional<ProfileMacro> MacroLibrary::copyMacroForProfile(std::int32_t id) const {
+std::optional<profiles::ProfileMacro> MacroLibrary::copyMacroForProfile(std::int32_t id) const {
     const Macro* macro = findMacro(id);
     if (macro == nullptr) return std::nullopt;
-    ProfileMacro copy(macro->name, macro->id);
+    profiles::ProfileMacro copy(macro->name, macro->id);
     for (const EventItem& event : macro->events()) {
-        copy.appendEvent(MacroEvent{event.type, event.code, event.up, event.delay});
+        copy.appendEvent(profiles::MacroEvent{event.type, event.code, event.up, event.delay});
     }
     return copy;
 }
@@ -374,4 +374,4 @@ bool MacroLibrary::isHoldMacro() const {
     return std::none_of(events.begin(), events.end(), [](const EventItem& event) { return event.up == 1; });
 }
 
-} // namespace tira
+} // namespace tira::macros

@@ -11,7 +11,7 @@
 #include "io/FileIo.h"
 #include "profiles/ProfileMacro.h"
 
-namespace tira {
+namespace tira::macros {
 
 struct MacroRect {
     std::int32_t left = 0;
@@ -181,12 +181,12 @@ public:
     // page's macro menus.
     void selectMacro(const std::u16string& name, std::int32_t id);
     void deleteMacro(std::int32_t id);
-    std::optional<ProfileMacro> copyMacroForProfile(std::int32_t id) const;
+    std::optional<profiles::ProfileMacro> copyMacroForProfile(std::int32_t id) const;
     // True when the current macro has events and none of its non-blank events is a release.
     bool isHoldMacro() const;
 
     MacroLoadReport loadMacroLibrary();
-    FileResult saveMacroLibrary();
+    io::FileResult saveMacroLibrary();
 
     int insertMode = kInsertAppend; // set to 1 by the recording commands, never back
     bool recording = false;
@@ -198,4 +198,4 @@ private:
     Macro* current_ = nullptr;
 };
 
-} // namespace tira
+} // namespace tira::macros

@@ -6,7 +6,7 @@
 
 namespace tira::pages {
 
-Page::Page(QWidget* parent, MainWindowServices& services) : SkinDialog(parent), services_(services) {
+Page::Page(QWidget* parent, MainWindowServices& services) : skinkit::SkinDialog(parent), services_(services) {
     // A page is a child of the main window, not a window of its own.
     setWindowFlags(Qt::Widget);
 }
@@ -16,16 +16,17 @@ void Page::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: event->accept(); return;
-    default: SkinDialog::keyPressEvent(event);
+    default: skinkit::SkinDialog::keyPressEvent(event);
     }
 }
 
 bool Page::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event); note != nullptr && note->id() == kNotifyMenuBracket) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event);
+        note != nullptr && note->id() == skinkit::kNotifyMenuBracket) {
         services_.setTopmost(note->value() != 0);
         return true;
     }
-    return SkinDialog::event(event);
+    return skinkit::SkinDialog::event(event);
 }
 
 } // namespace tira::pages

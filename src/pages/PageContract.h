@@ -13,10 +13,12 @@
 #include "profiles/Profile.h"
 #include "skinkit/SkinDialog.h"
 
-namespace tira {
+namespace tira::macros {
 class MacroLibrary;
+} // namespace tira::macros
+namespace tira::skinkit {
 class SkinResources;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::desktop {
 class AppSeams;
@@ -48,14 +50,14 @@ public:
     // The macro page's list, for the mouse settings page's macro menus.
     virtual std::vector<MacroListEntry> macroList() const = 0;
     // The library the macro page holds (copies for a profile come from it).
-    virtual MacroLibrary& macroLibrary() = 0;
+    virtual macros::MacroLibrary& macroLibrary() = 0;
     // The mouse: the commands that act at once (lift-off distance, surface analysis)
     // are posted to the device thread.
     virtual desktop::DeviceThread& deviceThread() = 0;
     virtual desktop::MouseAccess& mouse() = 0;
     // Message boxes, modal dialogs, files and web addresses.
     virtual desktop::AppSeams& seams() = 0;
-    virtual SkinResources& skin() = 0;
+    virtual skinkit::SkinResources& skin() = 0;
     // The program's one keyboard capture, which the mouse page's key capture and the
     // macro recorder share (one holder at a time).
     virtual desktop::KeyboardCapture& keyboardCapture() = 0;
@@ -65,7 +67,7 @@ public:
 };
 
 // A page: a child dialog of the main window at the page rectangle.
-class Page : public SkinDialog {
+class Page : public skinkit::SkinDialog {
     Q_OBJECT
 public:
     Page(QWidget* parent, MainWindowServices& services);
@@ -88,8 +90,8 @@ class SettingsPage : public Page {
     Q_OBJECT
 public:
     using Page::Page;
-    virtual void loadFromProfile(const Profile& profile) = 0;
-    virtual void saveToProfile(Profile& profile) = 0;
+    virtual void loadFromProfile(const profiles::Profile& profile) = 0;
+    virtual void saveToProfile(profiles::Profile& profile) = 0;
     // Called after every load (the sensor page brings its steps display in line with
     // its "separate X and Y" box here).
     virtual void afterLoad() {}
@@ -108,9 +110,9 @@ class AbstractMacroPage : public Page {
 public:
     using Page::Page;
     virtual std::vector<MacroListEntry> macroList() const = 0;
-    virtual MacroLibrary& library() = 0;
+    virtual macros::MacroLibrary& library() = 0;
     // Saves the library into the data folder's macro folder.
-    virtual FileResult saveMacroLibrary() = 0;
+    virtual io::FileResult saveMacroLibrary() = 0;
     // What loading the library at start skipped (one line per file), for the window to say.
     virtual std::vector<std::string> loadProblems() const = 0;
 };

@@ -15,13 +15,13 @@ const layout::WindowLayout& pageLayout(std::string_view windowName) {
 
 BlankSettingsPage::BlankSettingsPage(QWidget* parent, MainWindowServices& services, std::string_view windowName)
     : MouseSettingsPage(parent, services) {
-    setBackground(SkinWindow(services.skin(), pageLayout(windowName)).background());
+    setBackground(skinkit::SkinWindow(services.skin(), pageLayout(windowName)).background());
 }
 
 LibraryOnlyMacroPage::LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services,
                                            const std::filesystem::path& macroFolder)
     : AbstractMacroPage(parent, services) {
-    setBackground(SkinWindow(services.skin(), pageLayout("MacroSetting")).background());
+    setBackground(skinkit::SkinWindow(services.skin(), pageLayout("MacroSetting")).background());
     library_.setMacroFolder(macroFolder);
     problems_ = library_.loadMacroLibrary().problems;
 }

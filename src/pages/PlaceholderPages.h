@@ -17,8 +17,8 @@ public:
     // `windowName`: the page's sheets ("MouseSetting", "Sensor", "ColorSetting").
     BlankSettingsPage(QWidget* parent, MainWindowServices& services, std::string_view windowName);
 
-    void loadFromProfile(const Profile&) override {}
-    void saveToProfile(Profile&) override {}
+    void loadFromProfile(const profiles::Profile&) override {}
+    void saveToProfile(profiles::Profile&) override {}
     void rebuildMacroMenus(const std::vector<MacroListEntry>&) override {}
 };
 
@@ -28,12 +28,12 @@ public:
     LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder);
 
     std::vector<MacroListEntry> macroList() const override;
-    MacroLibrary& library() override { return library_; }
-    FileResult saveMacroLibrary() override { return library_.saveMacroLibrary(); }
+    macros::MacroLibrary& library() override { return library_; }
+    io::FileResult saveMacroLibrary() override { return library_.saveMacroLibrary(); }
     std::vector<std::string> loadProblems() const override { return problems_; }
 
 private:
-    MacroLibrary library_;
+    macros::MacroLibrary library_;
     std::vector<std::string> problems_;
 };
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-namespace tira {
+namespace tira::platform {
 
 void SteadyClock::sleepMs(std::uint32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -14,4 +14,4 @@ std::uint64_t SteadyClock::nowMs() const {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tira {
+namespace tira::platform {
 
 class Clock {
 public:
@@ -42,4 +42,4 @@ private:
     std::vector<std::uint32_t> sleeps_;
 };
 
-} // namespace tira
+} // namespace tira::platform

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace tira::os {
+namespace tira::platform {
 
 enum class FileStatus {
     Ok,
@@ -118,4 +118,4 @@ private:
     std::intptr_t handle_ = -1;
 };
 
-} // namespace tira::os
+} // namespace tira::platform

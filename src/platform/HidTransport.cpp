@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 constexpr std::array<std::pair<HidErrorKind, int>, 10> kWindowsNumbers{{
@@ -51,4 +51,4 @@ bool isRetriedHidError(HidErrorKind kind) {
     }
 }
 
-} // namespace tira
+} // namespace tira::platform

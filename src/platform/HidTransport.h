@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tira {
+namespace tira::platform {
 
 // Why a HID call failed. The first five are the transient faults the protocol
 // retries (named by their Windows error numbers, which the retry rules speak of);
@@ -80,4 +80,4 @@ public:
     virtual std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) = 0;
 };
 
-} // namespace tira
+} // namespace tira::platform

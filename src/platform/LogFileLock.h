@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace tira {
+namespace tira::platform {
 
 class LogFileLock {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void unlock() = 0;
 };
 
-} // namespace tira
+} // namespace tira::platform

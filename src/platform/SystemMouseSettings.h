@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tira {
+namespace tira::platform {
 
 // Thresholds and acceleration, as the desktop's "mouse" setting takes them.
 struct MouseAcceleration {
@@ -28,4 +28,4 @@ public:
     virtual bool setMouseAcceleration(const MouseAcceleration& value) = 0; // saved to the user profile
 };
 
-} // namespace tira
+} // namespace tira::platform

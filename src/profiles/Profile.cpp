@@ -4,7 +4,7 @@
 
 #include "io/DataFolder.h"
 
-namespace tira {
+namespace tira::profiles {
 
 namespace {
 constexpr std::uint8_t kDefaultFunctionOfButton(std::size_t button) {
@@ -67,7 +67,7 @@ std::u16string Profile::macroNameOf(std::size_t button) const {
 }
 
 std::filesystem::path defaultProfilePath(const std::filesystem::path& dataFolder, int k) {
-    return profilesFolder(dataFolder) / ("Default" + std::to_string(k) + ".profile");
+    return io::profilesFolder(dataFolder) / ("Default" + std::to_string(k) + ".profile");
 }
 
 std::array<Profile, kProfileCount> makeStartupProfiles(const std::filesystem::path& dataFolder) {
@@ -82,4 +82,4 @@ std::array<Profile, kProfileCount> makeStartupProfiles(const std::filesystem::pa
     return profiles;
 }
 
-} // namespace tira
+} // namespace tira::profiles

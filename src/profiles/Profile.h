@@ -10,7 +10,7 @@
 
 #include "profiles/ProfileMacro.h"
 
-namespace tira {
+namespace tira::profiles {
 
 enum class ButtonFunction : std::uint8_t {
     LeftClick = 0,
@@ -131,4 +131,4 @@ std::filesystem::path defaultProfilePath(const std::filesystem::path& dataFolder
 // indexes 0-4 and their file paths in the data folder.
 std::array<Profile, kProfileCount> makeStartupProfiles(const std::filesystem::path& dataFolder);
 
-} // namespace tira
+} // namespace tira::profiles

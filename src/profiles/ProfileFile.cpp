@@ -5,14 +5,14 @@
 
 #include "io/TextCodec.h"
 
-namespace tira {
+namespace tira::profiles {
 
 namespace {
 
 // Each macro event takes this many bytes in a profile file.
 constexpr std::size_t kProfileEventBytes = 8;
 
-void writeMacro(DataStream& out, const ProfileMacro& macro) {
+void writeMacro(io::DataStream& out, const ProfileMacro& macro) {
     out.writeI32(macro.id);
     out.writeString(macro.name);
     out.writeI32(static_cast<std::int32_t>(macro.events.size()));
@@ -24,7 +24,7 @@ void writeMacro(DataStream& out, const ProfileMacro& macro) {
     }
 }
 
-bool readMacro(DataStream& in, ProfileMacro& macro) {
+bool readMacro(io::DataStream& in, ProfileMacro& macro) {
     std::int32_t count = 0;
     if (!in.readI32(macro.id) || !in.readString(macro.name) || !in.readI32(count)) return false;
     macro.clearEvents();
@@ -39,7 +39,7 @@ bool readMacro(DataStream& in, ProfileMacro& macro) {
     return true;
 }
 
-bool readFields(DataStream& in, Profile& p) {
+bool readFields(io::DataStream& in, Profile& p) {
     std::int16_t widenedDefinedModeValue = 0;
     bool ok = in.readString(p.name) && in.readI32(p.enabled) && in.readI16(p.fileOnlyWord) &&
               in.readI16(p.pollingInterval) && in.readI16(p.doubleClickSetting) && in.readI16(p.scrollLines) &&
@@ -92,8 +92,8 @@ std::uint32_t colorFromText(std::u16string_view text) {
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
 }
 
-DataStream serializeProfile(const Profile& p) {
-    DataStream out;
+io::DataStream serializeProfile(const Profile& p) {
+    io::DataStream out;
     out.writeBytes(kProfileSignature);
     out.writeString(p.name);
     out.writeI32(p.enabled);
@@ -129,7 +129,7 @@ DataStream serializeProfile(const Profile& p) {
 }
 
 ProfileLoadResult parseProfile(std::span<const std::uint8_t> bytes, Profile& profile) {
-    DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    io::DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::array<std::uint8_t, 4> signature{};
     if (!in.readBytes(signature) || signature != kProfileSignature) {
         return {ProfileLoadStatus::NotAProfile, "not a profile file (signature missing)"};
@@ -144,22 +144,22 @@ ProfileLoadResult parseProfile(std::span<const std::uint8_t> bytes, Profile& pro
     return {};
 }
 
-FileResult saveProfile(const Profile& profile, const std::filesystem::path& path) {
-    const DataStream stream = serializeProfile(profile);
-    return writeFileAtomically(path, stream.bytes());
+io::FileResult saveProfile(const Profile& profile, const std::filesystem::path& path) {
+    const io::DataStream stream = serializeProfile(profile);
+    return io::writeFileAtomically(path, stream.bytes());
 }
 
 ProfileLoadResult loadProfile(Profile& profile, const std::filesystem::path& path) {
     std::string error;
-    const auto bytes = readWholeFile(path, &error);
+    const auto bytes = io::readWholeFile(path, &error);
     if (!bytes) return {ProfileLoadStatus::CannotOpen, error};
     ProfileLoadResult result = parseProfile(*bytes, profile);
-    if (!result) result.message = describeFailure(path, result.message);
+    if (!result) result.message = io::describeFailure(path, result.message);
     return result;
 }
 
 std::filesystem::path proposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName) {
-    return programFolder / "Profiles" / pathFromUtf8(safeFileStem(profileName) + ".profile");
+    return programFolder / "Profiles" / io::pathFromUtf8(io::safeFileStem(profileName) + ".profile");
 }
 
 std::filesystem::path proposedImportPath(const std::filesystem::path& programFolder) {
@@ -173,4 +173,4 @@ std::filesystem::path exportTargetPath(const std::filesystem::path& chosen) {
     return target;
 }
 
-} // namespace tira
+} // namespace tira::profiles

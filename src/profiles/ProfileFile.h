@@ -13,7 +13,7 @@
 #include "io/FileIo.h"
 #include "profiles/Profile.h"
 
-namespace tira {
+namespace tira::profiles {
 
 inline constexpr std::array<std::uint8_t, 4> kProfileSignature{0x12, 0x06, 0x33, 0x01};
 
@@ -31,7 +31,7 @@ struct ProfileLoadResult {
 };
 
 // The file's bytes for a profile, fields in file order.
-DataStream serializeProfile(const Profile& profile);
+io::DataStream serializeProfile(const Profile& profile);
 
 // Reads a whole file image into the profile. The profile changes only when every
 // field was present; the path, index, acceleration level and default functions
@@ -39,7 +39,7 @@ DataStream serializeProfile(const Profile& profile);
 ProfileLoadResult parseProfile(std::span<const std::uint8_t> bytes, Profile& profile);
 
 // Writes the profile to `path` atomically, creating missing folders.
-FileResult saveProfile(const Profile& profile, const std::filesystem::path& path);
+io::FileResult saveProfile(const Profile& profile, const std::filesystem::path& path);
 
 // Loads `path` into the profile; on any failure the profile is left untouched.
 ProfileLoadResult loadProfile(Profile& profile, const std::filesystem::path& path);
@@ -63,4 +63,4 @@ std::filesystem::path exportTargetPath(const std::filesystem::path& chosen);
 
 inline constexpr const char* kProfileFileFilter = "Tira Mouse Profile(*.profile)|*.profile||";
 
-} // namespace tira
+} // namespace tira::profiles

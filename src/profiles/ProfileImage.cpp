@@ -7,7 +7,7 @@
 #include "io/TextCodec.h"
 #include "keys/KeyNames.h"
 
-namespace tira {
+namespace tira::profiles {
 
 namespace {
 
@@ -63,8 +63,8 @@ std::span<const std::size_t> entryPlaces(std::size_t n) {
 }
 
 void putStep(ProfileImage& image, std::size_t offset, const DpiStage& stage) {
-    put16(image, offset, stage.x);
-    put16(image, offset + 2, stage.y);
+    io::put16(image, offset, stage.x);
+    io::put16(image, offset + 2, stage.y);
 }
 
 template <std::size_t Size>
@@ -82,24 +82,24 @@ std::span<const std::uint8_t, Size> field(const ProfileImage& image, std::size_t
 void putButtonEntry(std::span<std::uint8_t, kButtonEntrySize> out, const ImageButtonEntry& entry) {
     out[0] = entry.actionClass;
     out[1] = entry.value;
-    put16(out, 2, entry.macroOffset);
-    put16(out, 4, entry.macroCount);
+    io::put16(out, 2, entry.macroOffset);
+    io::put16(out, 4, entry.macroCount);
     out[6] = kButtonEntryEnd;
 }
 
 ImageButtonEntry readButtonEntry(std::span<const std::uint8_t, kButtonEntrySize> bytes) {
-    return {bytes[0], bytes[1], get16(bytes, 2), get16(bytes, 4)};
+    return {bytes[0], bytes[1], io::get16(bytes, 2), io::get16(bytes, 4)};
 }
 
 void putImageMacroEvent(std::span<std::uint8_t, kMacroEventSize> out, const ImageMacroEvent& event) {
     out[0] = event.type;
-    put16(out, 1, event.usage);
+    io::put16(out, 1, event.usage);
     out[3] = event.up;
-    put24(out, 4, event.delay);
+    io::put24(out, 4, event.delay);
 }
 
 ImageMacroEvent readImageMacroEvent(std::span<const std::uint8_t, kMacroEventSize> bytes) {
-    return {bytes[0], get16(bytes, 1), bytes[3], get24(bytes, 4)};
+    return {bytes[0], io::get16(bytes, 1), bytes[3], io::get24(bytes, 4)};
 }
 
 ImageButtonEntry buttonAction(const ButtonAssignment& assignment, const ProfileMacro& macro) {
@@ -108,7 +108,7 @@ ImageButtonEntry buttonAction(const ButtonAssignment& assignment, const ProfileM
     ImageButtonEntry entry{action.actionClass, action.value, 0, 0};
     if (assignment.function == static_cast<std::uint8_t>(ButtonFunction::SingleKey)) {
         entry.value =
-            static_cast<std::uint8_t>(virtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
+            static_cast<std::uint8_t>(keys::virtualKeyToUsage(static_cast<std::uint16_t>(assignment.parameter)) & 0xFF);
     } else if (isMacroButton(assignment)) {
         const bool holdsRelease =
             std::any_of(macro.events.begin(), macro.events.end(), [](const MacroEvent& e) { return e.up == 1; });
@@ -127,7 +127,7 @@ std::size_t countImageMacroEvents(const Profile& profile) {
 
 std::array<std::uint8_t, kNameField> imageNameField(std::u16string_view name) {
     std::array<std::uint8_t, kNameField> field{};
-    const std::string bytes = toWindows1252(name);
+    const std::string bytes = io::toWindows1252(name);
     // Stop at an embedded zero: the mouse reads the name up to its first zero anyway.
     for (std::size_t i = 0; i < bytes.size() && i < kNameField - 1 && bytes[i] != '\0'; ++i) {
         field[i] = static_cast<std::uint8_t>(bytes[i]);
@@ -142,7 +142,7 @@ std::optional<ProfileImage> buildProfileImage(const Profile& p) {
     image[kIndex] = p.index;
     const auto nameField = imageNameField(p.name);
     std::copy(nameField.begin(), nameField.end(), image.begin() + kName);
-    put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
+    io::put16(image, kImageSize, static_cast<std::uint16_t>(kProfileImageSize));
     image[kPollingInterval] = static_cast<std::uint8_t>(p.pollingInterval & 0xFF);
     image[kEnabled] = static_cast<std::uint8_t>(p.enabled & 0xFF);
 
@@ -151,7 +151,7 @@ std::optional<ProfileImage> buildProfileImage(const Profile& p) {
         const int bit = kLightingSlotZoneBits[slot];
         const std::size_t at = kLightingSlots[slot];
         if ((p.lightingZoneMask & (1 << bit)) != 0) {
-            put24(image, at, p.colors[static_cast<std::size_t>(bit)]); // 0x00BBGGRR: red, green, blue
+            io::put24(image, at, p.colors[static_cast<std::size_t>(bit)]); // 0x00BBGGRR: red, green, blue
         }
         image[at + 3] = effect;
     }
@@ -163,7 +163,7 @@ std::optional<ProfileImage> buildProfileImage(const Profile& p) {
     image[kStep2Separate] = separate;
     putStep(image, kStep2, p.dpiStages[1]);
     image[kLiftOffDistance] = std::min(p.liftOffDistance, kMaxLiftOffDistance);
-    put16(image, kAngleSnap, p.angleSnap);
+    io::put16(image, kAngleSnap, p.angleSnap);
     image[kStep3Separate] = separate;
     putStep(image, kStep3, p.dpiStages[2]);
     image[kStepCount] = static_cast<std::uint8_t>(kDpiStageCount);
@@ -180,8 +180,8 @@ std::optional<ProfileImage> buildProfileImage(const Profile& p) {
             entry.macroCount = static_cast<std::uint16_t>(macro.events.size());
             for (const MacroEvent& event : macro.events) {
                 putImageMacroEvent(field<kMacroEventSize>(image, macroOffset),
-                                   {event.type, virtualKeyToUsage(static_cast<std::uint16_t>(event.code)), event.up,
-                                    static_cast<std::uint32_t>(event.delay)});
+                                   {event.type, keys::virtualKeyToUsage(static_cast<std::uint16_t>(event.code)),
+                                    event.up, static_cast<std::uint32_t>(event.delay)});
                 macroOffset += kMacroEventSize;
             }
             macroOffset += kMacroTerminatorSize; // seven zero bytes end each macro
@@ -196,7 +196,7 @@ DecodedProfileImage decodeProfileImage(const ProfileImage& image) {
     DecodedProfileImage d;
     d.index = image[kIndex];
     for (std::size_t i = 0; i < kNameField && image[kName + i] != 0; ++i) d.name += static_cast<char>(image[kName + i]);
-    d.imageSize = get32(image, kImageSize);
+    d.imageSize = io::get32(image, kImageSize);
     d.pollingInterval = image[kPollingInterval];
     d.enabled = image[kEnabled];
     for (std::size_t slot = 0; slot < kLightingSlots.size(); ++slot) {
@@ -207,9 +207,9 @@ DecodedProfileImage decodeProfileImage(const ProfileImage& image) {
     d.xySeparate = {image[kStep1Separate], image[kStep2Separate], image[kStep3Separate]};
     const std::array<std::size_t, kDpiStageCount> steps{kStep1, kStep2, kStep3};
     for (std::size_t i = 0; i < kDpiStageCount; ++i)
-        d.dpiStages[i] = {get16(image, steps[i]), get16(image, steps[i] + 2)};
+        d.dpiStages[i] = {io::get16(image, steps[i]), io::get16(image, steps[i] + 2)};
     d.liftOffDistance = image[kLiftOffDistance];
-    d.angleSnap = get16(image, kAngleSnap);
+    d.angleSnap = io::get16(image, kAngleSnap);
     d.stepCount = image[kStepCount];
     d.definedMode = image[kDefinedMode];
     d.definedModeValue = static_cast<std::int8_t>(image[kDefinedModeValue]);
@@ -229,4 +229,4 @@ DecodedProfileImage decodeProfileImage(const ProfileImage& image) {
     return d;
 }
 
-} // namespace tira
+} // namespace tira::profiles

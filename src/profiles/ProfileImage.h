@@ -13,7 +13,7 @@
 
 #include "profiles/Profile.h"
 
-namespace tira {
+namespace tira::profiles {
 
 inline constexpr std::size_t kProfileImageSize = 2048;
 inline constexpr std::size_t kImageHalfSize = 1024;
@@ -103,9 +103,9 @@ std::optional<ProfileImage> buildProfileImage(const Profile& profile);
 // The name as the mouse gets it: Windows-1252, at most 15 bytes, zero-filled.
 std::array<std::uint8_t, image_layout::kNameField> imageNameField(std::u16string_view name);
 
-} // namespace tira
+} // namespace tira::profiles
 
-namespace tira {
+namespace tira::profiles {
 
 // A settings image read back into its fields, as the mouse would read it (the
 // virtual mouse and diagnostics use this). Macro offsets and counts that point
@@ -141,4 +141,4 @@ struct DecodedProfileImage {
 
 DecodedProfileImage decodeProfileImage(const ProfileImage& image);
 
-} // namespace tira
+} // namespace tira::profiles

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace tira {
+namespace tira::profiles {
 
 enum MacroEventType : std::uint8_t {
     EVENT_KEY = 1,           // code: Windows virtual-key code
@@ -44,4 +44,4 @@ public:
     friend bool operator==(const ProfileMacro&, const ProfileMacro&) = default;
 };
 
-} // namespace tira
+} // namespace tira::profiles

@@ -5,16 +5,16 @@
 #include "platform/SystemMouseSettings.h"
 #include "profiles/Profile.h"
 
-namespace tira {
+namespace tira::profiles {
 
 // Acceleration handed to the desktop for the levels the mouse page offers (1-3).
 // Level 1 doubles the pointer speed past 10 counts; level 2 is the desktop's usual
 // "enhance pointer precision" curve (double past 6); level 3 doubles past 4 and
 // quadruples past 8. Levels outside 1-3 are taken as the nearest of them.
-MouseAcceleration accelerationForLevel(std::int16_t level);
+platform::MouseAcceleration accelerationForLevel(std::int16_t level);
 
 // Hands the profile's double-click time, pointer speed, wheel lines and acceleration
 // to the desktop. Returns true when every setting it handed over was accepted.
-bool applySystemMouseSettings(const Profile* profile, SystemMouseSettings& settings);
+bool applySystemMouseSettings(const Profile* profile, platform::SystemMouseSettings& settings);
 
-} // namespace tira
+} // namespace tira::profiles

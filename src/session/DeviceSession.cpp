@@ -10,17 +10,17 @@ namespace tira::session {
 
 sim::VirtualTiraState factoryState() {
     sim::VirtualTiraState state;
-    const auto profiles = makeStartupProfiles({});
-    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
+    const auto profiles = profiles::makeStartupProfiles({});
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
     return state;
 }
 
 namespace {
 
-bool hasTira(HidTransport& transport) {
-    for (const HidInterfaceInfo& info : transport.enumerate()) {
-        if (info.vendorId == kTiraVendorId &&
-            (info.productId == kTiraProductId || info.productId == kTiraBootloaderProductId)) {
+bool hasTira(platform::HidTransport& transport) {
+    for (const platform::HidInterfaceInfo& info : transport.enumerate()) {
+        if (info.vendorId == wire::kTiraVendorId &&
+            (info.productId == wire::kTiraProductId || info.productId == wire::kTiraBootloaderProductId)) {
             return true;
         }
     }
@@ -55,7 +55,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
 
     std::unique_ptr<DeviceSession> session(new DeviceSession());
     if (device == "auto" || device == "hid") {
-        std::unique_ptr<HidTransport> hardware = makeHardwareTransport();
+        std::unique_ptr<platform::HidTransport> hardware = makeHardwareTransport();
         if (hardware && (device == "hid" || hasTira(*hardware))) {
             if (virtualClock) return refuse(error, Kind::Usage, std::string(realMouseClock) + " (a TIRA is connected)");
             session->transport_ = std::move(hardware);
@@ -67,16 +67,16 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
         }
     }
     if (virtualClock) {
-        session->clock_ = std::make_unique<VirtualClock>();
+        session->clock_ = std::make_unique<platform::VirtualClock>();
     } else {
-        session->clock_ = std::make_unique<SteadyClock>();
+        session->clock_ = std::make_unique<platform::SteadyClock>();
     }
     if (!session->transport_) {
         if (device != "sim" && !device.starts_with("sim:")) {
             return refuse(error, Kind::Usage, "--device takes auto, hid or sim[:STATE_FILE], not " + device);
         }
         if (device.size() > 4) {
-            session->stateFile_ = pathFromUtf8(device.substr(4));
+            session->stateFile_ = io::pathFromUtf8(device.substr(4));
         } else if (dataFolder) {
             session->stateFile_ = *dataFolder / kDefaultStateFileName;
         } else {
@@ -94,14 +94,14 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
             // Binary: the same bytes on every system (no CR before each line break on Windows).
             session->trace_.open(*options.trace, std::ios::app | std::ios::binary);
             if (!session->trace_) {
-                return refuse(error, Kind::Failed, "cannot write the trace file " + pathToUtf8(*options.trace));
+                return refuse(error, Kind::Failed, "cannot write the trace file " + io::pathToUtf8(*options.trace));
             }
             session->virtual_->setTrace(&session->trace_);
         }
     } else if (options.trace) {
         return refuse(error, Kind::Usage, "--trace works with the virtual mouse only");
     }
-    session->link_ = std::make_unique<MouseLink>(*session->transport_, *session->clock_);
+    session->link_ = std::make_unique<device::MouseLink>(*session->transport_, *session->clock_);
     return session;
 }
 

@@ -46,9 +46,9 @@ public:
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
 
-    HidTransport& transport() { return *transport_; }
-    Clock& clock() { return *clock_; }
-    MouseLink& link() { return *link_; }
+    platform::HidTransport& transport() { return *transport_; }
+    platform::Clock& clock() { return *clock_; }
+    device::MouseLink& link() { return *link_; }
     // The virtual mouse, or null for a real one.
     sim::VirtualTira* virtualMouse() { return virtual_; }
     // True when --device auto found no TIRA and took the virtual one.
@@ -62,9 +62,9 @@ public:
 private:
     DeviceSession() = default;
 
-    std::unique_ptr<Clock> clock_;
-    std::unique_ptr<HidTransport> transport_;
-    std::unique_ptr<MouseLink> link_;
+    std::unique_ptr<platform::Clock> clock_;
+    std::unique_ptr<platform::HidTransport> transport_;
+    std::unique_ptr<device::MouseLink> link_;
     sim::VirtualTira* virtual_ = nullptr;
     bool fellBack_ = false;
     std::filesystem::path stateFile_;
@@ -72,6 +72,6 @@ private:
 };
 
 // A real HID backend for this platform, or null where the build has none.
-std::unique_ptr<HidTransport> makeHardwareTransport();
+std::unique_ptr<platform::HidTransport> makeHardwareTransport();
 
 } // namespace tira::session

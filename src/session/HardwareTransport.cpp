@@ -12,13 +12,13 @@
 
 namespace tira::session {
 
-std::unique_ptr<HidTransport> makeHardwareTransport() {
+std::unique_ptr<platform::HidTransport> makeHardwareTransport() {
 #if defined(TIRA_HAVE_HIDRAW)
-    return std::make_unique<HidrawTransport>();
+    return std::make_unique<platform::HidrawTransport>();
 #elif defined(TIRA_HAVE_WIN32_HID)
-    return std::make_unique<Win32HidTransport>();
+    return std::make_unique<platform::Win32HidTransport>();
 #elif defined(TIRA_HAVE_HIDAPI)
-    return std::make_unique<HidapiTransport>();
+    return std::make_unique<platform::HidapiTransport>();
 #else
     return nullptr; // built without a HID library: only the virtual mouse is there
 #endif

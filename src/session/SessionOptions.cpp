@@ -40,9 +40,9 @@ bool takeSessionOptions(std::vector<std::string>& words, SessionOptions& options
         } else if (n == "--clock") {
             options.clock = *value;
         } else if (n == "--trace") {
-            options.trace = pathFromUtf8(*value);
+            options.trace = io::pathFromUtf8(*value);
         } else {
-            options.dataDir = pathFromUtf8(*value);
+            options.dataDir = io::pathFromUtf8(*value);
         }
     }
     return true;
@@ -53,12 +53,12 @@ std::optional<std::filesystem::path> resolveDataFolder(const SessionOptions& opt
         std::error_code ec;
         const auto status = std::filesystem::status(*options.dataDir, ec);
         if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            error = "--data-dir " + pathToUtf8(*options.dataDir) + " is not a folder";
+            error = "--data-dir " + io::pathToUtf8(*options.dataDir) + " is not a folder";
             return std::nullopt;
         }
         return *options.dataDir;
     }
-    if (auto folder = dataFolder()) return folder;
+    if (auto folder = io::dataFolder()) return folder;
     error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
     return std::nullopt;
 }

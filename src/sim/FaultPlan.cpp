@@ -8,16 +8,16 @@ void FaultPlan::queueReplyStatuses(std::vector<std::uint8_t> statuses) {
     queuedStatuses_.insert(queuedStatuses_.end(), statuses.begin(), statuses.end());
 }
 
-void FaultPlan::failSetFeature(int nth, HidErrorKind kind) {
+void FaultPlan::failSetFeature(int nth, platform::HidErrorKind kind) {
     reportFaults_.push_back({Counted::Sets, nth, kind, false});
 }
 
-void FaultPlan::failGetFeature(int nth, HidErrorKind kind) {
+void FaultPlan::failGetFeature(int nth, platform::HidErrorKind kind) {
     reportFaults_.push_back({Counted::Gets, nth, kind, false});
 }
 
 void FaultPlan::unplugBeforeReport(int nth) {
-    reportFaults_.push_back({Counted::All, nth, HidErrorKind::DeviceGone, true});
+    reportFaults_.push_back({Counted::All, nth, platform::HidErrorKind::DeviceGone, true});
 }
 
 void FaultPlan::clear() {

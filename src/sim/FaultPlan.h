@@ -25,7 +25,7 @@ public:
     struct ReportFault {
         Counted counted = Counted::All;
         int remaining = 1;
-        HidErrorKind error = HidErrorKind::None;
+        platform::HidErrorKind error = platform::HidErrorKind::None;
         bool unplug = false;
 
         friend bool operator==(const ReportFault&, const ReportFault&) = default;
@@ -33,8 +33,8 @@ public:
 
     // Statuses answered before the real reply, one per poll.
     void queueReplyStatuses(std::vector<std::uint8_t> statuses);
-    void failSetFeature(int nth, HidErrorKind kind);
-    void failGetFeature(int nth, HidErrorKind kind);
+    void failSetFeature(int nth, platform::HidErrorKind kind);
+    void failGetFeature(int nth, platform::HidErrorKind kind);
     void unplugBeforeReport(int nth); // set or get
     // The bootloader's next `times` read-backs of a block report a wrong sum.
     void wrongReadBackSums(std::uint8_t blockNumber, int times) { wrongSums_[blockNumber] += times; }
@@ -48,7 +48,7 @@ public:
     // What a report meets.
     struct Hit {
         bool unplug = false;               // the mouse is unplugged before it
-        std::optional<HidErrorKind> error; // it fails with this
+        std::optional<platform::HidErrorKind> error; // it fails with this
     };
     // A report arrives: it is counted against every fault that counts it.
     Hit countReport(bool isSet);

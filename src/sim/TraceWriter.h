@@ -17,7 +17,7 @@ public:
     // Null stops the trace.
     void setStream(std::ostream* out) { out_ = out; }
     void record(std::uint64_t timeMs, const char* direction, std::span<const std::uint8_t> bytes,
-                const HidError& error);
+                const platform::HidError& error);
 
 private:
     std::ostream* out_ = nullptr;

@@ -29,8 +29,8 @@ class VirtualBootloader {
 public:
     explicit VirtualBootloader(VirtualTira& mouse) : mouse_(mouse) {}
 
-    HidError set(std::span<const std::uint8_t> report);
-    HidError get(std::span<std::uint8_t> report);
+    platform::HidError set(std::span<const std::uint8_t> report);
+    platform::HidError get(std::span<std::uint8_t> report);
     // The bootloader came up afresh: no replies are waiting.
     void reset() { replies_.clear(); }
 

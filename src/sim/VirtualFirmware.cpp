@@ -13,8 +13,8 @@ namespace tira::sim {
 namespace {
 
 // Reply bytes 22-33 of the version command: the firmware's build tag.
-constexpr std::array<std::uint8_t, commands::kFirmwareExtraSize> kBuildTag{'V', 'I', 'R', 'T', 'U', 'A',
-                                                                           'L', '-', 'T', 'I', 'R', 'A'};
+constexpr std::array<std::uint8_t, device::commands::kFirmwareExtraSize> kBuildTag{'V', 'I', 'R', 'T', 'U', 'A',
+                                                                                   'L', '-', 'T', 'I', 'R', 'A'};
 
 } // namespace
 
@@ -25,14 +25,14 @@ std::uint16_t virtualImageVersion(std::span<const std::uint8_t> image) {
                     image.begin() + static_cast<std::ptrdiff_t>(at))) {
         return 0;
     }
-    return get16(image, at + kImageVersionMarker.size());
+    return io::get16(image, at + kImageVersionMarker.size());
 }
 
 void stampVirtualImageVersion(std::span<std::uint8_t> image, std::uint16_t version) {
     const std::size_t at = kImageVersionMarkerOffset;
     if (image.size() < at + kImageVersionMarker.size() + 2) return;
     std::copy(kImageVersionMarker.begin(), kImageVersionMarker.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    put16(image, at + kImageVersionMarker.size(), version);
+    io::put16(image, at + kImageVersionMarker.size(), version);
 }
 
 std::vector<std::uint8_t> makeVirtualFirmwareImage(std::uint16_t version, std::size_t length, std::uint32_t seed) {
@@ -51,26 +51,26 @@ std::vector<std::uint8_t> makeVirtualFirmwareImage(std::uint16_t version, std::s
 // Until a command is answered the reply is all zeros, the report id too.
 VirtualFirmware::VirtualFirmware(VirtualTira& mouse) : mouse_(mouse) {}
 
-void VirtualFirmware::reset() { reply_ = buildCommandReply(0); }
+void VirtualFirmware::reset() { reply_ = wire::buildCommandReply(0); }
 
 void VirtualFirmware::answer(std::uint8_t status, std::uint32_t processingMs) {
-    reply_ = buildCommandReply(status);
+    reply_ = wire::buildCommandReply(status);
     replyReadyAt_ = mouse_.clock_.nowMs() + processingMs;
 }
 
-void VirtualFirmware::runCommand(const CommandReport& command) {
-    using namespace commands;
+void VirtualFirmware::runCommand(const wire::CommandReport& command) {
+    using namespace device::commands;
     VirtualTiraState& state = mouse_.state_;
     const ProcessingTimes& times = mouse_.times_;
-    const CommandFields fields = parseCommandReport(command);
+    const wire::CommandFields fields = wire::parseCommandReport(command);
     switch (fields.command) {
-    case kReadFirmwareVersion:
-        answer(kReplyDone, times.firmwareVersionMs);
-        put16(reply_, kFirmwareVersionOffset, state.firmwareVersion);
+    case wire::kReadFirmwareVersion:
+        answer(wire::kReplyDone, times.firmwareVersionMs);
+        io::put16(reply_, wire::kFirmwareVersionOffset, state.firmwareVersion);
         std::copy(kBuildTag.begin(), kBuildTag.end(), reply_.begin() + kFirmwareExtra);
         return;
     case updater::kReadControllerTag:
-        answer(kReplyDone, times.controllerTagMs);
+        answer(wire::kReplyDone, times.controllerTagMs);
         std::copy_n(state.controllerTag.begin(), std::min(state.controllerTag.size(), updater::kTagSize),
                     reply_.begin() + updater::kTagOffset);
         return;
@@ -79,83 +79,83 @@ void VirtualFirmware::runCommand(const CommandReport& command) {
                         command.begin() + updater::kBootloaderRequestOffset)) {
             return answer(kReplyRejected, 0);
         }
-        answer(kReplyDone, times.enterBootloaderMs);
+        answer(wire::kReplyDone, times.enterBootloaderMs);
         mouse_.scheduleRestart(VirtualMode::Bootloader, mouse_.state_.restartTimes.bootloaderArrivalMs);
         return;
     case kActiveProfile:
-        answer(kReplyDone, times.activeProfileMs);
-        reply_[kReplyData] = state.activeProfile;
+        answer(wire::kReplyDone, times.activeProfileMs);
+        reply_[wire::kReplyData] = state.activeProfile;
         return;
     case kActivateProfile:
-        if (fields.argument >= kProfileCount) return answer(kReplyRejected, 0);
+        if (fields.argument >= profiles::kProfileCount) return answer(kReplyRejected, 0);
         state.activeProfile = fields.argument;
-        return answer(kReplyDone, times.activateMs);
+        return answer(wire::kReplyDone, times.activateMs);
     case kSurface:
-        if (fields.subCommand == kSurfaceStart) return answer(kReplyDone, times.surfaceMs);
+        if (fields.subCommand == kSurfaceStart) return answer(wire::kReplyDone, times.surfaceMs);
         if (fields.subCommand == kSurfaceRead) {
-            answer(kReplyDone, times.surfaceMs);
-            reply_[kReplyData] = state.surfaceQuality;
+            answer(wire::kReplyDone, times.surfaceMs);
+            reply_[wire::kReplyData] = state.surfaceQuality;
             return;
         }
         return answer(kReplyRejected, 0);
     case kLiftOff:
-        if (fields.argument > kMaxLiftOffDistance ||
+        if (fields.argument > profiles::kMaxLiftOffDistance ||
             (fields.subCommand != kLiftOffTest && fields.subCommand != kLiftOffSave)) {
             return answer(kReplyRejected, 0);
         }
         if (fields.subCommand == kLiftOffTest) {
             state.testedLiftOff = fields.argument;
-            return answer(kReplyDone, times.liftOffTestMs);
+            return answer(wire::kReplyDone, times.liftOffTestMs);
         }
         state.storedLiftOff = fields.argument;
         state.testedLiftOff = 0;
-        return answer(kReplyDone, times.liftOffSaveMs);
+        return answer(wire::kReplyDone, times.liftOffSaveMs);
     default: return answer(kReplyRejected, 0);
     }
 }
 
-HidError VirtualFirmware::takeImageHalf(std::span<const std::uint8_t> report) {
-    const std::optional<SettingsImageHalf> half = parseSettingsImageReport(report);
-    if (!half) return {HidErrorKind::InvalidParameter, "malformed settings-image report"};
-    if (half->profileIndex >= kProfileCount || half->half > 1) {
+platform::HidError VirtualFirmware::takeImageHalf(std::span<const std::uint8_t> report) {
+    const std::optional<device::SettingsImageHalf> half = device::parseSettingsImageReport(report);
+    if (!half) return {platform::HidErrorKind::InvalidParameter, "malformed settings-image report"};
+    if (half->profileIndex >= profiles::kProfileCount || half->half > 1) {
         answer(kReplyRejected, 0);
-        return HidError::ok();
+        return platform::HidError::ok();
     }
     std::copy(half->bytes.begin(), half->bytes.end(),
               mouse_.state_.images[half->profileIndex].begin() +
-                  static_cast<std::ptrdiff_t>(half->half * kImageHalfSize));
-    answer(kReplyDone, mouse_.times_.imageHalfMs);
-    return HidError::ok();
+                  static_cast<std::ptrdiff_t>(half->half * profiles::kImageHalfSize));
+    answer(wire::kReplyDone, mouse_.times_.imageHalfMs);
+    return platform::HidError::ok();
 }
 
-HidError VirtualFirmware::set(std::span<const std::uint8_t> report) {
-    if (report.empty()) return {HidErrorKind::InvalidParameter, "empty report"};
-    if (report[0] == kCommandReportId) {
-        if (report.size() != kCommandReportSize) {
-            return {HidErrorKind::InvalidParameter, "command report of the wrong length"};
+platform::HidError VirtualFirmware::set(std::span<const std::uint8_t> report) {
+    if (report.empty()) return {platform::HidErrorKind::InvalidParameter, "empty report"};
+    if (report[0] == wire::kCommandReportId) {
+        if (report.size() != wire::kCommandReportSize) {
+            return {platform::HidErrorKind::InvalidParameter, "command report of the wrong length"};
         }
-        CommandReport command{};
+        wire::CommandReport command{};
         std::copy(report.begin(), report.end(), command.begin());
         commands_.push_back(command);
         runCommand(command);
-        return HidError::ok();
+        return platform::HidError::ok();
     }
-    if (report[0] == kSettingsImageReportId) return takeImageHalf(report);
-    return {HidErrorKind::InvalidParameter, "unknown report id"};
+    if (report[0] == device::kSettingsImageReportId) return takeImageHalf(report);
+    return {platform::HidErrorKind::InvalidParameter, "unknown report id"};
 }
 
-HidError VirtualFirmware::get(std::span<std::uint8_t> report) {
-    if (report.size() != kCommandReportSize || report[0] != kCommandReportId) {
-        return {HidErrorKind::InvalidParameter, "only the 64-byte command report can be read"};
+platform::HidError VirtualFirmware::get(std::span<std::uint8_t> report) {
+    if (report.size() != wire::kCommandReportSize || report[0] != wire::kCommandReportId) {
+        return {platform::HidErrorKind::InvalidParameter, "only the 64-byte command report can be read"};
     }
-    CommandReport out = reply_;
+    wire::CommandReport out = reply_;
     if (const auto queued = mouse_.state_.faults.takeQueuedStatus()) {
-        out = buildCommandReply(*queued);
+        out = wire::buildCommandReply(*queued);
     } else if (mouse_.clock_.nowMs() < replyReadyAt_) {
-        out = buildCommandReply(kReplyBusy);
+        out = wire::buildCommandReply(wire::kReplyBusy);
     }
     std::copy(out.begin(), out.end(), report.begin());
-    return HidError::ok();
+    return platform::HidError::ok();
 }
 
 } // namespace tira::sim

@@ -34,23 +34,23 @@ class VirtualFirmware {
 public:
     explicit VirtualFirmware(VirtualTira& mouse);
 
-    HidError set(std::span<const std::uint8_t> report);
-    HidError get(std::span<std::uint8_t> report);
+    platform::HidError set(std::span<const std::uint8_t> report);
+    platform::HidError get(std::span<std::uint8_t> report);
     // The firmware came up afresh: no reply is waiting.
     void reset();
 
     // Every command report taken so far, in order.
-    const std::vector<CommandReport>& commandsReceived() const { return commands_; }
+    const std::vector<wire::CommandReport>& commandsReceived() const { return commands_; }
 
 private:
     void answer(std::uint8_t status, std::uint32_t processingMs);
-    void runCommand(const CommandReport& command);
-    HidError takeImageHalf(std::span<const std::uint8_t> report);
+    void runCommand(const wire::CommandReport& command);
+    platform::HidError takeImageHalf(std::span<const std::uint8_t> report);
 
     VirtualTira& mouse_;
-    CommandReport reply_{};
+    wire::CommandReport reply_{};
     std::uint64_t replyReadyAt_ = 0;
-    std::vector<CommandReport> commands_;
+    std::vector<wire::CommandReport> commands_;
 };
 
 } // namespace tira::sim

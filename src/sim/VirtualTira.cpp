@@ -10,11 +10,15 @@ namespace tira::sim {
 
 // An open interface of one device instance; it stops working once that instance
 // is unplugged, as a real handle does.
-class VirtualTira::Handle final : public HidDevice {
+class VirtualTira::Handle final : public platform::HidDevice {
 public:
     Handle(VirtualTira& mouse, std::uint32_t instance) : mouse_(mouse), instance_(instance) {}
-    HidError setFeature(std::span<const std::uint8_t> report) override { return mouse_.handleSet(instance_, report); }
-    HidError getFeature(std::span<std::uint8_t> report) override { return mouse_.handleGet(instance_, report); }
+    platform::HidError setFeature(std::span<const std::uint8_t> report) override {
+        return mouse_.handleSet(instance_, report);
+    }
+    platform::HidError getFeature(std::span<std::uint8_t> report) override {
+        return mouse_.handleGet(instance_, report);
+    }
 
 private:
     VirtualTira& mouse_;
@@ -29,7 +33,7 @@ struct VirtualTira::Shared {
     VirtualTiraState base;    // the file's state as last read or written here
     std::string baseText;     // its text; an unchanged file is not parsed again
     bool fileMissing = false;
-    os::FileLock lock;
+    platform::FileLock lock;
     std::string lockProblem; // why the lock could not be taken; nothing is written then
     // The mouse as the operation in hand found it, to go back to if it cannot be kept.
     VirtualTiraState before;
@@ -60,20 +64,22 @@ private:
     bool open_;
 };
 
-VirtualTira::VirtualTira(Clock& clock, VirtualTiraState state)
+VirtualTira::VirtualTira(platform::Clock& clock, VirtualTiraState state)
     : clock_(clock), state_(std::move(state)), firmware_(std::make_unique<VirtualFirmware>(*this)),
       bootloader_(std::make_unique<VirtualBootloader>(*this)) {}
 VirtualTira::~VirtualTira() = default;
 
 // Paths in the form hidraw gives a HID device: bus, vendor, product, instance.
 std::string VirtualTira::vendorCollectionPath() const {
-    const std::uint16_t product = currentMode() == VirtualMode::Bootloader ? kTiraBootloaderProductId : kTiraProductId;
-    return "virtual://0003:" + usbIdText(kTiraVendorId, product) + "." + std::to_string(currentInstance()) + "/vendor";
+    const std::uint16_t product =
+        currentMode() == VirtualMode::Bootloader ? wire::kTiraBootloaderProductId : wire::kTiraProductId;
+    return "virtual://0003:" + wire::usbIdText(wire::kTiraVendorId, product) + "." + std::to_string(currentInstance()) +
+           "/vendor";
 }
 
 std::string VirtualTira::pointerCollectionPath() const {
-    return "virtual://0003:" + usbIdText(kTiraVendorId, kTiraProductId) + "." + std::to_string(currentInstance()) +
-           "/pointer";
+    return "virtual://0003:" + wire::usbIdText(wire::kTiraVendorId, wire::kTiraProductId) + "." +
+           std::to_string(currentInstance()) + "/pointer";
 }
 
 std::vector<std::string> VirtualTira::currentPaths() const {
@@ -84,7 +90,7 @@ std::vector<std::string> VirtualTira::currentPaths() const {
 
 std::filesystem::path VirtualTira::stateFile() const { return shared_ ? shared_->file : std::filesystem::path(); }
 
-HidError VirtualTira::sharedFailure() const { return {HidErrorKind::Other, sharedError_}; }
+platform::HidError VirtualTira::sharedFailure() const { return {platform::HidErrorKind::Other, sharedError_}; }
 
 bool VirtualTira::shareStateThrough(const std::filesystem::path& stateFile, VirtualTiraState initial,
                                     std::string* error) {
@@ -133,12 +139,12 @@ bool VirtualTira::beginShared() {
     Shared& shared = *shared_;
     // Without the lock the mouse can still be read (a folder this user may not write);
     // a change is then refused, never written unlocked.
-    const os::FileOutcome locked = shared.lock.lock(shared.lockFile);
-    shared.lockProblem = locked ? std::string() : describeFailure(shared.lockFile, locked.reason);
+    const platform::FileOutcome locked = shared.lock.lock(shared.lockFile);
+    shared.lockProblem = locked ? std::string() : io::describeFailure(shared.lockFile, locked.reason);
 
     std::string reason;
     bool missing = false;
-    const auto bytes = readWholeFile(shared.file, &reason, kMaxFileBytes, &missing);
+    const auto bytes = io::readWholeFile(shared.file, &reason, io::kMaxFileBytes, &missing);
     VirtualTiraState remote;
     std::string text;
     if (bytes) {
@@ -148,7 +154,7 @@ bool VirtualTira::beginShared() {
         } else if (auto parsed = parseVirtualTiraState(text, &reason)) {
             remote = std::move(*parsed);
         } else {
-            reason = describeFailure(shared.file, reason);
+            reason = io::describeFailure(shared.file, reason);
         }
     } else if (missing) {
         remote = shared.initial;
@@ -179,8 +185,8 @@ bool VirtualTira::endShared() {
             problem = "cannot lock the virtual mouse's state: " + shared.lockProblem;
         } else {
             const std::string text = serializeVirtualTiraState(state_);
-            const FileResult written =
-                writeFileAtomically(shared.file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+            const io::FileResult written =
+                io::writeFileAtomically(shared.file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
             if (written) {
                 shared.base = state_;
                 shared.baseText = text;
@@ -223,32 +229,33 @@ std::uint16_t VirtualTira::currentProductId() {
     if (!scope.open()) return 0;
     settle();
     const std::uint16_t product = !onBus()                                   ? 0
-                                  : currentMode() == VirtualMode::Bootloader ? kTiraBootloaderProductId
-                                                                             : kTiraProductId;
+                                  : currentMode() == VirtualMode::Bootloader ? wire::kTiraBootloaderProductId
+                                                                             : wire::kTiraProductId;
     scope.end();
     return product;
 }
 
-std::vector<HidInterfaceInfo> VirtualTira::enumerate() {
+std::vector<platform::HidInterfaceInfo> VirtualTira::enumerate() {
     SharedScope scope(*this);
     if (!scope.open()) return {};
     settle();
-    std::vector<HidInterfaceInfo> list;
+    std::vector<platform::HidInterfaceInfo> list;
     if (onBus() && currentMode() == VirtualMode::Bootloader) {
-        list = {
-            {vendorCollectionPath(), kTiraVendorId, kTiraBootloaderProductId, kTiraVendorUsagePage, kTiraVendorUsage}};
+        list = {{vendorCollectionPath(), wire::kTiraVendorId, wire::kTiraBootloaderProductId,
+                 wire::kTiraVendorUsagePage, wire::kTiraVendorUsage}};
     } else if (onBus()) {
         // The pointer collection comes first, as it often does on a real system.
         list = {
-            {pointerCollectionPath(), kTiraVendorId, kTiraProductId, 0x0001, 0x0002},
-            {vendorCollectionPath(), kTiraVendorId, kTiraProductId, kTiraVendorUsagePage, kTiraVendorUsage},
+            {pointerCollectionPath(), wire::kTiraVendorId, wire::kTiraProductId, 0x0001, 0x0002},
+            {vendorCollectionPath(), wire::kTiraVendorId, wire::kTiraProductId, wire::kTiraVendorUsagePage,
+             wire::kTiraVendorUsage},
         };
     }
     if (!scope.end()) return {};
     return list;
 }
 
-std::unique_ptr<HidDevice> VirtualTira::open(const std::string& path, HidError& error) {
+std::unique_ptr<platform::HidDevice> VirtualTira::open(const std::string& path, platform::HidError& error) {
     SharedScope scope(*this);
     if (!scope.open()) {
         error = sharedFailure();
@@ -263,14 +270,14 @@ std::unique_ptr<HidDevice> VirtualTira::open(const std::string& path, HidError& 
         return nullptr;
     }
     if (!found) {
-        error = {HidErrorKind::DeviceGone, path + ": no such device"};
+        error = {platform::HidErrorKind::DeviceGone, path + ": no such device"};
         return nullptr;
     }
-    error = HidError::ok();
+    error = platform::HidError::ok();
     return std::make_unique<Handle>(*this, instance);
 }
 
-const std::vector<CommandReport>& VirtualTira::commandsReceived() const { return firmware_->commandsReceived(); }
+const std::vector<wire::CommandReport>& VirtualTira::commandsReceived() const { return firmware_->commandsReceived(); }
 
 void VirtualTira::scheduleRestart(VirtualMode into, std::uint32_t arrivalMs) {
     Restart restart;
@@ -345,13 +352,14 @@ bool VirtualTira::plug() {
 }
 
 bool VirtualTira::pressProfileButton() {
-    return change(
-        [this] { state_.activeProfile = static_cast<std::uint8_t>((state_.activeProfile + 1) % kProfileCount); });
+    return change([this] {
+        state_.activeProfile = static_cast<std::uint8_t>((state_.activeProfile + 1) % profiles::kProfileCount);
+    });
 }
 
 bool VirtualTira::selectProfileOnMouse(std::uint8_t index) {
     return change([this, index] {
-        if (index < kProfileCount) state_.activeProfile = index;
+        if (index < profiles::kProfileCount) state_.activeProfile = index;
     });
 }
 
@@ -367,19 +375,20 @@ bool VirtualTira::setControllerTag(std::string tag) {
     return change([this, &tag] { state_.controllerTag = std::move(tag); });
 }
 
-HidError VirtualTira::beforeReport(bool isSet, std::uint32_t instance) {
+platform::HidError VirtualTira::beforeReport(bool isSet, std::uint32_t instance) {
     settle();
     ++(isSet ? setCount_ : getCount_);
     const FaultPlan::Hit hit = state_.faults.countReport(isSet);
     if (hit.unplug) unplugNow();
-    if (!onBus() || instance != currentInstance()) return {HidErrorKind::DeviceGone, "the mouse was unplugged"};
+    if (!onBus() || instance != currentInstance())
+        return {platform::HidErrorKind::DeviceGone, "the mouse was unplugged"};
     if (hit.error) return {*hit.error, "injected fault"};
-    return HidError::ok();
+    return platform::HidError::ok();
 }
 
-HidError VirtualTira::handleSet(std::uint32_t instance, std::span<const std::uint8_t> report) {
+platform::HidError VirtualTira::handleSet(std::uint32_t instance, std::span<const std::uint8_t> report) {
     SharedScope scope(*this);
-    HidError error = scope.open() ? beforeReport(true, instance) : sharedFailure();
+    platform::HidError error = scope.open() ? beforeReport(true, instance) : sharedFailure();
     if (!error.failed()) {
         error = currentMode() == VirtualMode::Bootloader ? bootloader_->set(report) : firmware_->set(report);
     }
@@ -388,9 +397,9 @@ HidError VirtualTira::handleSet(std::uint32_t instance, std::span<const std::uin
     return error;
 }
 
-HidError VirtualTira::handleGet(std::uint32_t instance, std::span<std::uint8_t> report) {
+platform::HidError VirtualTira::handleGet(std::uint32_t instance, std::span<std::uint8_t> report) {
     SharedScope scope(*this);
-    HidError error = scope.open() ? beforeReport(false, instance) : sharedFailure();
+    platform::HidError error = scope.open() ? beforeReport(false, instance) : sharedFailure();
     if (!error.failed()) {
         error = currentMode() == VirtualMode::Bootloader ? bootloader_->get(report) : firmware_->get(report);
     }

@@ -56,9 +56,9 @@ struct ProcessingTimes {
 
 class VirtualBootloader;
 
-class VirtualTira final : public HidTransport {
+class VirtualTira final : public platform::HidTransport {
 public:
-    explicit VirtualTira(Clock& clock, VirtualTiraState state = {});
+    explicit VirtualTira(platform::Clock& clock, VirtualTiraState state = {});
     ~VirtualTira() override;
     VirtualTira(const VirtualTira&) = delete;
     VirtualTira& operator=(const VirtualTira&) = delete;
@@ -100,8 +100,8 @@ public:
 
     // HidTransport. A report that cannot be kept in the state file fails (kind Other,
     // the reason in its detail) and leaves the mouse as it was.
-    std::vector<HidInterfaceInfo> enumerate() override;
-    std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) override;
+    std::vector<platform::HidInterfaceInfo> enumerate() override;
+    std::unique_ptr<platform::HidDevice> open(const std::string& path, platform::HidError& error) override;
 
     // The paths of the current device instance.
     std::string vendorCollectionPath() const;
@@ -146,7 +146,7 @@ public:
     // Reports received by this process so far, and the command reports among them.
     std::size_t setFeatureCount() const { return setCount_; }
     std::size_t getFeatureCount() const { return getCount_; }
-    const std::vector<CommandReport>& commandsReceived() const;
+    const std::vector<wire::CommandReport>& commandsReceived() const;
 
 private:
     class Handle;
@@ -168,10 +168,10 @@ private:
         bool left = false;
     };
 
-    HidError handleSet(std::uint32_t instance, std::span<const std::uint8_t> report);
-    HidError handleGet(std::uint32_t instance, std::span<std::uint8_t> report);
+    platform::HidError handleSet(std::uint32_t instance, std::span<const std::uint8_t> report);
+    platform::HidError handleGet(std::uint32_t instance, std::span<std::uint8_t> report);
     // Counts the report and applies any injected fault; returns the fault.
-    HidError beforeReport(bool isSet, std::uint32_t instance);
+    platform::HidError beforeReport(bool isSet, std::uint32_t instance);
     void notify(const std::vector<std::string>& paths, bool arrived);
     // Moves a restart in progress on to the clock's time.
     void settle();
@@ -194,9 +194,9 @@ private:
     // Takes `merged` as the mouse, telling the listener what another process plugged,
     // unplugged or restarted.
     void adopt(VirtualTiraState merged);
-    HidError sharedFailure() const;
+    platform::HidError sharedFailure() const;
 
-    Clock& clock_;
+    platform::Clock& clock_;
     VirtualTiraState state_;
     ProcessingTimes times_;
     TraceWriter trace_;
@@ -205,7 +205,7 @@ private:
     std::size_t getCount_ = 0;
 
     std::optional<Restart> restart_;
-    std::uint16_t infoProductId_ = kTiraBootloaderProductId;
+    std::uint16_t infoProductId_ = wire::kTiraBootloaderProductId;
     std::unique_ptr<VirtualFirmware> firmware_;
     std::unique_ptr<VirtualBootloader> bootloader_;
 

@@ -65,11 +65,11 @@ bool parseReportFault(const std::string& value, FaultPlan& faults) {
     if (!parseNumber(parts[1], 1000000, fault.remaining) || fault.remaining < 1) return false;
     if (parts[2] == "unplug") {
         fault.unplug = true;
-        fault.error = HidErrorKind::DeviceGone;
+        fault.error = platform::HidErrorKind::DeviceGone;
     } else {
         int number = 0;
         if (!parseNumber(parts[2], 1000000, number)) return false;
-        fault.error = hidErrorKindFromWindows(number);
+        fault.error = platform::hidErrorKindFromWindows(number);
     }
     faults.addReportFault(fault);
     return true;
@@ -103,14 +103,15 @@ std::string serializeVirtualTiraState(const VirtualTiraState& state) {
         << "storedLiftOff " << int{state.storedLiftOff} << '\n'
         << "testedLiftOff " << int{state.testedLiftOff} << '\n'
         << "surfaceQuality " << int{state.surfaceQuality} << '\n';
-    for (std::size_t i = 0; i < kProfileCount; ++i) out << "image" << i << ' ' << toHex(state.images[i]) << '\n';
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i)
+        out << "image" << i << ' ' << io::toHex(state.images[i]) << '\n';
     const std::span<const std::uint8_t> tag(reinterpret_cast<const std::uint8_t*>(state.controllerTag.data()),
                                             state.controllerTag.size());
-    out << "controllerTag " << toHex(tag) << '\n'
+    out << "controllerTag " << io::toHex(tag) << '\n'
         << "mode " << (state.mode == VirtualMode::Bootloader ? "bootloader" : "normal") << '\n'
         << "firmwareIntact " << (state.firmwareIntact ? 1 : 0) << '\n'
         << "bootloaderTagReadable " << (state.bootloaderTagReadable ? 1 : 0) << '\n'
-        << "bootloaderRequest " << toHex(state.bootloaderRequest) << '\n'
+        << "bootloaderRequest " << io::toHex(state.bootloaderRequest) << '\n'
         << "flashStarted " << (state.flash.started ? 1 : 0) << '\n'
         << "flashCount " << int{state.flash.announcedCount} << '\n'
         << "flashSum " << state.flash.announcedSum << '\n'
@@ -120,14 +121,14 @@ std::string serializeVirtualTiraState(const VirtualTiraState& state) {
     const FaultPlan& faults = state.faults;
     if (!faults.queuedStatuses().empty()) {
         const std::vector<std::uint8_t> statuses(faults.queuedStatuses().begin(), faults.queuedStatuses().end());
-        out << "faultReplies " << toHex(statuses) << '\n';
+        out << "faultReplies " << io::toHex(statuses) << '\n';
     }
     for (const FaultPlan::ReportFault& fault : faults.reportFaults()) {
         out << "fault " << countedName(fault.counted) << ' ' << fault.remaining << ' ';
         if (fault.unplug) {
             out << "unplug\n";
         } else {
-            out << windowsErrorNumber(fault.error) << '\n';
+            out << platform::windowsErrorNumber(fault.error) << '\n';
         }
     }
     for (const auto& [block, times] : faults.pendingWrongSums())
@@ -136,7 +137,7 @@ std::string serializeVirtualTiraState(const VirtualTiraState& state) {
         out << "faultCorruptWrite " << int{block} << ' ' << times << '\n';
     }
     // Always last: the field that checks its size against the count above.
-    out << "flash " << toHex(state.flash.bytes) << toHex(state.flash.written) << '\n';
+    out << "flash " << io::toHex(state.flash.bytes) << io::toHex(state.flash.written) << '\n';
     return out.str();
 }
 
@@ -167,19 +168,20 @@ std::optional<VirtualTiraState> parseVirtualTiraState(const std::string& text, s
         } else if (key == "firmwareVersion") {
             ok = number(value, 0xFFFF, state.firmwareVersion);
         } else if (key == "activeProfile") {
-            ok = number(value, kProfileCount - 1, state.activeProfile);
+            ok = number(value, profiles::kProfileCount - 1, state.activeProfile);
         } else if (key == "storedLiftOff") {
-            ok = number(value, kMaxLiftOffDistance, state.storedLiftOff);
+            ok = number(value, profiles::kMaxLiftOffDistance, state.storedLiftOff);
         } else if (key == "testedLiftOff") {
-            ok = number(value, kMaxLiftOffDistance, state.testedLiftOff);
+            ok = number(value, profiles::kMaxLiftOffDistance, state.testedLiftOff);
         } else if (key == "surfaceQuality") {
             ok = number(value, 0xFF, state.surfaceQuality);
-        } else if (key.size() == 6 && key.starts_with("image") && key[5] >= '0' && key[5] < '0' + int{kProfileCount}) {
-            ok = fromHex(value, state.images[static_cast<std::size_t>(key[5] - '0')]);
+        } else if (key.size() == 6 && key.starts_with("image") && key[5] >= '0' &&
+                   key[5] < '0' + int{profiles::kProfileCount}) {
+            ok = io::fromHex(value, state.images[static_cast<std::size_t>(key[5] - '0')]);
         } else if (key == "controllerTag") {
             std::array<std::uint8_t, updater::kTagSize> tag{};
             const std::size_t size = value.size() / 2;
-            ok = size <= tag.size() && fromHex(value, std::span(tag).first(size));
+            ok = size <= tag.size() && io::fromHex(value, std::span(tag).first(size));
             state.controllerTag.assign(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(ok ? size : 0));
         } else if (key == "mode") {
             ok = value == "normal" || value == "bootloader";
@@ -191,7 +193,7 @@ std::optional<VirtualTiraState> parseVirtualTiraState(const std::string& text, s
              : key == "bootloaderTagReadable" ? state.bootloaderTagReadable
                                               : state.flash.started) = flag != 0;
         } else if (key == "bootloaderRequest") {
-            ok = fromHex(value, state.bootloaderRequest);
+            ok = io::fromHex(value, state.bootloaderRequest);
         } else if (key == "flashCount") {
             ok = number(value, updater::kMaxBlocks, state.flash.announcedCount);
         } else if (key == "flashSum") {
@@ -204,7 +206,7 @@ std::optional<VirtualTiraState> parseVirtualTiraState(const std::string& text, s
             ok = parseMilliseconds(value, state.restartTimes.normalArrivalMs);
         } else if (key == "faultReplies") {
             std::vector<std::uint8_t> statuses(value.size() / 2);
-            ok = value.size() % 2 == 0 && fromHex(value, statuses);
+            ok = value.size() % 2 == 0 && io::fromHex(value, statuses);
             if (ok) state.faults.queueReplyStatuses(std::move(statuses));
         } else if (key == "fault") {
             ok = parseReportFault(value, state.faults);
@@ -215,8 +217,8 @@ std::optional<VirtualTiraState> parseVirtualTiraState(const std::string& text, s
             state.flash.bytes.assign(count * updater::kBlockSize, 0);
             state.flash.written.assign(count, 0);
             ok = value.size() == 2 * (state.flash.bytes.size() + count) &&
-                 fromHex(value.substr(0, 2 * state.flash.bytes.size()), state.flash.bytes) &&
-                 fromHex(value.substr(2 * state.flash.bytes.size()), state.flash.written);
+                 io::fromHex(value.substr(0, 2 * state.flash.bytes.size()), state.flash.bytes) &&
+                 io::fromHex(value.substr(2 * state.flash.bytes.size()), state.flash.written);
         } else {
             return fail("unknown field: " + key);
         }
@@ -242,7 +244,7 @@ VirtualTiraState mergeVirtualTiraState(const VirtualTiraState& base, const Virtu
     join(&VirtualTiraState::storedLiftOff);
     join(&VirtualTiraState::testedLiftOff);
     join(&VirtualTiraState::surfaceQuality);
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
         if (local.images[i] == base.images[i]) merged.images[i] = remote.images[i];
     }
     join(&VirtualTiraState::controllerTag);
@@ -258,18 +260,18 @@ VirtualTiraState mergeVirtualTiraState(const VirtualTiraState& base, const Virtu
 
 bool saveVirtualTiraState(const std::filesystem::path& path, const VirtualTiraState& state, std::string* error) {
     const std::string text = serializeVirtualTiraState(state);
-    const FileResult result =
-        writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const io::FileResult result =
+        io::writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (!result && error != nullptr) *error = result.message;
     return static_cast<bool>(result);
 }
 
 std::optional<VirtualTiraState> loadVirtualTiraState(const std::filesystem::path& path, std::string* error) {
-    const auto bytes = readWholeFile(path, error);
+    const auto bytes = io::readWholeFile(path, error);
     if (!bytes) return std::nullopt;
     std::string reason;
     auto state = parseVirtualTiraState(std::string(bytes->begin(), bytes->end()), &reason);
-    if (!state && error != nullptr) *error = describeFailure(path, reason);
+    if (!state && error != nullptr) *error = io::describeFailure(path, reason);
     return state;
 }
 

@@ -52,7 +52,7 @@ struct VirtualTiraState {
     std::uint8_t storedLiftOff = 12;
     std::uint8_t testedLiftOff = 0; // 0 while no value is being tried
     std::uint8_t surfaceQuality = 180;
-    std::array<ProfileImage, kProfileCount> images{};
+    std::array<profiles::ProfileImage, profiles::kProfileCount> images{};
 
     // The controller the mouse carries; "L100" makes its bootloader speak the 0x50
     // command set, any other tag the 0x80 set.

@@ -4,7 +4,7 @@
 
 #include "io/ByteOrder.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 namespace {
 
@@ -32,12 +32,12 @@ std::size_t Bmp24Layout::bandLength(const QRect& area) const {
 
 std::optional<Bmp24Layout> readBmp24Layout(std::span<const std::uint8_t> header, std::uint64_t fileSize) {
     if (header.size() < kBmp24HeaderSize || header[0] != 'B' || header[1] != 'M') return std::nullopt;
-    const std::uint32_t headerSize = get32(header, 14);
-    const auto width = static_cast<std::int32_t>(get32(header, 18));
-    const auto height = static_cast<std::int32_t>(get32(header, 22));
-    const std::uint16_t planes = get16(header, 26);
-    const std::uint16_t bitsPerPixel = get16(header, 28);
-    const std::uint32_t compression = get32(header, 30);
+    const std::uint32_t headerSize = io::get32(header, 14);
+    const auto width = static_cast<std::int32_t>(io::get32(header, 18));
+    const auto height = static_cast<std::int32_t>(io::get32(header, 22));
+    const std::uint16_t planes = io::get16(header, 26);
+    const std::uint16_t bitsPerPixel = io::get16(header, 28);
+    const std::uint32_t compression = io::get32(header, 30);
     if (headerSize != kInfoHeaderSize || planes != 1 || bitsPerPixel != 24 || compression != 0) return std::nullopt;
     if (width <= 0 || width > kLargestSide || height == 0 || height < -kLargestSide || height > kLargestSide) {
         return std::nullopt;
@@ -46,10 +46,10 @@ std::optional<Bmp24Layout> readBmp24Layout(std::span<const std::uint8_t> header,
     layout.width = width;
     layout.height = std::abs(height);
     layout.bottomUp = height > 0;
-    layout.pixelOffset = get32(header, 10);
+    layout.pixelOffset = io::get32(header, 10);
     layout.stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    layout.dotsPerMeterX = static_cast<std::int32_t>(get32(header, 38));
-    layout.dotsPerMeterY = static_cast<std::int32_t>(get32(header, 42));
+    layout.dotsPerMeterX = static_cast<std::int32_t>(io::get32(header, 38));
+    layout.dotsPerMeterY = static_cast<std::int32_t>(io::get32(header, 42));
     // Only whole pictures: for a short file the general reader decides what to show.
     if (layout.pixelOffset < kBmp24HeaderSize || layout.pixelOffset > fileSize ||
         (fileSize - layout.pixelOffset) / layout.stride < static_cast<std::uint64_t>(layout.height)) {
@@ -85,4 +85,4 @@ QImage decodeBmp24(std::span<const std::uint8_t> data) {
     return decodeBmp24Band(*layout, data.subspan(layout->bandStart(whole)), whole);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -13,7 +13,7 @@
 #include <optional>
 #include <span>
 
-namespace tira {
+namespace tira::skinkit {
 
 // Where the pixels of an uncompressed 24-bit BMP lie in its file.
 struct Bmp24Layout {
@@ -46,4 +46,4 @@ QImage decodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> 
 // picture.
 QImage decodeBmp24(std::span<const std::uint8_t> data);
 
-} // namespace tira
+} // namespace tira::skinkit

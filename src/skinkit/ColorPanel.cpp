@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 namespace {
 // The panel is a window of its own and carries no control id.
@@ -73,4 +73,4 @@ void ColorPanel::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

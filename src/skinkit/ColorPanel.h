@@ -13,7 +13,7 @@
 
 #include "skinkit/ColorSwatch.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class ColorPanel : public QWidget {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     std::function<QPoint()> cursor_;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

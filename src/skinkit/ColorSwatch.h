@@ -9,7 +9,7 @@
 
 #include "layout/WindowLayouts.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 // A Windows colour value 0x00BBGGRR and its rectangle on the panel; right and bottom
 // lie outside it.
@@ -46,4 +46,4 @@ inline constexpr std::array<ColorSwatch, 20> kColorSwatches = [] {
     return swatches;
 }();
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 ColorSwatchButton::ColorSwatchButton(QWidget* parent, int id, const QString& caption) : SkinFaceButton(parent) {
     setControlId(this, id);
@@ -57,4 +57,4 @@ void ColorSwatchButton::paintEvent(QPaintEvent*) {
     paintFace(painter, selected_);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -8,7 +8,7 @@
 #include "skinkit/ColorPanel.h"
 #include "skinkit/SkinFaceButton.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class ColorSwatchButton : public SkinFaceButton {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     bool selected_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

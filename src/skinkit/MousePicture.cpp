@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 namespace {
 
@@ -154,4 +154,4 @@ void MousePicture::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

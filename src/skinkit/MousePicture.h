@@ -10,7 +10,7 @@
 
 #include "skinkit/SkinLayout.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 // Animation counters the whole program shares: every preview, and every effect one
 // after another, goes on from where the last one left them.
@@ -87,4 +87,4 @@ private:
     QTimer cycleTimer_;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

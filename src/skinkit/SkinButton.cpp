@@ -6,7 +6,7 @@
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 const QColor SkinButton::kTextColor(210, 210, 210);
 const QColor SkinButton::kSelectedTextColor(179, 211, 53);
@@ -62,4 +62,4 @@ void SkinButton::paintEvent(QPaintEvent*) {
                      text_);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

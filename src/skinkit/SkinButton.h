@@ -8,7 +8,7 @@
 
 #include "skinkit/SkinFaceButton.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinButton : public SkinFaceButton {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     bool selected_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -1,6 +1,6 @@
 #include "skinkit/SkinCascadeMenu.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 void SkinCascadeMenu::addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled) {
     MenuItem* parentItem = findItem(parentItemId);
@@ -11,4 +11,4 @@ void SkinCascadeMenu::addSubmenuItem(int parentItemId, int id, const QString& te
     submenuFor(parentItemId)->addItem(id, text, tag, enabled, false);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

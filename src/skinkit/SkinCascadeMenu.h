@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinMenu.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinCascadeMenu : public SkinMenu {
     Q_OBJECT
@@ -17,4 +17,4 @@ public:
     void addSubmenuItem(int parentItemId, int id, const QString& text, int tag, bool enabled);
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinCheckBox::SkinCheckBox(QWidget* parent, int id, const QString& caption) : SkinFaceButton(parent) {
     setControlId(this, id);
@@ -30,4 +30,4 @@ void SkinCheckBox::paintEvent(QPaintEvent*) {
     paintFace(painter, checked_);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinFaceButton.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinCheckBox : public SkinFaceButton {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     bool checked_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -10,7 +10,7 @@
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 const QColor SkinComboButton::kTextColor(255, 255, 255);
 const QColor SkinComboButton::kHighlightColor(0xB3, 0xD3, 0x35);
@@ -173,4 +173,4 @@ void SkinComboButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().adjusted(9, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -15,7 +15,7 @@
 #include "skinkit/SkinMenu.h"
 #include "skinkit/TickSource.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinComboButton : public SkinFaceButton {
     Q_OBJECT
@@ -85,4 +85,4 @@ private:
     TickSource ticks_;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace tira {
+namespace tira::skinkit {
 
 namespace {
 
@@ -62,4 +62,4 @@ void setAccessibleControl(QWidget* control, QAccessible::Role role, const QStrin
     control->setAccessibleName(name);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

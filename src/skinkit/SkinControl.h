@@ -13,7 +13,7 @@
 class QObject;
 class QWidget;
 
-namespace tira {
+namespace tira::skinkit {
 
 enum NotifyCode : int {
     kNotifyStaticDoubleClick = 1, // value a skinned static sends on a double click
@@ -52,4 +52,4 @@ int controlId(const QWidget* control);
 // so that screen readers and UI automation can find it.
 void setAccessibleControl(QWidget* control, QAccessible::Role role, const QString& name);
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinDialog::SkinDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -25,4 +25,4 @@ void SkinDialog::paintEvent(QPaintEvent* event) {
     painter.drawImage(rect(), background_);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

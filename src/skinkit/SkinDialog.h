@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QRect>
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinDialog : public QDialog {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     QRect windowRect_;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

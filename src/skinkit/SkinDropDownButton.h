@@ -5,7 +5,7 @@
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinComboButton.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinDropDownButton : public SkinComboButton {
     Q_OBJECT
@@ -16,4 +16,4 @@ public:
     SkinCascadeMenu* cascadeMenu() const { return static_cast<SkinCascadeMenu*>(menu()); }
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -6,7 +6,7 @@
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 const QColor SkinEdit::kOutlineColor(150, 150, 150);
 
@@ -64,4 +64,4 @@ void SkinEdit::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinEdit : public QLineEdit {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     QImage background_;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

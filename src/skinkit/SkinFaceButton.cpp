@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace tira {
+namespace tira::skinkit {
 
 const QImage* chooseSkinFace(const SkinFaces& faces, bool enabled, bool selected, int state) {
     if (!enabled && !faces.disabled.isNull()) {
@@ -106,4 +106,4 @@ void SkinFaceButton::leave() {
     update();
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tira {
+namespace tira::skinkit {
 
 struct SkinFaces {
     QImage normal;
@@ -67,4 +67,4 @@ private:
     int state_ = kNormal;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

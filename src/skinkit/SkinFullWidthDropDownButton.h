@@ -3,7 +3,7 @@
 
 #include "skinkit/SkinComboButton.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinFullWidthDropDownButton : public SkinComboButton {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
         : SkinComboButton(SkinMenu::Variant::FullWidth, parent, id, caption) {}
 };
 
-} // namespace tira
+} // namespace tira::skinkit

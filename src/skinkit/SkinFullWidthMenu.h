@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinMenu.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinFullWidthMenu : public SkinMenu {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     SkinFullWidthMenu(QWidget* owner, int id, int width) : SkinMenu(Variant::FullWidth, owner, id, width) {}
 };
 
-} // namespace tira
+} // namespace tira::skinkit

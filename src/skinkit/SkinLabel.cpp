@@ -8,7 +8,7 @@
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinLabel::SkinLabel(QWidget* parent, int id, const QString& caption)
     : QWidget(parent), font_(skinFont(QStringLiteral("Arial"), 15)) {
@@ -115,4 +115,4 @@ void SkinLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

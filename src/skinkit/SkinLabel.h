@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinLabel : public QWidget {
     Q_OBJECT
@@ -53,4 +53,4 @@ private:
     bool centred_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -2,7 +2,7 @@
 
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 const layout::Control* findControl(std::span<const layout::Control> controls, int id) {
     for (const layout::Control& control : controls) {
@@ -25,4 +25,4 @@ SkinFaces cutFaces(SkinResources& skin, const layout::WindowLayout& window, cons
     return faces;
 }
 
-} // namespace tira
+} // namespace tira::skinkit

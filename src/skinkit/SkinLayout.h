@@ -11,7 +11,7 @@
 #include "layout/WindowLayouts.h"
 #include "skinkit/SkinFaceButton.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinResources;
 
@@ -28,4 +28,4 @@ const layout::Control* findControl(std::span<const layout::Control> controls, in
 // rectangle, and the disabled face where the control has one.
 SkinFaces cutFaces(SkinResources& skin, const layout::WindowLayout& window, const layout::Control& control);
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -10,7 +10,7 @@
 #include "skinkit/SkinResources.h"
 #include "skinkit/SkinScrollBar.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinListBox::SkinListBox(QWidget* parent, int id, const QString& caption) : QWidget(parent) {
     setControlId(this, id);
@@ -279,4 +279,4 @@ void SkinListBox::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinEdit;
 class SkinScrollBar;
@@ -85,4 +85,4 @@ private:
     bool swallowRelease_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -11,7 +11,7 @@
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 const QColor SkinMenu::kTextColor(0xAA, 0xAA, 0xAA);
 const QColor SkinMenu::kHighlightColor(0xB3, 0xD3, 0x35);
@@ -325,4 +325,4 @@ bool MenuHook::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace tira {
+namespace tira::skinkit {
 
 // One menu entry, owned by its menu.
 struct MenuItem {
@@ -125,4 +125,4 @@ private:
     bool installed_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

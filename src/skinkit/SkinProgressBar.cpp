@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinProgressBar::SkinProgressBar(QWidget* parent, int id, const QString& caption) : QWidget(parent) {
     setControlId(this, id);
@@ -81,4 +81,4 @@ void SkinProgressBar::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

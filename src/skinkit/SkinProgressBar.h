@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinProgressBar : public QWidget {
     Q_OBJECT
@@ -42,4 +42,4 @@ protected:
     bool vertical_ = false;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -20,7 +20,7 @@
 #include "skinkit/SkinLayout.h"
 #include "skinkit/UiSeams.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinResources::SkinResources(QString folder, UiSeams& seams) : folder_(std::move(folder)), seams_(seams) {}
 
@@ -28,7 +28,7 @@ SkinResources::~SkinResources() { finishAhead(); }
 
 QString SkinResources::defaultFolder(const QString& folderName) {
     const std::filesystem::path folder =
-        findProgramData(QCoreApplication::applicationDirPath().toStdString(), folderName.toStdString());
+        io::findProgramData(QCoreApplication::applicationDirPath().toStdString(), folderName.toStdString());
     return QString::fromStdString(folder.string());
 }
 
@@ -287,4 +287,4 @@ QFont skinFont(const QString& face, int pixelHeight) {
     return font;
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -21,7 +21,7 @@
 #include "layout/SkinFiles.h"
 #include "skinkit/BmpImage.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class UiSeams;
 
@@ -121,4 +121,4 @@ QString registerFontFile(const QString& path, const QString& faceName);
 // A font of the given pixel height and weight, as the kit's controls create them.
 QFont skinFont(const QString& face, int pixelHeight);
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinScrollBar::SkinScrollBar(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
     setControlId(this, id);
@@ -133,4 +133,4 @@ void SkinScrollBar::paintEvent(QPaintEvent*) {
     draw(thumb_, pressedPart_ == kThumb ? thumbPressedPicture_ : thumbPicture_);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

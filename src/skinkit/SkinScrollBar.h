@@ -8,7 +8,7 @@
 
 #include "skinkit/SkinTrackControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinScrollBar : public SkinTrackControl {
     Q_OBJECT
@@ -69,4 +69,4 @@ private:
     int lastReported_ = 0;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

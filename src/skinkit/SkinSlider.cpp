@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinSlider::SkinSlider(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
     setControlId(this, id);
@@ -84,4 +84,4 @@ void SkinSlider::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

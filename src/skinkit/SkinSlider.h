@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinTrackControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinSlider : public SkinTrackControl {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
     int lastReported_ = 0;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

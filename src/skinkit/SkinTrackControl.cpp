@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tira {
+namespace tira::skinkit {
 
 int mapPointerToValue(int coordinate, int thumbSize, int start, int length, int minimum, int maximum) {
     if (length <= 0) {
@@ -116,4 +116,4 @@ void SkinTrackControl::leave() {
     update();
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace tira {
+namespace tira::skinkit {
 
 // The value under a pointer coordinate along the travel: thumbSize the thumb's
 // length, start and length the travel's start and usable length. Rounded to the
@@ -57,4 +57,4 @@ private:
     int remembered_ = kIdle;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

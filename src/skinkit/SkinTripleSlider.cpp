@@ -6,7 +6,7 @@
 
 #include "skinkit/SkinControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinTripleSlider::SkinTripleSlider(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
     setControlId(this, id);
@@ -111,4 +111,4 @@ void SkinTripleSlider::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -9,7 +9,7 @@
 
 #include "skinkit/SkinTrackControl.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinTripleSlider : public SkinTrackControl {
     Q_OBJECT
@@ -55,4 +55,4 @@ private:
     int activeThumb_ = 0;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

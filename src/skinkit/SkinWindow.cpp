@@ -13,7 +13,7 @@
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 const layout::Control& SkinWindow::control(int id) const {
     const layout::Control* found = findControl(window_.controls, id);
@@ -95,4 +95,4 @@ SkinEdit* SkinWindow::edit(QWidget* parent, int id, int fontHeight) const {
     return edit;
 }
 
-} // namespace tira
+} // namespace tira::skinkit

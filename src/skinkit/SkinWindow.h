@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace tira {
+namespace tira::skinkit {
 
 class SkinButton;
 class SkinCheckBox;
@@ -55,4 +55,4 @@ private:
     const layout::WindowLayout& window_;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

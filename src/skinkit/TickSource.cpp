@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace tira {
+namespace tira::skinkit {
 
 TickSource steadyTicks() {
     return [] {
@@ -12,4 +12,4 @@ TickSource steadyTicks() {
     };
 }
 
-} // namespace tira
+} // namespace tira::skinkit

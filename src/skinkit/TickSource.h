@@ -6,11 +6,11 @@
 
 #include <functional>
 
-namespace tira {
+namespace tira::skinkit {
 
 using TickSource = std::function<qint64()>;
 
 // The steady clock in milliseconds.
 TickSource steadyTicks();
 
-} // namespace tira
+} // namespace tira::skinkit

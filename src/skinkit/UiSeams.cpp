@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
-namespace tira {
+namespace tira::skinkit {
 
 void QtUiSeams::showMessage(const QString& text) {
     QMessageBox::warning(nullptr, QCoreApplication::applicationName(), text);
@@ -16,4 +16,4 @@ void QtUiSeams::postQuit(int exitCode) {
         qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

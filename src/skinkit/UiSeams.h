@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tira {
+namespace tira::skinkit {
 
 class UiSeams {
 public:
@@ -24,4 +24,4 @@ public:
     void postQuit(int exitCode) override;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinResources.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 QFont UpdaterLabel::updaterFont() {
     const QString light = QStringLiteral("NeoSans-Light");
@@ -16,4 +16,4 @@ QFont UpdaterLabel::updaterFont() {
     return skinFont(QStringLiteral("NeoSans"), 15);
 }
 
-} // namespace tira
+} // namespace tira::skinkit

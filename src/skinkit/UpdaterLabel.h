@@ -5,7 +5,7 @@
 
 #include "skinkit/SkinLabel.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class UpdaterLabel : public SkinLabel {
     Q_OBJECT
@@ -18,4 +18,4 @@ public:
     QFont drawingFont() const override { return updaterFont(); }
 };
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -1,6 +1,6 @@
 #include "skinkit/UpdaterProgressBar.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 SkinProgressBar::Fill UpdaterProgressBar::fill() const {
     const int filled = filledLength(width());
@@ -11,4 +11,4 @@ SkinProgressBar::Fill UpdaterProgressBar::fill() const {
     return {source, QRect(0, 0, filled, height())};
 }
 
-} // namespace tira
+} // namespace tira::skinkit

@@ -4,7 +4,7 @@
 
 #include "skinkit/SkinProgressBar.h"
 
-namespace tira {
+namespace tira::skinkit {
 
 class UpdaterProgressBar : public SkinProgressBar {
     Q_OBJECT
@@ -14,4 +14,4 @@ public:
     Fill fill() const override;
 };
 
-} // namespace tira
+} // namespace tira::skinkit

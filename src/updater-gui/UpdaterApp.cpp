@@ -30,9 +30,9 @@ std::string signalName(int number) {
 
 } // namespace
 
-UpdaterApp::UpdaterApp(UpdaterAppOptions options, HidTransport& transport, Clock& clock,
+UpdaterApp::UpdaterApp(UpdaterAppOptions options, platform::HidTransport& transport, platform::Clock& clock,
                        std::unique_ptr<UpdaterSeams> seams, std::unique_ptr<desktop::ShutdownInhibitor> inhibitor,
-                       LogFileLock* logLock)
+                       platform::LogFileLock* logLock)
     : options_(std::move(options)), transport_(transport), clock_(clock), seams_(std::move(seams)),
       inhibitor_(std::move(inhibitor)), log_(time_, logLock) {}
 

@@ -16,14 +16,14 @@
 #include "updater/UpdaterLog.h"
 #include "updater/UpdaterView.h"
 
-namespace tira {
+namespace tira::platform {
 class Clock;
 class HidTransport;
 class LogFileLock;
-namespace updater {
+} // namespace tira::platform
+namespace tira::updater {
 class UpdateFlow;
-}
-} // namespace tira
+} // namespace tira::updater
 
 namespace tira::desktop {
 class ShutdownInhibitor;
@@ -54,8 +54,9 @@ class UpdaterApp : public QObject {
     Q_OBJECT
 public:
     // `logLock` (may be null) keeps other programs' lines out of ours.
-    UpdaterApp(UpdaterAppOptions options, HidTransport& transport, Clock& clock, std::unique_ptr<UpdaterSeams> seams,
-               std::unique_ptr<desktop::ShutdownInhibitor> inhibitor, LogFileLock* logLock = nullptr);
+    UpdaterApp(UpdaterAppOptions options, platform::HidTransport& transport, platform::Clock& clock,
+               std::unique_ptr<UpdaterSeams> seams, std::unique_ptr<desktop::ShutdownInhibitor> inhibitor,
+               platform::LogFileLock* logLock = nullptr);
     ~UpdaterApp() override;
 
     // The window's set-up and the start-up check, then the window is shown. `instance`
@@ -77,8 +78,8 @@ private:
     void end(int exitCode);
 
     UpdaterAppOptions options_;
-    HidTransport& transport_;
-    Clock& clock_;
+    platform::HidTransport& transport_;
+    platform::Clock& clock_;
     std::unique_ptr<UpdaterSeams> seams_;
     std::unique_ptr<desktop::ShutdownInhibitor> inhibitor_;
     updater::SystemLocalTime time_;

@@ -10,9 +10,9 @@
 
 namespace tira::updater_gui {
 
-class UpdaterSeams : public UiSeams {
+class UpdaterSeams : public skinkit::UiSeams {
 public:
-    using UiSeams::showMessage;
+    using skinkit::UiSeams::showMessage;
     // A modal message box with an OK button; returns once it has been closed.
     virtual void showMessage(const QString& caption, const QString& text) = 0;
 };
@@ -24,7 +24,7 @@ public:
     void postQuit(int exitCode) override { ui_.postQuit(exitCode); }
 
 private:
-    QtUiSeams ui_;
+    skinkit::QtUiSeams ui_;
 };
 
 } // namespace tira::updater_gui

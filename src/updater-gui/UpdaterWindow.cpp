@@ -42,7 +42,7 @@ bool place(QWidget* control, const layout::Rect& rect) {
         control->hide();
         return false;
     }
-    control->setGeometry(toQRect(rect));
+    control->setGeometry(skinkit::toQRect(rect));
     control->show();
     return true;
 }
@@ -50,53 +50,54 @@ bool place(QWidget* control, const layout::Rect& rect) {
 } // namespace
 
 UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* parent)
-    : SkinDialog(parent), skinFolder_(std::move(skinFolder)), seams_(seams),
-      ok_(new SkinButton(this, layout::kUpdaterOkId, QStringLiteral("OK"))),
-      cancel_(new SkinButton(this, layout::kUpdaterCancelId, QStringLiteral("Cancel"))),
-      close_(new SkinButton(this, layout::kUpdaterCloseId, QStringLiteral("Close"))),
-      versionLabel_(new UpdaterLabel(this, layout::kUpdaterVersionLabelId, QStringLiteral("Version"))),
+    : skinkit::SkinDialog(parent), skinFolder_(std::move(skinFolder)), seams_(seams),
+      ok_(new skinkit::SkinButton(this, layout::kUpdaterOkId, QStringLiteral("OK"))),
+      cancel_(new skinkit::SkinButton(this, layout::kUpdaterCancelId, QStringLiteral("Cancel"))),
+      close_(new skinkit::SkinButton(this, layout::kUpdaterCloseId, QStringLiteral("Close"))),
+      versionLabel_(new skinkit::UpdaterLabel(this, layout::kUpdaterVersionLabelId, QStringLiteral("Version"))),
       mouseVersionLabel_(
-          new UpdaterLabel(this, layout::kUpdaterMouseVersionId, QStringLiteral("Mouse firmware version"))),
-      packageVersionLabel_(
-          new UpdaterLabel(this, layout::kUpdaterPackageVersionId, QStringLiteral("Package firmware version"))),
-      progress_(new UpdaterProgressBar(this, layout::kUpdaterProgressId, QStringLiteral("Update progress"))) {
+          new skinkit::UpdaterLabel(this, layout::kUpdaterMouseVersionId, QStringLiteral("Mouse firmware version"))),
+      packageVersionLabel_(new skinkit::UpdaterLabel(this, layout::kUpdaterPackageVersionId,
+                                                     QStringLiteral("Package firmware version"))),
+      progress_(new skinkit::UpdaterProgressBar(this, layout::kUpdaterProgressId, QStringLiteral("Update progress"))) {
     // A frameless top-level window of its own, with a task bar entry.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(kUpdaterWindowTitle);
-    setWindowIcon(QIcon(QDir(skinFolder_).filePath(toQString(layout::kAppIconFile))));
+    setWindowIcon(QIcon(QDir(skinFolder_).filePath(skinkit::toQString(layout::kAppIconFile))));
     progress_->setRange(0, 100);
     for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, close_, versionLabel_, mouseVersionLabel_,
                                                             packageVersionLabel_, progress_}) {
         control->hide();
     }
-    connect(ok_, &SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterOkId); });
-    connect(cancel_, &SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCancelId); });
-    connect(close_, &SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCloseId); });
+    connect(ok_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterOkId); });
+    connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCancelId); });
+    connect(close_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCloseId); });
 }
 
 UpdaterWindow::~UpdaterWindow() = default;
 
 bool UpdaterWindow::loadPictures() {
     const QDir folder(skinFolder_);
-    registerFontFile(folder.filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace));
+    skinkit::registerFontFile(folder.filePath(skinkit::toQString(layout::kUpdaterFontFile)),
+                              skinkit::toQString(layout::kUpdaterFontFace));
     for (std::size_t i = 0; i < layout::kUpdaterScreens.size(); ++i) {
         const layout::UpdaterScreenLayout& screen = layout::kUpdaterScreens[i];
         if (!screen.shown) continue; // its pictures are never shown
-        const QString base = folder.filePath(toQString(screen.name));
-        const QImage normal = SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
-        const QImage hover = SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
+        const QString base = folder.filePath(skinkit::toQString(screen.name));
+        const QImage normal = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
         bool ok = !normal.isNull() && !hover.isNull();
         // A face that cannot be cut (the control does not lie inside the picture)
         // fails as a missing picture does.
         auto cut = [&ok](const QImage& from, const layout::Rect& rect) {
             if (rect.empty()) return QImage();
-            QImage piece = SkinResources::cutSkinImage(from, toQRect(rect));
+            QImage piece = skinkit::SkinResources::cutSkinImage(from, skinkit::toQRect(rect));
             ok = ok && !piece.isNull();
             return piece;
         };
         auto buttonFaces = [&](const layout::Rect& rect) {
             // Normal and pressed from the Normal picture, hover from the Hover picture.
-            return SkinFaces{cut(normal, rect), cut(hover, rect), cut(normal, rect), {}};
+            return skinkit::SkinFaces{cut(normal, rect), cut(hover, rect), cut(normal, rect), {}};
         };
         ScreenFaces faces{normal,
                           buttonFaces(screen.ok),
@@ -179,9 +180,9 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen) {
     setBackground(faces.background);
 
     struct ButtonPlace {
-        SkinButton* button;
+        skinkit::SkinButton* button;
         const layout::Rect& rect;
-        const SkinFaces& faces;
+        const skinkit::SkinFaces& faces;
     };
     for (const ButtonPlace& at :
          {ButtonPlace{ok_, layout.ok, faces.ok}, ButtonPlace{cancel_, layout.cancel, faces.cancel},
@@ -191,7 +192,7 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen) {
         at.button->update();
     }
     struct LabelPlace {
-        UpdaterLabel* label;
+        skinkit::UpdaterLabel* label;
         const layout::Rect& rect;
         const QImage& background;
         const QString& text;
@@ -217,11 +218,11 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen) {
 
 void UpdaterWindow::applyLabelText(int id, const QString& text) {
     // Shown on the screens that have the label; kept for the next one that has it.
-    UpdaterLabel* target = label(id);
+    skinkit::UpdaterLabel* target = label(id);
     if (target != nullptr) target->setText(text);
 }
 
-SkinButton* UpdaterWindow::button(int id) const {
+skinkit::SkinButton* UpdaterWindow::button(int id) const {
     switch (id) {
     case layout::kUpdaterOkId: return ok_;
     case layout::kUpdaterCancelId: return cancel_;
@@ -230,7 +231,7 @@ SkinButton* UpdaterWindow::button(int id) const {
     }
 }
 
-UpdaterLabel* UpdaterWindow::label(int id) const {
+skinkit::UpdaterLabel* UpdaterWindow::label(int id) const {
     switch (id) {
     case layout::kUpdaterVersionLabelId: return versionLabel_;
     case layout::kUpdaterMouseVersionId: return mouseVersionLabel_;
@@ -264,7 +265,7 @@ bool UpdaterWindow::askFlow(int buttonId) {
 
 void UpdaterWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
-    SkinDialog::mousePressEvent(event);
+    skinkit::SkinDialog::mousePressEvent(event);
 }
 
 void UpdaterWindow::keyPressEvent(QKeyEvent* event) {
@@ -273,7 +274,7 @@ void UpdaterWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    SkinDialog::keyPressEvent(event);
+    skinkit::SkinDialog::keyPressEvent(event);
 }
 
 void UpdaterWindow::reject() { askFlow(layout::kUpdaterCancelId); }

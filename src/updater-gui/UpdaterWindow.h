@@ -21,14 +21,14 @@
 #include "skinkit/SkinFaceButton.h"
 #include "updater/UpdaterView.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class UpdaterLabel;
 class UpdaterProgressBar;
-namespace updater {
+} // namespace tira::skinkit
+namespace tira::updater {
 class UpdateFlow;
-}
-} // namespace tira
+} // namespace tira::updater
 
 namespace tira::updater_gui {
 
@@ -37,7 +37,7 @@ class UpdaterSeams;
 inline const QString kUpdaterUiLoadFailed = QStringLiteral("UI load failed!");
 inline const QString kUpdaterWindowTitle = QStringLiteral("TIRA Updater");
 
-class UpdaterWindow final : public SkinDialog, public updater::UpdaterView {
+class UpdaterWindow final : public skinkit::SkinDialog, public updater::UpdaterView {
     Q_OBJECT
 public:
     // skinFolder: the updater's skin folder ("TIRAUpdater_Skins" beside the program).
@@ -66,9 +66,9 @@ public:
 
     // What the window shows now (window's thread).
     std::optional<updater::UpdaterScreen> currentScreen() const { return screen_; }
-    SkinButton* button(int id) const;
-    UpdaterLabel* label(int id) const;
-    UpdaterProgressBar* progressBar() const { return progress_; }
+    skinkit::SkinButton* button(int id) const;
+    skinkit::UpdaterLabel* label(int id) const;
+    skinkit::UpdaterProgressBar* progressBar() const { return progress_; }
 
 signals:
     // After a screen's picture and controls are in place (window's thread).
@@ -89,7 +89,7 @@ private:
     // A screen's pictures, cut for its controls once at load time.
     struct ScreenFaces {
         QImage background;
-        SkinFaces ok, cancel, close;
+        skinkit::SkinFaces ok, cancel, close;
         QImage versionLabel, mouseVersion, packageVersion;
         QImage progressEmpty, progressFull;
     };
@@ -107,13 +107,13 @@ private:
     QString mouseVersion_;
     QString packageVersion_;
 
-    SkinButton* ok_;
-    SkinButton* cancel_;
-    SkinButton* close_;
-    UpdaterLabel* versionLabel_;
-    UpdaterLabel* mouseVersionLabel_;
-    UpdaterLabel* packageVersionLabel_;
-    UpdaterProgressBar* progress_;
+    skinkit::SkinButton* ok_;
+    skinkit::SkinButton* cancel_;
+    skinkit::SkinButton* close_;
+    skinkit::UpdaterLabel* versionLabel_;
+    skinkit::UpdaterLabel* mouseVersionLabel_;
+    skinkit::UpdaterLabel* packageVersionLabel_;
+    skinkit::UpdaterProgressBar* progress_;
 };
 
 } // namespace tira::updater_gui

@@ -120,17 +120,18 @@ int main(int argc, char** argv) {
     // --package names its folder.
     const std::filesystem::path packageFolder =
         package ? std::filesystem::path(*package)
-                : findProgramData(QCoreApplication::applicationDirPath().toStdString(), "config.ini").parent_path();
-    updater_gui::UpdaterAppOptions appOptions{*dataFolder, packageFolder,
-                                              SkinResources::defaultFolder(toQString(layout::kUpdaterSkinFolder))};
+                : io::findProgramData(QCoreApplication::applicationDirPath().toStdString(), "config.ini").parent_path();
+    updater_gui::UpdaterAppOptions appOptions{
+        *dataFolder, packageFolder,
+        skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kUpdaterSkinFolder))};
 #if defined(TIRA_HAVE_POSIX_LOCK)
-    FlockLogFileLock logLock; // tiractl appending to the same log waits its turn
-    LogFileLock* sharedLogLock = &logLock;
+    platform::FlockLogFileLock logLock; // tiractl appending to the same log waits its turn
+    platform::LogFileLock* sharedLogLock = &logLock;
 #elif defined(_WIN32)
-    Win32LogFileLock logLock; // the named event "MouseLogWrite" every program waits on
-    LogFileLock* sharedLogLock = &logLock;
+    platform::Win32LogFileLock logLock; // the named event "MouseLogWrite" every program waits on
+    platform::LogFileLock* sharedLogLock = &logLock;
 #else
-    LogFileLock* sharedLogLock = nullptr;
+    platform::LogFileLock* sharedLogLock = nullptr;
 #endif
     int status = 1;
     {

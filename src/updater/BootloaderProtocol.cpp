@@ -2,13 +2,14 @@
 
 namespace tira::updater {
 
-std::uint8_t commandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure) {
+std::uint8_t commandStatus(wire::ExchangeResult result, std::span<const std::uint8_t> reply,
+                           std::uint8_t localFailure) {
     switch (result) {
-    case ExchangeResult::NotSent: return localFailure;
-    case ExchangeResult::NotRead: return kReadFailed;
-    case ExchangeResult::Replied: break;
+    case wire::ExchangeResult::NotSent: return localFailure;
+    case wire::ExchangeResult::NotRead: return kReadFailed;
+    case wire::ExchangeResult::Replied: break;
     }
-    return reply[kStatusByte];
+    return reply[wire::kStatusByte];
 }
 
 const char* statusLogName(std::uint8_t status) {

@@ -19,12 +19,12 @@ namespace tira::updater {
 // Reports are laid out as the wire says (wire/TiraWire.h): 64-byte command reports
 // with the command in byte 1 and the status in byte 1 of the reply, and 1041-byte
 // data reports with 1024 data bytes from byte 16.
-using Block = std::array<std::uint8_t, kDataSize>;
+using Block = std::array<std::uint8_t, wire::kDataSize>;
 
 // Normal mode (report 0x60), besides the firmware version (kReadFirmwareVersion).
 inline constexpr std::uint8_t kReadControllerTag = 0x1A;
 inline constexpr std::uint8_t kEnterBootloader = 0x3A;
-inline constexpr std::size_t kTagOffset = kReplyData; // four tag characters, reply bytes 16..19
+inline constexpr std::size_t kTagOffset = wire::kReplyData; // four tag characters, reply bytes 16..19
 inline constexpr std::size_t kTagSize = 4;
 inline constexpr std::size_t kBootloaderRequestOffset = 4; // request value, bytes 4..7
 inline constexpr std::size_t kBootloaderRequestSize = 4;
@@ -48,11 +48,11 @@ inline constexpr std::size_t kBlockSumOffset = 3;    // write block: 16-bit sum,
 inline constexpr std::size_t kReadBackSumOffset = 6; // read block reply: 16-bit sum, low byte first
 inline constexpr std::size_t kStartCountByte = 16;   // start: block count
 inline constexpr std::size_t kStartSumOffset = 17;   // start: 32-bit image sum, low byte first
-inline constexpr std::size_t kInfoOffset = kReplyData; // information block, reply bytes 16..63
+inline constexpr std::size_t kInfoOffset = wire::kReplyData; // information block, reply bytes 16..63
 inline constexpr std::size_t kInfoSize = 48;
 inline constexpr std::size_t kInfoVendorOffset = 4; // within the information block
 inline constexpr std::size_t kInfoProductOffset = 6;
-static_assert(kInfoOffset + kInfoSize == kCommandReportSize);
+static_assert(kInfoOffset + kInfoSize == wire::kCommandReportSize);
 using BootloaderInfo = std::array<std::uint8_t, kInfoSize>;
 
 // Block i of an image travels as block number i + 20, in one byte.
@@ -75,7 +75,7 @@ inline constexpr std::uint8_t kHcErrorUnknown = 255;
 
 // What an updater command returns for a send, pause and read: the reply's status,
 // the command's local failure code when the send failed, or 0 when the read did.
-std::uint8_t commandStatus(ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure);
+std::uint8_t commandStatus(wire::ExchangeResult result, std::span<const std::uint8_t> reply, std::uint8_t localFailure);
 
 // The name a status is logged under, or nullptr for those that are not logged.
 const char* statusLogName(std::uint8_t status);

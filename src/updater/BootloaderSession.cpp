@@ -8,81 +8,81 @@ namespace tira::updater {
 
 namespace {
 
-DataReport dataCommand(std::uint8_t reportId, std::uint8_t code, const Block& block) {
-    DataReport report{};
+wire::DataReport dataCommand(std::uint8_t reportId, std::uint8_t code, const Block& block) {
+    wire::DataReport report{};
     report[0] = reportId;
-    report[kCommandByte] = code;
-    std::copy(block.begin(), block.end(), report.begin() + kDataOffset);
+    report[wire::kCommandByte] = code;
+    std::copy(block.begin(), block.end(), report.begin() + wire::kDataOffset);
     return report;
 }
 
 } // namespace
 
-std::uint16_t infoVendorId(const BootloaderInfo& info) { return get16(info, kInfoVendorOffset); }
-std::uint16_t infoProductId(const BootloaderInfo& info) { return get16(info, kInfoProductOffset); }
+std::uint16_t infoVendorId(const BootloaderInfo& info) { return io::get16(info, kInfoVendorOffset); }
+std::uint16_t infoProductId(const BootloaderInfo& info) { return io::get16(info, kInfoProductOffset); }
 
 std::uint8_t BootloaderSession::exchange(std::span<const std::uint8_t> request, std::uint32_t pauseMs,
                                          std::span<std::uint8_t> reply, std::uint8_t replyId, bool& replied) {
-    const ExchangeResult result = sendPauseRead(link_, request, pauseMs, reply, replyId);
-    replied = result == ExchangeResult::Replied;
+    const wire::ExchangeResult result = wire::sendPauseRead(link_, request, pauseMs, reply, replyId);
+    replied = result == wire::ExchangeResult::Replied;
     return commandStatus(result, reply, set_.localFailure);
 }
 
 std::uint8_t BootloaderSession::echo(const Block& firstBlock) {
-    DataReport report = dataCommand(set_.dataReportId, kEcho, firstBlock);
+    wire::DataReport report = dataCommand(set_.dataReportId, kEcho, firstBlock);
     report[kEchoFlagByte] = 0x01;
-    DataReport reply{};
+    wire::DataReport reply{};
     bool replied = false;
     const std::uint8_t result = exchange(report, kEchoPauseMs, reply, set_.dataReportId, replied);
-    if (replied && !std::equal(firstBlock.begin(), firstBlock.end(), reply.begin() + kDataOffset)) {
+    if (replied && !std::equal(firstBlock.begin(), firstBlock.end(), reply.begin() + wire::kDataOffset)) {
         return set_.localFailure;
     }
     return result;
 }
 
 std::uint8_t BootloaderSession::getInfo(BootloaderInfo& info) {
-    CommandReport reply{};
+    wire::CommandReport reply{};
     bool replied = false;
-    const std::uint8_t result = exchange(buildCommandReport(kGetInfo, 0, 0, set_.commandReportId), kGetInfoPauseMs,
-                                         reply, set_.commandReportId, replied);
+    const std::uint8_t result = exchange(wire::buildCommandReport(kGetInfo, 0, 0, set_.commandReportId),
+                                         kGetInfoPauseMs, reply, set_.commandReportId, replied);
     if (replied) std::copy_n(reply.begin() + kInfoOffset, kInfoSize, info.begin());
     return result;
 }
 
 std::uint8_t BootloaderSession::start(std::uint8_t blockCount, std::uint32_t imageSum) {
-    CommandReport report = buildCommandReport(kStart, 0, 0, set_.commandReportId);
+    wire::CommandReport report = wire::buildCommandReport(kStart, 0, 0, set_.commandReportId);
     report[kStartCountByte] = blockCount;
-    put32(report, kStartSumOffset, imageSum);
-    CommandReport reply{};
+    io::put32(report, kStartSumOffset, imageSum);
+    wire::CommandReport reply{};
     bool replied = false;
     return exchange(report, set_.startPauseMs, reply, set_.commandReportId, replied);
 }
 
 std::uint8_t BootloaderSession::writeBlock(std::uint8_t number, const Block& block) {
-    DataReport report = dataCommand(set_.dataReportId, kWriteBlock, block);
+    wire::DataReport report = dataCommand(set_.dataReportId, kWriteBlock, block);
     report[kBlockNumberByte] = number;
-    put16(report, kBlockSumOffset, blockSum16(block));
+    io::put16(report, kBlockSumOffset, blockSum16(block));
     // The bootloader answers a block on its command report.
-    CommandReport reply{};
+    wire::CommandReport reply{};
     bool replied = false;
     return exchange(report, kWriteBlockPauseMs, reply, set_.commandReportId, replied);
 }
 
 std::uint8_t BootloaderSession::readBlockSum(std::uint8_t number, std::uint16_t& sum) {
-    CommandReport report = buildCommandReport(kReadBlock, 0, 0, set_.commandReportId);
+    wire::CommandReport report = wire::buildCommandReport(kReadBlock, 0, 0, set_.commandReportId);
     report[kBlockNumberByte] = number;
     // The sum comes back on the data report.
-    DataReport reply{};
+    wire::DataReport reply{};
     bool replied = false;
     const std::uint8_t result = exchange(report, kReadBlockPauseMs, reply, set_.dataReportId, replied);
-    if (replied && result == kHcOk) sum = get16(reply, kReadBackSumOffset);
+    if (replied && result == kHcOk) sum = io::get16(reply, kReadBackSumOffset);
     return result;
 }
 
 std::uint8_t BootloaderSession::complete() {
-    CommandReport reply{};
+    wire::CommandReport reply{};
     bool replied = false;
-    return exchange(buildCommandReport(kComplete, 0, 0, set_.commandReportId), kCompletePauseMs, reply,
+    return exchange(wire::buildCommandReport(kComplete, 0, 0, set_.commandReportId), kCompletePauseMs, reply,
                     set_.commandReportId, replied);
 }
 

@@ -18,15 +18,15 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
+bool sameName(std::string_view a, std::string_view b) { return io::foldCase(a) == io::foldCase(b); }
 
 // The file as UTF-8 (or its own single-byte text), without a byte-order mark.
 std::string fileText(std::span<const std::uint8_t> file) {
     if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xFE) {
         std::u16string wide;
         wide.reserve((file.size() - 2) / 2);
-        for (std::size_t i = 2; i + 1 < file.size(); i += 2) wide += static_cast<char16_t>(get16(file, i));
-        return utf16ToUtf8(wide);
+        for (std::size_t i = 2; i + 1 < file.size(); i += 2) wide += static_cast<char16_t>(io::get16(file, i));
+        return io::utf16ToUtf8(wide);
     }
     std::string text(file.begin(), file.end());
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);

@@ -41,12 +41,12 @@ static_assert(long_header::kDescription + 2 * kDescriptionUnits == kLongHeaderSi
 
 std::u16string readDescription(std::span<const std::uint8_t> bytes, std::size_t at) {
     std::u16string text;
-    for (std::size_t i = 0; i < kDescriptionUnits; ++i) text += static_cast<char16_t>(get16(bytes, at + 2 * i));
+    for (std::size_t i = 0; i < kDescriptionUnits; ++i) text += static_cast<char16_t>(io::get16(bytes, at + 2 * i));
     return text;
 }
 
 void putDescription(std::span<std::uint8_t> bytes, std::size_t at, std::u16string_view text) {
-    for (std::size_t i = 0; i < kDescriptionUnits && i < text.size(); ++i) put16(bytes, at + 2 * i, text[i]);
+    for (std::size_t i = 0; i < kDescriptionUnits && i < text.size(); ++i) io::put16(bytes, at + 2 * i, text[i]);
 }
 
 void putTag(std::span<std::uint8_t> bytes, std::size_t at, const std::string& tag) {
@@ -58,34 +58,34 @@ void putTag(std::span<std::uint8_t> bytes, std::size_t at, const std::string& ta
 PackageError parseFirmwareHeader(std::span<const std::uint8_t> file, FirmwareFileHeader& header) {
     if (file.size() < 2) return PackageError::ShorterThanHeader;
     FirmwareFileHeader parsed;
-    parsed.headerSize = get16(file, 0);
+    parsed.headerSize = io::get16(file, 0);
     if (parsed.headerSize != kShortHeaderSize && parsed.headerSize != kLongHeaderSize) {
         return PackageError::BadHeaderSize;
     }
     if (file.size() < parsed.headerSize) return PackageError::ShorterThanHeader;
     if (parsed.headerSize == kShortHeaderSize) {
         using namespace short_header;
-        parsed.firstLength = get32(file, kLength);
-        parsed.vendorId = get16(file, kVendor);
-        parsed.productId = get16(file, kProduct);
-        parsed.firmwareVersion = get16(file, kVersion);
-        parsed.firstSum = get32(file, kSum);
+        parsed.firstLength = io::get32(file, kLength);
+        parsed.vendorId = io::get16(file, kVendor);
+        parsed.productId = io::get16(file, kProduct);
+        parsed.firmwareVersion = io::get16(file, kVersion);
+        parsed.firstSum = io::get32(file, kSum);
         parsed.description = readDescription(file, kDescription);
     } else {
         using namespace long_header;
-        parsed.keptField2 = get32(file, kKept2);
-        parsed.firstLength = get32(file, kFirstLength);
-        parsed.firstSum = get32(file, kFirstSum);
+        parsed.keptField2 = io::get32(file, kKept2);
+        parsed.firstLength = io::get32(file, kFirstLength);
+        parsed.firstSum = io::get32(file, kFirstSum);
         parsed.firstTag = tagText(&file[kFirstTag]);
-        parsed.secondLength = get32(file, kSecondLength);
-        parsed.secondSum = get32(file, kSecondSum);
+        parsed.secondLength = io::get32(file, kSecondLength);
+        parsed.secondSum = io::get32(file, kSecondSum);
         parsed.secondTag = tagText(&file[kSecondTag]);
-        parsed.vendorId = get16(file, kVendor);
-        parsed.productId = get16(file, kProduct);
-        parsed.keptField34 = get16(file, kKept34);
-        parsed.keptField36 = get16(file, kKept36);
-        parsed.firmwareVersion = get16(file, kVersion);
-        parsed.keptField40 = get32(file, kKept40);
+        parsed.vendorId = io::get16(file, kVendor);
+        parsed.productId = io::get16(file, kProduct);
+        parsed.keptField34 = io::get16(file, kKept34);
+        parsed.keptField36 = io::get16(file, kKept36);
+        parsed.firmwareVersion = io::get16(file, kVersion);
+        parsed.keptField40 = io::get32(file, kKept40);
         parsed.description = readDescription(file, kDescription);
     }
     header = std::move(parsed);
@@ -95,30 +95,30 @@ PackageError parseFirmwareHeader(std::span<const std::uint8_t> file, FirmwareFil
 std::vector<std::uint8_t> writeFirmwareHeader(const FirmwareFileHeader& header) {
     const bool shortHeader = header.headerSize == kShortHeaderSize;
     std::vector<std::uint8_t> bytes(shortHeader ? kShortHeaderSize : kLongHeaderSize, 0);
-    put16(bytes, 0, static_cast<std::uint16_t>(bytes.size()));
+    io::put16(bytes, 0, static_cast<std::uint16_t>(bytes.size()));
     if (shortHeader) {
         using namespace short_header;
-        put32(bytes, kLength, header.firstLength);
-        put16(bytes, kVendor, header.vendorId);
-        put16(bytes, kProduct, header.productId);
-        put16(bytes, kVersion, header.firmwareVersion);
-        put32(bytes, kSum, header.firstSum);
+        io::put32(bytes, kLength, header.firstLength);
+        io::put16(bytes, kVendor, header.vendorId);
+        io::put16(bytes, kProduct, header.productId);
+        io::put16(bytes, kVersion, header.firmwareVersion);
+        io::put32(bytes, kSum, header.firstSum);
         putDescription(bytes, kDescription, header.description);
     } else {
         using namespace long_header;
-        put32(bytes, kKept2, header.keptField2);
-        put32(bytes, kFirstLength, header.firstLength);
-        put32(bytes, kFirstSum, header.firstSum);
+        io::put32(bytes, kKept2, header.keptField2);
+        io::put32(bytes, kFirstLength, header.firstLength);
+        io::put32(bytes, kFirstSum, header.firstSum);
         putTag(bytes, kFirstTag, header.firstTag);
-        put32(bytes, kSecondLength, header.secondLength);
-        put32(bytes, kSecondSum, header.secondSum);
+        io::put32(bytes, kSecondLength, header.secondLength);
+        io::put32(bytes, kSecondSum, header.secondSum);
         putTag(bytes, kSecondTag, header.secondTag);
-        put16(bytes, kVendor, header.vendorId);
-        put16(bytes, kProduct, header.productId);
-        put16(bytes, kKept34, header.keptField34);
-        put16(bytes, kKept36, header.keptField36);
-        put16(bytes, kVersion, header.firmwareVersion);
-        put32(bytes, kKept40, header.keptField40);
+        io::put16(bytes, kVendor, header.vendorId);
+        io::put16(bytes, kProduct, header.productId);
+        io::put16(bytes, kKept34, header.keptField34);
+        io::put16(bytes, kKept36, header.keptField36);
+        io::put16(bytes, kVersion, header.firmwareVersion);
+        io::put32(bytes, kKept40, header.keptField40);
         putDescription(bytes, kDescription, header.description);
     }
     return bytes;

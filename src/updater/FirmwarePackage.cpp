@@ -96,7 +96,7 @@ std::optional<std::filesystem::path> packageFilePath(const std::filesystem::path
 bool readPackageConfig(const std::filesystem::path& programFolder, UpdaterLog& log, FirmwarePackage& package,
                        std::string* detail) {
     std::string readError;
-    const auto file = readWholeFile(programFolder / kConfigFile, &readError, kMaxConfigBytes);
+    const auto file = io::readWholeFile(programFolder / kConfigFile, &readError, kMaxConfigBytes);
     const std::span<const std::uint8_t> bytes =
         file ? std::span<const std::uint8_t>(*file) : std::span<const std::uint8_t>();
     package.versionText = readIniString(bytes, kConfigSection, "Version");
@@ -166,7 +166,7 @@ PackageError parseFirmwareFile(std::span<const std::uint8_t> file, FirmwarePacka
             return PackageError::SumOrLengthMismatch;
         }
     }
-    parsed.firmwareVersionText = firmwareVersionText(parsed.firmwareVersion);
+    parsed.firmwareVersionText = wire::firmwareVersionText(parsed.firmwareVersion);
     package = std::move(parsed);
     return PackageError::None;
 }
@@ -176,7 +176,7 @@ PackageError readFirmwareFile(const std::filesystem::path& path, UpdaterLog& log
     PackageError error = PackageError::None;
     std::string reason;
     // Bytes past what any valid package holds are never looked at.
-    if (const auto bytes = readFileStart(path, kMaxFileBytesRead, &reason)) {
+    if (const auto bytes = io::readFileStart(path, kMaxFileBytesRead, &reason)) {
         error = parseFirmwareFile(*bytes, package);
     } else {
         error = PackageError::CannotOpen;

@@ -17,7 +17,7 @@
 
 namespace tira::updater {
 
-inline constexpr std::size_t kBlockSize = kDataSize;
+inline constexpr std::size_t kBlockSize = wire::kDataSize;
 // What the bootloader can take; a larger image is refused.
 inline constexpr std::size_t kMaxBlocks = 120;
 inline constexpr const char* kShortHeaderFirstTag = "F103";

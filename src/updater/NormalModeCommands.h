@@ -19,7 +19,7 @@ struct ControllerTagReply {
 };
 
 // `reportId` is 0x60 in normal mode and 0x50 in bootloader mode. Local failure 7.
-ControllerTagReply readControllerTag(UpdaterHidLink& link, std::uint8_t reportId = kCommandReportId);
+ControllerTagReply readControllerTag(UpdaterHidLink& link, std::uint8_t reportId = wire::kCommandReportId);
 
 // Local failure 2. `version` (hundredths) is set when the reply was read.
 std::uint8_t readFirmwareVersion(UpdaterHidLink& link, std::uint16_t& version);

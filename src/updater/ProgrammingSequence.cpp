@@ -10,7 +10,7 @@ namespace {
 
 bool openBootloader(UpdaterHidLink& link, int tries, std::uint32_t pauseMs) {
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (link.open(kTiraVendorId, kTiraBootloaderProductId)) return true;
+        if (link.open(wire::kTiraVendorId, wire::kTiraBootloaderProductId)) return true;
         link.clock().sleepMs(pauseMs);
     }
     return false;
@@ -19,8 +19,9 @@ bool openBootloader(UpdaterHidLink& link, int tries, std::uint32_t pauseMs) {
 } // namespace
 
 MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view) {
-    if (package.vendorId != kTiraVendorId || package.productId != kTiraProductId) return MouseMode::NotFound;
-    if (link.open(kTiraVendorId, kTiraProductId)) return MouseMode::Normal;
+    if (package.vendorId != wire::kTiraVendorId || package.productId != wire::kTiraProductId)
+        return MouseMode::NotFound;
+    if (link.open(wire::kTiraVendorId, wire::kTiraProductId)) return MouseMode::Normal;
     link.release();
     if (openBootloader(link, kQuickBootloaderTries, kQuickBootloaderPauseMs)) return MouseMode::Bootloader;
     view.showMessage(kSearchCaption, kSearchMessage);
@@ -60,7 +61,7 @@ bool ProgrammingSequence::enterBootloader(const BootloaderRequest& request) {
 
 bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSet& set,
                                      const BootloaderRequest& request) {
-    Clock& clock = link_.clock();
+    platform::Clock& clock = link_.clock();
     if (!enterBootloader(request)) return false;
     // The mouse now leaves normal mode and comes back as the bootloader device.
     link_.release();
@@ -84,17 +85,17 @@ bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSe
         log_.write(kLogInfoFailed);
         return fail(UpdateStep::Info, result);
     }
-    if (infoVendorId(info) != kTiraVendorId || infoProductId(info) != kTiraBootloaderProductId) {
+    if (infoVendorId(info) != wire::kTiraVendorId || infoProductId(info) != wire::kTiraBootloaderProductId) {
         return fail(UpdateStep::WrongBootloader, std::nullopt, 0,
-                    "it names " + usbIdText(infoVendorId(info), infoProductId(info)) + ", not " +
-                        usbIdText(kTiraVendorId, kTiraBootloaderProductId));
+                    "it names " + wire::usbIdText(infoVendorId(info), infoProductId(info)) + ", not " +
+                        wire::usbIdText(wire::kTiraVendorId, wire::kTiraBootloaderProductId));
     }
     clock.sleepMs(kBeforeSecondPhaseMs);
     return secondPhase(image, set);
 }
 
 bool ProgrammingSequence::secondPhase(const FirmwareImage& image, const CommandSet& set) {
-    Clock& clock = link_.clock();
+    platform::Clock& clock = link_.clock();
     // Never start an empty or oversized image: the bootloader would erase the
     // firmware and be left with nothing, or the count would not fit its byte.
     if (image.blockCount == 0 || image.blockCount > kMaxBlocks) {

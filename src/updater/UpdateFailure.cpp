@@ -36,7 +36,7 @@ UpdateFailure UpdateFailure::at(UpdateStep step, std::string detail) {
     return failure;
 }
 
-UpdateFailure UpdateFailure::command(UpdateStep step, std::uint8_t result, const HidError& error) {
+UpdateFailure UpdateFailure::command(UpdateStep step, std::uint8_t result, const platform::HidError& error) {
     UpdateFailure failure;
     failure.step = step;
     failure.result = result;
@@ -57,7 +57,7 @@ std::string UpdateFailure::text() const {
             line += " (" + shown + ")";
         }
     }
-    if (error.failed()) line += ": " + hidErrorText(error);
+    if (error.failed()) line += ": " + platform::hidErrorText(error);
     return line;
 }
 

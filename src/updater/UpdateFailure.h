@@ -35,13 +35,13 @@ struct UpdateFailure {
     // The command's result (a reply status, a local failure code, or 0 when the
     // reply could not be read), for the steps that are one command.
     std::optional<std::uint8_t> result;
-    HidError error;        // what the link's last call saw, when it failed
+    platform::HidError error; // what the link's last call saw, when it failed
     std::size_t block = 0; // WriteBlock: the block's index in the image
     std::string detail;    // what the step found, for the steps without a command result
 
     // A step that failed on what it found, and one that failed on a command's result.
     static UpdateFailure at(UpdateStep step, std::string detail = {});
-    static UpdateFailure command(UpdateStep step, std::uint8_t result, const HidError& error);
+    static UpdateFailure command(UpdateStep step, std::uint8_t result, const platform::HidError& error);
 
     // One line for a person: "writing block 3: result 2 (HC_INVALID_DATA)", then
     // the HID error when there was one: ": the mouse was unplugged (1167)".

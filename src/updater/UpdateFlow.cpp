@@ -63,12 +63,12 @@ void UpdateFlow::startUp() {
     }
     switch (FindMouse(link_, *package_, setup_.view)) {
     case MouseMode::NotFound: {
-        const bool forTira = package_->vendorId == kTiraVendorId && package_->productId == kTiraProductId;
-        noteFailure(
-            UpdateFailure::at(UpdateStep::FindMouse,
-                              forTira ? "neither in normal mode nor in its bootloader"
-                                      : "the package is for " + usbIdText(package_->vendorId, package_->productId) +
-                                            ", not for the TIRA (" + usbIdText(kTiraVendorId, kTiraProductId) + ")"));
+        const bool forTira = package_->vendorId == wire::kTiraVendorId && package_->productId == wire::kTiraProductId;
+        noteFailure(UpdateFailure::at(
+            UpdateStep::FindMouse,
+            forTira ? "neither in normal mode nor in its bootloader"
+                    : "the package is for " + wire::usbIdText(package_->vendorId, package_->productId) +
+                          ", not for the TIRA (" + wire::usbIdText(wire::kTiraVendorId, wire::kTiraProductId) + ")"));
         setup_.log.write(kLogNotFoundAtStart);
         show(UpdaterScreen::CanNotFind);
         return;
@@ -94,8 +94,8 @@ bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
     if (tag && *tag == package_->second.tag && package_->firmwareVersion < kSecondControllerMinVersion) {
         showProblem(UpdateFailure::at(UpdateStep::ControllerTooOld,
                                       "the mouse's controller " + *tag + " takes no firmware older than " +
-                                          firmwareVersionText(kSecondControllerMinVersion) + "; the package holds " +
-                                          package_->firmwareVersionText));
+                                          wire::firmwareVersionText(kSecondControllerMinVersion) +
+                                          "; the package holds " + package_->firmwareVersionText));
         return false;
     }
     // A package without an image for this controller (a short-header package has
@@ -110,14 +110,14 @@ bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
 }
 
 void UpdateFlow::checkNormalMode() {
-    if (!chooseImage(readTag(kCommandReportId, kNormalTagTries))) return;
+    if (!chooseImage(readTag(wire::kCommandReportId, kNormalTagTries))) return;
     std::uint16_t mouseVersion = 0;
     if (const std::uint8_t result = readFirmwareVersion(link_, mouseVersion); result != kHcOk) {
         showProblem(UpdateFailure::command(UpdateStep::ReadVersion, result, link_.lastError()));
         return;
     }
     const std::uint16_t packageVersion = package_->firmwareVersion;
-    setup_.view.setMouseVersionText(firmwareVersionText(mouseVersion));
+    setup_.view.setMouseVersionText(wire::firmwareVersionText(mouseVersion));
     setup_.view.setPackageVersionText(package_->firmwareVersionText);
     if (packageVersion == mouseVersion) {
         show(UpdaterScreen::FirmwareUpToDate);
@@ -189,11 +189,11 @@ void UpdateFlow::runUpdate(bool fromFirstPhase) {
 
 void UpdateFlow::confirmUpdate() {
     // Until the mouse answers, no version is known.
-    setup_.view.setMouseVersionText(kUnknownVersionText);
+    setup_.view.setMouseVersionText(wire::kUnknownVersionText);
     show(UpdaterScreen::SuccessfullyUpdate);
     bool found = false;
     for (int attempt = 0; attempt < kReconnectTries && !found; ++attempt) {
-        found = link_.open(kTiraVendorId, kTiraProductId);
+        found = link_.open(wire::kTiraVendorId, wire::kTiraProductId);
         if (!found && attempt > 0) setup_.clock.sleepMs(kReconnectPauseMs);
     }
     if (!found) {
@@ -204,7 +204,7 @@ void UpdateFlow::confirmUpdate() {
     }
     std::uint16_t version = 0;
     const bool read = readFirmwareVersion(link_, version) == kHcOk;
-    setup_.view.setMouseVersionText(read ? firmwareVersionText(version) : kUnknownVersionText);
+    setup_.view.setMouseVersionText(read ? wire::firmwareVersionText(version) : wire::kUnknownVersionText);
 }
 
 } // namespace tira::updater

@@ -48,8 +48,8 @@ inline constexpr std::uint32_t kReconnectPauseMs = 1000;
 inline constexpr const char* kLogEmptyImage = "the firmware file has no image for this mouse";
 
 struct UpdateFlowSetup {
-    HidTransport& hid;
-    Clock& clock;
+    platform::HidTransport& hid;
+    platform::Clock& clock;
     UpdaterLog& log;
     UpdaterView& view;
     std::filesystem::path programFolder; // where config.ini and the firmware file lie

@@ -9,14 +9,15 @@ namespace tira::updater {
 
 bool UpdaterHidLink::open(std::uint16_t vendorId, std::uint16_t productId) {
     release();
-    VendorCollection found = openVendorCollection(transport_, vendorId, productId);
+    wire::VendorCollection found = wire::openVendorCollection(transport_, vendorId, productId);
     lastError_ = found.error;
     device_ = std::move(found.device);
     return device_ != nullptr;
 }
 
-HidError UpdaterHidLink::retryTransient(HidError error, const std::function<HidError()>& again) {
-    if (!error.failed() || !isRetriedHidError(error.kind)) return error;
+platform::HidError UpdaterHidLink::retryTransient(platform::HidError error,
+                                                  const std::function<platform::HidError()>& again) {
+    if (!error.failed() || !platform::isRetriedHidError(error.kind)) return error;
     for (int retry = 0; retry < kTransferRetries; ++retry) {
         error = again();
         if (!error.failed()) return error;
@@ -25,13 +26,14 @@ HidError UpdaterHidLink::retryTransient(HidError error, const std::function<HidE
     return error;
 }
 
-HidError UpdaterHidLink::pollWhileBusy(std::span<std::uint8_t> buffer, const std::function<HidError()>& read) {
-    const auto busy = [&] { return buffer[kStatusByte] == kHcBusy || buffer[kStatusByte] == kHcNotReady; };
-    if (!busy()) return HidError::ok();
-    HidError error;
+platform::HidError UpdaterHidLink::pollWhileBusy(std::span<std::uint8_t> buffer,
+                                                 const std::function<platform::HidError()>& read) {
+    const auto busy = [&] { return buffer[wire::kStatusByte] == kHcBusy || buffer[wire::kStatusByte] == kHcNotReady; };
+    if (!busy()) return platform::HidError::ok();
+    platform::HidError error;
     for (int poll = 1; poll <= kBusyPolls; ++poll) {
         error = read();
-        if (!error.failed() && buffer[kStatusByte] == kHcOk) return error;
+        if (!error.failed() && buffer[wire::kStatusByte] == kHcOk) return error;
         if (!error.failed() && busy() && poll > 1) {
             clock_.sleepMs(static_cast<std::uint32_t>(poll - 1) * kBusyPollPauseStepMs);
         }
@@ -42,7 +44,7 @@ HidError UpdaterHidLink::pollWhileBusy(std::span<std::uint8_t> buffer, const std
 
 bool UpdaterHidLink::sendReport(std::span<const std::uint8_t> report) {
     if (!device_) {
-        lastError_ = {HidErrorKind::NotOpen, "no device is open"};
+        lastError_ = {platform::HidErrorKind::NotOpen, "no device is open"};
         return false;
     }
     const std::vector<std::uint8_t> kept(report.begin(), report.end());
@@ -51,18 +53,19 @@ bool UpdaterHidLink::sendReport(std::span<const std::uint8_t> report) {
 }
 
 bool UpdaterHidLink::readReply(std::span<std::uint8_t> buffer) {
-    if (!device_ || buffer.size() <= kStatusByte) {
-        lastError_ = {device_ ? HidErrorKind::InvalidParameter : HidErrorKind::NotOpen, "nothing to read into"};
+    if (!device_ || buffer.size() <= wire::kStatusByte) {
+        lastError_ = {device_ ? platform::HidErrorKind::InvalidParameter : platform::HidErrorKind::NotOpen,
+                      "nothing to read into"};
         return false;
     }
     const std::vector<std::uint8_t> kept(buffer.begin(), buffer.end());
     auto read = [&] {
         std::copy(kept.begin(), kept.end(), buffer.begin());
-        HidError error = device_->getFeature(buffer);
+        platform::HidError error = device_->getFeature(buffer);
         if (error.failed()) std::copy(kept.begin(), kept.end(), buffer.begin());
         return error;
     };
-    const HidError first = read();
+    const platform::HidError first = read();
     // A failed read is retried like a send; the first read that works ends it,
     // whatever status it carries. A read that worked at once polls while busy.
     lastError_ = first.failed() ? retryTransient(first, read) : pollWhileBusy(buffer, read);

@@ -26,9 +26,9 @@ inline constexpr std::uint32_t kTransferRetryPauseMs = 50;
 inline constexpr int kBusyPolls = 5;
 inline constexpr std::uint32_t kBusyPollPauseStepMs = 100; // poll n (from 1) is followed by (n - 1) x 100 ms
 
-class UpdaterHidLink final : public ReportLink {
+class UpdaterHidLink final : public wire::ReportLink {
 public:
-    UpdaterHidLink(HidTransport& transport, Clock& clock) : transport_(transport), clock_(clock) {}
+    UpdaterHidLink(platform::HidTransport& transport, platform::Clock& clock) : transport_(transport), clock_(clock) {}
 
     // Drops any handle held, then opens the first interface with these ids and the
     // mouse's vendor collection (usage page 0xFF01, usage 2).
@@ -40,19 +40,19 @@ public:
     bool sendReport(std::span<const std::uint8_t> report) override;
     // `buffer` holds the report id and zeros; on success it holds the reply.
     bool readReply(std::span<std::uint8_t> buffer) override;
-    Clock& clock() override { return clock_; }
+    platform::Clock& clock() override { return clock_; }
 
     // What the last open, send or read saw: its error, or none when it worked.
-    const HidError& lastError() const { return lastError_; }
+    const platform::HidError& lastError() const { return lastError_; }
 
 private:
-    HidError retryTransient(HidError error, const std::function<HidError()>& again);
-    HidError pollWhileBusy(std::span<std::uint8_t> buffer, const std::function<HidError()>& read);
+    platform::HidError retryTransient(platform::HidError error, const std::function<platform::HidError()>& again);
+    platform::HidError pollWhileBusy(std::span<std::uint8_t> buffer, const std::function<platform::HidError()>& read);
 
-    HidTransport& transport_;
-    Clock& clock_;
-    std::unique_ptr<HidDevice> device_;
-    HidError lastError_;
+    platform::HidTransport& transport_;
+    platform::Clock& clock_;
+    std::unique_ptr<platform::HidDevice> device_;
+    platform::HidError lastError_;
 };
 
 } // namespace tira::updater

@@ -78,8 +78,8 @@ void UpdaterLog::append(std::string_view tag, std::string_view text) {
     const std::string line = formatLogLine(now, keptStamp_ - stamp, tag, text);
     keptStamp_ = stamp;
     if (!path_.empty()) {
-        const FileResult written =
-            appendToFile(path_, {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
+        const io::FileResult written =
+            io::appendToFile(path_, {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
         if (!written && writeProblem_.empty()) writeProblem_ = written.message;
     }
     if (locked) fileLock_->unlock();
@@ -92,7 +92,7 @@ std::string UpdaterLog::writeProblem() const {
 
 bool prepareLogFolders(const std::filesystem::path& logPath, std::string* reason) {
     auto fail = [&](const std::filesystem::path& where, const std::string& why) {
-        if (reason != nullptr) *reason = describeFailure(where, why);
+        if (reason != nullptr) *reason = io::describeFailure(where, why);
         return false;
     };
     std::error_code error;
@@ -111,7 +111,7 @@ bool prepareLogFolders(const std::filesystem::path& logPath, std::string* reason
 }
 
 bool setUpUpdaterLog(UpdaterLog& log, const std::filesystem::path& dataFolder, std::string* reason) {
-    const std::filesystem::path path = updaterLogPath(dataFolder);
+    const std::filesystem::path path = io::updaterLogPath(dataFolder);
     log.setPath(path);
     return prepareLogFolders(path, reason);
 }

@@ -52,7 +52,7 @@ std::string formatLogLine(const LocalTime& time, std::int32_t difference, std::s
 class UpdaterLog {
 public:
     // `fileLock` may be null (tests, or a platform without one).
-    explicit UpdaterLog(const LocalTimeSource& time, LogFileLock* fileLock = nullptr)
+    explicit UpdaterLog(const LocalTimeSource& time, platform::LogFileLock* fileLock = nullptr)
         : time_(time), fileLock_(fileLock) {}
     UpdaterLog(const UpdaterLog&) = delete;
     UpdaterLog& operator=(const UpdaterLog&) = delete;
@@ -76,7 +76,7 @@ private:
     void append(std::string_view tag, std::string_view text);
 
     const LocalTimeSource& time_;
-    LogFileLock* fileLock_;
+    platform::LogFileLock* fileLock_;
     mutable std::mutex mutex_;
     std::filesystem::path path_;
     std::int32_t keptStamp_ = 0;

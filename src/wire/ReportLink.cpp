@@ -4,7 +4,7 @@
 
 #include "wire/TiraWire.h"
 
-namespace tira {
+namespace tira::wire {
 
 ExchangeResult sendPauseRead(ReportLink& link, std::span<const std::uint8_t> request, std::uint32_t pauseMs,
                              std::span<std::uint8_t> reply, std::uint8_t replyId, PauseWhen when) {
@@ -16,14 +16,15 @@ ExchangeResult sendPauseRead(ReportLink& link, std::span<const std::uint8_t> req
     return link.readReply(reply) ? ExchangeResult::Replied : ExchangeResult::NotRead;
 }
 
-VendorCollection openVendorCollection(HidTransport& transport, std::uint16_t vendorId, std::uint16_t productId) {
+VendorCollection openVendorCollection(platform::HidTransport& transport, std::uint16_t vendorId,
+                                      std::uint16_t productId) {
     VendorCollection found;
-    for (const HidInterfaceInfo& info : transport.enumerate()) {
+    for (const platform::HidInterfaceInfo& info : transport.enumerate()) {
         found.lastExamined = info;
         if (info.vendorId != vendorId || info.productId != productId) continue;
         // The mouse also lists its pointer collection; only the vendor one speaks.
         if (info.usagePage != kTiraVendorUsagePage || info.usage != kTiraVendorUsage) continue;
-        HidError error;
+        platform::HidError error;
         found.device = transport.open(info.path, error);
         if (found.device) return found;
         found.error = error;
@@ -31,4 +32,4 @@ VendorCollection openVendorCollection(HidTransport& transport, std::uint16_t ven
     return found;
 }
 
-} // namespace tira
+} // namespace tira::wire

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/HidTransport.h"
 
-namespace tira {
+namespace tira::wire {
 
 class ReportLink {
 public:
@@ -22,7 +22,7 @@ public:
     // Reads the reply on report buffer[0] into `buffer` by the link's polling rules.
     virtual bool readReply(std::span<std::uint8_t> buffer) = 0;
     // The clock every pause of the link and its commands goes through.
-    virtual Clock& clock() = 0;
+    virtual platform::Clock& clock() = 0;
 };
 
 // Whether a command's pause follows a failed send too: some commands of the mouse
@@ -44,10 +44,11 @@ ExchangeResult sendPauseRead(ReportLink& link, std::span<const std::uint8_t> req
 // The first interface with these ids on the mouse's vendor collection (usage page
 // 0xFF01, usage 2), in the order the system lists them, opened.
 struct VendorCollection {
-    std::unique_ptr<HidDevice> device;            // null when none could be opened
-    HidError error;                               // what the last failed open reported; ok when none failed
-    std::optional<HidInterfaceInfo> lastExamined; // the interface looked at last, if any was listed
+    std::unique_ptr<platform::HidDevice> device;            // null when none could be opened
+    platform::HidError error;                               // what the last failed open reported; ok when none failed
+    std::optional<platform::HidInterfaceInfo> lastExamined; // the interface looked at last, if any was listed
 };
-VendorCollection openVendorCollection(HidTransport& transport, std::uint16_t vendorId, std::uint16_t productId);
+VendorCollection openVendorCollection(platform::HidTransport& transport, std::uint16_t vendorId,
+                                      std::uint16_t productId);
 
-} // namespace tira
+} // namespace tira::wire

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace tira {
+namespace tira::wire {
 
 CommandReport buildCommandReport(std::uint8_t command, std::uint8_t subCommand, std::uint8_t argument,
                                  std::uint8_t reportId) {
@@ -37,4 +37,4 @@ std::string firmwareVersionText(std::uint16_t hundredths) {
     return text;
 }
 
-} // namespace tira
+} // namespace tira::wire

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace tira {
+namespace tira::wire {
 
 // The mouse in normal mode and in its bootloader. Both speak through their vendor
 // collection; the pointer collection beside it takes no reports of ours.
@@ -75,4 +75,4 @@ std::string usbIdText(std::uint16_t vendorId, std::uint16_t productId);
 std::string firmwareVersionText(std::uint16_t hundredths);
 inline constexpr const char* kUnknownVersionText = "-.--";
 
-} // namespace tira
+} // namespace tira::wire

@@ -87,13 +87,13 @@ public:
     ValuePage(QWidget* parent, pages::MainWindowServices& services, Field field)
         : MouseSettingsPage(parent, services), field_(field) {}
 
-    void loadFromProfile(const Profile& profile) override {
+    void loadFromProfile(const profiles::Profile& profile) override {
         ++loads;
         value = field_ == Field::Polling        ? profile.pollingInterval
                 : field_ == Field::PointerSpeed ? profile.pointerSpeed
                                                 : profile.lightingEffect;
     }
-    void saveToProfile(Profile& profile) override {
+    void saveToProfile(profiles::Profile& profile) override {
         ++saves;
         if (field_ == Field::Polling) profile.pollingInterval = static_cast<std::int16_t>(value);
         if (field_ == Field::PointerSpeed) profile.pointerSpeed = static_cast<std::uint8_t>(value);
@@ -132,8 +132,8 @@ inline void settle(desktop::DeviceThread& device) {
 // The virtual mouse as it leaves the factory: the five default profiles stored.
 inline sim::VirtualTiraState factoryMouse() {
     sim::VirtualTiraState state;
-    const auto profiles = makeStartupProfiles({});
-    for (std::size_t i = 0; i < kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
+    const auto profiles = profiles::makeStartupProfiles({});
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) state.images[i] = *buildProfileImage(profiles[i]);
     return state;
 }
 
@@ -150,7 +150,7 @@ public:
     // `transport`: what the program talks to in place of the virtual mouse itself (a
     // wrapper of it that misbehaves, say).
     explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {},
-                           RigPageFactory makePages = {}, HidTransport* transport = nullptr)
+                           RigPageFactory makePages = {}, platform::HidTransport* transport = nullptr)
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
         skin.loadSkinImages();
@@ -176,7 +176,7 @@ public:
                                    }};
         window = std::make_unique<app::MainWindow>(std::move(setup), std::move(startup));
         // The drop-downs' reopen guard runs on this clock, which each click moves on.
-        for (SkinComboButton* combo : window->findChildren<SkinComboButton*>()) {
+        for (skinkit::SkinComboButton* combo : window->findChildren<skinkit::SkinComboButton*>()) {
             combo->setTickSource([this] { return ticks += 1000; });
         }
         // Plugging and unplugging reach the window as the program's device watch passes them.
@@ -207,7 +207,7 @@ public:
         lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
         set.sensor = sensor;
         set.lighting = lighting;
-        set.macros = new pages::LibraryOnlyMacroPage(parent, services, macroFolder(data.path()));
+        set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(data.path()));
         support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
         set.support = support;
         mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
@@ -220,15 +220,15 @@ public:
         QTest::mouseClick(widget, Qt::LeftButton);
     }
     // The image the virtual mouse holds for profile k.
-    ProfileImage storedImage(std::size_t k) const { return mouse.state().images[k]; }
+    profiles::ProfileImage storedImage(std::size_t k) const { return mouse.state().images[k]; }
 
     TempDir data;
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse;
     FakeAppSeams seams;
-    SkinResources skin{QStringLiteral(TIRA_CONFIG_SKIN_DIR), seams};
+    skinkit::SkinResources skin{QStringLiteral(TIRA_CONFIG_SKIN_DIR), seams};
     RecordingDesktopSettings desktopSettings;
-    RefusalRecorder refusals{desktopSettings};
+    platform::RefusalRecorder refusals{desktopSettings};
     desktop::DeviceThread device;
     std::unique_ptr<desktop::MouseAccess> access;
     std::vector<std::string> refused;

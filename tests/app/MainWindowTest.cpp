@@ -23,11 +23,11 @@ using namespace tira::test;
 namespace {
 
 // Chooses an item of a drop-down as a user does: open it, click the item.
-void chooseFromMenu(SkinComboButton* combo, int itemId) {
+void chooseFromMenu(skinkit::SkinComboButton* combo, int itemId) {
     MainWindowRig::click(combo);
-    SkinMenu* menu = combo->menu();
+    skinkit::SkinMenu* menu = combo->menu();
     QVERIFY(menu != nullptr && menu->isVisible());
-    MenuItem* item = menu->findItem(itemId);
+    skinkit::MenuItem* item = menu->findItem(itemId);
     QVERIFY(item != nullptr);
     QTest::mouseMove(menu, item->rect.center());
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
@@ -41,8 +41,8 @@ QString joined(const std::vector<QString>& lines) {
 }
 
 void clickButton(QDialog& dialog, int id) {
-    for (SkinButton* button : dialog.findChildren<SkinButton*>()) {
-        if (controlId(button) == id) {
+    for (skinkit::SkinButton* button : dialog.findChildren<skinkit::SkinButton*>()) {
+        if (skinkit::controlId(button) == id) {
             MainWindowRig::click(button);
             return;
         }
@@ -53,17 +53,17 @@ void clickButton(QDialog& dialog, int id) {
 } // namespace
 
 // A TIRA that is there but may not be opened by this user (no udev rule).
-class DeniedTransport final : public HidTransport {
+class DeniedTransport final : public platform::HidTransport {
 public:
-    explicit DeniedTransport(HidTransport& inner) : inner_(inner) {}
-    std::vector<HidInterfaceInfo> enumerate() override { return inner_.enumerate(); }
-    std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) override {
-        error = {HidErrorKind::AccessDenied, path + ": Permission denied"};
+    explicit DeniedTransport(platform::HidTransport& inner) : inner_(inner) {}
+    std::vector<platform::HidInterfaceInfo> enumerate() override { return inner_.enumerate(); }
+    std::unique_ptr<platform::HidDevice> open(const std::string& path, platform::HidError& error) override {
+        error = {platform::HidErrorKind::AccessDenied, path + ": Permission denied"};
         return nullptr;
     }
 
 private:
-    HidTransport& inner_;
+    platform::HidTransport& inner_;
 };
 
 class MainWindowTest : public QObject {
@@ -123,9 +123,9 @@ private slots:
         QVERIFY(!rig.window->isVisible());
         rig.window->apply();
         rig.settleDevice();
-        QCOMPARE(decodeProfileImage(rig.storedImage(0)).pollingInterval, 8);
-        Profile saved = makeStartupProfiles(rig.data.path())[0];
-        QVERIFY(loadProfile(saved, saved.filePath));
+        QCOMPARE(profiles::decodeProfileImage(rig.storedImage(0)).pollingInterval, 8);
+        profiles::Profile saved = profiles::makeStartupProfiles(rig.data.path())[0];
+        QVERIFY(profiles::loadProfile(saved, saved.filePath));
         QCOMPARE(saved.pollingInterval, 8);
     }
 
@@ -143,19 +143,19 @@ private slots:
         rig.settleDevice();
         QVERIFY(!rig.window->applying());
         QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
-        for (std::size_t k = 0; k < kProfileCount; ++k) {
-            Profile saved = makeStartupProfiles(rig.data.path())[k];
-            QVERIFY(loadProfile(saved, saved.filePath));
+        for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
+            profiles::Profile saved = profiles::makeStartupProfiles(rig.data.path())[k];
+            QVERIFY(profiles::loadProfile(saved, saved.filePath));
             QVERIFY(rig.storedImage(k) == *buildProfileImage(saved));
         }
-        QCOMPARE(decodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
+        QCOMPARE(profiles::decodeProfileImage(rig.storedImage(2)).pollingInterval, 2);
         QCOMPARE(rig.mouse.state().activeProfile, 2);
         // The desktop got the current profile's settings.
         QCOMPARE(rig.desktopSettings.mouseSpeed.back(), 14);
         // Ten halves with their pauses, then the activation's.
         const auto& sleeps = rig.clock.sleeps();
-        QCOMPARE(std::count(sleeps.begin(), sleeps.end(), commands::kImageHalfWaitMs), 10);
-        QCOMPARE(sleeps.back(), commands::kActivateWaitMs);
+        QCOMPARE(std::count(sleeps.begin(), sleeps.end(), device::commands::kImageHalfWaitMs), 10);
+        QCOMPARE(sleeps.back(), device::commands::kActivateWaitMs);
     }
 
     void applyWithoutTheMouseSavesAndSaysSo() {
@@ -187,7 +187,7 @@ private slots:
         MainWindowRig::click(rig.window->button(app::kApplyId));
         rig.settleDevice();
         QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
-        QCOMPARE(decodeProfileImage(rig.storedImage(0)).pollingInterval, 4);
+        QCOMPARE(profiles::decodeProfileImage(rig.storedImage(0)).pollingInterval, 4);
     }
 
     void anUnwritableDataFolderIsReportedAndTheMouseStillWritten() {
@@ -199,7 +199,7 @@ private slots:
         rig.settleDevice();
         QCOMPARE(rig.seams.messages.size(), 1u);
         QVERIFY(rig.seams.messages[0].contains(QStringLiteral("Default2.profile")));
-        QCOMPARE(decodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
+        QCOMPARE(profiles::decodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
     }
 
     void aDamagedProfileFileStartsFromDefaultsAndIsKeptAside() {
@@ -213,8 +213,8 @@ private slots:
         rig.window->apply();
         rig.settleDevice();
         QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default3.profile.damaged"));
-        Profile reread = makeStartupProfiles(rig.data.path())[2];
-        QVERIFY(loadProfile(reread, reread.filePath));
+        profiles::Profile reread = profiles::makeStartupProfiles(rig.data.path())[2];
+        QVERIFY(profiles::loadProfile(reread, reread.filePath));
     }
 
     void disableEnableLeavesProfileOneAlone() {
@@ -258,11 +258,11 @@ private slots:
         QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Profile2"));
         QCOMPARE(rig.window->profiles()[1].enabled, 1);
         QCOMPARE(rig.window->profileButton(1)->text(), QStringLiteral("Profile2"));
-        QCOMPARE(rig.window->profiles()[0].pointerSpeed, Profile().pointerSpeed);
+        QCOMPARE(rig.window->profiles()[0].pointerSpeed, profiles::Profile().pointerSpeed);
         QCOMPARE(rig.seams.messages.size(), 1u);
         QCOMPARE(rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
-        Profile saved = makeStartupProfiles(rig.data.path())[1];
-        QVERIFY(loadProfile(saved, saved.filePath));
+        profiles::Profile saved = profiles::makeStartupProfiles(rig.data.path())[1];
+        QVERIFY(profiles::loadProfile(saved, saved.filePath));
         QCOMPARE(saved.name, std::u16string(u"Profile2"));
     }
 
@@ -385,7 +385,7 @@ private slots:
     // The desktop's refusals are said once, on Apply, and never stop it.
     // Never replaced silently: the window says what is wrong and how to mend it, once.
     void aMouseThisUserMayNotOpenIsExplained() {
-        VirtualClock clock;
+        platform::VirtualClock clock;
         sim::VirtualTira inner(clock, factoryMouse());
         DeniedTransport denied(inner);
         MainWindowRig rig({}, {}, &denied);
@@ -436,9 +436,9 @@ private slots:
         rig.window->show();
         MainWindowRig::click(rig.window->profileMenu(2));
         QVERIFY(rig.window->profileMenu(2)->menu()->isVisible());
-        sendNotification(rig.window.get(), kNotifyMenuBracket, 1);
+        skinkit::sendNotification(rig.window.get(), skinkit::kNotifyMenuBracket, 1);
         QVERIFY(rig.window->topmost());
-        sendNotification(rig.window.get(), kNotifyMenuBracket, 0);
+        skinkit::sendNotification(rig.window.get(), skinkit::kNotifyMenuBracket, 0);
         QVERIFY(!rig.window->topmost());
     }
 };

@@ -12,16 +12,16 @@ class MouseAccessTest : public QObject {
     Q_OBJECT
 private slots:
     void movesToTheRealMouseAndStartsTheWatchAfresh() {
-        VirtualClock virtualTime;
+        platform::VirtualClock virtualTime;
         sim::VirtualTira standIn(virtualTime);
-        auto realClock = std::make_unique<VirtualClock>(); // stands for the steady clock a real mouse gets
+        auto realClock = std::make_unique<platform::VirtualClock>(); // stands for the steady clock a real mouse gets
         auto real = std::make_unique<sim::VirtualTira>(*realClock);
         sim::VirtualTira* realMouse = real.get();
         realMouse->setFirmwareVersion(312);
 
         desktop::MouseAccess access(standIn, virtualTime, true);
         QVERIFY(!access.canMoveToHardware());
-        std::array<Profile, kProfileCount> profiles = makeStartupProfiles({});
+        std::array<profiles::Profile, profiles::kProfileCount> profiles = profiles::makeStartupProfiles({});
         QVERIFY(access.link().openMouseDevice());
         QVERIFY(access.watch().pollActiveProfile(true, false, profiles).changed);
 
@@ -32,8 +32,8 @@ private slots:
         QVERIFY(!access.canMoveToHardware());
         QVERIFY(!access.link().isOpen());
         QVERIFY(access.link().openMouseDevice());
-        FirmwareVersionRecord record;
-        QVERIFY(readFirmwareVersion(access.link(), record) == DeviceResult::Done);
+        device::FirmwareVersionRecord record;
+        QVERIFY(device::readFirmwareVersion(access.link(), record) == device::DeviceResult::Done);
         QCOMPARE(record.version, std::uint16_t{312});
         QCOMPARE(access.watch().lastSeenActiveProfile(), std::uint8_t{0xFF});
         const std::size_t standInReports = standIn.setFeatureCount();

@@ -19,7 +19,7 @@ private slots:
         QSignalSpy show(&tray, &TrayIcon::showRequested);
         QSignalSpy exit(&tray, &TrayIcon::exitRequested);
         tray.popUpMenuAt(QPoint(500, 400));
-        SkinCascadeMenu* menu = tray.skinnedMenu();
+        skinkit::SkinCascadeMenu* menu = tray.skinnedMenu();
         QVERIFY(menu != nullptr && menu->isVisible());
         QCOMPARE(menu->geometry().bottomRight() + QPoint(1, 1), QPoint(500, 400));
         QCOMPARE(menu->items().size(), 2u);

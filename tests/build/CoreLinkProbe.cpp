@@ -8,14 +8,16 @@
 #include "updater/UpdaterHidLink.h"
 
 int main() {
-    tira::Profile profile;
-    const auto image = tira::buildProfileImage(profile);
-    const auto bytes = tira::serializeProfile(profile);
-    tira::MacroLibrary library;
-    tira::VirtualClock clock;
+    tira::profiles::Profile profile;
+    const auto image = tira::profiles::buildProfileImage(profile);
+    const auto bytes = tira::profiles::serializeProfile(profile);
+    tira::macros::MacroLibrary library;
+    tira::platform::VirtualClock clock;
     tira::sim::VirtualTira mouse(clock);
-    tira::MouseLink link(mouse, clock);
+    tira::device::MouseLink link(mouse, clock);
     tira::updater::UpdaterHidLink updaterLink(mouse, clock);
-    const bool opened = link.openMouseDevice() && updaterLink.open(tira::kTiraVendorId, tira::kTiraProductId);
-    return image && bytes.size() > 0 && tira::getKeyName(65) == u"A" && library.macros().empty() && opened ? 0 : 1;
+    const bool opened =
+        link.openMouseDevice() && updaterLink.open(tira::wire::kTiraVendorId, tira::wire::kTiraProductId);
+    return image && bytes.size() > 0 && tira::keys::getKeyName(65) == u"A" && library.macros().empty() && opened ? 0
+                                                                                                                 : 1;
 }

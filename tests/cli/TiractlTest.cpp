@@ -158,26 +158,26 @@ TEST_F(Tiractl, ProfileImageMatchesTheCore) {
     ASSERT_EQ(run({"profile", "write", json.string(), file.string()}).status, 0);
     const ProcessResult raw = run({"profile", "image", file.string(), "--index", "3", "--raw"});
     ASSERT_EQ(raw.status, 0) << raw.err;
-    Profile profile;
-    ASSERT_TRUE(loadProfile(profile, file));
+    profiles::Profile profile;
+    ASSERT_TRUE(profiles::loadProfile(profile, file));
     profile.index = 3;
-    const ProfileImage expected = *buildProfileImage(profile);
+    const profiles::ProfileImage expected = *buildProfileImage(profile);
     EXPECT_EQ(raw.out, std::string(expected.begin(), expected.end()));
 
-    Profile tooLong;
+    profiles::Profile tooLong;
     tooLong.buttons[0] = {0, 14, 20, 0};
-    tooLong.macros[0] = ProfileMacro(u"long", 20);
-    tooLong.macros[0].events.assign(200, MacroEvent{1, 65, 0, 1});
-    ASSERT_TRUE(saveProfile(tooLong, temp.path() / "long.profile"));
+    tooLong.macros[0] = profiles::ProfileMacro(u"long", 20);
+    tooLong.macros[0].events.assign(200, profiles::MacroEvent{1, 65, 0, 1});
+    ASSERT_TRUE(profiles::saveProfile(tooLong, temp.path() / "long.profile"));
     const ProcessResult refused = run({"profile", "image", (temp.path() / "long.profile").string()});
     EXPECT_EQ(refused.status, 3);
     EXPECT_THAT(refused.err, HasSubstr("200 events"));
 }
 
 TEST_F(Tiractl, ApplyThenTheMouseHoldsTheProfiles) {
-    auto profiles = makeStartupProfiles(temp.path());
+    auto profiles = profiles::makeStartupProfiles(temp.path());
     profiles[2].dpiStages[0] = {1234, 1234};
-    for (const Profile& p : profiles) ASSERT_TRUE(saveProfile(p, p.filePath));
+    for (const profiles::Profile& p : profiles) ASSERT_TRUE(profiles::saveProfile(p, p.filePath));
 
     const ProcessResult applied = run({"apply", "--current", "3"});
     ASSERT_EQ(applied.status, 0) << applied.err;
@@ -248,11 +248,11 @@ TEST_F(Tiractl, VersionLiftOffAndSurface) {
 }
 
 TEST_F(Tiractl, MacroLibrary) {
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.setMacroFolder(temp.path() / "Macros");
     library.selectMacro(u"burst", 16);
-    library.currentMacro()->addEvent(1, 65, 0, 15, kInsertAppend);
-    library.currentMacro()->addEvent(16, 1, 1, 20, kInsertAppend);
+    library.currentMacro()->addEvent(1, 65, 0, 15, macros::kInsertAppend);
+    library.currentMacro()->addEvent(16, 1, 1, 20, macros::kInsertAppend);
     ASSERT_TRUE(library.saveMacroLibrary());
     const ProcessResult listed = run({"macro", "list"});
     EXPECT_EQ(listed.status, 0) << listed.err;
@@ -274,12 +274,12 @@ std::map<std::string, std::string> macroFolderContents(const std::filesystem::pa
 // A macro shared as text: exported from one library, imported under another name beside
 // it, and exported again with the same events; the id is the library's next free one.
 TEST_F(Tiractl, MacroExportImportRoundTrip) {
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.setMacroFolder(temp.path() / "Macros");
     library.selectMacro(u"burst", 16);
-    library.currentMacro()->addEvent(EVENT_KEY, 65, 0, 15, kInsertAppend);
-    library.currentMacro()->addEvent(EVENT_MOUSE_BUTTON, 1, 1, 20, kInsertAppend);
-    library.currentMacro()->addEvent(EVENT_WHEEL, kWheelDownCode, 0, 0, kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_KEY, 65, 0, 15, macros::kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_MOUSE_BUTTON, 1, 1, 20, macros::kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_WHEEL, profiles::kWheelDownCode, 0, 0, macros::kInsertAppend);
     ASSERT_TRUE(library.saveMacroLibrary());
 
     const ProcessResult exported = run({"macro", "export", "burst"});
@@ -299,22 +299,22 @@ TEST_F(Tiractl, MacroExportImportRoundTrip) {
     EXPECT_EQ(back.at("events"), shared.at("events"));
 
     // The saved macro is one the page can show: rows laid out in the event list's view.
-    MacroLibrary reloaded;
+    macros::MacroLibrary reloaded;
     reloaded.setMacroFolder(temp.path() / "Macros");
     ASSERT_EQ(reloaded.loadMacroLibrary().loaded, 2u);
-    const Macro& copy = *reloaded.findMacro(17);
-    EXPECT_EQ(copy.view, kEventListView);
-    EXPECT_EQ(copy.rowAt(2), (MacroRect{4, 41, 198, 59}));
+    const macros::Macro& copy = *reloaded.findMacro(17);
+    EXPECT_EQ(copy.view, macros::kEventListView);
+    EXPECT_EQ(copy.rowAt(2), (macros::MacroRect{4, 41, 198, 59}));
 
     EXPECT_EQ(run({"macro", "export", "nothing"}).status, 1);
 }
 
 // Bad JSON is refused naming the field, and the library stays as it was.
 TEST_F(Tiractl, MacroImportRefusesBadJson) {
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.setMacroFolder(temp.path() / "Macros");
     library.selectMacro(u"taken", 16);
-    library.currentMacro()->addEvent(EVENT_KEY, 65, 0, 15, kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_KEY, 65, 0, 15, macros::kInsertAppend);
     ASSERT_TRUE(library.saveMacroLibrary());
     const auto before = macroFolderContents(temp.path() / "Macros");
     const std::string key = R"({"type": 1, "code": 65, "up": 0, "delay": 10})";
@@ -346,10 +346,10 @@ TEST_F(Tiractl, MacroImportRefusesBadJson) {
 
 // A library with a file that cannot be read is left alone: saving it would drop that file.
 TEST_F(Tiractl, MacroImportLeavesADamagedLibraryAlone) {
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.setMacroFolder(temp.path() / "Macros");
     library.selectMacro(u"half", 16);
-    library.currentMacro()->addEvent(EVENT_KEY, 65, 0, 15, kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_KEY, 65, 0, 15, macros::kInsertAppend);
     ASSERT_TRUE(library.saveMacroLibrary());
     std::filesystem::resize_file(temp.path() / "Macros" / "half.macro", 9);
     const auto before = macroFolderContents(temp.path() / "Macros");
@@ -442,10 +442,10 @@ nlohmann::json simStatus(Tiractl& test);
 // Every profile file is read before the mouse is touched: one that cannot be used
 // stops Apply with its name and reason, and the mouse keeps what it had.
 TEST_F(Tiractl, ApplySendsNothingWhenAProfileFileCannotBeUsed) {
-    auto profiles = makeStartupProfiles(temp.path());
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
+    auto profiles = profiles::makeStartupProfiles(temp.path());
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
         profiles[i].name = u"Mine" + std::u16string(1, static_cast<char16_t>(u'1' + i));
-        ASSERT_TRUE(saveProfile(profiles[i], profiles[i].filePath));
+        ASSERT_TRUE(profiles::saveProfile(profiles[i], profiles[i].filePath));
     }
     ASSERT_EQ(run({"apply"}).status, 0);
     const auto file = profiles[3].filePath;
@@ -494,11 +494,11 @@ TEST_F(Tiractl, ApplyTellsEachProfileThatWasNotWritten) {
     EXPECT_THAT(applied.err, HasSubstr("profile 2 not made active: injected fault (5)"));
     EXPECT_THAT(applied.err, Not(HasSubstr("mouse not found")));
 
-    Profile tooLong;
+    profiles::Profile tooLong;
     tooLong.buttons[0] = {0, 14, 20, 0};
-    tooLong.macros[0] = ProfileMacro(u"long", 20);
-    tooLong.macros[0].events.assign(200, MacroEvent{1, 65, 0, 1});
-    ASSERT_TRUE(saveProfile(tooLong, defaultProfilePath(temp.path(), 5)));
+    tooLong.macros[0] = profiles::ProfileMacro(u"long", 20);
+    tooLong.macros[0].events.assign(200, profiles::MacroEvent{1, 65, 0, 1});
+    ASSERT_TRUE(profiles::saveProfile(tooLong, profiles::defaultProfilePath(temp.path(), 5)));
     applied = run({"apply"});
     EXPECT_EQ(applied.status, 1);
     EXPECT_THAT(applied.err, HasSubstr("profile 5 not written: its macros are too long for the mouse"));
@@ -532,9 +532,9 @@ TEST_F(Tiractl, RecoveryFromTheBootloaderAsksAndSucceeds) {
 // be written is a failure, and no success is printed first. (No file can grow in these
 // runs, whoever runs them; both outputs come through the pipe.)
 TEST_F(Tiractl, AStateThatCannotBeKeptIsAFailureOnly) {
-    Profile changed;
+    profiles::Profile changed;
     changed.name = u"Changed";
-    ASSERT_TRUE(saveProfile(changed, defaultProfilePath(temp.path(), 1)));
+    ASSERT_TRUE(profiles::saveProfile(changed, profiles::defaultProfilePath(temp.path(), 1)));
     ASSERT_EQ(run({"version"}).status, 0); // the state file exists
     const std::string noWrites = "trap '' XFSZ; ulimit -f 0;";
     const std::string bothOutputs = " 2>&1";
@@ -597,25 +597,25 @@ TEST_F(Tiractl, TheVirtualMouseSaysSo) {
 
 // Names from files reach the terminal with their control characters escaped.
 TEST_F(Tiractl, ControlCharactersFromFilesAreShownEscaped) {
-    Profile profile;
+    profiles::Profile profile;
     profile.name = u"\x1b]0;owned\x07";
-    ASSERT_TRUE(saveProfile(profile, defaultProfilePath(temp.path(), 1)));
+    ASSERT_TRUE(profiles::saveProfile(profile, profiles::defaultProfilePath(temp.path(), 1)));
     ASSERT_EQ(run({"apply"}).status, 0);
     const ProcessResult status = run({"sim", "status"});
     EXPECT_THAT(status.out, HasSubstr("profile 1: \"\\x1b]0;owned\\x07\""));
 
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.setMacroFolder(temp.path() / "Macros");
     library.selectMacro(u"\x1b[2Jwipe\u0085", 16);
-    library.currentMacro()->addEvent(1, 65, 0, 15, kInsertAppend);
+    library.currentMacro()->addEvent(1, 65, 0, 15, macros::kInsertAppend);
     ASSERT_TRUE(library.saveMacroLibrary());
     // And an index entry with no file behind it.
     std::vector<std::u16string> entries{u"C:\\Macros\\\x1b[31mred.macro"};
     for (const auto& entry : std::filesystem::directory_iterator(temp.path() / "Macros")) {
-        if (entry.path().extension() == ".macro") entries.push_back(utf8ToUtf16(entry.path().string()));
+        if (entry.path().extension() == ".macro") entries.push_back(io::utf8ToUtf16(entry.path().string()));
     }
     ASSERT_EQ(entries.size(), 2u);
-    const DataStream index = serializeMacroIndex(entries);
+    const io::DataStream index = macros::serializeMacroIndex(entries);
     std::ofstream(temp.path() / "Macros" / "macroList.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(index.bytes().data()), static_cast<std::streamsize>(index.bytes().size()));
     const ProcessResult listed = run({"macro", "list"});
@@ -714,8 +714,8 @@ TEST_F(Tiractl, FirmwareCheckWarnsOfImagesShorterThanStated) {
     header.firstSum = 3000 * 5;
     header.firstTag = "F103";
     header.secondTag = "L100";
-    header.vendorId = kTiraVendorId;
-    header.productId = kTiraProductId;
+    header.vendorId = wire::kTiraVendorId;
+    header.productId = wire::kTiraProductId;
     header.firmwareVersion = 127;
     const auto package = temp.path() / "package";
     std::filesystem::create_directories(package);

@@ -57,7 +57,7 @@ protected:
 // A key event as X11 and Wayland deliver it: with the xkb keycode and the keysym.
 void sendNativeKey(QWidget* target, QEvent::Type type, int qtKey, std::uint32_t evdevCode, std::uint32_t sym,
                    bool autoRepeat = false) {
-    QKeyEvent event(type, qtKey, Qt::NoModifier, evdevCode + kXkbKeycodeOffset, sym, 0, QString(), autoRepeat);
+    QKeyEvent event(type, qtKey, Qt::NoModifier, evdevCode + keys::kXkbKeycodeOffset, sym, 0, QString(), autoRepeat);
     QApplication::sendEvent(target, &event);
 }
 
@@ -127,7 +127,7 @@ private slots:
         const auto grant = capture.acquire("the macro recorder", KeyScope::Desktop, nullptr,
                                            [&](const KeyStroke& k) { keys.push_back(k); });
         QVERIFY(grant);
-        const KeyStroke a{false, 'A', evdev::kA, 'a'};
+        const KeyStroke a{false, 'A', keys::evdev::kA, 'a'};
         source->type(a);
         QCOMPARE(keys.size(), std::size_t(1));
         QVERIFY(keys[0] == a);
@@ -172,19 +172,19 @@ private slots:
         QVERIFY(grant);
         QVERIFY(QWidget::keyboardGrabber() == nullptr); // nothing is grabbed from the desktop
 
-        sendNativeKey(control, QEvent::KeyPress, Qt::Key_Shift, evdev::kRightShift, keysym::kShiftR);
-        sendNativeKey(control, QEvent::KeyRelease, Qt::Key_Shift, evdev::kRightShift, keysym::kShiftR);
+        sendNativeKey(control, QEvent::KeyPress, Qt::Key_Shift, keys::evdev::kRightShift, keys::keysym::kShiftR);
+        sendNativeKey(control, QEvent::KeyRelease, Qt::Key_Shift, keys::evdev::kRightShift, keys::keysym::kShiftR);
         QTest::keyClick(&elsewhere, Qt::Key_A);
         QCOMPARE(control->presses, 0);
         QCOMPARE(elsewhere.presses, 1);
         QCOMPARE(keys.size(), std::size_t(2));
-        QVERIFY((keys[0] == KeyStroke{false, 161, evdev::kRightShift, keysym::kShiftR}));
-        QVERIFY((keys[1] == KeyStroke{true, 161, evdev::kRightShift, keysym::kShiftR}));
+        QVERIFY((keys[0] == KeyStroke{false, 161, keys::evdev::kRightShift, keys::keysym::kShiftR}));
+        QVERIFY((keys[1] == KeyStroke{true, 161, keys::evdev::kRightShift, keys::keysym::kShiftR}));
 
         // A held key repeats its press; the repeats' releases are not keys of their own.
-        sendNativeKey(&window, QEvent::KeyPress, Qt::Key_A, evdev::kA, 'a', true);
-        sendNativeKey(&window, QEvent::KeyRelease, Qt::Key_A, evdev::kA, 'a', true);
-        sendNativeKey(&window, QEvent::KeyPress, Qt::Key_A, evdev::kA, 'a', true);
+        sendNativeKey(&window, QEvent::KeyPress, Qt::Key_A, keys::evdev::kA, 'a', true);
+        sendNativeKey(&window, QEvent::KeyRelease, Qt::Key_A, keys::evdev::kA, 'a', true);
+        sendNativeKey(&window, QEvent::KeyPress, Qt::Key_A, keys::evdev::kA, 'a', true);
         QCOMPARE(keys.size(), std::size_t(4));
         QVERIFY(!keys[2].released && !keys[3].released);
 
@@ -202,18 +202,22 @@ private slots:
         QTest::addColumn<quint32>("scanCode");
         QTest::addColumn<quint32>("nativeKey");
         QTest::addColumn<int>("virtualKey");
-        QTest::newRow("German Z key") << int(Qt::Key_Z) << 0 << quint32(evdev::kY + 8) << quint32('z') << int('Y');
-        QTest::newRow("left Control") << int(Qt::Key_Control) << 0 << quint32(evdev::kLeftCtrl + 8)
-                                      << quint32(keysym::kControlL) << 162;
-        QTest::newRow("right Control") << int(Qt::Key_Control) << 0 << quint32(evdev::kRightCtrl + 8)
-                                       << quint32(keysym::kControlR) << 163;
-        QTest::newRow("keypad 7, Num Lock off") << int(Qt::Key_Home) << int(Qt::KeypadModifier)
-                                                << quint32(evdev::kKp7 + 8) << quint32(keysym::kKpHome) << 103;
-        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << quint32(evdev::kHome + 8) << quint32(keysym::kHome) << 36;
-        QTest::newRow("mute") << int(Qt::Key_VolumeMute) << 0 << quint32(evdev::kMute + 8)
-                              << quint32(keysym::kAudioMute) << 173;
-        QTest::newRow("power: no code") << int(Qt::Key_PowerOff) << 0 << quint32(evdev::kPower + 8) << quint32(0) << 0;
-        QTest::newRow("keysym only") << int(Qt::Key_Shift) << 0 << quint32(0) << quint32(keysym::kShiftR) << 161;
+        QTest::newRow("German Z key") << int(Qt::Key_Z) << 0 << quint32(keys::evdev::kY + 8) << quint32('z')
+                                      << int('Y');
+        QTest::newRow("left Control") << int(Qt::Key_Control) << 0 << quint32(keys::evdev::kLeftCtrl + 8)
+                                      << quint32(keys::keysym::kControlL) << 162;
+        QTest::newRow("right Control") << int(Qt::Key_Control) << 0 << quint32(keys::evdev::kRightCtrl + 8)
+                                       << quint32(keys::keysym::kControlR) << 163;
+        QTest::newRow("keypad 7, Num Lock off")
+            << int(Qt::Key_Home) << int(Qt::KeypadModifier) << quint32(keys::evdev::kKp7 + 8)
+            << quint32(keys::keysym::kKpHome) << 103;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << quint32(keys::evdev::kHome + 8)
+                              << quint32(keys::keysym::kHome) << 36;
+        QTest::newRow("mute") << int(Qt::Key_VolumeMute) << 0 << quint32(keys::evdev::kMute + 8)
+                              << quint32(keys::keysym::kAudioMute) << 173;
+        QTest::newRow("power: no code") << int(Qt::Key_PowerOff) << 0 << quint32(keys::evdev::kPower + 8) << quint32(0)
+                                        << 0;
+        QTest::newRow("keysym only") << int(Qt::Key_Shift) << 0 << quint32(0) << quint32(keys::keysym::kShiftR) << 161;
         QTest::newRow("Qt key only: Shift") << int(Qt::Key_Shift) << 0 << quint32(0) << quint32(0) << 160;
         QTest::newRow("Qt key only: keypad 7")
             << int(Qt::Key_7) << int(Qt::KeypadModifier) << quint32(0) << quint32(0) << 103;

@@ -22,34 +22,34 @@ TEST(DeviceWatch, InterfacePathMatching) {
         {"0003:22D4:130B.0001", false}, // the bootloader is not the mouse the program talks to
         {"", false},
     };
-    for (const auto& [path, matches] : cases) EXPECT_EQ(isTiraInterfacePath(path), matches) << path;
+    for (const auto& [path, matches] : cases) EXPECT_EQ(device::isTiraInterfacePath(path), matches) << path;
 }
 
 struct Program {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse{clock};
-    MouseLink link{mouse, clock};
-    DeviceWatch watch{link};
-    std::array<Profile, kProfileCount> profiles = makeStartupProfiles("/data");
+    device::MouseLink link{mouse, clock};
+    device::DeviceWatch watch{link};
+    std::array<profiles::Profile, profiles::kProfileCount> profiles = profiles::makeStartupProfiles("/data");
 };
 
-Profile& decorate(Profile& p, std::size_t i) {
+profiles::Profile& decorate(profiles::Profile& p, std::size_t i) {
     p.lightingZoneMask = static_cast<std::int32_t>(i);
     p.colors[0] = 0x0000FF * static_cast<std::uint32_t>(i + 1);
     p.buttons[1] = {1, 13, static_cast<std::int16_t>(65 + i), 1};
     p.buttons[3] = {3, 14, static_cast<std::int16_t>(30 + i), 3};
-    p.macros[3] = ProfileMacro(u"m", static_cast<std::int32_t>(30 + i));
+    p.macros[3] = profiles::ProfileMacro(u"m", static_cast<std::int32_t>(30 + i));
     for (std::size_t e = 0; e <= i; ++e) p.macros[3].appendEvent({1, static_cast<std::int16_t>(66 + e), 0, 10});
     return p;
 }
 
 TEST(ApplyProfilesToMouse, WritesAllFiveAndActivatesTheCurrentOne) {
     Program program;
-    for (std::size_t i = 0; i < kProfileCount; ++i) decorate(program.profiles[i], i);
-    const ApplyDeviceResult result = applyProfilesToMouse(program.link, program.profiles, 3);
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) decorate(program.profiles[i], i);
+    const device::ApplyDeviceResult result = device::applyProfilesToMouse(program.link, program.profiles, 3);
     EXPECT_TRUE(result.ok) << result.message;
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
-        EXPECT_EQ(result.writes[i], DeviceResult::Done);
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
+        EXPECT_EQ(result.writes[i], device::DeviceResult::Done);
         EXPECT_EQ(program.mouse.state().images[i], *buildProfileImage(program.profiles[i])) << "profile " << i + 1;
     }
     EXPECT_EQ(program.mouse.state().activeProfile, 3);
@@ -59,28 +59,30 @@ TEST(ApplyProfilesToMouse, WritesAllFiveAndActivatesTheCurrentOne) {
 TEST(ApplyProfilesToMouse, AbsentMouseSendsNothing) {
     Program program;
     program.mouse.unplug();
-    const ApplyDeviceResult result = applyProfilesToMouse(program.link, program.profiles, 0);
+    const device::ApplyDeviceResult result = device::applyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "TIRA mouse not found");
     EXPECT_EQ(result.reason, "no TIRA is connected");
-    for (const CommandResult& write : result.writes) EXPECT_EQ(write.error.kind, HidErrorKind::NotOpen);
+    for (const device::CommandResult& write : result.writes)
+        EXPECT_EQ(write.error.kind, platform::HidErrorKind::NotOpen);
     EXPECT_EQ(program.mouse.setFeatureCount(), 0u);
     EXPECT_FALSE(program.link.isOpen());
 }
 
 TEST(ApplyProfilesToMouse, TooLongProfileIsSkippedAndFailedActivationReported) {
     Program program;
-    Profile& p = program.profiles[1];
+    profiles::Profile& p = program.profiles[1];
     p.buttons[0] = {0, 14, 20, 0};
-    p.macros[0] = ProfileMacro(u"long", 20);
-    p.macros[0].events.assign(165, MacroEvent{1, 65, 0, 1});
-    const ApplyDeviceResult result = applyProfilesToMouse(program.link, program.profiles, 0);
+    p.macros[0] = profiles::ProfileMacro(u"long", 20);
+    p.macros[0].events.assign(165, profiles::MacroEvent{1, 65, 0, 1});
+    const device::ApplyDeviceResult result = device::applyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.writes[1], DeviceResult::MacrosTooLong);
-    EXPECT_EQ(program.mouse.state().images[1], ProfileImage{}); // the mouse keeps what it had
+    EXPECT_EQ(result.writes[1], device::DeviceResult::MacrosTooLong);
+    EXPECT_EQ(program.mouse.state().images[1], profiles::ProfileImage{}); // the mouse keeps what it had
 
-    program.mouse.faults().failSetFeature(9, HidErrorKind::AccessDenied); // the activation, after eight halves
-    const ApplyDeviceResult failed = applyProfilesToMouse(program.link, program.profiles, 0);
+    program.mouse.faults().failSetFeature(9,
+                                          platform::HidErrorKind::AccessDenied); // the activation, after eight halves
+    const device::ApplyDeviceResult failed = device::applyProfilesToMouse(program.link, program.profiles, 0);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, "TIRA mouse not found");
     EXPECT_EQ(failed.reason, "activating profile 1: injected fault (5)");
@@ -134,7 +136,7 @@ TEST(DeviceWatch, PollFollowsTheMouse) {
     EXPECT_EQ(program.mouse.setFeatureCount(), sent);
 
     // A failed read (a gone mouse drops the handle instead: MouseLinkTest).
-    program.mouse.faults().failGetFeature(1, HidErrorKind::AccessDenied);
+    program.mouse.faults().failGetFeature(1, platform::HidErrorKind::AccessDenied);
     EXPECT_FALSE(program.watch.pollActiveProfile(true, false, program.profiles).changed);
     EXPECT_EQ(program.watch.lastSeenActiveProfile(), 0);
 
@@ -149,7 +151,7 @@ TEST(DeviceWatch, PollFollowsTheMouse) {
     EXPECT_TRUE(poll.changed);
     EXPECT_EQ(poll.profileToSelect, std::nullopt);
     // The poll only reads: it never activates a profile.
-    for (const CommandReport& command : program.mouse.commandsReceived()) EXPECT_NE(command[1], 0x04);
+    for (const wire::CommandReport& command : program.mouse.commandsReceived()) EXPECT_NE(command[1], 0x04);
 }
 
 TEST(DeviceWatch, PollWithoutADeviceDoesNothing) {

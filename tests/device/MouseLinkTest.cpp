@@ -29,18 +29,19 @@ class ExchangeRules : public ::testing::TestWithParam<ExchangeCase> {};
 // readActiveProfile is the plainest command: send, 10 ms, poll.
 TEST_P(ExchangeRules, SendsPollsAndWaitsAsTheMouseExpects) {
     const ExchangeCase& c = GetParam();
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
     mouse.selectProfileOnMouse(2);
     mouse.faults().queueReplyStatuses(c.statuses);
-    for (int i = 1; i <= c.setErrorTimes; ++i) mouse.faults().failSetFeature(i, hidErrorKindFromWindows(c.setError));
+    for (int i = 1; i <= c.setErrorTimes; ++i)
+        mouse.faults().failSetFeature(i, platform::hidErrorKindFromWindows(c.setError));
 
     std::uint8_t index = 9;
-    const CommandResult result = readActiveProfile(link, index);
+    const device::CommandResult result = device::readActiveProfile(link, index);
 
-    EXPECT_EQ(result == DeviceResult::Done, c.expectDone);
+    EXPECT_EQ(result == device::DeviceResult::Done, c.expectDone);
     EXPECT_EQ(index, c.expectDone ? 2 : 9);
     EXPECT_EQ(mouse.setFeatureCount(), c.expectSends);
     EXPECT_EQ(mouse.getFeatureCount(), c.expectPolls);
@@ -69,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExchangeCase>& row) { return std::string(row.param.name); });
 
 TEST(MouseLink, FindsTheVendorCollectionAfterThePointerOne) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     const auto interfaces = mouse.enumerate();
     ASSERT_EQ(interfaces.size(), 2u);
     EXPECT_EQ(interfaces[0].usagePage, 0x0001); // the pointer collection is listed first
@@ -82,43 +83,43 @@ TEST(MouseLink, FindsTheVendorCollectionAfterThePointerOne) {
 }
 
 TEST(MouseLink, NoMouseMeansNoHandleAndNothingSent) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
     mouse.unplug();
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     EXPECT_FALSE(link.openMouseDevice());
     EXPECT_FALSE(link.isOpen());
     EXPECT_FALSE(link.devicePresent());
-    const CommandReport request = buildCommandReport(3, 0, 0);
+    const wire::CommandReport request = wire::buildCommandReport(3, 0, 0);
     EXPECT_FALSE(link.sendFeatureReport(request));
-    CommandReport reply{0x60};
+    wire::CommandReport reply{0x60};
     EXPECT_FALSE(link.receiveReply(reply));
-    EXPECT_EQ(link.lastError().kind, HidErrorKind::NotOpen);
+    EXPECT_EQ(link.lastError().kind, platform::HidErrorKind::NotOpen);
     EXPECT_EQ(mouse.setFeatureCount() + mouse.getFeatureCount(), 0u);
 }
 
 TEST(MouseLink, AHandleOfAnUnpluggedMouseFailsUntilReopened) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
     mouse.unplug();
     mouse.plug();
     std::uint8_t index = 0;
-    EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Failed);
-    EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
+    EXPECT_EQ(device::readActiveProfile(link, index), device::DeviceResult::Failed);
+    EXPECT_EQ(link.lastError().kind, platform::HidErrorKind::DeviceGone);
     ASSERT_TRUE(link.openMouseDevice());
-    EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Done);
+    EXPECT_EQ(device::readActiveProfile(link, index), device::DeviceResult::Done);
 }
 
 // A send or a read that finds the mouse gone drops the handle and the present flag,
 // though no removal was seen: the next Apply, after the mouse is back, opens it anew.
 TEST(MouseLink, AGoneMouseIsOpenedAgainByTheNextApply) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
-    const std::array<Profile, kProfileCount> profiles = makeStartupProfiles("/data");
+    const std::array<profiles::Profile, profiles::kProfileCount> profiles = profiles::makeStartupProfiles("/data");
     for (const bool onSend : {true, false}) {
         SCOPED_TRACE(onSend ? "send" : "read");
         mouse.unplug();
@@ -129,12 +130,12 @@ TEST(MouseLink, AGoneMouseIsOpenedAgainByTheNextApply) {
             ASSERT_TRUE(link.openMouseDevice());
             mouse.faults().unplugBeforeReport(2);
         }
-        EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Failed);
-        EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
+        EXPECT_EQ(device::readActiveProfile(link, index), device::DeviceResult::Failed);
+        EXPECT_EQ(link.lastError().kind, platform::HidErrorKind::DeviceGone);
         EXPECT_FALSE(link.isOpen());
         EXPECT_FALSE(link.devicePresent());
         if (!onSend) mouse.plug();
-        const ApplyDeviceResult applied = applyProfilesToMouse(link, profiles, 2);
+        const device::ApplyDeviceResult applied = device::applyProfilesToMouse(link, profiles, 2);
         EXPECT_TRUE(applied.complete()) << applied.reason;
         EXPECT_EQ(mouse.state().activeProfile, 2);
     }
@@ -143,22 +144,22 @@ TEST(MouseLink, AGoneMouseIsOpenedAgainByTheNextApply) {
 // The strict fake: every report the link sends or asks for is scripted, and any
 // other fails the test.
 TEST(MouseLink, AScriptedMouseSeesExactlyTheReportsOfOneCommand) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     test::ScriptedTransport hid;
     hid.interfaces = {{"pointer", 0x22D4, 0x130C, 0x0001, 2}, {"vendor", 0x22D4, 0x130C, 0xFF01, 2}};
-    MouseLink link(hid, clock);
+    device::MouseLink link(hid, clock);
     ASSERT_TRUE(link.openMouseDevice());
     EXPECT_THAT(hid.opened, ElementsAre("vendor"));
 
     // Activate profile 3: the send fails once with 87 and goes again at once; the
     // mouse answers busy once, then done.
-    hid.device.failSet(HidErrorKind::InvalidParameter);
+    hid.device.failSet(platform::HidErrorKind::InvalidParameter);
     hid.device.acceptSets(1);
     hid.device.reply(0x60, 4);
     hid.device.reply(0x60, 1);
-    EXPECT_EQ(activateProfile(link, 2), DeviceResult::Done);
+    EXPECT_EQ(device::activateProfile(link, 2), device::DeviceResult::Done);
 
-    const CommandReport command = buildCommandReport(0x04, 0, 2);
+    const wire::CommandReport command = wire::buildCommandReport(0x04, 0, 2);
     const std::vector<std::uint8_t> expected(command.begin(), command.end());
     EXPECT_THAT(hid.device.sent, ElementsAre(expected, expected));
     std::vector<std::uint8_t> emptyReply(64, 0);
@@ -171,13 +172,13 @@ TEST(MouseLink, AScriptedMouseSeesExactlyTheReportsOfOneCommand) {
 
 TEST(HidErrors, WindowsNumbersAndRetries) {
     for (int number : {21, 23, 29, 87, 1627}) {
-        EXPECT_TRUE(isRetriedHidError(hidErrorKindFromWindows(number))) << number;
-        EXPECT_EQ(windowsErrorNumber(hidErrorKindFromWindows(number)), number);
+        EXPECT_TRUE(platform::isRetriedHidError(platform::hidErrorKindFromWindows(number))) << number;
+        EXPECT_EQ(platform::windowsErrorNumber(platform::hidErrorKindFromWindows(number)), number);
     }
     for (int number : {5, 1167, 6, 31, 1234})
-        EXPECT_FALSE(isRetriedHidError(hidErrorKindFromWindows(number))) << number;
-    EXPECT_EQ(hidErrorKindFromWindows(5), HidErrorKind::AccessDenied);
-    EXPECT_EQ(hidErrorKindFromWindows(1234), HidErrorKind::Other);
+        EXPECT_FALSE(platform::isRetriedHidError(platform::hidErrorKindFromWindows(number))) << number;
+    EXPECT_EQ(platform::hidErrorKindFromWindows(5), platform::HidErrorKind::AccessDenied);
+    EXPECT_EQ(platform::hidErrorKindFromWindows(1234), platform::HidErrorKind::Other);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace tira {
 namespace {
 
 TEST(DataStream, GrowsByTwiceTheAppendButAtLeast1024) {
-    DataStream stream;
+    io::DataStream stream;
     EXPECT_EQ(stream.capacity(), 1024u);
     stream.writeBytes(std::vector<std::uint8_t>(1000, 1));
     EXPECT_EQ(stream.capacity(), 1024u);
@@ -22,7 +22,7 @@ TEST(DataStream, GrowsByTwiceTheAppendButAtLeast1024) {
 }
 
 TEST(DataStream, WritesLittleEndianAndReadsBack) {
-    DataStream out;
+    io::DataStream out;
     out.writeU8(0xAB);
     out.writeI16(-2);
     out.writeI32(0x12345678);
@@ -32,7 +32,7 @@ TEST(DataStream, WritesLittleEndianAndReadsBack) {
                                              0xFF, 0x02, 0x00, 0x00, 0x00, 0x61, 0x00, 0x62, 0x00};
     EXPECT_EQ(out.bytes(), expected);
 
-    DataStream in(out.bytes());
+    io::DataStream in(out.bytes());
     std::uint8_t u8 = 0;
     std::int16_t i16 = 0;
     std::int32_t i32 = 0;
@@ -49,7 +49,7 @@ TEST(DataStream, WritesLittleEndianAndReadsBack) {
 }
 
 TEST(DataStream, ReadPastTheEndFailsAndConsumesNothing) {
-    DataStream in(std::vector<std::uint8_t>{1, 2, 3});
+    io::DataStream in(std::vector<std::uint8_t>{1, 2, 3});
     std::int32_t value = 42;
     EXPECT_FALSE(in.readI32(value));
     EXPECT_EQ(value, 42);
@@ -69,7 +69,7 @@ struct StringCountCase {
 class StringCounts : public ::testing::TestWithParam<StringCountCase> {};
 
 TEST_P(StringCounts, AreBoundedByTheData) {
-    DataStream in(GetParam().bytes);
+    io::DataStream in(GetParam().bytes);
     std::u16string text = u"unchanged";
     EXPECT_EQ(in.readString(text), GetParam().ok);
     EXPECT_EQ(text, GetParam().ok ? GetParam().text : u"unchanged");

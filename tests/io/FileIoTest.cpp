@@ -18,7 +18,7 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(pathToUtf8(entry.path().filename()));
+        names.push_back(io::pathToUtf8(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -28,29 +28,29 @@ TEST(FileIo, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     const auto path = temp.path() / "a" / "b" / "file.bin";
     const std::vector<std::uint8_t> first(5000, 0x11);
     const std::vector<std::uint8_t> second{1, 2, 3};
-    ASSERT_TRUE(writeFileAtomically(path, first));
-    ASSERT_TRUE(writeFileAtomically(path, second));
-    EXPECT_EQ(readWholeFile(path), second);
+    ASSERT_TRUE(io::writeFileAtomically(path, first));
+    ASSERT_TRUE(io::writeFileAtomically(path, second));
+    EXPECT_EQ(io::readWholeFile(path), second);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 
-    ASSERT_TRUE(writeFileAtomically(path, {}));
-    EXPECT_EQ(readWholeFile(path), std::vector<std::uint8_t>{});
+    ASSERT_TRUE(io::writeFileAtomically(path, {}));
+    EXPECT_EQ(io::readWholeFile(path), std::vector<std::uint8_t>{});
 }
 
 TEST(FileIo, ReadIsBoundedAndFailuresNameThePath) {
     test::TempDir temp;
     const auto path = temp.path() / "big.bin";
-    ASSERT_TRUE(writeFileAtomically(path, std::vector<std::uint8_t>(40000, 7)));
+    ASSERT_TRUE(io::writeFileAtomically(path, std::vector<std::uint8_t>(40000, 7)));
     std::string error;
-    EXPECT_FALSE(readWholeFile(path, &error, 39999));
+    EXPECT_FALSE(io::readWholeFile(path, &error, 39999));
     EXPECT_NE(error.find("big.bin"), std::string::npos);
-    EXPECT_EQ(readWholeFile(path, nullptr, 40000)->size(), 40000u);
-    EXPECT_EQ(readFileStart(path, 100)->size(), 100u);
+    EXPECT_EQ(io::readWholeFile(path, nullptr, 40000)->size(), 40000u);
+    EXPECT_EQ(io::readFileStart(path, 100)->size(), 100u);
 
-    EXPECT_FALSE(readWholeFile(temp.path(), &error));
+    EXPECT_FALSE(io::readWholeFile(temp.path(), &error));
     EXPECT_NE(error.find("folder"), std::string::npos);
     bool missing = false;
-    EXPECT_FALSE(readWholeFile(temp.path() / "missing", &error, kMaxFileBytes, &missing));
+    EXPECT_FALSE(io::readWholeFile(temp.path() / "missing", &error, io::kMaxFileBytes, &missing));
     EXPECT_NE(error.find("missing"), std::string::npos);
     EXPECT_TRUE(missing);
 }
@@ -66,50 +66,50 @@ TEST(FileIo, OnlyRegularFilesAreReadOrAppendedTo) {
         SCOPED_TRACE(path.string());
         std::string error;
         bool missing = true;
-        EXPECT_FALSE(readWholeFile(path, &error, kMaxFileBytes, &missing));
+        EXPECT_FALSE(io::readWholeFile(path, &error, io::kMaxFileBytes, &missing));
         EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
         EXPECT_FALSE(missing);
-        EXPECT_FALSE(readFileStart(path, 10));
+        EXPECT_FALSE(io::readFileStart(path, 10));
     }
-    EXPECT_FALSE(appendToFile(fifo, bytesOf("line")));
+    EXPECT_FALSE(io::appendToFile(fifo, bytesOf("line")));
 
     // A log reached through a link is not appended to: the link's target stays as it was.
     const auto target = temp.path() / "elsewhere.txt";
-    ASSERT_TRUE(writeFileAtomically(target, bytesOf("mine")));
+    ASSERT_TRUE(io::writeFileAtomically(target, bytesOf("mine")));
     std::filesystem::create_symlink(target, temp.path() / "log.txt");
-    const FileResult appended = appendToFile(temp.path() / "log.txt", bytesOf("line"));
+    const io::FileResult appended = io::appendToFile(temp.path() / "log.txt", bytesOf("line"));
     EXPECT_FALSE(appended);
     EXPECT_NE(appended.message.find("link"), std::string::npos) << appended.message;
-    EXPECT_EQ(readWholeFile(target), bytesOf("mine"));
-    ASSERT_TRUE(appendToFile(temp.path() / "new.txt", bytesOf("a")));
-    ASSERT_TRUE(appendToFile(temp.path() / "new.txt", bytesOf("b")));
-    EXPECT_EQ(readWholeFile(temp.path() / "new.txt"), bytesOf("ab"));
+    EXPECT_EQ(io::readWholeFile(target), bytesOf("mine"));
+    ASSERT_TRUE(io::appendToFile(temp.path() / "new.txt", bytesOf("a")));
+    ASSERT_TRUE(io::appendToFile(temp.path() / "new.txt", bytesOf("b")));
+    EXPECT_EQ(io::readWholeFile(temp.path() / "new.txt"), bytesOf("ab"));
 }
 
 TEST(FileIo, AtomicWriteGoesThroughALinkAndKeepsTheMode) {
     test::TempDir temp;
     std::filesystem::create_directories(temp.path() / "dotfiles");
     const auto target = temp.path() / "dotfiles" / "Default1.profile";
-    ASSERT_TRUE(writeFileAtomically(target, bytesOf("old")));
+    ASSERT_TRUE(io::writeFileAtomically(target, bytesOf("old")));
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const auto link = temp.path() / "Default1.profile";
     std::filesystem::create_symlink("dotfiles/Default1.profile", link);
 
-    ASSERT_TRUE(writeFileAtomically(link, bytesOf("new")));
+    ASSERT_TRUE(io::writeFileAtomically(link, bytesOf("new")));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(readWholeFile(target), bytesOf("new"));
+    EXPECT_EQ(io::readWholeFile(target), bytesOf("new"));
     EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(namesIn(temp.path() / "dotfiles"), std::vector<std::string>{"Default1.profile"});
 
     // A link to a file not there yet makes it.
     std::filesystem::create_symlink("dotfiles/Default2.profile", temp.path() / "Default2.profile");
-    ASSERT_TRUE(writeFileAtomically(temp.path() / "Default2.profile", bytesOf("two")));
-    EXPECT_EQ(readWholeFile(temp.path() / "dotfiles" / "Default2.profile"), bytesOf("two"));
+    ASSERT_TRUE(io::writeFileAtomically(temp.path() / "Default2.profile", bytesOf("two")));
+    EXPECT_EQ(io::readWholeFile(temp.path() / "dotfiles" / "Default2.profile"), bytesOf("two"));
     // A loop of links is refused.
     std::filesystem::create_symlink("loop.b", temp.path() / "loop.a");
     std::filesystem::create_symlink("loop.a", temp.path() / "loop.b");
-    EXPECT_FALSE(writeFileAtomically(temp.path() / "loop.a", bytesOf("x")));
+    EXPECT_FALSE(io::writeFileAtomically(temp.path() / "loop.a", bytesOf("x")));
 }
 #endif
 
@@ -120,22 +120,22 @@ TEST(FileIo, LeftoversOfAKilledSaveGoAndNamesStayWithinTheLimit) {
         std::ofstream(folder / name) << "partial";
         std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - age);
     };
-    const std::chrono::seconds old = kStaleTemporaryAge + std::chrono::seconds(5);
+    const std::chrono::seconds old = io::kStaleTemporaryAge + std::chrono::seconds(5);
     leave("state.tmp-0123abcd", old);                     // ours, killed long ago: goes
     leave("state.tmp-89abcdef", std::chrono::seconds(0)); // may be another process's save in hand: stays
     leave("state.tmp-notours!", old);                     // not a name we make
     leave("other.tmp-0123abcd", old);                     // another file's
-    ASSERT_TRUE(writeFileAtomically(folder / "state", bytesOf("whole")));
+    ASSERT_TRUE(io::writeFileAtomically(folder / "state", bytesOf("whole")));
     EXPECT_EQ(namesIn(folder),
               (std::vector<std::string>{"other.tmp-0123abcd", "state", "state.tmp-89abcdef", "state.tmp-notours!"}));
 
     // The longest name a folder takes still saves: the temporary name is cut to fit.
-    const std::string longName = std::string(kMaxFileNameBytes - 8, 'n') + ".profile";
-    ASSERT_EQ(longName.size(), kMaxFileNameBytes);
-    const std::string stem(kMaxFileNameBytes - 13, 'n');
+    const std::string longName = std::string(io::kMaxFileNameBytes - 8, 'n') + ".profile";
+    ASSERT_EQ(longName.size(), io::kMaxFileNameBytes);
+    const std::string stem(io::kMaxFileNameBytes - 13, 'n');
     leave(stem + ".tmp-00000000", old);
-    ASSERT_TRUE(writeFileAtomically(folder / longName, bytesOf("long")));
-    EXPECT_EQ(readWholeFile(folder / longName), bytesOf("long"));
+    ASSERT_TRUE(io::writeFileAtomically(folder / longName, bytesOf("long")));
+    EXPECT_EQ(io::readWholeFile(folder / longName), bytesOf("long"));
     EXPECT_FALSE(std::filesystem::exists(folder / (stem + ".tmp-00000000")));
 }
 

@@ -12,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProgramDataTest, InstalledDataLiesInShareBesideBin) {
-    EXPECT_EQ(installedDataFolder("/usr/bin"), fs::path("/usr/share/tira"));
-    EXPECT_EQ(installedDataFolder("/opt/tira/bin"), fs::path("/opt/tira/share/tira"));
+    EXPECT_EQ(io::installedDataFolder("/usr/bin"), fs::path("/usr/share/tira"));
+    EXPECT_EQ(io::installedDataFolder("/opt/tira/bin"), fs::path("/opt/tira/share/tira"));
 }
 
 // Which copy a program uses, by what exists: the build tree's copy beside the program
@@ -33,7 +33,7 @@ TEST(ProgramDataTest, ChoosesByWhatExists) {
         if (c.installed) fs::create_directories(root.path() / "share" / "tira" / "TIRA_Skins");
         const fs::path expected =
             c.expectInstalled ? root.path() / "share" / "tira" / "TIRA_Skins" : bin / "TIRA_Skins";
-        EXPECT_EQ(findProgramData(bin, "TIRA_Skins"), expected)
+        EXPECT_EQ(io::findProgramData(bin, "TIRA_Skins"), expected)
             << "beside " << c.beside << ", installed " << c.installed;
     }
 }

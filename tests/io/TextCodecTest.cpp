@@ -7,33 +7,33 @@ namespace {
 
 TEST(TextCodec, Utf8AndUtf16RoundTrip) {
     const std::u16string text = u"Fast \u00e9\u20ac\U0001F600";
-    EXPECT_EQ(utf16ToUtf8(text), "Fast \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-    EXPECT_EQ(utf8ToUtf16(utf16ToUtf8(text)), text);
+    EXPECT_EQ(io::utf16ToUtf8(text), "Fast \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(io::utf8ToUtf16(io::utf16ToUtf8(text)), text);
 }
 
 TEST(TextCodec, BrokenInputBecomesReplacementCharacters) {
-    EXPECT_EQ(utf16ToUtf8(std::u16string{u'a', char16_t{0xD800}, u'b'}), "a\xEF\xBF\xBD"
-                                                                         "b");
-    EXPECT_EQ(utf16ToUtf8(std::u16string{char16_t{0xDC00}}), "\xEF\xBF\xBD");
-    EXPECT_EQ(utf8ToUtf16("a\xFF"
-                          "b"),
+    EXPECT_EQ(io::utf16ToUtf8(std::u16string{u'a', char16_t{0xD800}, u'b'}), "a\xEF\xBF\xBD"
+                                                                             "b");
+    EXPECT_EQ(io::utf16ToUtf8(std::u16string{char16_t{0xDC00}}), "\xEF\xBF\xBD");
+    EXPECT_EQ(io::utf8ToUtf16("a\xFF"
+                              "b"),
               u"a\uFFFDb");
-    EXPECT_EQ(utf8ToUtf16("\xC0\x80"), u"\uFFFD\uFFFD");           // overlong
-    EXPECT_EQ(utf8ToUtf16("\xE2\x82"), u"\uFFFD\uFFFD");           // cut short
-    EXPECT_EQ(utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD"); // encoded surrogate
+    EXPECT_EQ(io::utf8ToUtf16("\xC0\x80"), u"\uFFFD\uFFFD");           // overlong
+    EXPECT_EQ(io::utf8ToUtf16("\xE2\x82"), u"\uFFFD\uFFFD");           // cut short
+    EXPECT_EQ(io::utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD"); // encoded surrogate
 }
 
 TEST(TextCodec, Windows1252) {
-    EXPECT_EQ(toWindows1252(u"Abc~"), "Abc~");
-    EXPECT_EQ(toWindows1252(u"\u00e9\u00ff\u00a0"), "\xE9\xFF\xA0");
-    EXPECT_EQ(toWindows1252(u"\u20ac\u2122\u0178\u0081"), "\x80\x99\x9F\x81");
-    EXPECT_EQ(toWindows1252(u"\u0100\u4e2d\u0080"), "???");
-    EXPECT_EQ(toWindows1252(u"\U0001F600"), "?");
+    EXPECT_EQ(io::toWindows1252(u"Abc~"), "Abc~");
+    EXPECT_EQ(io::toWindows1252(u"\u00e9\u00ff\u00a0"), "\xE9\xFF\xA0");
+    EXPECT_EQ(io::toWindows1252(u"\u20ac\u2122\u0178\u0081"), "\x80\x99\x9F\x81");
+    EXPECT_EQ(io::toWindows1252(u"\u0100\u4e2d\u0080"), "???");
+    EXPECT_EQ(io::toWindows1252(u"\U0001F600"), "?");
     // Back from the mouse's bytes: every byte has its character, so the way back and
     // forth keeps what the code page can hold.
-    EXPECT_EQ(fromWindows1252("Abc\x80\x9F\xE9\xFF"), u"Abc\u20AC\u0178\u00e9\u00ff");
-    EXPECT_EQ(fromWindows1252("\x81\x8D"), u"\u0081\u008D");
-    EXPECT_EQ(fromWindows1252(toWindows1252(u"\u0422\u0438 \u00fc\u20AC")), u"?? \u00fc\u20AC");
+    EXPECT_EQ(io::fromWindows1252("Abc\x80\x9F\xE9\xFF"), u"Abc\u20AC\u0178\u00e9\u00ff");
+    EXPECT_EQ(io::fromWindows1252("\x81\x8D"), u"\u0081\u008D");
+    EXPECT_EQ(io::fromWindows1252(io::toWindows1252(u"\u0422\u0438 \u00fc\u20AC")), u"?? \u00fc\u20AC");
 }
 
 TEST(TextCodec, SafeFileStem) {
@@ -55,16 +55,16 @@ TEST(TextCodec, SafeFileStem) {
         {u"COM10", "COM10"},
         {u"caf\u00e9", "caf\xC3\xA9"},
     };
-    for (const auto& c : cases) EXPECT_EQ(safeFileStem(c.name), c.stem);
+    for (const auto& c : cases) EXPECT_EQ(io::safeFileStem(c.name), c.stem);
 
     // Long names are cut at a character boundary.
     const std::u16string longName(300, u'\u00e9');
-    const std::string stem = safeFileStem(longName);
-    EXPECT_EQ(stem.size(), kMaxFileStemBytes);
-    EXPECT_EQ(utf8ToUtf16(stem), std::u16string(kMaxFileStemBytes / 2, u'\u00e9'));
+    const std::string stem = io::safeFileStem(longName);
+    EXPECT_EQ(stem.size(), io::kMaxFileStemBytes);
+    EXPECT_EQ(io::utf8ToUtf16(stem), std::u16string(io::kMaxFileStemBytes / 2, u'\u00e9'));
 }
 
-TEST(TextCodec, FoldCase) { EXPECT_EQ(foldCase("MaCrO1\xC3\x89"), "macro1\xC3\x89"); }
+TEST(TextCodec, FoldCase) { EXPECT_EQ(io::foldCase("MaCrO1\xC3\x89"), "macro1\xC3\x89"); }
 
 } // namespace
 } // namespace tira

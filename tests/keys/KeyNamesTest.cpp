@@ -13,7 +13,7 @@ struct NameCase {
 class KeyNameTable : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(KeyNameTable, NamesTheCode) {
-    EXPECT_EQ(getKeyName(GetParam().code), GetParam().name) << "code " << GetParam().code;
+    EXPECT_EQ(keys::getKeyName(GetParam().code), GetParam().name) << "code " << GetParam().code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyNameTable,
@@ -39,7 +39,7 @@ struct UsageCase {
 class UsageTable : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageTable, MapsTheCode) {
-    EXPECT_EQ(virtualKeyToUsage(GetParam().code), GetParam().usage) << "code " << GetParam().code;
+    EXPECT_EQ(keys::virtualKeyToUsage(GetParam().code), GetParam().usage) << "code " << GetParam().code;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{166, 166}, UsageCase{151, 151}, UsageCase{0xFFFF, 0xFFFF}));
 
 TEST(KeyTables, AreUsableAtCompileTime) {
-    static_assert(getKeyName(65) == u"A");
-    static_assert(virtualKeyToUsage(160) == 0xE1);
+    static_assert(keys::getKeyName(65) == u"A");
+    static_assert(keys::virtualKeyToUsage(160) == 0xE1);
 }
 
 // Every key that has a usage of its own must be a distinct key on the mouse side.
@@ -69,7 +69,7 @@ TEST(KeyTables, NoTwoKeysShareAUsageExceptPauseAndCancel) {
     std::array<int, 0x100> owner{};
     owner.fill(-1);
     for (int code = 0; code < 256; ++code) {
-        const std::uint16_t usage = virtualKeyToUsage(static_cast<std::uint16_t>(code));
+        const std::uint16_t usage = keys::virtualKeyToUsage(static_cast<std::uint16_t>(code));
         if (usage == code) continue;
         ASSERT_LT(usage, 0x100);
         if (owner[usage] != -1) {

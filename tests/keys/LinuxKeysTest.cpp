@@ -25,12 +25,12 @@ class PositionTable : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(PositionTable, TranslatesBothWaysAndComesBackAsTheKeysUsage) {
     const PositionCase& c = GetParam();
-    EXPECT_EQ(evdevToVirtualKey(c.evdev), c.virtualKey);
-    EXPECT_EQ(virtualKeyToEvdev(c.virtualKey), c.evdev);
+    EXPECT_EQ(keys::evdevToVirtualKey(c.evdev), c.virtualKey);
+    EXPECT_EQ(keys::virtualKeyToEvdev(c.virtualKey), c.evdev);
     // What the desktop reports through the xkb keycode lands on the same code.
-    EXPECT_EQ(linuxKeyToVirtualKey(c.evdev, 0), c.virtualKey);
+    EXPECT_EQ(keys::linuxKeyToVirtualKey(c.evdev, 0), c.virtualKey);
     if (c.usage) {
-        EXPECT_EQ(virtualKeyToUsage(c.virtualKey), *c.usage);
+        EXPECT_EQ(keys::virtualKeyToUsage(c.virtualKey), *c.usage);
     }
 }
 
@@ -102,8 +102,8 @@ class SecondPositions : public ::testing::TestWithParam<SecondPositionCase> {};
 
 TEST_P(SecondPositions, GiveTheCodeOfTheirFirstPosition) {
     const SecondPositionCase& c = GetParam();
-    EXPECT_EQ(evdevToVirtualKey(c.evdev), c.virtualKey) << "evdev " << c.evdev;
-    EXPECT_EQ(virtualKeyToEvdev(c.virtualKey), c.firstEvdev) << "vk " << c.virtualKey;
+    EXPECT_EQ(keys::evdevToVirtualKey(c.evdev), c.virtualKey) << "evdev " << c.evdev;
+    EXPECT_EQ(keys::virtualKeyToEvdev(c.virtualKey), c.firstEvdev) << "vk " << c.virtualKey;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SecondPositions,
@@ -120,16 +120,16 @@ TEST(LinuxKeys, EveryKeyOfAPcKeyboardHasACodeAndAllButTheIsoKeyAName) {
     // F1 … F12; 84 and 85 are no keys of it.
     for (std::uint32_t code = 1; code <= 88; ++code) {
         if (code == 84 || code == 85) continue;
-        const std::uint16_t vk = evdevToVirtualKey(code);
+        const std::uint16_t vk = keys::evdevToVirtualKey(code);
         EXPECT_NE(vk, 0) << "evdev " << code;
-        if (code != evdev::k102nd) {
-            EXPECT_FALSE(getKeyName(vk).empty()) << "evdev " << code << " vk " << vk;
+        if (code != keys::evdev::k102nd) {
+            EXPECT_FALSE(keys::getKeyName(vk).empty()) << "evdev " << code << " vk " << vk;
         }
     }
     // The right-hand block.
     for (const std::uint32_t code : {96u, 97u, 98u, 99u, 100u, 102u, 103u, 104u, 105u, 106u, 107u, 108u, 109u, 110u,
                                      111u, 119u, 125u, 126u, 127u}) {
-        EXPECT_FALSE(getKeyName(evdevToVirtualKey(code)).empty()) << "evdev " << code;
+        EXPECT_FALSE(keys::getKeyName(keys::evdevToVirtualKey(code)).empty()) << "evdev " << code;
     }
 }
 
@@ -137,20 +137,21 @@ TEST(LinuxKeys, KeysWithoutAFixedCodeAreNoKey) {
     // No Windows code (power), or one that depends on the layout (the Japanese,
     // Korean and Brazilian extra keys), or no key at all.
     for (const std::uint32_t code :
-         {0u, 84u, 85u, static_cast<std::uint32_t>(evdev::kRo), static_cast<std::uint32_t>(evdev::kHangeul),
-          static_cast<std::uint32_t>(evdev::kYen), static_cast<std::uint32_t>(evdev::kPower), 0x2FFu, 0xFFFFFFFFu}) {
-        EXPECT_EQ(evdevToVirtualKey(code), 0) << "evdev " << code;
+         {0u, 84u, 85u, static_cast<std::uint32_t>(keys::evdev::kRo), static_cast<std::uint32_t>(keys::evdev::kHangeul),
+          static_cast<std::uint32_t>(keys::evdev::kYen), static_cast<std::uint32_t>(keys::evdev::kPower), 0x2FFu,
+          0xFFFFFFFFu}) {
+        EXPECT_EQ(keys::evdevToVirtualKey(code), 0) << "evdev " << code;
     }
     // Codes no key of the table gives.
     for (const std::uint16_t vk : std::initializer_list<std::uint16_t>{0, 12, 136, 255, 65535})
-        EXPECT_EQ(virtualKeyToEvdev(vk), 0u) << "vk " << vk;
+        EXPECT_EQ(keys::virtualKeyToEvdev(vk), 0u) << "vk " << vk;
 }
 
 TEST(LinuxKeys, EveryCodeGoesBackToAPositionThatGivesIt) {
     for (std::uint32_t code = 0; code < 0x300; ++code) {
-        const std::uint16_t vk = evdevToVirtualKey(code);
+        const std::uint16_t vk = keys::evdevToVirtualKey(code);
         if (vk == 0) continue;
-        EXPECT_EQ(evdevToVirtualKey(virtualKeyToEvdev(vk)), vk) << "evdev " << code;
+        EXPECT_EQ(keys::evdevToVirtualKey(keys::virtualKeyToEvdev(vk)), vk) << "evdev " << code;
     }
 }
 
@@ -166,35 +167,37 @@ void PrintTo(const ReportedCase& c, std::ostream* os) { *os << c.what; }
 class ReportedKeys : public ::testing::TestWithParam<ReportedCase> {};
 
 TEST_P(ReportedKeys, AreTranslated) {
-    EXPECT_EQ(linuxKeyToVirtualKey(GetParam().evdev, GetParam().keysym), GetParam().virtualKey);
+    EXPECT_EQ(keys::linuxKeyToVirtualKey(GetParam().evdev, GetParam().keysym), GetParam().virtualKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReportedKeys,
     ::testing::Values(
         // The position decides whatever the layout made of the key.
-        ReportedCase{"German Z key (US Y position)", evdev::kY, 'z', 'Y'},
-        ReportedCase{"French A key (US Q position)", evdev::kQ, 'a', 'Q'},
-        ReportedCase{"AltGr on the right Alt key", evdev::kRightAlt, keysym::kIsoLevel3Shift, 165},
-        ReportedCase{"keypad 7 with Num Lock off", evdev::kKp7, keysym::kKpHome, 103},
+        ReportedCase{"German Z key (US Y position)", keys::evdev::kY, 'z', 'Y'},
+        ReportedCase{"French A key (US Q position)", keys::evdev::kQ, 'a', 'Q'},
+        ReportedCase{"AltGr on the right Alt key", keys::evdev::kRightAlt, keys::keysym::kIsoLevel3Shift, 165},
+        ReportedCase{"keypad 7 with Num Lock off", keys::evdev::kKp7, keys::keysym::kKpHome, 103},
         // An unplaced key: a function keysym still names it, a character cannot.
-        ReportedCase{"odd play key", 0x250, keysym::kAudioPlay, 179},
-        ReportedCase{"Brazilian slash key", evdev::kRo, '/', 0},
+        ReportedCase{"odd play key", 0x250, keys::keysym::kAudioPlay, 179},
+        ReportedCase{"Brazilian slash key", keys::evdev::kRo, '/', 0},
         // No position reported: the keysym decides, as the US layout places it.
         ReportedCase{"letter", 0, 'a', 'A'}, ReportedCase{"capital", 0, 'Q', 'Q'}, ReportedCase{"digit", 0, '7', '7'},
         ReportedCase{"shifted punctuation", 0, '?', 191}, ReportedCase{"space", 0, ' ', 32},
-        ReportedCase{"right Shift", 0, keysym::kShiftR, 161}, ReportedCase{"left Control", 0, keysym::kControlL, 162},
-        ReportedCase{"right Super", 0, keysym::kSuperR, 92}, ReportedCase{"keypad 0", 0, keysym::kKp0, 96},
-        ReportedCase{"keypad 9", 0, keysym::kKp0 + 9, 105}, ReportedCase{"keypad divide", 0, keysym::kKpDivide, 111},
-        ReportedCase{"keypad Enter", 0, keysym::kKpEnter, 13}, ReportedCase{"F1", 0, keysym::kF1, 112},
-        ReportedCase{"F24", 0, keysym::kF1 + 23, 135}, ReportedCase{"mute", 0, keysym::kAudioMute, 173},
-        ReportedCase{"browser back", 0, keysym::kBack, 166}, ReportedCase{"menu", 0, keysym::kMenu, 93},
+        ReportedCase{"right Shift", 0, keys::keysym::kShiftR, 161},
+        ReportedCase{"left Control", 0, keys::keysym::kControlL, 162},
+        ReportedCase{"right Super", 0, keys::keysym::kSuperR, 92}, ReportedCase{"keypad 0", 0, keys::keysym::kKp0, 96},
+        ReportedCase{"keypad 9", 0, keys::keysym::kKp0 + 9, 105},
+        ReportedCase{"keypad divide", 0, keys::keysym::kKpDivide, 111},
+        ReportedCase{"keypad Enter", 0, keys::keysym::kKpEnter, 13}, ReportedCase{"F1", 0, keys::keysym::kF1, 112},
+        ReportedCase{"F24", 0, keys::keysym::kF1 + 23, 135}, ReportedCase{"mute", 0, keys::keysym::kAudioMute, 173},
+        ReportedCase{"browser back", 0, keys::keysym::kBack, 166}, ReportedCase{"menu", 0, keys::keysym::kMenu, 93},
         ReportedCase{"unknown keysym", 0, 0x1234, 0}, ReportedCase{"nothing", 0, 0, 0}));
 
 // The tables are usable at compile time.
-static_assert(evdevToVirtualKey(evdev::kLeftShift) == 160);
-static_assert(virtualKeyToEvdev(161) == evdev::kRightShift);
-static_assert(linuxKeyToVirtualKey(evdev::kKp7, 0) == 103);
+static_assert(keys::evdevToVirtualKey(keys::evdev::kLeftShift) == 160);
+static_assert(keys::virtualKeyToEvdev(161) == keys::evdev::kRightShift);
+static_assert(keys::linuxKeyToVirtualKey(keys::evdev::kKp7, 0) == 103);
 
 } // namespace
 } // namespace tira

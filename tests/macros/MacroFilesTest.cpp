@@ -33,26 +33,26 @@ void writeBytes(const fs::path& path, const Bytes& bytes) {
 
 std::set<std::string> entryNames(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(pathToUtf8(entry.path().filename()));
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(io::pathToUtf8(entry.path().filename()));
     return names;
 }
 
 Bytes fixture(const char* name) { return readBytes(fs::path(TIRA_FIXTURES) / "macros" / name); }
 
 // The macro the 64-byte fixture holds: "ab", id 16, one press of A after 120 ms.
-Macro abMacro() {
-    Macro macro(nullptr, {0, 0, 200, 199}, 16, u"ab");
-    macro.addEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
+macros::Macro abMacro() {
+    macros::Macro macro(nullptr, {0, 0, 200, 199}, 16, u"ab");
+    macro.addEvent(profiles::EVENT_KEY, 0x41, 0, 120, macros::kInsertAppend);
     return macro;
 }
 
-std::vector<MacroRect> rowsOf(const Macro& macro) {
-    std::vector<MacroRect> rows;
+std::vector<macros::MacroRect> rowsOf(const macros::Macro& macro) {
+    std::vector<macros::MacroRect> rows;
     for (std::size_t i = 0; i < macro.events().size(); ++i) rows.push_back(macro.rowAt(i));
     return rows;
 }
 
-void expectSameContent(const Macro& actual, const Macro& expected) {
+void expectSameContent(const macros::Macro& actual, const macros::Macro& expected) {
     EXPECT_EQ(actual.name, expected.name);
     EXPECT_EQ(actual.id, expected.id);
     EXPECT_EQ(actual.view, expected.view);
@@ -63,17 +63,17 @@ void expectSameContent(const Macro& actual, const Macro& expected) {
 TEST(MacroFileTest, FixtureIsWhatAMacroSerializesTo) {
     const Bytes bytes = fixture("ab.macro");
     ASSERT_EQ(bytes.size(), 64u);
-    EXPECT_EQ(serializeMacro(abMacro()).bytes(), bytes);
+    EXPECT_EQ(macros::serializeMacro(abMacro()).bytes(), bytes);
 
-    Macro parsed;
+    macros::Macro parsed;
     std::string error;
-    ASSERT_TRUE(parseMacro(bytes, parsed, &error)) << error;
+    ASSERT_TRUE(macros::parseMacro(bytes, parsed, &error)) << error;
     EXPECT_EQ(parsed.name, u"ab");
     EXPECT_EQ(parsed.id, 16);
-    EXPECT_EQ(parsed.view, (MacroRect{0, 0, 200, 199}));
+    EXPECT_EQ(parsed.view, (macros::MacroRect{0, 0, 200, 199}));
     ASSERT_EQ(parsed.events().size(), 1u);
-    EXPECT_EQ(parsed.events()[0], (EventItem{1, 1, EVENT_KEY, 0x41, 0, 120}));
-    EXPECT_EQ(parsed.rowAt(0), (MacroRect{4, 5, 198, 23}));
+    EXPECT_EQ(parsed.events()[0], (macros::EventItem{1, 1, profiles::EVENT_KEY, 0x41, 0, 120}));
+    EXPECT_EQ(parsed.rowAt(0), (macros::MacroRect{4, 5, 198, 23}));
 }
 
 TEST(MacroFileTest, DamagedFileIsRejectedAndLeavesTheMacroAlone) {
@@ -98,11 +98,11 @@ TEST(MacroFileTest, DamagedFileIsRejectedAndLeavesTheMacroAlone) {
 
     for (const auto& [label, bytes] : damaged) {
         SCOPED_TRACE(label);
-        Macro macro(nullptr, {1, 2, 3, 4}, 40, u"kept");
-        macro.addEvent(EVENT_KEY, 0x42, 1, 3, kInsertAppend);
-        const Macro before = macro;
+        macros::Macro macro(nullptr, {1, 2, 3, 4}, 40, u"kept");
+        macro.addEvent(profiles::EVENT_KEY, 0x42, 1, 3, macros::kInsertAppend);
+        const macros::Macro before = macro;
         std::string error;
-        EXPECT_FALSE(parseMacro(bytes, macro, &error));
+        EXPECT_FALSE(macros::parseMacro(bytes, macro, &error));
         EXPECT_FALSE(error.empty());
         expectSameContent(macro, before);
     }
@@ -113,27 +113,27 @@ TEST(MacroFileTest, NegativeEventCountReadsAsNoEventsAndTrailingBytesAreIgnored)
     header.resize(32);
     header[28] = 0xFE; // -2 as i32
     header[29] = header[30] = header[31] = 0xFF;
-    Macro macro = abMacro();
-    ASSERT_TRUE(parseMacro(header, macro));
+    macros::Macro macro = abMacro();
+    ASSERT_TRUE(macros::parseMacro(header, macro));
     EXPECT_TRUE(macro.events().empty());
 
     Bytes padded = fixture("ab.macro");
     padded.push_back(0x55);
-    ASSERT_TRUE(parseMacro(padded, macro));
+    ASSERT_TRUE(macros::parseMacro(padded, macro));
     EXPECT_EQ(macro.events(), abMacro().events());
     EXPECT_EQ(rowsOf(macro), rowsOf(abMacro()));
 }
 
 TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
     const std::vector<std::u16string> paths{u"/home/u/Macros/a.macro", u"", u"C:\\M\\\u00e9.macro"};
-    const Bytes bytes = serializeMacroIndex(paths).bytes();
+    const Bytes bytes = macros::serializeMacroIndex(paths).bytes();
     std::string error;
-    EXPECT_EQ(parseMacroIndex(bytes, &error), paths);
+    EXPECT_EQ(macros::parseMacroIndex(bytes, &error), paths);
     EXPECT_TRUE(error.empty());
 
     // Cut inside the third entry: the first two are whole.
     const Bytes cut(bytes.begin(), bytes.end() - 1);
-    EXPECT_EQ(parseMacroIndex(cut, &error), std::vector<std::u16string>(paths.begin(), paths.begin() + 2));
+    EXPECT_EQ(macros::parseMacroIndex(cut, &error), std::vector<std::u16string>(paths.begin(), paths.begin() + 2));
     EXPECT_NE(error.find("2 of its 3"), std::string::npos) << error;
 
     struct Case {
@@ -149,7 +149,7 @@ TEST(MacroIndexTest, IndexRoundTripsAndStopsAtTheLastWholeEntry) {
     };
     for (const Case& c : empty) {
         error.clear();
-        EXPECT_TRUE(parseMacroIndex(c.bytes, &error).empty());
+        EXPECT_TRUE(macros::parseMacroIndex(c.bytes, &error).empty());
         EXPECT_EQ(!error.empty(), c.error);
     }
 }
@@ -168,36 +168,38 @@ protected:
         fs::remove_all(root_, ignored);
     }
 
-    MacroLibrary libraryIn(const fs::path& folder, MacroListOwner* owner = nullptr) {
-        MacroLibrary library(owner);
+    macros::MacroLibrary libraryIn(const fs::path& folder, macros::MacroListOwner* owner = nullptr) {
+        macros::MacroLibrary library(owner);
         library.setMacroFolder(folder);
         return library;
     }
 
-    static void addMacro(MacroLibrary& library, const std::u16string& name, std::int32_t id, int events) {
+    static void addMacro(macros::MacroLibrary& library, const std::u16string& name, std::int32_t id, int events) {
         library.selectMacro(name, id);
-        Macro& macro = *library.currentMacro();
+        macros::Macro& macro = *library.currentMacro();
         macro.view = {0, 0, 200, 199};
         for (int i = 0; i < events; ++i) {
-            macro.addEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2), 10 * i,
-                           kInsertAppend);
+            macro.addEvent(profiles::EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2),
+                           10 * i, macros::kInsertAppend);
         }
     }
 
     void writeIndex(const std::vector<std::u16string>& paths) {
-        writeBytes(folder_ / kMacroIndexFileName, serializeMacroIndex(paths).bytes());
+        writeBytes(folder_ / macros::kMacroIndexFileName, macros::serializeMacroIndex(paths).bytes());
     }
 
-    std::u16string fullPath(const std::string& fileName) const { return utf8ToUtf16(pathToUtf8(folder_ / pathFromUtf8(fileName))); }
+    std::u16string fullPath(const std::string& fileName) const {
+        return io::utf8ToUtf16(io::pathToUtf8(folder_ / io::pathFromUtf8(fileName)));
+    }
 
     fs::path root_;
     fs::path folder_;
 };
 
-class CountingOwner : public MacroListOwner {
+class CountingOwner : public macros::MacroListOwner {
 public:
-    void onMacroNotification(MacroNotification, int) override {}
-    MacroRect clientRect() const override { return {0, 0, 200, 199}; }
+    void onMacroNotification(macros::MacroNotification, int) override {}
+    macros::MacroRect clientRect() const override { return {0, 0, 200, 199}; }
     int scrollMinimum() const override { return 0; }
     void setScrollRange(int, int) override {}
     void setScrollPosition(int) override {}
@@ -206,27 +208,28 @@ public:
 };
 
 TEST_F(MacroFolderTest, SavedLibraryLoadsBackWithStoredRows) {
-    MacroLibrary saved = libraryIn(folder_);
+    macros::MacroLibrary saved = libraryIn(folder_);
     addMacro(saved, u"alpha", 16, 3);
     addMacro(saved, u"\u00fcber", 17, 14);
     saved.currentMacro()->scrollToRow(13); // stored rows need not be laid out
     addMacro(saved, u"empty", 18, 0);
 
-    const FileResult result = saved.saveMacroLibrary();
+    const io::FileResult result = saved.saveMacroLibrary();
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(result.message.empty()) << result.message;
     EXPECT_EQ(entryNames(folder_),
               (std::set<std::string>{"macroList.dat", "alpha.macro", "\u00fcber.macro", "empty.macro"}));
     EXPECT_EQ(
-        readBytes(folder_ / kMacroIndexFileName),
-        serializeMacroIndex({fullPath("alpha.macro"), fullPath("\u00fcber.macro"), fullPath("empty.macro")}).bytes());
+        readBytes(folder_ / macros::kMacroIndexFileName),
+        macros::serializeMacroIndex({fullPath("alpha.macro"), fullPath("\u00fcber.macro"), fullPath("empty.macro")})
+            .bytes());
 
     CountingOwner owner;
-    MacroLibrary loaded = libraryIn(folder_, &owner);
+    macros::MacroLibrary loaded = libraryIn(folder_, &owner);
     addMacro(loaded, u"being edited", 30, 2);
     owner.repaints = 0;
 
-    const MacroLoadReport report = loaded.loadMacroLibrary();
+    const macros::MacroLoadReport report = loaded.loadMacroLibrary();
 
     EXPECT_EQ(report.loaded, 3u);
     EXPECT_TRUE(report.problems.empty());
@@ -242,13 +245,13 @@ TEST_F(MacroFolderTest, SavedLibraryLoadsBackWithStoredRows) {
 }
 
 TEST_F(MacroFolderTest, NoIndexOrAnEmptyIndexLoadsNothing) {
-    MacroLibrary library = libraryIn(folder_);
-    MacroLoadReport report = library.loadMacroLibrary();
+    macros::MacroLibrary library = libraryIn(folder_);
+    macros::MacroLoadReport report = library.loadMacroLibrary();
     EXPECT_EQ(report.loaded, 0u);
     EXPECT_TRUE(report.problems.empty());
 
-    writeBytes(folder_ / "a.macro", serializeMacro(abMacro()).bytes());
-    writeBytes(folder_ / kMacroIndexFileName, {0, 0, 0, 0});
+    writeBytes(folder_ / "a.macro", macros::serializeMacro(abMacro()).bytes());
+    writeBytes(folder_ / macros::kMacroIndexFileName, {0, 0, 0, 0});
     report = library.loadMacroLibrary();
     EXPECT_EQ(report.loaded, 0u);
     EXPECT_TRUE(report.problems.empty());
@@ -256,15 +259,15 @@ TEST_F(MacroFolderTest, NoIndexOrAnEmptyIndexLoadsNothing) {
 }
 
 TEST_F(MacroFolderTest, EmptyLibrarySavesAZeroIndexAndNoMacroFiles) {
-    writeBytes(folder_ / "old.macro", serializeMacro(abMacro()).bytes());
-    MacroLibrary library = libraryIn(folder_);
+    writeBytes(folder_ / "old.macro", macros::serializeMacro(abMacro()).bytes());
+    macros::MacroLibrary library = libraryIn(folder_);
     ASSERT_TRUE(library.saveMacroLibrary().ok);
     EXPECT_EQ(entryNames(folder_), std::set<std::string>{"macroList.dat"});
-    EXPECT_EQ(readBytes(folder_ / kMacroIndexFileName), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(readBytes(folder_ / macros::kMacroIndexFileName), (Bytes{0, 0, 0, 0}));
 }
 
 TEST_F(MacroFolderTest, NamesDifferingOnlyInCaseGetAOneAppendedThatPersists) {
-    MacroLibrary library = libraryIn(folder_);
+    macros::MacroLibrary library = libraryIn(folder_);
     addMacro(library, u"x", 16, 1);
     addMacro(library, u"X", 17, 1);
     addMacro(library, u"x", 18, 1);
@@ -274,7 +277,7 @@ TEST_F(MacroFolderTest, NamesDifferingOnlyInCaseGetAOneAppendedThatPersists) {
     EXPECT_EQ(library.findMacro(17)->name, u"X1");
     EXPECT_EQ(library.findMacro(18)->name, u"x11");
 
-    MacroLibrary reloaded = libraryIn(folder_);
+    macros::MacroLibrary reloaded = libraryIn(folder_);
     ASSERT_EQ(reloaded.loadMacroLibrary().loaded, 3u);
     EXPECT_EQ(reloaded.findMacro(16)->name, u"x");
     EXPECT_EQ(reloaded.findMacro(17)->name, u"X1");
@@ -284,11 +287,11 @@ TEST_F(MacroFolderTest, NamesDifferingOnlyInCaseGetAOneAppendedThatPersists) {
 TEST_F(MacroFolderTest, UnsafeNamesStayInsideTheFolderAndKeepTheirName) {
     const std::u16string names[] = {u"../evil",         u"a/b", u"con",  std::u16string(300, u'n'),
                                     u"tab\tbell\u0007", u"..",  u"C:\\x"};
-    MacroLibrary library = libraryIn(folder_);
+    macros::MacroLibrary library = libraryIn(folder_);
     std::int32_t id = 16;
     for (const std::u16string& name : names) addMacro(library, name, id++, 1);
 
-    const FileResult result = library.saveMacroLibrary();
+    const io::FileResult result = library.saveMacroLibrary();
     ASSERT_TRUE(result.ok) << result.message;
 
     EXPECT_EQ(entryNames(root_), std::set<std::string>{"Macros"}); // nothing escaped
@@ -297,8 +300,8 @@ TEST_F(MacroFolderTest, UnsafeNamesStayInsideTheFolderAndKeepTheirName) {
     for (const std::string& file : files) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / file))) << file;
     }
-    MacroLibrary reloaded = libraryIn(folder_);
-    const MacroLoadReport report = reloaded.loadMacroLibrary();
+    macros::MacroLibrary reloaded = libraryIn(folder_);
+    const macros::MacroLoadReport report = reloaded.loadMacroLibrary();
     ASSERT_EQ(report.loaded, std::size(names));
     id = 16;
     for (const std::u16string& name : names) EXPECT_EQ(reloaded.findMacro(id++)->name, name);
@@ -314,9 +317,9 @@ TEST_F(MacroFolderTest, SaveRemovesStaleEntriesWithoutFollowingLinks) {
     fs::create_directory_symlink(outside, folder_ / "linked-folder");
     fs::create_symlink(outside / "keep.txt", folder_ / "linked-file");
 
-    MacroLibrary library = libraryIn(folder_);
+    macros::MacroLibrary library = libraryIn(folder_);
     addMacro(library, u"kept", 16, 2);
-    const FileResult result = library.saveMacroLibrary();
+    const io::FileResult result = library.saveMacroLibrary();
     ASSERT_TRUE(result.ok) << result.message;
 
     EXPECT_EQ(entryNames(folder_), (std::set<std::string>{"macroList.dat", "kept.macro"}));
@@ -325,19 +328,19 @@ TEST_F(MacroFolderTest, SaveRemovesStaleEntriesWithoutFollowingLinks) {
 #endif
 
 TEST_F(MacroFolderTest, FailedMacroWriteKeepsTheOldLibraryOnDisk) {
-    const Bytes oldIndex = serializeMacroIndex({fullPath("stale.macro")}).bytes();
-    writeBytes(folder_ / kMacroIndexFileName, oldIndex);
-    writeBytes(folder_ / "stale.macro", serializeMacro(abMacro()).bytes());
+    const Bytes oldIndex = macros::serializeMacroIndex({fullPath("stale.macro")}).bytes();
+    writeBytes(folder_ / macros::kMacroIndexFileName, oldIndex);
+    writeBytes(folder_ / "stale.macro", macros::serializeMacro(abMacro()).bytes());
     fs::create_directories(folder_ / "blocked.macro"); // a folder where the file must go
 
-    MacroLibrary library = libraryIn(folder_);
+    macros::MacroLibrary library = libraryIn(folder_);
     addMacro(library, u"first", 16, 1);
     addMacro(library, u"blocked", 17, 1);
-    const FileResult result = library.saveMacroLibrary();
+    const io::FileResult result = library.saveMacroLibrary();
 
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("blocked.macro"), std::string::npos) << result.message;
-    EXPECT_EQ(readBytes(folder_ / kMacroIndexFileName), oldIndex);
+    EXPECT_EQ(readBytes(folder_ / macros::kMacroIndexFileName), oldIndex);
     EXPECT_TRUE(fs::exists(folder_ / "stale.macro"));
     EXPECT_TRUE(fs::exists(folder_ / "blocked.macro"));
 }
@@ -348,9 +351,9 @@ TEST_F(MacroFolderTest, SaveRefusesAFolderThatIsNotAMacroFolder) {
     const fs::path refused[] = {"", "Mac", "relative/Macros", other, root_ / "macros", root_ / "Macros" / "."};
     for (const fs::path& folder : refused) {
         SCOPED_TRACE(folder.string());
-        MacroLibrary library = libraryIn(folder);
+        macros::MacroLibrary library = libraryIn(folder);
         addMacro(library, u"m", 16, 1);
-        const FileResult result = library.saveMacroLibrary();
+        const io::FileResult result = library.saveMacroLibrary();
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.message.empty());
     }
@@ -358,31 +361,31 @@ TEST_F(MacroFolderTest, SaveRefusesAFolderThatIsNotAMacroFolder) {
     EXPECT_EQ(entryNames(other), std::set<std::string>{"keep.macro"});
 
     // A trailing separator still names the Macros folder.
-    MacroLibrary library = libraryIn(folder_.string() + "/");
+    macros::MacroLibrary library = libraryIn(folder_.string() + "/");
     ASSERT_TRUE(library.saveMacroLibrary().ok);
-    EXPECT_TRUE(fs::exists(folder_ / kMacroIndexFileName));
+    EXPECT_TRUE(fs::exists(folder_ / macros::kMacroIndexFileName));
 }
 
 TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
-    Macro good = abMacro();
-    writeBytes(folder_ / "good.macro", serializeMacro(good).bytes());
-    Macro second = abMacro();
+    macros::Macro good = abMacro();
+    writeBytes(folder_ / "good.macro", macros::serializeMacro(good).bytes());
+    macros::Macro second = abMacro();
     second.id = 17;
     second.name = u"second";
-    writeBytes(folder_ / "second.macro", serializeMacro(second).bytes());
-    const Bytes whole = serializeMacro(abMacro()).bytes();
+    writeBytes(folder_ / "second.macro", macros::serializeMacro(second).bytes());
+    const Bytes whole = macros::serializeMacro(abMacro()).bytes();
     Bytes truncated(whole.begin(), whole.end() - 5);
     writeBytes(folder_ / "truncated.macro", truncated);
     Bytes countPastEnd = whole;
     countPastEnd[28] = 3;
     writeBytes(folder_ / "count.macro", countPastEnd);
-    Macro duplicate = abMacro();
+    macros::Macro duplicate = abMacro();
     duplicate.name = u"duplicate";
-    writeBytes(folder_ / "duplicate.macro", serializeMacro(duplicate).bytes());
+    writeBytes(folder_ / "duplicate.macro", macros::serializeMacro(duplicate).bytes());
     fs::create_directories(folder_ / "folder.macro");
 
     // The count promises one entry more than the index holds.
-    DataStream index;
+    io::DataStream index;
     const std::u16string entries[] = {fullPath("good.macro"),
                                       fullPath("truncated.macro"),
                                       fullPath("count.macro"),
@@ -395,10 +398,10 @@ TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
                                       u"D:\\Old\\Macros\\second.macro"};
     index.writeI32(static_cast<std::int32_t>(std::size(entries) + 1));
     for (const std::u16string& entry : entries) index.writeString(entry);
-    writeBytes(folder_ / kMacroIndexFileName, index.bytes());
+    writeBytes(folder_ / macros::kMacroIndexFileName, index.bytes());
 
-    MacroLibrary library = libraryIn(folder_);
-    const MacroLoadReport report = library.loadMacroLibrary();
+    macros::MacroLibrary library = libraryIn(folder_);
+    const macros::MacroLoadReport report = library.loadMacroLibrary();
 
     EXPECT_EQ(report.loaded, 2u);
     ASSERT_EQ(library.macros().size(), 2u);
@@ -418,8 +421,8 @@ TEST_F(MacroFolderTest, DamagedEntriesAreSkippedAndReportedAndTheRestLoads) {
 TEST_F(MacroFolderTest, LibraryCopiedFromWindowsLoadsByFileName) {
     writeBytes(folder_ / "ab.macro", fixture("ab.macro"));
     writeIndex({u"C:\\Users\\someone\\AppData\\Roaming\\Ulvaro\\TIRA\\Macros\\ab.macro"});
-    MacroLibrary library = libraryIn(folder_);
-    const MacroLoadReport report = library.loadMacroLibrary();
+    macros::MacroLibrary library = libraryIn(folder_);
+    const macros::MacroLoadReport report = library.loadMacroLibrary();
     EXPECT_EQ(report.loaded, 1u);
     EXPECT_TRUE(report.problems.empty());
     ASSERT_EQ(library.macros().size(), 1u);

@@ -12,10 +12,10 @@ namespace tira {
 namespace {
 
 // Records what the library asks of the event list control.
-class RecordingOwner : public MacroListOwner {
+class RecordingOwner : public macros::MacroListOwner {
 public:
-    void onMacroNotification(MacroNotification code, int value) override { notes.emplace_back(code, value); }
-    MacroRect clientRect() const override { return client; }
+    void onMacroNotification(macros::MacroNotification code, int value) override { notes.emplace_back(code, value); }
+    macros::MacroRect clientRect() const override { return client; }
     int scrollMinimum() const override { return minimum; }
     void setScrollRange(int low, int high) override {
         calls.push_back("range " + std::to_string(low) + " " + std::to_string(high));
@@ -23,27 +23,27 @@ public:
     void setScrollPosition(int position) override { calls.push_back("position " + std::to_string(position)); }
     void repaint() override { calls.push_back("repaint"); }
 
-    MacroRect client{0, 0, 200, 199};
+    macros::MacroRect client{0, 0, 200, 199};
     int minimum = 0;
     std::vector<std::pair<int, int>> notes;
     std::vector<std::string> calls;
 };
 
 // The list of an unscrolled view: row i at its laid-out place.
-MacroRect laidOutRow(int index, std::int32_t viewRight = 200) {
+macros::MacroRect laidOutRow(int index, std::int32_t viewRight = 200) {
     return {4, 5 + 18 * index, viewRight - 2, 23 + 18 * index};
 }
 
 // A 200 x 199 view shows 11 whole rows.
-Macro makeMacro(MacroListOwner* owner, int eventCount) {
-    Macro macro(owner, {0, 0, 200, 199}, kFirstMacroId, u"m");
+macros::Macro makeMacro(macros::MacroListOwner* owner, int eventCount) {
+    macros::Macro macro(owner, {0, 0, 200, 199}, macros::kFirstMacroId, u"m");
     for (int i = 0; i < eventCount; ++i) {
-        macro.addEvent(EVENT_KEY, static_cast<std::int16_t>(0x41 + i), 0, 10, kInsertAppend);
+        macro.addEvent(profiles::EVENT_KEY, static_cast<std::int16_t>(0x41 + i), 0, 10, macros::kInsertAppend);
     }
     return macro;
 }
 
-std::set<int> selectedIndexes(const Macro& macro) {
+std::set<int> selectedIndexes(const macros::Macro& macro) {
     std::set<int> out;
     for (std::size_t i = 0; i < macro.events().size(); ++i) {
         if (macro.events()[i].selected != 0) out.insert(static_cast<int>(i));
@@ -51,7 +51,7 @@ std::set<int> selectedIndexes(const Macro& macro) {
     return out;
 }
 
-void selectOnly(Macro& macro, const std::set<int>& indexes) {
+void selectOnly(macros::Macro& macro, const std::set<int>& indexes) {
     for (std::size_t i = 0; i < macro.events().size(); ++i) {
         macro.setSelected(i, indexes.contains(static_cast<int>(i)));
     }
@@ -70,15 +70,16 @@ class AddEventPlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
     const PlacementCase& c = GetParam();
     RecordingOwner owner;
-    Macro macro = makeMacro(&owner, c.existing);
+    macros::Macro macro = makeMacro(&owner, c.existing);
     selectOnly(macro, c.selected < 0 ? std::set<int>{} : std::set<int>{c.selected});
     owner.notes.clear();
 
-    macro.addEvent(EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
+    macro.addEvent(profiles::EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
 
     ASSERT_EQ(macro.events().size(), static_cast<std::size_t>(c.existing + 1));
     const auto at = static_cast<std::size_t>(c.expectedIndex);
-    const EventItem expected{1, static_cast<std::uint32_t>(c.existing + 1), EVENT_MOUSE_BUTTON, 2, 1, 77};
+    const macros::EventItem expected{1, static_cast<std::uint32_t>(c.existing + 1), profiles::EVENT_MOUSE_BUTTON, 2, 1,
+                                     77};
     EXPECT_EQ(macro.events()[at], expected);
     EXPECT_EQ(macro.rowAt(at), laidOutRow(c.expectedIndex));
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{c.expectedIndex});
@@ -91,47 +92,46 @@ TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
         }
     }
     ASSERT_FALSE(owner.notes.empty());
-    EXPECT_EQ(owner.notes.back(), std::make_pair(static_cast<int>(kMacroScrollToRow), c.expectedIndex));
+    EXPECT_EQ(owner.notes.back(), std::make_pair(static_cast<int>(macros::kMacroScrollToRow), c.expectedIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AddEventPlacement,
-                         ::testing::Values(PlacementCase{"AppendToEmpty", 0, -1, kInsertAppend, 0},
-                                           PlacementCase{"AppendIgnoresSelection", 3, 0, kInsertAppend, 3},
-                                           PlacementCase{"AfterSelectedOnEmptyAppends", 0, -1, kInsertAfterSelected, 0},
-                                           PlacementCase{"NothingSelectedGoesToFront", 3, -1, kInsertAfterSelected, 0},
-                                           PlacementCase{"AfterFirst", 3, 0, kInsertAfterSelected, 1},
-                                           PlacementCase{"AfterMiddle", 3, 1, kInsertAfterSelected, 2},
-                                           PlacementCase{"AfterLastAppends", 3, 2, kInsertAfterSelected, 3}),
-                         [](const ::testing::TestParamInfo<PlacementCase>& param) {
-                             return std::string(param.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AddEventPlacement,
+    ::testing::Values(PlacementCase{"AppendToEmpty", 0, -1, macros::kInsertAppend, 0},
+                      PlacementCase{"AppendIgnoresSelection", 3, 0, macros::kInsertAppend, 3},
+                      PlacementCase{"AfterSelectedOnEmptyAppends", 0, -1, macros::kInsertAfterSelected, 0},
+                      PlacementCase{"NothingSelectedGoesToFront", 3, -1, macros::kInsertAfterSelected, 0},
+                      PlacementCase{"AfterFirst", 3, 0, macros::kInsertAfterSelected, 1},
+                      PlacementCase{"AfterMiddle", 3, 1, macros::kInsertAfterSelected, 2},
+                      PlacementCase{"AfterLastAppends", 3, 2, macros::kInsertAfterSelected, 3}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.label); });
 
 TEST(MacroEventsTest, AddEventWithoutOwnerDropsNotifications) {
-    Macro macro = makeMacro(nullptr, 12);
+    macros::Macro macro = makeMacro(nullptr, 12);
     EXPECT_EQ(macro.events().size(), 12u);
     EXPECT_EQ(macro.rowAt(11), laidOutRow(11));
 }
 
 TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
-    Macro dropLast = makeMacro(nullptr, 3);
+    macros::Macro dropLast = makeMacro(nullptr, 3);
     selectOnly(dropLast, {2});
     dropLast.deleteSelectedEvent();
-    dropLast.addEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    dropLast.addEvent(profiles::EVENT_KEY, 0x42, 0, 0, macros::kInsertAppend);
     EXPECT_EQ(dropLast.events().back().serial, 3u);
 
-    Macro dropFirst = makeMacro(nullptr, 3);
+    macros::Macro dropFirst = makeMacro(nullptr, 3);
     selectOnly(dropFirst, {0});
     dropFirst.deleteSelectedEvent();
-    dropFirst.addEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    dropFirst.addEvent(profiles::EVENT_KEY, 0x42, 0, 0, macros::kInsertAppend);
     EXPECT_EQ(dropFirst.events().back().serial, 4u);
     EXPECT_EQ(dropFirst.events()[0].serial, 2u); // not renumbered
 
     // Serials compare as unsigned: a loaded serial with the top bit set is the largest.
-    Macro loaded = makeMacro(nullptr, 1);
-    std::vector<EventItem> stored = loaded.events();
+    macros::Macro loaded = makeMacro(nullptr, 1);
+    std::vector<macros::EventItem> stored = loaded.events();
     stored[0].serial = 0x80000000u;
     loaded.loadEvents(stored, {loaded.rowAt(0)});
-    loaded.addEvent(EVENT_KEY, 0x42, 0, 0, kInsertAppend);
+    loaded.addEvent(profiles::EVENT_KEY, 0x42, 0, 0, macros::kInsertAppend);
     EXPECT_EQ(loaded.events().back().serial, 0x80000001u);
 }
 
@@ -147,10 +147,11 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE("view bottom " + std::to_string(c.viewBottom) + ", events " + std::to_string(c.events));
         RecordingOwner owner;
-        Macro macro = makeMacro(nullptr, c.events);
+        macros::Macro macro = makeMacro(nullptr, c.events);
         macro.owner = &owner;
         macro.view = {0, 0, 300, c.viewBottom};
-        macro.loadEvents(macro.events(), std::vector<MacroRect>(macro.events().size(), MacroRect{1, 2, 3, 4}));
+        macro.loadEvents(macro.events(),
+                         std::vector<macros::MacroRect>(macro.events().size(), macros::MacroRect{1, 2, 3, 4}));
 
         macro.layoutRows();
 
@@ -158,7 +159,7 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
             EXPECT_EQ(macro.rowAt(i), laidOutRow(static_cast<int>(i), 300));
         }
         const std::vector<std::pair<int, int>> expected =
-            c.overflows ? std::vector<std::pair<int, int>>{{kMacroScrollRange, c.events - 1}}
+            c.overflows ? std::vector<std::pair<int, int>>{{macros::kMacroScrollRange, c.events - 1}}
                         : std::vector<std::pair<int, int>>{};
         EXPECT_EQ(owner.notes, expected);
     }
@@ -166,10 +167,10 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
 
 TEST(MacroEventsTest, AddingPastTheViewAsksForScrollRangeThenTheRow) {
     RecordingOwner owner;
-    Macro macro = makeMacro(&owner, 10);
+    macros::Macro macro = makeMacro(&owner, 10);
     owner.notes.clear();
-    macro.addEvent(EVENT_KEY, 0x20, 0, 0, kInsertAppend);
-    const std::vector<std::pair<int, int>> expected{{kMacroScrollRange, 10}, {kMacroScrollToRow, 10}};
+    macro.addEvent(profiles::EVENT_KEY, 0x20, 0, 0, macros::kInsertAppend);
+    const std::vector<std::pair<int, int>> expected{{macros::kMacroScrollRange, 10}, {macros::kMacroScrollToRow, 10}};
     EXPECT_EQ(owner.notes, expected);
 }
 
@@ -190,11 +191,11 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
     };
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE("events " + std::to_string(c.events) + ", position " + std::to_string(c.position));
-        Macro macro = makeMacro(nullptr, c.events);
+        macros::Macro macro = makeMacro(nullptr, c.events);
         macro.scrollToRow(c.position);
         const std::int32_t offset = c.offset.value_or(0);
         for (std::size_t i = 0; i < macro.events().size(); ++i) {
-            MacroRect expected = laidOutRow(static_cast<int>(i));
+            macros::MacroRect expected = laidOutRow(static_cast<int>(i));
             expected.top += offset;
             expected.bottom += offset;
             EXPECT_EQ(macro.rowAt(i), expected);
@@ -203,7 +204,7 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
 }
 
 TEST(MacroEventsTest, ScrollToRowStaysInRangeForAViewUpsideDown) {
-    Macro macro = makeMacro(nullptr, 3);
+    macros::Macro macro = makeMacro(nullptr, 3);
     macro.view = {0, 100, 200, 0}; // as a damaged file could hold it
     macro.scrollToRow(-5);
     EXPECT_EQ(macro.rowAt(0).bottom, 0);
@@ -211,23 +212,23 @@ TEST(MacroEventsTest, ScrollToRowStaysInRangeForAViewUpsideDown) {
 
 TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
     RecordingOwner owner;
-    Macro macro = makeMacro(&owner, 3);
+    macros::Macro macro = makeMacro(&owner, 3);
     owner.notes.clear();
     macro.deleteSelectedEvent(); // the last added is selected
 
     ASSERT_EQ(macro.events().size(), 2u);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{0});
     EXPECT_EQ(macro.rowAt(1), laidOutRow(1));
-    EXPECT_EQ(owner.notes, (std::vector<std::pair<int, int>>{{kMacroScrollToRow, 0}}));
+    EXPECT_EQ(owner.notes, (std::vector<std::pair<int, int>>{{macros::kMacroScrollToRow, 0}}));
 }
 
 TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) {
     RecordingOwner owner;
-    Macro macro = makeMacro(&owner, 4);
+    macros::Macro macro = makeMacro(&owner, 4);
     selectOnly(macro, {1});
     macro.scrollToRow(0); // rows moved away from their laid-out places must move up from there
-    const MacroRect before = macro.rowAt(2);
-    const MacroRect firstBefore = macro.rowAt(0);
+    const macros::MacroRect before = macro.rowAt(2);
+    const macros::MacroRect firstBefore = macro.rowAt(0);
     owner.notes.clear();
 
     macro.deleteSelectedEvent();
@@ -236,19 +237,19 @@ TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) 
     EXPECT_EQ(macro.events()[1].code, 0x43);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{1});
     EXPECT_EQ(macro.rowAt(0), firstBefore);
-    EXPECT_EQ(macro.rowAt(1), (MacroRect{before.left, before.top - 18, before.right, before.bottom - 18}));
+    EXPECT_EQ(macro.rowAt(1), (macros::MacroRect{before.left, before.top - 18, before.right, before.bottom - 18}));
     EXPECT_TRUE(owner.notes.empty());
 }
 
 TEST(MacroEventsTest, DeletingTheOnlyEventLeavesNothingSelected) {
     RecordingOwner owner;
-    Macro macro = makeMacro(&owner, 1);
+    macros::Macro macro = makeMacro(&owner, 1);
     owner.notes.clear();
     macro.deleteSelectedEvent();
     EXPECT_TRUE(macro.events().empty());
     EXPECT_TRUE(owner.notes.empty());
 
-    Macro noneSelected = makeMacro(nullptr, 2);
+    macros::Macro noneSelected = makeMacro(nullptr, 2);
     selectOnly(noneSelected, {});
     noneSelected.deleteSelectedEvent();
     EXPECT_EQ(noneSelected.events().size(), 2u);
@@ -260,7 +261,7 @@ TEST(MacroEventsTest, SelectPreviousEventMovesEachSelectionBackOnce) {
         {{0, 3}, {2}}, {{}, {}},
     };
     for (const auto& [before, after] : cases) {
-        Macro macro = makeMacro(nullptr, 4);
+        macros::Macro macro = makeMacro(nullptr, 4);
         selectOnly(macro, before);
         macro.selectPreviousEvent();
         EXPECT_EQ(selectedIndexes(macro), after);
@@ -280,7 +281,7 @@ TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("point " + std::to_string(c.x) + "," + std::to_string(c.y));
-        Macro macro = makeMacro(nullptr, 3);
+        macros::Macro macro = makeMacro(nullptr, 3);
         macro.selectEventAt(c.x, c.y);
         EXPECT_EQ(selectedIndexes(macro), c.selected);
     }
@@ -289,11 +290,11 @@ TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
 TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
     struct Case {
         const char* label;
-        std::vector<EventItem> events;
+        std::vector<macros::EventItem> events;
         bool hold;
     };
     auto event = [](std::uint8_t type, std::int16_t code, std::uint8_t up, std::int32_t delay) {
-        EventItem item;
+        macros::EventItem item;
         item.type = type;
         item.code = code;
         item.up = up;
@@ -302,16 +303,16 @@ TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
     };
     const Case cases[] = {
         {"empty", {}, false},
-        {"presses only", {event(EVENT_KEY, 0x41, 0, 5), event(EVENT_MOUSE_BUTTON, 1, 0, 0)}, true},
-        {"press and release", {event(EVENT_KEY, 0x41, 0, 5), event(EVENT_KEY, 0x41, 1, 5)}, false},
-        {"wheel", {event(EVENT_WHEEL, kWheelDownCode, 0, 0)}, true},
+        {"presses only", {event(profiles::EVENT_KEY, 0x41, 0, 5), event(profiles::EVENT_MOUSE_BUTTON, 1, 0, 0)}, true},
+        {"press and release", {event(profiles::EVENT_KEY, 0x41, 0, 5), event(profiles::EVENT_KEY, 0x41, 1, 5)}, false},
+        {"wheel", {event(profiles::EVENT_WHEEL, profiles::kWheelDownCode, 0, 0)}, true},
         {"blank", {event(0, 0, 0, 0)}, true},
         {"release with all else zero", {event(0, 0, 1, 0)}, false},
     };
     RecordingOwner owner;
-    MacroLibrary library(&owner);
+    macros::MacroLibrary library(&owner);
     EXPECT_FALSE(library.isHoldMacro()); // no current macro
-    library.selectMacro(u"m", kFirstMacroId);
+    library.selectMacro(u"m", macros::kFirstMacroId);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         library.currentMacro()->loadEvents(c.events, {});
@@ -323,12 +324,12 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
     RecordingOwner owner;
     owner.client = {0, 0, 310, 150};
     owner.minimum = 3;
-    MacroLibrary library(&owner);
+    macros::MacroLibrary library(&owner);
 
     library.selectMacro(u"first", 20);
 
     ASSERT_EQ(library.macros().size(), 1u);
-    Macro* macro = library.currentMacro();
+    macros::Macro* macro = library.currentMacro();
     ASSERT_EQ(macro, library.macros()[0].get());
     EXPECT_EQ(macro->owner, &owner);
     EXPECT_EQ(macro->view, owner.client);
@@ -337,8 +338,8 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
     EXPECT_TRUE(macro->events().empty());
     EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
 
-    macro->addEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
-    macro->addEvent(EVENT_KEY, 0x41, 1, 0, kInsertAppend);
+    macro->addEvent(profiles::EVENT_KEY, 0x41, 0, 0, macros::kInsertAppend);
+    macro->addEvent(profiles::EVENT_KEY, 0x41, 1, 0, macros::kInsertAppend);
     library.selectMacro(u"second", 21);
     owner.calls.clear();
     library.selectMacro(u"renamed", 20);
@@ -350,15 +351,15 @@ TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBa
 }
 
 TEST(MacroLibraryTest, SelectMacroWithoutOwnerUsesAnEmptyView) {
-    MacroLibrary library;
-    library.selectMacro(u"m", kFirstMacroId);
+    macros::MacroLibrary library;
+    library.selectMacro(u"m", macros::kFirstMacroId);
     ASSERT_NE(library.currentMacro(), nullptr);
-    EXPECT_EQ(library.currentMacro()->view, MacroRect{});
+    EXPECT_EQ(library.currentMacro()->view, macros::MacroRect{});
     EXPECT_EQ(library.currentMacro()->owner, nullptr);
 }
 
 TEST(MacroLibraryTest, DeleteMacroForgetsTheCurrentOneOnlyWhenItGoes) {
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.selectMacro(u"a", 16);
     library.selectMacro(u"b", 17);
 
@@ -373,17 +374,17 @@ TEST(MacroLibraryTest, DeleteMacroForgetsTheCurrentOneOnlyWhenItGoes) {
 }
 
 TEST(MacroLibraryTest, CopyMacroForProfileTakesOnlyTheEventValues) {
-    MacroLibrary library;
+    macros::MacroLibrary library;
     library.selectMacro(u"combo", 18);
-    library.currentMacro()->addEvent(EVENT_KEY, 0x41, 0, 120, kInsertAppend);
-    library.currentMacro()->addEvent(EVENT_WHEEL, kWheelUpCode, 0, 30, kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_KEY, 0x41, 0, 120, macros::kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_WHEEL, profiles::kWheelUpCode, 0, 30, macros::kInsertAppend);
     library.selectMacro(u"other", 19);
 
-    const std::optional<ProfileMacro> copy = library.copyMacroForProfile(18);
+    const std::optional<profiles::ProfileMacro> copy = library.copyMacroForProfile(18);
     ASSERT_TRUE(copy.has_value());
-    ProfileMacro expected(u"combo", 18);
-    expected.appendEvent({EVENT_KEY, 0x41, 0, 120});
-    expected.appendEvent({EVENT_WHEEL, kWheelUpCode, 0, 30});
+    profiles::ProfileMacro expected(u"combo", 18);
+    expected.appendEvent({profiles::EVENT_KEY, 0x41, 0, 120});
+    expected.appendEvent({profiles::EVENT_WHEEL, profiles::kWheelUpCode, 0, 30});
     EXPECT_EQ(*copy, expected);
 
     EXPECT_FALSE(library.copyMacroForProfile(40).has_value());
@@ -420,10 +421,10 @@ TEST(EventTextTest, DisplayTextDependsOnTheCodeAndUpFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " up " + std::to_string(c.up));
-        EXPECT_EQ(eventDisplayText(c.code, c.up), c.text);
+        EXPECT_EQ(macros::eventDisplayText(c.code, c.up), c.text);
     }
-    EXPECT_EQ(eventDelayText(120), u"120 ms");
-    EXPECT_EQ(eventDelayText(-5), u"-5 ms");
+    EXPECT_EQ(macros::eventDelayText(120), u"120 ms");
+    EXPECT_EQ(macros::eventDelayText(-5), u"-5 ms");
 }
 
 } // namespace

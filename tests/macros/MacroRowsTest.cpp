@@ -22,13 +22,13 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 std::int32_t wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
 struct RefEvent {
-    MacroRect row;
-    EventItem item;
+    macros::MacroRect row;
+    macros::EventItem item;
 };
 
 // Every row stored and moved one by one.
 struct RefMacro {
-    MacroRect view;
+    macros::MacroRect view;
     std::vector<RefEvent> events;
     std::vector<std::pair<int, int>> notes;
 
@@ -47,25 +47,25 @@ struct RefMacro {
             events[i].row = {4, wrap(top), wrap(std::int64_t{view.right} - 2), wrap(top + 18)};
         }
         if (!events.empty() && events.back().row.bottom > view.bottom) {
-            notes.emplace_back(kMacroScrollRange, static_cast<int>(events.size()) - 1);
+            notes.emplace_back(macros::kMacroScrollRange, static_cast<int>(events.size()) - 1);
         }
     }
-    void add(const EventItem& values, int mode) {
+    void add(const macros::EventItem& values, int mode) {
         std::uint32_t largest = 0;
         for (const RefEvent& e : events) largest = std::max(largest, e.item.serial);
         RefEvent added{{}, values};
         added.item.serial = largest + 1;
         added.item.selected = 1;
         const int d = firstSelected();
-        if (mode == kInsertAfterSelected && d < 0) {
+        if (mode == macros::kInsertAfterSelected && d < 0) {
             events.insert(events.begin(), added);
         } else {
-            const auto at = mode == kInsertAfterSelected ? static_cast<std::size_t>(d) + 1 : events.size();
+            const auto at = mode == macros::kInsertAfterSelected ? static_cast<std::size_t>(d) + 1 : events.size();
             clearSelection();
             events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), added);
         }
         layout();
-        notes.emplace_back(kMacroScrollToRow, firstSelected());
+        notes.emplace_back(macros::kMacroScrollToRow, firstSelected());
     }
     void scroll(int position) {
         const int count = static_cast<int>(events.size());
@@ -93,7 +93,7 @@ struct RefMacro {
             events[at].item.selected = 1;
         } else if (at > 0) {
             events.front().item.selected = 1;
-            notes.emplace_back(kMacroScrollToRow, 0);
+            notes.emplace_back(macros::kMacroScrollToRow, 0);
         }
     }
     void selectPrevious() {
@@ -120,7 +120,7 @@ struct RefMacro {
     }
     // The macro file, written field by field.
     std::vector<std::uint8_t> file(const std::u16string& name, std::int32_t id) const {
-        DataStream out;
+        io::DataStream out;
         out.writeString(name);
         out.writeI32(id);
         for (const std::int32_t v : {view.left, view.top, view.right, view.bottom}) out.writeI32(v);
@@ -138,10 +138,10 @@ struct RefMacro {
     }
 };
 
-class NoteOwner : public MacroListOwner {
+class NoteOwner : public macros::MacroListOwner {
 public:
-    void onMacroNotification(MacroNotification code, int value) override { notes.emplace_back(code, value); }
-    MacroRect clientRect() const override { return {}; }
+    void onMacroNotification(macros::MacroNotification code, int value) override { notes.emplace_back(code, value); }
+    macros::MacroRect clientRect() const override { return {}; }
     int scrollMinimum() const override { return 0; }
     void setScrollRange(int, int) override {}
     void setScrollPosition(int) override {}
@@ -160,7 +160,7 @@ public:
         return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
     }
 
-    MacroRect view() {
+    macros::MacroRect view() {
         switch (below(6)) {
         case 0: return {0, 0, 200, 199};
         case 1: return {0, kMax - 100, 200, kMax};               // rows scroll up to the top of the range
@@ -171,9 +171,10 @@ public:
         }
     }
 
-    EventItem values() {
-        EventItem item;
-        item.type = static_cast<std::uint8_t>(pick({EVENT_KEY, EVENT_MOUSE_BUTTON, EVENT_WHEEL}));
+    macros::EventItem values() {
+        macros::EventItem item;
+        item.type =
+            static_cast<std::uint8_t>(pick({profiles::EVENT_KEY, profiles::EVENT_MOUSE_BUTTON, profiles::EVENT_WHEEL}));
         item.code = static_cast<std::int16_t>(between(-5, 300));
         item.up = static_cast<std::uint8_t>(between(0, 2));
         item.delay = pick({0, 15, kMin, kMax});
@@ -193,25 +194,26 @@ public:
             e.item.selected = pick({0, 0, 0, 1, 1, 7, -1});
             e.item.serial = static_cast<std::uint32_t>(pick({1, 2, 2, 40, kMax, -1, 0, any()}));
             const std::int64_t top = 5 + 18 * static_cast<std::int64_t>(i) + offset;
-            e.row = laidOut ? MacroRect{4, wrap(top), right, wrap(top + 18)}
-                            : MacroRect{pick({4, any()}), pick({0, kMax - 5, any()}), any(), pick({kMin + 3, any()})};
+            e.row = laidOut ? macros::MacroRect{4, wrap(top), right, wrap(top + 18)}
+                            : macros::MacroRect{pick({4, any()}), pick({0, kMax - 5, any()}), any(),
+                                                pick({kMin + 3, any()})};
             ref_.events.push_back(e);
         }
         if (laidOut && count > 0 && below(3) == 0) ref_.events[below(count)].row.top ^= 1; // one row off the pattern
-        macro_ = Macro(&owner_, {}, 40, u"m");
+        macro_ = macros::Macro(&owner_, {}, 40, u"m");
         std::string error;
-        ASSERT_TRUE(parseMacro(ref_.file(u"m", 40), macro_, &error)) << error;
+        ASSERT_TRUE(macros::parseMacro(ref_.file(u"m", 40), macro_, &error)) << error;
     }
 
     void fresh() {
         ref_ = RefMacro{view(), {}, {}};
-        macro_ = Macro(&owner_, ref_.view, 40, u"m");
+        macro_ = macros::Macro(&owner_, ref_.view, 40, u"m");
     }
 
     // A point on a row the reference has, at its edges, or anywhere.
     std::pair<std::int32_t, std::int32_t> point() {
         if (!ref_.events.empty() && below(4) != 0) {
-            const MacroRect r = ref_.events[below(ref_.events.size())].row;
+            const macros::MacroRect r = ref_.events[below(ref_.events.size())].row;
             return {pick({r.left, wrap(std::int64_t{r.right} - 1), 10}),
                     pick({r.top, wrap(std::int64_t{r.bottom} - 1), wrap(std::int64_t{r.top} + 9), r.bottom})};
         }
@@ -223,8 +225,8 @@ public:
         switch (below(n == 0 ? 3 : 9)) {
         case 0:
         case 1: {
-            const int mode = below(2) == 0 ? kInsertAppend : kInsertAfterSelected;
-            const EventItem v = values();
+            const int mode = below(2) == 0 ? macros::kInsertAppend : macros::kInsertAfterSelected;
+            const macros::EventItem v = values();
             trace += " add" + std::to_string(mode);
             ref_.add(v, mode);
             macro_.addEvent(v.type, v.code, v.up, v.delay, mode);
@@ -286,7 +288,7 @@ public:
         }
         ASSERT_EQ(macro_.firstSelectedIndex(), ref_.firstSelected());
         ASSERT_EQ(owner_.notes, ref_.notes);
-        ASSERT_EQ(serializeMacro(macro_).bytes(), ref_.file(u"m", 40));
+        ASSERT_EQ(macros::serializeMacro(macro_).bytes(), ref_.file(u"m", 40));
         const std::pair<std::int32_t, std::int32_t> bands[] = {
             {0, 199}, {kMin, kMax}, {kMax - 40, kMax}, {kMin, kMin + 40}, {point().second, point().second}};
         for (const auto& [top, bottom] : bands) {
@@ -296,7 +298,7 @@ public:
 
     RefMacro ref_;
     NoteOwner owner_;
-    Macro macro_;
+    macros::Macro macro_;
 
 private:
     std::mt19937 random_;
@@ -323,10 +325,10 @@ TEST(MacroRowsTest, EditsMatchARowByRowReference) {
 // lies on the row the wrap put there, not on the row its distance from the first row
 // would name.
 TEST(MacroRowsTest, APointFindsTheRowThatWrappedToIt) {
-    Macro macro(nullptr, {0, kMax - 100, 200, kMax}, 16, u"m");
-    for (int i = 0; i < 12; ++i) macro.addEvent(EVENT_KEY, 0x41, 0, 0, kInsertAppend);
+    macros::Macro macro(nullptr, {0, kMax - 100, 200, kMax}, 16, u"m");
+    for (int i = 0; i < 12; ++i) macro.addEvent(profiles::EVENT_KEY, 0x41, 0, 0, macros::kInsertAppend);
     macro.scrollToRow(6); // row 6 now ends at the view bottom, the range's top
-    const MacroRect wrapped = macro.rowAt(8);
+    const macros::MacroRect wrapped = macro.rowAt(8);
     ASSERT_LT(wrapped.top, 0);
     ASSERT_GT(macro.rowAt(7).top, macro.rowAt(7).bottom); // cut by the wrap: holds no point
     macro.selectEventAt(10, wrapped.top + 3);

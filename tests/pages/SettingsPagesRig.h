@@ -30,7 +30,7 @@ namespace tira::test {
 // every beat that falls due fires in order, the clock standing at its time.
 class VirtualBeats {
 public:
-    void attach(VirtualClock& clock) { clock_ = &clock; }
+    void attach(platform::VirtualClock& clock) { clock_ = &clock; }
 
     pages::BeatTimerFactory factory() {
         return [this] { return std::make_unique<Timer>(*this); };
@@ -84,7 +84,7 @@ private:
         std::function<void()> beat;
     };
 
-    VirtualClock* clock_ = nullptr;
+    platform::VirtualClock* clock_ = nullptr;
     std::vector<Timer*> timers_;
 };
 
@@ -97,7 +97,7 @@ public:
               app::PageSet set;
               set.sensor = sensor = new pages::SensorPage(parent, services, beats.factory());
               set.lighting = lighting = new pages::LightingPage(parent, services);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, macroFolder(r.data.path()));
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(r.data.path()));
               set.support = r.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
               set.mouseSettings = r.mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
               return set;
@@ -108,7 +108,7 @@ public:
         rig.window->show();
         MainWindowRig::click(rig.window->pageButton(page));
     }
-    Profile& currentProfile() { return rig.window->profile(rig.window->currentProfile()); }
+    profiles::Profile& currentProfile() { return rig.window->profile(rig.window->currentProfile()); }
 
     VirtualBeats beats;
     pages::SensorPage* sensor = nullptr;
@@ -118,8 +118,8 @@ public:
 
 // Clicks a pop-up's button (OK 1076, Cancel 1077, Close 1078) as a user does.
 inline void clickPopButton(QDialog& dialog, int id) {
-    for (SkinButton* button : dialog.findChildren<SkinButton*>(Qt::FindDirectChildrenOnly)) {
-        if (controlId(button) == id) {
+    for (skinkit::SkinButton* button : dialog.findChildren<skinkit::SkinButton*>(Qt::FindDirectChildrenOnly)) {
+        if (skinkit::controlId(button) == id) {
             MainWindowRig::click(button);
             return;
         }
@@ -134,7 +134,7 @@ inline QPoint travelPoint(const QWidget* slider, int thumbWidth, int minimum, in
 }
 
 // A click on a slider's track where `value` lies.
-inline void clickSliderAt(SkinSlider* slider, int value) {
+inline void clickSliderAt(skinkit::SkinSlider* slider, int value) {
     const QPoint point = travelPoint(slider, slider->thumbRect().width(), slider->minimum(), slider->maximum(), value);
     moveTo(slider, point);
     pressAt(slider, point);
@@ -142,7 +142,7 @@ inline void clickSliderAt(SkinSlider* slider, int value) {
 }
 
 // Drags a thumb of a three-thumb slider from where it is to where `value` lies.
-inline void dragThumb(SkinTripleSlider* slider, int thumb, int value) {
+inline void dragThumb(skinkit::SkinTripleSlider* slider, int thumb, int value) {
     const QPoint from = slider->thumbRect(thumb).center();
     const QPoint to =
         travelPoint(slider, slider->thumbRect(thumb).width(), slider->minimum(), slider->maximum(), value);
@@ -153,20 +153,20 @@ inline void dragThumb(SkinTripleSlider* slider, int thumb, int value) {
 }
 
 // Chooses an item of a drop-down as a user does: open it, click the item.
-inline void chooseFromMenu(SkinComboButton* combo, int itemId) {
+inline void chooseFromMenu(skinkit::SkinComboButton* combo, int itemId) {
     MainWindowRig::click(combo);
-    SkinMenu* menu = combo->menu();
+    skinkit::SkinMenu* menu = combo->menu();
     QVERIFY(menu != nullptr && menu->isVisible());
-    MenuItem* item = menu->findItem(itemId);
+    skinkit::MenuItem* item = menu->findItem(itemId);
     QVERIFY(item != nullptr);
     QTest::mouseMove(menu, item->rect.center());
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
 }
 
 // Opens a zone colour button's panel and picks the swatch at a point of the panel.
-inline void pickFromPanel(ColorSwatchButton* button, QPoint point) {
+inline void pickFromPanel(skinkit::ColorSwatchButton* button, QPoint point) {
     MainWindowRig::click(button);
-    ColorPanel* panel = button->panel();
+    skinkit::ColorPanel* panel = button->panel();
     QVERIFY(panel->isVisible());
     pressAt(panel, point);
     releaseAt(panel, point);

@@ -15,7 +15,7 @@
 
 namespace tira::test {
 
-inline void expectTwoWritersNeverInterleave(LogFileLock& lockA, LogFileLock& lockB, const std::filesystem::path& path) {
+inline void expectTwoWritersNeverInterleave(platform::LogFileLock& lockA, platform::LogFileLock& lockB, const std::filesystem::path& path) {
     updater::test::FixedTime time;
     updater::UpdaterLog logA(time, &lockA);
     updater::UpdaterLog logB(time, &lockB);

@@ -9,8 +9,8 @@
 namespace tira {
 namespace {
 
-Profile busyProfile() {
-    Profile p;
+profiles::Profile busyProfile() {
+    profiles::Profile p;
     p.name = u"Fast \u00e9";
     p.enabled = 0;
     p.fileOnlyWord = -5;
@@ -23,7 +23,7 @@ Profile busyProfile() {
     p.xySeparate = 1;
     p.definedMode = 1;
     p.dpiHeaderByte = 9;
-    p.dpiStages = {DpiStage{800, 900}, DpiStage{3200, 3100}, DpiStage{65000, 12000}};
+    p.dpiStages = {profiles::DpiStage{800, 900}, profiles::DpiStage{3200, 3100}, profiles::DpiStage{65000, 12000}};
     p.pointerSpeed = 10;
     p.definedModeValue = -7;
     p.angleSnap = 2;
@@ -36,7 +36,7 @@ Profile busyProfile() {
     p.buttons[2].parameter = 65;
     p.buttons[5].function = 14;
     p.buttons[5].parameter = 30;
-    p.macros[5] = ProfileMacro(u"burst", 30);
+    p.macros[5] = profiles::ProfileMacro(u"burst", 30);
     p.macros[5].appendEvent({1, 65, 0, 10});
     p.macros[5].appendEvent({1, 65, 1, -1});
     p.macros[5].appendEvent({17, 151, 0, 70000});
@@ -45,15 +45,15 @@ Profile busyProfile() {
 
 // The profile the 310-byte fixture holds: "Sniper", far from the defaults, with a
 // key on button 2 and a three-event macro copy on button 5.
-Profile sniperProfile() {
-    Profile p;
+profiles::Profile sniperProfile() {
+    profiles::Profile p;
     p.name = u"Sniper";
     p.pollingInterval = 2;
     p.doubleClickSetting = 650;
     p.scrollLines = 5;
     p.accelerationEnabled = 1;
     p.xySeparate = 1;
-    p.dpiStages = {DpiStage{400, 400}, DpiStage{800, 600}, DpiStage{3200, 3200}};
+    p.dpiStages = {profiles::DpiStage{400, 400}, profiles::DpiStage{800, 600}, profiles::DpiStage{3200, 3200}};
     p.pointerSpeed = 7;
     p.definedModeValue = -2;
     p.angleSnap = 1;
@@ -66,7 +66,7 @@ Profile sniperProfile() {
     p.buttons[2].parameter = 0x41;
     p.buttons[5].function = 14;
     p.buttons[5].parameter = 17;
-    p.macros[5] = ProfileMacro(u"burst", 17);
+    p.macros[5] = profiles::ProfileMacro(u"burst", 17);
     p.macros[5].appendEvent({1, 0x41, 0, 0});
     p.macros[5].appendEvent({1, 0x41, 1, 35});
     p.macros[5].appendEvent({17, 152, 0, 120});
@@ -75,42 +75,44 @@ Profile sniperProfile() {
 
 const std::filesystem::path kSniperFixture = std::filesystem::path(TIRA_FIXTURES) / "profiles" / "sniper.profile";
 
-std::vector<std::uint8_t> sniperBytes() { return readWholeFile(kSniperFixture).value_or(std::vector<std::uint8_t>{}); }
+std::vector<std::uint8_t> sniperBytes() {
+    return io::readWholeFile(kSniperFixture).value_or(std::vector<std::uint8_t>{});
+}
 
 TEST(ProfileFile, FixtureIsWhatTheProfileSerializesTo) {
     const std::vector<std::uint8_t> bytes = sniperBytes();
     ASSERT_EQ(bytes.size(), 310u);
-    EXPECT_EQ(serializeProfile(sniperProfile()).bytes(), bytes);
+    EXPECT_EQ(profiles::serializeProfile(sniperProfile()).bytes(), bytes);
 
-    Profile parsed;
-    ASSERT_TRUE(parseProfile(bytes, parsed));
+    profiles::Profile parsed;
+    ASSERT_TRUE(profiles::parseProfile(bytes, parsed));
     EXPECT_EQ(parsed, sniperProfile());
 }
 
 TEST(ProfileFile, TheFixtureLoadsAndIsSavedAgainByteForByte) {
-    Profile loaded;
+    profiles::Profile loaded;
     loaded.index = 2;
-    ASSERT_TRUE(loadProfile(loaded, kSniperFixture));
+    ASSERT_TRUE(profiles::loadProfile(loaded, kSniperFixture));
     EXPECT_EQ(loaded.macros[5].events.size(), 3u);
     EXPECT_EQ(loaded.index, 2); // not in the file
 
     test::TempDir temp;
     const auto copy = temp.path() / "Profiles" / "Default3.profile";
-    ASSERT_TRUE(saveProfile(loaded, copy));
-    EXPECT_EQ(readWholeFile(copy), sniperBytes());
+    ASSERT_TRUE(profiles::saveProfile(loaded, copy));
+    EXPECT_EQ(io::readWholeFile(copy), sniperBytes());
 }
 
 TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {
-    const Profile saved = busyProfile();
-    const DataStream stream = serializeProfile(saved);
+    const profiles::Profile saved = busyProfile();
+    const io::DataStream stream = profiles::serializeProfile(saved);
 
-    Profile loaded;
+    profiles::Profile loaded;
     loaded.accelerationLevel = 3;
     loaded.index = 4;
     loaded.filePath = "/somewhere/Default5.profile";
-    ASSERT_TRUE(parseProfile(stream.bytes(), loaded));
+    ASSERT_TRUE(profiles::parseProfile(stream.bytes(), loaded));
 
-    Profile expected = saved;
+    profiles::Profile expected = saved;
     expected.accelerationLevel = 3; // not in the file: kept from before the load
     expected.index = 4;
     expected.filePath = "/somewhere/Default5.profile";
@@ -118,7 +120,7 @@ TEST(ProfileFile, RoundTripKeepsEverySettingAndWhatIsNotInTheFile) {
 }
 
 TEST(ProfileFile, DefaultProfileBytesStartAsTheFormatSays) {
-    const DataStream stream = serializeProfile(Profile{});
+    const io::DataStream stream = profiles::serializeProfile(profiles::Profile{});
     const std::vector<std::uint8_t> head(stream.bytes().begin(), stream.bytes().begin() + 30);
     const std::vector<std::uint8_t> expected{0x12, 0x06, 0x33, 0x01, // signature
                                              0x07, 0x00, 0x00, 0x00, 'p', 0,   'r', 0,   'o',
@@ -133,8 +135,8 @@ TEST(ProfileFile, DefaultProfileBytesStartAsTheFormatSays) {
 }
 
 TEST(ProfileFile, ColourIsStoredAsSignedDecimalText) {
-    EXPECT_EQ(colorToText(0xFF0000), u"16711680");
-    EXPECT_EQ(colorToText(0xFFFFFFFF), u"-1");
+    EXPECT_EQ(profiles::colorToText(0xFF0000), u"16711680");
+    EXPECT_EQ(profiles::colorToText(0xFFFFFFFF), u"-1");
     const struct {
         std::u16string_view text;
         std::uint32_t color;
@@ -142,96 +144,97 @@ TEST(ProfileFile, ColourIsStoredAsSignedDecimalText) {
         {u"16711680", 0xFF0000},      {u"-1", 0xFFFFFFFF},         {u"  42xyz", 42}, {u"", 0}, {u"abc", 0}, {u"+7", 7},
         {u"99999999999", 0x7FFFFFFF}, {u"-2147483648", 0x80000000}};
     for (const auto& c : cases) {
-        EXPECT_EQ(colorFromText(c.text), c.color) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(profiles::colorFromText(c.text), c.color) << std::string(c.text.begin(), c.text.end());
     }
     // The file holds the text with its count: 8 code units for blue.
-    const DataStream stream = serializeProfile(Profile{});
+    const io::DataStream stream = profiles::serializeProfile(profiles::Profile{});
     const std::vector<std::uint8_t> blue{8, 0, 0, 0, '1', 0, '6', 0, '7', 0, '1', 0, '1', 0, '6', 0, '8', 0, '0', 0};
     EXPECT_NE(std::search(stream.bytes().begin(), stream.bytes().end(), blue.begin(), blue.end()),
               stream.bytes().end());
 }
 
 TEST(ProfileFile, EveryTruncationIsRejectedAndChangesNothing) {
-    const DataStream stream = serializeProfile(busyProfile());
+    const io::DataStream stream = profiles::serializeProfile(busyProfile());
     const std::vector<std::uint8_t>& bytes = stream.bytes();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        Profile target;
+        profiles::Profile target;
         target.name = u"kept";
-        const Profile before = target;
-        const ProfileLoadResult result = parseProfile({bytes.data(), length}, target);
+        const profiles::Profile before = target;
+        const profiles::ProfileLoadResult result = profiles::parseProfile({bytes.data(), length}, target);
         ASSERT_FALSE(result) << "length " << length;
-        EXPECT_EQ(result.status, length < 4 ? ProfileLoadStatus::NotAProfile : ProfileLoadStatus::Damaged);
+        EXPECT_EQ(result.status,
+                  length < 4 ? profiles::ProfileLoadStatus::NotAProfile : profiles::ProfileLoadStatus::Damaged);
         ASSERT_EQ(target, before) << "partly loaded at length " << length;
     }
 }
 
 TEST(ProfileFile, CountsRunningPastTheEndAreRejected) {
-    std::vector<std::uint8_t> bytes = serializeProfile(Profile{}).bytes();
+    std::vector<std::uint8_t> bytes = profiles::serializeProfile(profiles::Profile{}).bytes();
     // The last macro record: id, name count 0, event count 0. Claim a million events.
     bytes[bytes.size() - 4] = 0x40;
     bytes[bytes.size() - 3] = 0x42;
     bytes[bytes.size() - 2] = 0x0F;
-    Profile target;
-    EXPECT_EQ(parseProfile(bytes, target).status, ProfileLoadStatus::Damaged);
+    profiles::Profile target;
+    EXPECT_EQ(profiles::parseProfile(bytes, target).status, profiles::ProfileLoadStatus::Damaged);
 
-    std::vector<std::uint8_t> longName = serializeProfile(Profile{}).bytes();
+    std::vector<std::uint8_t> longName = profiles::serializeProfile(profiles::Profile{}).bytes();
     longName[4] = 0xFF; // name count 0x7FFFFFFF
     longName[5] = 0xFF;
     longName[6] = 0xFF;
     longName[7] = 0x7F;
-    EXPECT_EQ(parseProfile(longName, target).status, ProfileLoadStatus::Damaged);
-    EXPECT_EQ(target, Profile{});
+    EXPECT_EQ(profiles::parseProfile(longName, target).status, profiles::ProfileLoadStatus::Damaged);
+    EXPECT_EQ(target, profiles::Profile{});
 }
 
 TEST(ProfileFile, WrongSignatureIsIgnored) {
-    std::vector<std::uint8_t> bytes = serializeProfile(busyProfile()).bytes();
+    std::vector<std::uint8_t> bytes = profiles::serializeProfile(busyProfile()).bytes();
     bytes[3] = 0x02;
-    Profile target;
-    EXPECT_EQ(parseProfile(bytes, target).status, ProfileLoadStatus::NotAProfile);
-    EXPECT_EQ(target, Profile{});
+    profiles::Profile target;
+    EXPECT_EQ(profiles::parseProfile(bytes, target).status, profiles::ProfileLoadStatus::NotAProfile);
+    EXPECT_EQ(target, profiles::Profile{});
 }
 
 TEST(ProfileFile, DefinedModeValueKeepsTheLowByteOfItsWord) {
-    std::vector<std::uint8_t> bytes = serializeProfile(Profile{}).bytes();
+    std::vector<std::uint8_t> bytes = profiles::serializeProfile(profiles::Profile{}).bytes();
     // name "profile" (4 + 4 + 14), then 4+2+2+2+2+4+4+4+4+4 bytes, header byte, 12 step bytes, speed.
     const std::size_t at = 4 + 4 + 14 + 32 + 1 + 12 + 1;
     bytes[at] = 0x85; // word 0x1285: the byte 0x85 is -123
     bytes[at + 1] = 0x12;
-    Profile target;
-    ASSERT_TRUE(parseProfile(bytes, target));
+    profiles::Profile target;
+    ASSERT_TRUE(profiles::parseProfile(bytes, target));
     EXPECT_EQ(target.definedModeValue, -123);
 }
 
 TEST(ProfileFile, SaveCreatesFoldersAndLoadReadsItBack) {
     test::TempDir temp;
     const auto path = temp.path() / "Ulvaro" / "TIRA" / "Profiles" / "Default1.profile";
-    ASSERT_TRUE(saveProfile(busyProfile(), path));
+    ASSERT_TRUE(profiles::saveProfile(busyProfile(), path));
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
     // Nothing but the profile is left behind in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 
-    Profile loaded;
-    ASSERT_TRUE(loadProfile(loaded, path));
+    profiles::Profile loaded;
+    ASSERT_TRUE(profiles::loadProfile(loaded, path));
     EXPECT_EQ(loaded.name, busyProfile().name);
     EXPECT_EQ(loaded.macros[5], busyProfile().macros[5]);
 }
 
 TEST(ProfileFile, FailuresNameThePathAndLeaveTheProfileAlone) {
     test::TempDir temp;
-    Profile target;
-    const ProfileLoadResult missing = loadProfile(target, temp.path() / "none.profile");
-    EXPECT_EQ(missing.status, ProfileLoadStatus::CannotOpen);
+    profiles::Profile target;
+    const profiles::ProfileLoadResult missing = profiles::loadProfile(target, temp.path() / "none.profile");
+    EXPECT_EQ(missing.status, profiles::ProfileLoadStatus::CannotOpen);
     EXPECT_NE(missing.message.find("none.profile"), std::string::npos);
 
     // A folder stands where the file should go.
     std::filesystem::create_directories(temp.path() / "taken.profile");
-    const FileResult saved = saveProfile(target, temp.path() / "taken.profile");
+    const io::FileResult saved = profiles::saveProfile(target, temp.path() / "taken.profile");
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.message.find("taken.profile"), std::string::npos);
 
     // A file stands where a folder should be.
     std::ofstream(temp.path() / "file") << "x";
-    const FileResult blocked = saveProfile(target, temp.path() / "file" / "Default1.profile");
+    const io::FileResult blocked = profiles::saveProfile(target, temp.path() / "file" / "Default1.profile");
     EXPECT_FALSE(blocked);
     EXPECT_FALSE(blocked.message.empty());
 }
@@ -240,22 +243,22 @@ TEST(ProfileFile, ASaveThatFailsKeepsTheOldFile) {
     test::TempDir temp;
     const auto folder = temp.path() / "Profiles";
     const auto path = folder / "Default1.profile";
-    ASSERT_TRUE(saveProfile(busyProfile(), path));
-    const auto before = readWholeFile(path);
+    ASSERT_TRUE(profiles::saveProfile(busyProfile(), path));
+    const auto before = io::readWholeFile(path);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool folderIsWritable = std::ofstream(folder / "probe").good(); // root ignores permissions
-    const FileResult result = saveProfile(Profile{}, path);
+    const io::FileResult result = profiles::saveProfile(profiles::Profile{}, path);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     if (folderIsWritable) GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(result);
-    EXPECT_EQ(readWholeFile(path), before);
+    EXPECT_EQ(io::readWholeFile(path), before);
 }
 
 TEST(ProfileFile, ExportAndImportNames) {
     const std::filesystem::path program = "/opt/tira";
-    EXPECT_EQ(proposedExportPath(program, u"Fast"), "/opt/tira/Profiles/Fast.profile");
-    EXPECT_EQ(proposedExportPath(program, u"../../etc/x"), "/opt/tira/Profiles/_._.._etc_x.profile");
-    EXPECT_EQ(proposedImportPath(program), "/opt/tira/Profiles/*.profile");
+    EXPECT_EQ(profiles::proposedExportPath(program, u"Fast"), "/opt/tira/Profiles/Fast.profile");
+    EXPECT_EQ(profiles::proposedExportPath(program, u"../../etc/x"), "/opt/tira/Profiles/_._.._etc_x.profile");
+    EXPECT_EQ(profiles::proposedImportPath(program), "/opt/tira/Profiles/*.profile");
 
     const struct {
         const char* chosen;
@@ -265,7 +268,7 @@ TEST(ProfileFile, ExportAndImportNames) {
                  {"/d/y.profile", "/d/y.profile"},
                  {"/d/y.txt", "/d/y.txt.profile"},
                  {"/d/my.profile.bak", "/d/my.profile.bak.profile"}};
-    for (const auto& c : cases) EXPECT_EQ(exportTargetPath(c.chosen), c.written) << c.chosen;
+    for (const auto& c : cases) EXPECT_EQ(profiles::exportTargetPath(c.chosen), c.written) << c.chosen;
 }
 
 } // namespace

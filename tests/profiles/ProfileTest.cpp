@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(Profile, DefaultsMatchAFactoryMouse) {
-    const Profile p;
+    const profiles::Profile p;
     EXPECT_EQ(p.name, u"profile");
     EXPECT_EQ(p.enabled, 1);
     EXPECT_EQ(p.fileOnlyWord, 179);
@@ -22,13 +22,14 @@ TEST(Profile, DefaultsMatchAFactoryMouse) {
     EXPECT_EQ(p.scrollByPage, 0);
     EXPECT_EQ(p.accelerationLevel, 1);
     EXPECT_EQ(p.dpiHeaderByte, 2);
-    EXPECT_THAT(p.dpiStages, ElementsAre(DpiStage{400, 400}, DpiStage{1600, 1600}, DpiStage{7000, 7000}));
+    EXPECT_THAT(p.dpiStages, ElementsAre(profiles::DpiStage{400, 400}, profiles::DpiStage{1600, 1600},
+                                         profiles::DpiStage{7000, 7000}));
     EXPECT_EQ(p.pointerSpeed, 5);
     EXPECT_EQ(p.liftOffDistance, 12);
     EXPECT_EQ(p.lightingZoneMask, 0x0F);
     EXPECT_EQ(p.lightingEffect, 1);
     EXPECT_THAT(p.colors, ElementsAre(0xFF0000u, 0xFF0000u, 0xFF0000u, 0xFF0000u));
-    for (std::size_t n = 0; n < kButtonCount; ++n) {
+    for (std::size_t n = 0; n < profiles::kButtonCount; ++n) {
         const std::uint8_t expected = n <= 6 ? static_cast<std::uint8_t>(n) : 15;
         EXPECT_EQ(p.buttons[n].button, n);
         EXPECT_EQ(p.buttons[n].function, expected) << "button " << n;
@@ -39,7 +40,7 @@ TEST(Profile, DefaultsMatchAFactoryMouse) {
 }
 
 TEST(Profile, ResetKeepsIdentityAndMacroCopies) {
-    Profile p;
+    profiles::Profile p;
     p.name = u"Fast";
     p.index = 3;
     p.filePath = "/data/Default4.profile";
@@ -48,12 +49,12 @@ TEST(Profile, ResetKeepsIdentityAndMacroCopies) {
     p.accelerationLevel = 3;
     p.colors[2] = 0x123456;
     p.buttons[3] = {3, 14, 20, 3};
-    p.macros[3] = ProfileMacro(u"m", 20);
+    p.macros[3] = profiles::ProfileMacro(u"m", 20);
     p.macros[3].appendEvent({1, 65, 0, 10});
 
     p.resetToDefaults();
 
-    const Profile defaults;
+    const profiles::Profile defaults;
     EXPECT_EQ(p.enabled, 1);
     EXPECT_EQ(p.pointerSpeed, defaults.pointerSpeed);
     EXPECT_EQ(p.accelerationLevel, 1);
@@ -67,11 +68,11 @@ TEST(Profile, ResetKeepsIdentityAndMacroCopies) {
 }
 
 TEST(Profile, AttachMacro) {
-    Profile p;
+    profiles::Profile p;
     p.buttons[3].function = 14;
     p.buttons[3].parameter = 21;
 
-    ProfileMacro copy(u"combo", 21);
+    profiles::ProfileMacro copy(u"combo", 21);
     copy.appendEvent({1, 65, 0, 5});
     p.attachMacro(3, copy);
     EXPECT_EQ(p.macros[3], copy);
@@ -91,16 +92,16 @@ TEST(Profile, AttachMacro) {
 }
 
 TEST(Profile, FunctionTexts) {
-    EXPECT_EQ(buttonFunctionText(0), u"Left Click");
-    EXPECT_EQ(buttonFunctionText(13), u"Single key assign...");
-    EXPECT_EQ(buttonFunctionText(15), u"Disable Button");
-    EXPECT_EQ(buttonFunctionText(7), u"");
-    EXPECT_EQ(buttonFunctionText(16), u"");
+    EXPECT_EQ(profiles::buttonFunctionText(0), u"Left Click");
+    EXPECT_EQ(profiles::buttonFunctionText(13), u"Single key assign...");
+    EXPECT_EQ(profiles::buttonFunctionText(15), u"Disable Button");
+    EXPECT_EQ(profiles::buttonFunctionText(7), u"");
+    EXPECT_EQ(profiles::buttonFunctionText(16), u"");
 }
 
 TEST(Profile, StartupProfilesAreNamedNumberedAndPlaced) {
-    const auto profiles = makeStartupProfiles("/home/u/.local/share/Ulvaro/TIRA");
-    for (std::size_t i = 0; i < kProfileCount; ++i) {
+    const auto profiles = profiles::makeStartupProfiles("/home/u/.local/share/Ulvaro/TIRA");
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
         EXPECT_EQ(profiles[i].index, i);
         EXPECT_EQ(profiles[i].name, u"Profile" + std::u16string(1, static_cast<char16_t>(u'1' + i)));
         EXPECT_EQ(profiles[i].filePath, std::filesystem::path("/home/u/.local/share/Ulvaro/TIRA/Profiles") /
@@ -111,54 +112,54 @@ TEST(Profile, StartupProfilesAreNamedNumberedAndPlaced) {
 using RecordingSettings = test::RecordingMouseSettings;
 
 TEST(ApplySystemMouseSettings, HandsOverTheFourSettings) {
-    Profile p;
+    profiles::Profile p;
     p.doubleClickSetting = 1000;
     p.pointerSpeed = 10;
     p.scrollLines = 5;
     RecordingSettings settings;
-    EXPECT_TRUE(applySystemMouseSettings(&p, settings));
+    EXPECT_TRUE(profiles::applySystemMouseSettings(&p, settings));
     EXPECT_THAT(settings.doubleClick, ElementsAre(600));
     EXPECT_THAT(settings.mouseSpeed, ElementsAre(20));
     EXPECT_THAT(settings.wheel, ElementsAre(5));
-    EXPECT_THAT(settings.acceleration, ElementsAre(MouseAcceleration{0, 0, 0}));
+    EXPECT_THAT(settings.acceleration, ElementsAre(platform::MouseAcceleration{0, 0, 0}));
 }
 
 TEST(ApplySystemMouseSettings, WheelByPageOrLeftAlone) {
-    Profile p;
+    profiles::Profile p;
     p.scrollByLines = 0;
     p.scrollByPage = 1;
     RecordingSettings byPage;
-    applySystemMouseSettings(&p, byPage);
-    EXPECT_THAT(byPage.wheel, ElementsAre(kWheelScrollPage));
+    profiles::applySystemMouseSettings(&p, byPage);
+    EXPECT_THAT(byPage.wheel, ElementsAre(platform::kWheelScrollPage));
 
     p.scrollByPage = 0;
     RecordingSettings neither;
-    applySystemMouseSettings(&p, neither);
+    profiles::applySystemMouseSettings(&p, neither);
     EXPECT_TRUE(neither.wheel.empty());
     EXPECT_EQ(neither.doubleClick.size(), 1u);
 }
 
 TEST(ApplySystemMouseSettings, AccelerationFollowsTheLevel) {
-    Profile p;
+    profiles::Profile p;
     p.accelerationEnabled = 1;
-    const std::vector<std::pair<std::int16_t, MouseAcceleration>> cases{
+    const std::vector<std::pair<std::int16_t, platform::MouseAcceleration>> cases{
         {1, {10, 0, 1}}, {2, {6, 10, 1}}, {3, {4, 8, 2}}, {0, {10, 0, 1}}, {7, {4, 8, 2}}};
     for (const auto& [level, expected] : cases) {
         p.accelerationLevel = level;
         RecordingSettings settings;
-        applySystemMouseSettings(&p, settings);
+        profiles::applySystemMouseSettings(&p, settings);
         EXPECT_THAT(settings.acceleration, ElementsAre(expected)) << "level " << level;
     }
 }
 
 TEST(ApplySystemMouseSettings, NoProfileDoesNothingAndRefusalsAreReported) {
     RecordingSettings settings;
-    EXPECT_TRUE(applySystemMouseSettings(nullptr, settings));
+    EXPECT_TRUE(profiles::applySystemMouseSettings(nullptr, settings));
     EXPECT_TRUE(settings.doubleClick.empty() && settings.acceleration.empty());
 
-    Profile p;
+    profiles::Profile p;
     settings.accept = false;
-    EXPECT_FALSE(applySystemMouseSettings(&p, settings));
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&p, settings));
     EXPECT_EQ(settings.acceleration.size(), 1u); // a refusal does not stop the others
 }
 

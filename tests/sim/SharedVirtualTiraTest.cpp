@@ -20,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // Virtual time whose pauses can let another process act meanwhile.
-class PausingClock final : public Clock {
+class PausingClock final : public platform::Clock {
 public:
     void sleepMs(std::uint32_t milliseconds) override {
         now_ += milliseconds;
@@ -40,7 +40,7 @@ struct Process {
     }
     PausingClock clock;
     sim::VirtualTira mouse{clock};
-    MouseLink link{mouse, clock};
+    device::MouseLink link{mouse, clock};
 };
 
 class SharedVirtualTira : public ::testing::Test {
@@ -48,7 +48,7 @@ protected:
     test::TempDir temp;
     std::filesystem::path stateFile = temp.path() / "mouse.state";
     std::filesystem::path lockFile = temp.path() / "mouse.state.lock";
-    std::array<Profile, kProfileCount> profiles = makeStartupProfiles("/data");
+    std::array<profiles::Profile, profiles::kProfileCount> profiles = profiles::makeStartupProfiles("/data");
 
     sim::VirtualTiraState onDisk() const {
         return sim::loadVirtualTiraState(stateFile).value_or(sim::VirtualTiraState{});
@@ -63,18 +63,18 @@ TEST_F(SharedVirtualTira, AnUnplugElsewhereReachesTheNextReportAndStays) {
     EXPECT_TRUE(std::filesystem::exists(stateFile)); // made at once, for others to find and watch
     int halves = 0;
     apply.clock.duringPause = [&](std::uint32_t ms) {
-        if (ms == commands::kImageHalfWaitMs && ++halves == 3) {
+        if (ms == device::commands::kImageHalfWaitMs && ++halves == 3) {
             EXPECT_TRUE(cli.mouse.unplug());
         }
     };
-    const ApplyDeviceResult result = applyProfilesToMouse(apply.link, profiles, 0);
+    const device::ApplyDeviceResult result = device::applyProfilesToMouse(apply.link, profiles, 0);
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.complete());
-    EXPECT_EQ(result.writes[0], DeviceResult::Done);
-    EXPECT_EQ(result.writes[1].error.kind, HidErrorKind::DeviceGone);
+    EXPECT_EQ(result.writes[0], device::DeviceResult::Done);
+    EXPECT_EQ(result.writes[1].error.kind, platform::HidErrorKind::DeviceGone);
     EXPECT_FALSE(onDisk().plugged);
     EXPECT_EQ(onDisk().images[0], *buildProfileImage(profiles[0])); // what got through is kept
-    EXPECT_EQ(onDisk().images[2], ProfileImage{});
+    EXPECT_EQ(onDisk().images[2], profiles::ProfileImage{});
 }
 
 // The mouse restarting into its bootloader in one process is gone for everyone else:
@@ -84,13 +84,13 @@ TEST_F(SharedVirtualTira, AnApplyDuringAnUpdateElsewhereFindsNoMouse) {
     Process gui(stateFile);
     ASSERT_TRUE(gui.link.openMouseDevice());
     updater::UpdaterHidLink link(updater.mouse, updater.clock);
-    ASSERT_TRUE(link.open(kTiraVendorId, kTiraProductId));
+    ASSERT_TRUE(link.open(wire::kTiraVendorId, wire::kTiraProductId));
     ASSERT_EQ(updater::EnterBootloader(link, updater::defaultBootloaderRequest()), updater::kHcOk);
 
     std::uint8_t index = 0;
-    EXPECT_EQ(readActiveProfile(gui.link, index), DeviceResult::Failed);
-    EXPECT_EQ(gui.link.lastError().kind, HidErrorKind::DeviceGone);
-    const ApplyDeviceResult applied = applyProfilesToMouse(gui.link, profiles, 0);
+    EXPECT_EQ(device::readActiveProfile(gui.link, index), device::DeviceResult::Failed);
+    EXPECT_EQ(gui.link.lastError().kind, platform::HidErrorKind::DeviceGone);
+    const device::ApplyDeviceResult applied = device::applyProfilesToMouse(gui.link, profiles, 0);
     EXPECT_FALSE(applied.opened);
     EXPECT_EQ(onDisk().mode, sim::VirtualMode::Bootloader);
     EXPECT_EQ(gui.mouse.setFeatureCount(), 1u); // only the read that found the mouse gone
@@ -105,19 +105,19 @@ TEST_F(SharedVirtualTira, ARunningProgramSeesButtonFaultsPlugAndUnplug) {
     bool lockedMeanwhile = false;
     gui.mouse.setDeviceChangeListener([&](const std::string& path, bool arrived) {
         changes.push_back((arrived ? "+" : "-") + path);
-        os::FileLock probe; // the listener runs inside the operation, under its lock
-        lockedMeanwhile = probe.tryLock(lockFile).status == os::FileStatus::Busy;
+        platform::FileLock probe; // the listener runs inside the operation, under its lock
+        lockedMeanwhile = probe.tryLock(lockFile).status == platform::FileStatus::Busy;
     });
     ASSERT_TRUE(gui.link.openMouseDevice());
 
     ASSERT_TRUE(cli.mouse.selectProfileOnMouse(3));
     std::uint8_t index = 0;
-    EXPECT_EQ(readActiveProfile(gui.link, index), DeviceResult::Done);
+    EXPECT_EQ(device::readActiveProfile(gui.link, index), device::DeviceResult::Done);
     EXPECT_EQ(index, 3);
 
-    ASSERT_TRUE(cli.mouse.change([&] { cli.mouse.faults().failGetFeature(1, HidErrorKind::AccessDenied); }));
-    EXPECT_EQ(readActiveProfile(gui.link, index), DeviceResult::Failed);
-    EXPECT_EQ(gui.link.lastError().kind, HidErrorKind::AccessDenied);
+    ASSERT_TRUE(cli.mouse.change([&] { cli.mouse.faults().failGetFeature(1, platform::HidErrorKind::AccessDenied); }));
+    EXPECT_EQ(device::readActiveProfile(gui.link, index), device::DeviceResult::Failed);
+    EXPECT_EQ(gui.link.lastError().kind, platform::HidErrorKind::AccessDenied);
     ASSERT_TRUE(cli.mouse.syncWithSharedState());
     EXPECT_TRUE(cli.mouse.state().faults.empty()); // used up by the other process
 
@@ -141,16 +141,16 @@ TEST_F(SharedVirtualTira, TheLockIsNotHeldAcrossAPause) {
     Process cli(stateFile);
     std::vector<std::uint32_t> freePauses;
     apply.clock.duringPause = [&](std::uint32_t ms) {
-        os::FileLock probe;
+        platform::FileLock probe;
         if (probe.tryLock(lockFile)) freePauses.push_back(ms);
         probe.unlock();
-        if (ms == commands::kActivateWaitMs) {
+        if (ms == device::commands::kActivateWaitMs) {
             EXPECT_TRUE(cli.mouse.pressProfileButton());
         }
     };
     ASSERT_TRUE(apply.link.openMouseDevice());
-    EXPECT_EQ(activateProfile(apply.link, 2), DeviceResult::Done);
-    EXPECT_THAT(freePauses, ElementsAre(commands::kActivateWaitMs));
+    EXPECT_EQ(device::activateProfile(apply.link, 2), device::DeviceResult::Done);
+    EXPECT_THAT(freePauses, ElementsAre(device::commands::kActivateWaitMs));
     EXPECT_EQ(onDisk().activeProfile, 3); // the activation, then the button pressed meanwhile
 }
 
@@ -166,7 +166,7 @@ TEST_F(SharedVirtualTira, AChangeThatCannotBeKeptDidNotHappen) {
     EXPECT_THAT(second.mouse.sharedStateError(), ::testing::HasSubstr("cannot lock"));
     EXPECT_TRUE(second.mouse.state().plugged);
     ASSERT_TRUE(second.link.openMouseDevice());
-    EXPECT_EQ(activateProfile(second.link, 4), DeviceResult::Failed);
+    EXPECT_EQ(device::activateProfile(second.link, 4), device::DeviceResult::Failed);
     EXPECT_THAT(second.link.lastError().detail, ::testing::HasSubstr("mouse.state.lock"));
     EXPECT_EQ(second.mouse.state().activeProfile, 0);
     EXPECT_EQ(onDisk().activeProfile, 0);

@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 
 class VirtualBootloaderTest : public ::testing::Test {
 protected:
-    VirtualClock clock;
+    platform::VirtualClock clock;
     std::unique_ptr<sim::VirtualTira> mouse_ = std::make_unique<sim::VirtualTira>(clock);
     std::unique_ptr<UpdaterHidLink> link_ = std::make_unique<UpdaterHidLink>(*mouse_, clock);
     sim::VirtualTira& mouse() { return *mouse_; }
@@ -31,7 +31,7 @@ protected:
         link_.reset();
         mouse_ = std::make_unique<sim::VirtualTira>(clock, state);
         link_ = std::make_unique<UpdaterHidLink>(*mouse_, clock);
-        ASSERT_TRUE(link_->open(kTiraVendorId, kTiraBootloaderProductId));
+        ASSERT_TRUE(link_->open(wire::kTiraVendorId, wire::kTiraBootloaderProductId));
     }
 
     static FirmwareImage image(std::size_t length, std::uint16_t version) {
@@ -66,12 +66,12 @@ TEST_F(VirtualBootloaderTest, EnterBootloaderRestartsAsTheBootloaderDevice) {
     std::vector<std::string> changes;
     mouse().setDeviceChangeListener(
         [&](const std::string& path, bool arrived) { changes.push_back((arrived ? "+" : "-") + path); });
-    ASSERT_TRUE(link().open(kTiraVendorId, kTiraProductId));
+    ASSERT_TRUE(link().open(wire::kTiraVendorId, wire::kTiraProductId));
     BootloaderRequest wrong = mouse().state().bootloaderRequest;
     wrong[3] ^= 1;
     EXPECT_EQ(EnterBootloader(link(), wrong), kHcInvalidData);
     clock.advance(10000);
-    EXPECT_EQ(mouse().currentProductId(), kTiraProductId); // the firmware wants the right value
+    EXPECT_EQ(mouse().currentProductId(), wire::kTiraProductId); // the firmware wants the right value
 
     EXPECT_EQ(EnterBootloader(link(), defaultBootloaderRequest()), kHcOk);
     clock.advance(100 - 50);
@@ -81,13 +81,13 @@ TEST_F(VirtualBootloaderTest, EnterBootloaderRestartsAsTheBootloaderDevice) {
     clock.advance(1999);
     EXPECT_EQ(mouse().currentProductId(), 0);
     clock.advance(1);
-    EXPECT_EQ(mouse().currentProductId(), kTiraBootloaderProductId);
-    EXPECT_THAT(mouse().enumerate(),
-                ElementsAre(HidInterfaceInfo{"virtual://0003:22D4:130B.2/vendor", 0x22D4, 0x130B, 0xFF01, 2}));
+    EXPECT_EQ(mouse().currentProductId(), wire::kTiraBootloaderProductId);
+    EXPECT_THAT(mouse().enumerate(), ElementsAre(platform::HidInterfaceInfo{"virtual://0003:22D4:130B.2/vendor", 0x22D4,
+                                                                            0x130B, 0xFF01, 2}));
     EXPECT_THAT(changes, ElementsAre("-virtual://0003:22D4:130C.1/pointer", "-virtual://0003:22D4:130C.1/vendor",
                                      "+virtual://0003:22D4:130B.2/vendor"));
-    EXPECT_FALSE(link().open(kTiraVendorId, kTiraProductId));
-    EXPECT_TRUE(link().open(kTiraVendorId, kTiraBootloaderProductId));
+    EXPECT_FALSE(link().open(wire::kTiraVendorId, wire::kTiraProductId));
+    EXPECT_TRUE(link().open(wire::kTiraVendorId, wire::kTiraBootloaderProductId));
     EXPECT_EQ(mouse().state().mode, sim::VirtualMode::Bootloader);
     EXPECT_TRUE(mouse().state().firmwareIntact); // nothing erased yet
 }
@@ -104,8 +104,8 @@ TEST_F(VirtualBootloaderTest, SpeaksTheCommandSetOfItsTagAndAlwaysAnswersTheTagR
         BootloaderInfo info{};
         BootloaderSession right(link(), own);
         EXPECT_EQ(right.getInfo(info), kHcOk);
-        EXPECT_EQ(infoVendorId(info), kTiraVendorId);
-        EXPECT_EQ(infoProductId(info), kTiraBootloaderProductId);
+        EXPECT_EQ(infoVendorId(info), wire::kTiraVendorId);
+        EXPECT_EQ(infoProductId(info), wire::kTiraBootloaderProductId);
         BootloaderSession wrong(link(), other);
         EXPECT_EQ(wrong.getInfo(info), other.localFailure); // not a report this bootloader takes
     }
@@ -114,7 +114,7 @@ TEST_F(VirtualBootloaderTest, SpeaksTheCommandSetOfItsTagAndAlwaysAnswersTheTagR
     state.bootloaderTagReadable = false;
     sim::VirtualTira mute(clock, state);
     UpdaterHidLink muteLink(mute, clock);
-    ASSERT_TRUE(muteLink.open(kTiraVendorId, kTiraBootloaderProductId));
+    ASSERT_TRUE(muteLink.open(wire::kTiraVendorId, wire::kTiraBootloaderProductId));
     EXPECT_NE(readControllerTag(muteLink, 0x50).result, kHcOk);
 }
 
@@ -127,10 +127,10 @@ TEST_F(VirtualBootloaderTest, TakesAnImageAndRestartsRunningIt) {
     EXPECT_EQ(mouse().flashBytes(), img.bytes);
     EXPECT_THAT(sums, ElementsAre(blockSum16(img.block(0)), blockSum16(img.block(1)), blockSum16(img.block(2))));
     clock.advance(100 + 3000);
-    EXPECT_EQ(mouse().currentProductId(), kTiraProductId);
-    ASSERT_TRUE(link().open(kTiraVendorId, kTiraProductId));
+    EXPECT_EQ(mouse().currentProductId(), wire::kTiraProductId);
+    ASSERT_TRUE(link().open(wire::kTiraVendorId, wire::kTiraProductId));
     std::uint16_t version = 0;
-    EXPECT_EQ(readFirmwareVersion(link(), version), kHcOk);
+    EXPECT_EQ(updater::readFirmwareVersion(link(), version), kHcOk);
     EXPECT_EQ(version, 231);
     EXPECT_TRUE(mouse().state().firmwareIntact);
 }
@@ -158,7 +158,7 @@ TEST_F(VirtualBootloaderTest, RefusesWhatDoesNotAddUp) {
         ASSERT_EQ(session.writeBlock(static_cast<std::uint8_t>(20 + i), img.block(i)), kHcOk);
     EXPECT_EQ(session.complete(), kHcInvalidData);
     clock.advance(100000);
-    EXPECT_EQ(mouse().currentProductId(), kTiraBootloaderProductId); // still waiting for an image
+    EXPECT_EQ(mouse().currentProductId(), wire::kTiraBootloaderProductId); // still waiting for an image
 }
 
 TEST_F(VirtualBootloaderTest, InjectedFlashFaults) {
@@ -184,10 +184,10 @@ TEST_F(VirtualBootloaderTest, InjectedFlashFaults) {
 }
 
 TEST_F(VirtualBootloaderTest, PowerLossAfterStartLeavesOnlyTheBootloader) {
-    ASSERT_TRUE(link().open(kTiraVendorId, kTiraProductId));
+    ASSERT_TRUE(link().open(wire::kTiraVendorId, wire::kTiraProductId));
     mouse().unplug();
     mouse().plug();
-    EXPECT_EQ(mouse().currentProductId(), kTiraProductId);
+    EXPECT_EQ(mouse().currentProductId(), wire::kTiraProductId);
     startInBootloader("F103");
     BootloaderSession session(link(), kCommandSet80);
     mouse().setFirmwareVersion(150);
@@ -195,8 +195,8 @@ TEST_F(VirtualBootloaderTest, PowerLossAfterStartLeavesOnlyTheBootloader) {
     ASSERT_EQ(session.start(1, img.computedSum), kHcOk);
     mouse().unplug();
     mouse().plug();
-    EXPECT_EQ(mouse().currentProductId(), kTiraBootloaderProductId);
-    ASSERT_TRUE(link().open(kTiraVendorId, kTiraBootloaderProductId));
+    EXPECT_EQ(mouse().currentProductId(), wire::kTiraBootloaderProductId);
+    ASSERT_TRUE(link().open(wire::kTiraVendorId, wire::kTiraBootloaderProductId));
     EXPECT_EQ(session.complete(), kHcInvalidData); // a new session needs a new start
     EXPECT_EQ(flash(session, img), kHcOk);
 }
@@ -216,7 +216,7 @@ TEST_F(VirtualBootloaderTest, StateFileKeepsTheBootloaderAndARestartEndsThere) {
     // Another process picks up the session where it was.
     sim::VirtualTira again(clock, *saved);
     UpdaterHidLink otherLink(again, clock);
-    ASSERT_TRUE(otherLink.open(kTiraVendorId, kTiraBootloaderProductId));
+    ASSERT_TRUE(otherLink.open(wire::kTiraVendorId, wire::kTiraBootloaderProductId));
     BootloaderSession resumed(otherLink, kCommandSet50);
     ASSERT_EQ(resumed.writeBlock(21, img.block(1)), kHcOk);
     ASSERT_EQ(resumed.complete(), kHcOk);

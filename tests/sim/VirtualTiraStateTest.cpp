@@ -8,7 +8,7 @@ namespace tira {
 namespace {
 
 TEST(VirtualTiraState, SurvivesAFileAndBadFilesAreRefused) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTiraState state;
     state.firmwareVersion = 131;
     state.activeProfile = 4;
@@ -36,8 +36,8 @@ TEST(VirtualTiraState, SurvivesAFileAndBadFilesAreRefused) {
 TEST(VirtualTiraState, FaultsAndRestartTimesSurviveTheFile) {
     sim::VirtualTiraState state;
     state.faults.queueReplyStatuses({3, 3, 2});
-    state.faults.failSetFeature(3, HidErrorKind::Crc);
-    state.faults.failGetFeature(1, HidErrorKind::AccessDenied);
+    state.faults.failSetFeature(3, platform::HidErrorKind::Crc);
+    state.faults.failGetFeature(1, platform::HidErrorKind::AccessDenied);
     state.faults.unplugBeforeReport(7);
     state.faults.wrongReadBackSums(21, 2);
     state.faults.corruptNextWrite(22);
@@ -54,7 +54,7 @@ TEST(VirtualTiraState, FaultsAndRestartTimesSurviveTheFile) {
     sim::FaultPlan::Hit hit = state.faults.countReport(true);
     EXPECT_FALSE(hit.error);
     hit = state.faults.countReport(false);
-    EXPECT_EQ(hit.error, HidErrorKind::AccessDenied);
+    EXPECT_EQ(hit.error, platform::HidErrorKind::AccessDenied);
     EXPECT_NE(sim::serializeVirtualTiraState(state).find("fault set 2 23\n"), std::string::npos);
 
     std::string error;
@@ -68,7 +68,7 @@ TEST(VirtualTiraState, FaultsAndRestartTimesSurviveTheFile) {
 TEST(VirtualTiraState, AMergeTakesEachSidesChanges) {
     const sim::VirtualTiraState base;
     sim::VirtualTiraState local = base;
-    local.faults.failSetFeature(1, HidErrorKind::Crc);
+    local.faults.failSetFeature(1, platform::HidErrorKind::Crc);
     local.images[1][0] = 0x11;
     sim::VirtualTiraState remote = base;
     remote.plugged = false;

@@ -10,15 +10,15 @@ namespace tira {
 namespace {
 
 TEST(VirtualTira, TracesEveryReport) {
-    VirtualClock clock(1000);
+    platform::VirtualClock clock(1000);
     sim::VirtualTira mouse(clock);
     std::ostringstream trace;
     mouse.setTrace(&trace);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
-    mouse.faults().failSetFeature(2, HidErrorKind::AccessDenied);
-    ASSERT_EQ(activateProfile(link, 1), DeviceResult::Done);
-    EXPECT_EQ(activateProfile(link, 2), DeviceResult::Failed);
+    mouse.faults().failSetFeature(2, platform::HidErrorKind::AccessDenied);
+    ASSERT_EQ(device::activateProfile(link, 1), device::DeviceResult::Done);
+    EXPECT_EQ(device::activateProfile(link, 2), device::DeviceResult::Failed);
 
     std::istringstream lines(trace.str());
     std::string set, get, failed;
@@ -31,42 +31,42 @@ TEST(VirtualTira, TracesEveryReport) {
 }
 
 TEST(VirtualTira, AnswersBusyWhilePolledTooEarly) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
-    const CommandReport activate = buildCommandReport(0x04, 0, 1);
+    const wire::CommandReport activate = wire::buildCommandReport(0x04, 0, 1);
     ASSERT_TRUE(link.sendFeatureReport(activate));
     clock.advance(100); // far short of what the mouse needs to switch
-    CommandReport reply{0x60};
+    wire::CommandReport reply{0x60};
     EXPECT_FALSE(link.receiveReply(reply)); // busy, busy, busy
 }
 
 TEST(VirtualTira, RejectsWhatNoMouseWouldAccept) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
-    EXPECT_EQ(activateProfile(link, 5), DeviceResult::Failed);      // no such profile
-    EXPECT_EQ(saveLiftOffDistance(link, 32), DeviceResult::Failed); // beyond the sensor
+    EXPECT_EQ(device::activateProfile(link, 5), device::DeviceResult::Failed);      // no such profile
+    EXPECT_EQ(device::saveLiftOffDistance(link, 32), device::DeviceResult::Failed); // beyond the sensor
     const std::array<std::uint8_t, 10> shortReport{0x60, 2};
     EXPECT_FALSE(link.sendFeatureReport(shortReport));
-    EXPECT_EQ(link.lastError().kind, HidErrorKind::InvalidParameter);
+    EXPECT_EQ(link.lastError().kind, platform::HidErrorKind::InvalidParameter);
     EXPECT_EQ(mouse.state().activeProfile, 0);
     EXPECT_EQ(mouse.state().storedLiftOff, 12);
 }
 
 TEST(VirtualTira, UnplugBeforeAReport) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     sim::VirtualTira mouse(clock);
-    MouseLink link(mouse, clock);
+    device::MouseLink link(mouse, clock);
     ASSERT_TRUE(link.openMouseDevice());
     std::vector<bool> events;
     mouse.setDeviceChangeListener([&](const std::string&, bool arrived) { events.push_back(arrived); });
     mouse.faults().unplugBeforeReport(2); // the poll after the command
     std::uint8_t index = 0;
-    EXPECT_EQ(readActiveProfile(link, index), DeviceResult::Failed);
-    EXPECT_EQ(link.lastError().kind, HidErrorKind::DeviceGone);
+    EXPECT_EQ(device::readActiveProfile(link, index), device::DeviceResult::Failed);
+    EXPECT_EQ(link.lastError().kind, platform::HidErrorKind::DeviceGone);
     EXPECT_THAT(events, ::testing::ElementsAre(false, false));
     EXPECT_TRUE(mouse.enumerate().empty());
 }

@@ -25,7 +25,7 @@ namespace {
 const QSize kFaceSize(40, 20);
 
 // Four faces of one colour each, so a painted control shows which one it drew.
-SkinFaces colouredFaces() {
+skinkit::SkinFaces colouredFaces() {
     return {solidPicture(kFaceSize, Qt::red), solidPicture(kFaceSize, Qt::green), solidPicture(kFaceSize, Qt::blue),
             solidPicture(kFaceSize, Qt::gray)};
 }
@@ -90,7 +90,7 @@ private slots:
         QFETCH(bool, withDisabled);
         QFETCH(bool, withPressed);
         QFETCH(int, face);
-        SkinFaces faces = colouredFaces();
+        skinkit::SkinFaces faces = colouredFaces();
         if (!withDisabled) {
             faces.disabled = {};
         }
@@ -98,7 +98,7 @@ private slots:
             faces.pressed = {};
         }
         const QImage* expected[] = {&faces.normal, &faces.hover, &faces.pressed, &faces.disabled};
-        const QImage* chosen = chooseSkinFace(faces, enabled, selected, state);
+        const QImage* chosen = skinkit::chooseSkinFace(faces, enabled, selected, state);
         QCOMPARE(chosen, face < 0 ? nullptr : expected[face]);
     }
 
@@ -111,7 +111,7 @@ private slots:
         for (int state = 0; state < 3; ++state) {
             sheets[state] = taggedPicture(window.size(), 60 * (state + 1));
         }
-        SkinButton button(&window, 1041, "OK");
+        skinkit::SkinButton button(&window, 1041, "OK");
         button.setGeometry(rect);
         button.setFaces(sheets[0].copy(rect), sheets[1].copy(rect), sheets[2].copy(rect));
         QVERIFY(samePixels(painted(&button), sheets[0].copy(rect)));
@@ -123,11 +123,11 @@ private slots:
 
     void buttonHoverClickAndLeave() {
         NotificationRecorder window;
-        SkinButton button(&window, 1042, "Apply");
+        skinkit::SkinButton button(&window, 1042, "Apply");
         button.resize(kFaceSize);
-        const SkinFaces faces = colouredFaces();
+        const skinkit::SkinFaces faces = colouredFaces();
         button.setFaces(faces.normal, faces.hover, faces.pressed, faces.disabled);
-        QSignalSpy clicks(&button, &SkinButton::clicked);
+        QSignalSpy clicks(&button, &skinkit::SkinButton::clicked);
 
         moveTo(&button, {3, 3});
         moveTo(&button, {4, 3});
@@ -153,11 +153,11 @@ private slots:
     void realClicksAndLeaving() {
         QWidget window;
         window.resize(200, 100);
-        auto* box = new SkinCheckBox(&window, 1028, "125");
+        auto* box = new skinkit::SkinCheckBox(&window, 1028, "125");
         box->setGeometry(10, 10, 62, 22);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy clicks(box, &SkinCheckBox::clicked);
+        QSignalSpy clicks(box, &skinkit::SkinCheckBox::clicked);
         QTest::mouseMove(box, {5, 5});
         QTest::mouseClick(box, Qt::LeftButton, {}, {5, 5});
         QCOMPARE(clicks.count(), 1);
@@ -169,9 +169,9 @@ private slots:
 
     // Entering with the left button held shows the hover face, not the pressed one.
     void enteringWithTheButtonHeld() {
-        SkinButton button;
+        skinkit::SkinButton button;
         button.resize(kFaceSize);
-        const SkinFaces faces = colouredFaces();
+        const skinkit::SkinFaces faces = colouredFaces();
         button.setFaces(faces.normal, faces.hover, faces.pressed);
         moveTo(&button, {3, 3}, Qt::LeftButton);
         QVERIFY(button.pressed());
@@ -180,7 +180,7 @@ private slots:
     }
 
     void buttonTextColours() {
-        SkinButton button;
+        skinkit::SkinButton button;
         button.resize(kFaceSize);
         button.setText("Profile1");
         QCOMPARE(button.currentTextColor(), QColor(210, 210, 210));
@@ -198,7 +198,7 @@ private slots:
         window.setAutoFillBackground(true);
         window.setPalette(QPalette(Qt::black));
         window.resize(200, 40);
-        SkinButton button(&window);
+        skinkit::SkinButton button(&window);
         button.setGeometry(0, 0, 200, 40);
         QVERIFY(inkedColumns(painted(&button)).first < 0);
         button.setText("Rename");
@@ -210,12 +210,12 @@ private slots:
     }
 
     void checkBoxTogglesBeforeTheClick() {
-        SkinCheckBox box(nullptr, 1040, "Enable");
+        skinkit::SkinCheckBox box(nullptr, 1040, "Enable");
         box.resize(kFaceSize);
-        const SkinFaces faces = colouredFaces();
+        const skinkit::SkinFaces faces = colouredFaces();
         box.setFaces(faces.normal, faces.hover, faces.pressed, faces.disabled);
         bool seenChecked = false;
-        connect(&box, &SkinCheckBox::clicked, &box, [&] { seenChecked = box.checked(); });
+        connect(&box, &skinkit::SkinCheckBox::clicked, &box, [&] { seenChecked = box.checked(); });
         clickAt(&box, {5, 5});
         QVERIFY(seenChecked);
         QCOMPARE(centreOf(&box), qRgb(0, 0, 255)); // the pressed face is the checked face
@@ -234,11 +234,11 @@ private slots:
     }
 
     void accessibleNamesAndRoles() {
-        SkinButton button(nullptr, 1000, "Mouse Settings");
-        SkinCheckBox box(nullptr, 1040, "Enable");
-        SkinLabel label(nullptr, 1080, "Version");
-        SkinProgressBar meter(nullptr, 1026, "Quality Analyzer");
-        SkinEdit edit(nullptr, 1075, "Name");
+        skinkit::SkinButton button(nullptr, 1000, "Mouse Settings");
+        skinkit::SkinCheckBox box(nullptr, 1040, "Enable");
+        skinkit::SkinLabel label(nullptr, 1080, "Version");
+        skinkit::SkinProgressBar meter(nullptr, 1026, "Quality Analyzer");
+        skinkit::SkinEdit edit(nullptr, 1075, "Name");
         const std::pair<QWidget*, QAccessible::Role> expected[] = {{&button, QAccessible::Button},
                                                                    {&box, QAccessible::CheckBox},
                                                                    {&label, QAccessible::StaticText},
@@ -254,7 +254,7 @@ private slots:
     }
 
     void dialogTakesTheSizeOfItsLatestBackground() {
-        SkinDialog dialog;
+        skinkit::SkinDialog dialog;
         dialog.move(10, 20);
         const QImage first = taggedPicture(QSize(120, 80), 1);
         const QImage second = taggedPicture(QSize(300, 200), 2);
@@ -267,7 +267,7 @@ private slots:
     }
 
     void dialogWithoutBackgroundErasesPlainly() {
-        SkinDialog dialog;
+        skinkit::SkinDialog dialog;
         dialog.resize(50, 40);
         dialog.setPalette(QPalette(QColor(12, 34, 56)));
         QCOMPARE(centreOf(&dialog), qRgb(12, 34, 56));
@@ -275,7 +275,7 @@ private slots:
 
     void editorField() {
         NotificationRecorder window;
-        SkinEdit edit(&window, 1075, "name");
+        skinkit::SkinEdit edit(&window, 1075, "name");
         edit.setGeometry(0, 0, 60, 18);
         QImage field = painted(&edit);
         QCOMPARE(field.pixel(0, 0), qRgb(150, 150, 150));
@@ -299,7 +299,7 @@ private slots:
     }
 
     void staticTexts() {
-        SkinLabel label;
+        skinkit::SkinLabel label;
         label.resize(60, 20);
         QVERIFY(label.text().isEmpty());
         label.setText("1.24");
@@ -312,7 +312,7 @@ private slots:
 
     // A picture index past the list shows only the fill colour and the background.
     void staticLayers() {
-        SkinLabel label;
+        skinkit::SkinLabel label;
         label.resize(40, 20);
         label.setFillColor(0xFF102030);
         QCOMPARE(centreOf(&label), qRgb(16, 32, 48));
@@ -326,7 +326,7 @@ private slots:
     }
 
     void staticTextPlacement() {
-        SkinLabel label;
+        skinkit::SkinLabel label;
         label.resize(120, 30);
         label.setFillColor(0xFF000000);
         label.setText("800");
@@ -343,20 +343,20 @@ private slots:
 
     void staticDoubleClickNotifies() {
         NotificationRecorder window;
-        SkinLabel label(&window, 1080);
+        skinkit::SkinLabel label(&window, 1080);
         label.resize(20, 10);
         sendMouse(&label, QEvent::MouseButtonDblClick, {3, 3}, Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(window.received, (std::vector<Notification>{{1080, 1}}));
     }
 
     void updaterStaticFont() {
-        QCOMPARE(UpdaterLabel::updaterFont().family(), QString("NeoSans"));
-        QCOMPARE(UpdaterLabel::updaterFont().pixelSize(), 15);
+        QCOMPARE(skinkit::UpdaterLabel::updaterFont().family(), QString("NeoSans"));
+        QCOMPARE(skinkit::UpdaterLabel::updaterFont().pixelSize(), 15);
         QTemporaryDir dir;
         const QString file = dir.filePath("NeoSans-Light.otf");
         QVERIFY(QFile::copy(QStringLiteral(TIRA_TEST_FONT), file));
-        QVERIFY(!registerFontFile(file, "NeoSans-Light").isEmpty());
-        const QFont font = UpdaterLabel::updaterFont();
+        QVERIFY(!skinkit::registerFontFile(file, "NeoSans-Light").isEmpty());
+        const QFont font = skinkit::UpdaterLabel::updaterFont();
         QCOMPARE(font.pixelSize(), 11);
         QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont("DejaVu Serif")).family());
     }
@@ -397,7 +397,8 @@ private slots:
         QFETCH(QSize, fullSize);
         QFETCH(QRect, source);
         QFETCH(QRect, target);
-        std::unique_ptr<SkinProgressBar> bar(updater ? new UpdaterProgressBar : new SkinProgressBar);
+        std::unique_ptr<skinkit::SkinProgressBar> bar(updater ? new skinkit::UpdaterProgressBar
+                                                              : new skinkit::SkinProgressBar);
         bar->resize(100, 40);
         bar->setPictures(solidPicture(QSize(100, 40), Qt::black), taggedPicture(fullSize, 200));
         bar->setVertical(vertical);
@@ -411,7 +412,7 @@ private slots:
     // Minimum 0, maximum 10, position 5, vertical: the top half of the full picture in
     // the lower half of the bar.
     void verticalProgressPixels() {
-        SkinProgressBar bar;
+        skinkit::SkinProgressBar bar;
         bar.resize(30, 40);
         const QImage full = taggedPicture(QSize(30, 40), 200);
         bar.setPictures(solidPicture(QSize(30, 40), Qt::black), full);

@@ -19,13 +19,13 @@ template <typename Button>
 constexpr bool offersFourFaces = requires(Button& button, QImage face) {
     button.setFaces(face, face, face, face);
 };
-static_assert(offersFourFaces<SkinButton>);
-static_assert(!offersFourFaces<ColorSwatchButton>);
+static_assert(offersFourFaces<skinkit::SkinButton>);
+static_assert(!offersFourFaces<skinkit::ColorSwatchButton>);
 
-int brightness(const MousePicture& preview) { return qAlpha(preview.firstZoneColor()); }
+int brightness(const skinkit::MousePicture& preview) { return qAlpha(preview.firstZoneColor()); }
 
 // A mouse picture that is opaque grey except for transparent windows at the zones.
-QImage mousePicture(const MousePicture& preview) {
+QImage mousePicture(const skinkit::MousePicture& preview) {
     QImage picture(preview.size(), QImage::Format_ARGB32);
     picture.fill(qRgb(40, 40, 40));
     for (const QRect& zone : {preview.firstZoneRect(), preview.secondZoneRect()}) {
@@ -39,8 +39,8 @@ QImage mousePicture(const MousePicture& preview) {
 }
 
 struct Preview {
-    LightingAnimation animation;
-    MousePicture control{animation, nullptr, 1085, "Mouse"};
+    skinkit::LightingAnimation animation;
+    skinkit::MousePicture control{animation, nullptr, 1085, "Mouse"};
     Preview() {
         control.resize(205, 212);
         control.show();
@@ -54,8 +54,8 @@ class LightingTest : public QObject {
 private slots:
     void steadyIsFullAndTimerless() {
         Preview p;
-        p.control.setEffect(MousePicture::kBreathing);
-        p.control.setEffect(MousePicture::kSteady);
+        p.control.setEffect(skinkit::MousePicture::kBreathing);
+        p.control.setEffect(skinkit::MousePicture::kSteady);
         QCOMPARE(brightness(p.control), 255);
         QCOMPARE(qAlpha(p.control.secondZoneColor()), 255);
         QVERIFY(!p.control.effectTimerActive());
@@ -64,7 +64,7 @@ private slots:
     // The counter starts at 200, an even number: dark at the first tick, lit at the next.
     void blinkFromProgramStart() {
         Preview p;
-        p.control.setEffect(MousePicture::kBlink);
+        p.control.setEffect(skinkit::MousePicture::kBlink);
         QCOMPARE(p.control.effectTimerInterval(), 1000);
         std::vector<int> seen;
         for (int i = 0; i < 4; ++i) {
@@ -76,7 +76,7 @@ private slots:
 
     void doublePulse() {
         Preview p;
-        p.control.setEffect(MousePicture::kDoublePulse);
+        p.control.setEffect(skinkit::MousePicture::kDoublePulse);
         QCOMPARE(p.control.effectTimerInterval(), 100);
         int dark = 0;
         for (int i = 0; i < 30; ++i) {
@@ -93,7 +93,7 @@ private slots:
     void breathing() {
         Preview p;
         p.animation.effectCounter = 0;
-        p.control.setEffect(MousePicture::kBreathing);
+        p.control.setEffect(skinkit::MousePicture::kBreathing);
         for (int i = 0; i < 25; ++i) {
             p.control.effectTick();
         }
@@ -108,12 +108,12 @@ private slots:
     // one left them.
     void countersAreShared() {
         Preview p;
-        MousePicture other(p.animation);
+        skinkit::MousePicture other(p.animation);
         other.resize(205, 212);
         other.show();
-        p.control.setEffect(MousePicture::kBlink);
+        p.control.setEffect(skinkit::MousePicture::kBlink);
         p.control.effectTick(); // counter 200 -> 201
-        other.setEffect(MousePicture::kBlink);
+        other.setEffect(skinkit::MousePicture::kBlink);
         other.effectTick();
         QCOMPARE(qAlpha(other.firstZoneColor()), 255);
     }
@@ -121,7 +121,7 @@ private slots:
     // Hidden, the preview ignores the effect timer; the colour cycle still advances.
     void colourCycleAndHiddenPreview() {
         Preview p;
-        p.control.setEffect(MousePicture::kBlink);
+        p.control.setEffect(skinkit::MousePicture::kBlink);
         p.control.setBrightness(77);
         p.control.hide();
         p.control.effectTick();
@@ -138,12 +138,12 @@ private slots:
     }
 
     void colourCycleTurnsAtTheEnds() {
-        LightingAnimation animation;
+        skinkit::LightingAnimation animation;
         animation.red = 10;
         animation.green = 250;
         animation.blue = 255;
         animation.blueUp = true;
-        MousePicture preview(animation);
+        skinkit::MousePicture preview(animation);
         preview.colorCycleTick();
         QCOMPARE(animation.red, 0); // clamped on the way down
         QCOMPARE(animation.green, 255);
@@ -190,13 +190,13 @@ private slots:
         QFETCH(int, reported);
         NotificationRecorder page;
         page.setGeometry(100, 100, 300, 300);
-        auto* button = new ColorSwatchButton(&page, 1034, "1");
+        auto* button = new skinkit::ColorSwatchButton(&page, 1034, "1");
         button->setGeometry(73, 145, 17, 16);
         button->setFacesAndPanel({}, {}, {}, taggedPicture(QSize(102, 82), 1));
         page.show();
         QCOMPARE(button->colour(), quint32{255});
         clickAt(button, {5, 5});
-        ColorPanel* panel = button->panel();
+        skinkit::ColorPanel* panel = button->panel();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(button->mapToGlobal(QPoint(0, 16)), QSize(102, 82)));
         QVERIFY(panel->leaveTimerActive());
@@ -216,11 +216,11 @@ private slots:
     void panelOpensClosesAndLeaves() {
         NotificationRecorder page;
         page.setGeometry(100, 100, 300, 300);
-        auto* button = new ColorSwatchButton(&page, 1037, "4");
+        auto* button = new skinkit::ColorSwatchButton(&page, 1037, "4");
         button->setGeometry(73, 166, 17, 16);
         button->setFacesAndPanel({}, {}, {}, taggedPicture(QSize(102, 82), 1));
         page.show();
-        ColorPanel* panel = button->panel();
+        skinkit::ColorPanel* panel = button->panel();
         QPoint cursor = panel->mapToGlobal(QPoint(5, 5));
         panel->setCursorSource([&cursor] { return cursor; });
 

@@ -14,10 +14,10 @@ namespace {
 
 struct Fixture {
     NotificationRecorder page;
-    SkinListBox* list;
+    skinkit::SkinListBox* list;
 
     Fixture() {
-        list = new SkinListBox(&page, 1069, "Macro");
+        list = new skinkit::SkinListBox(&page, 1069, "Macro");
         list->setGeometry(42, 75, 200, 199); // eleven visible rows
         list->setScrollPictures(solidPicture(QSize(23, 199), Qt::darkGray), solidPicture(QSize(23, 56), Qt::gray),
                                 solidPicture(QSize(23, 56), Qt::white), solidPicture(QSize(23, 16), Qt::red),
@@ -179,7 +179,7 @@ private slots:
     // nothing.
     void overflowAndScrolling() {
         Fixture f;
-        SkinScrollBar* scroll = f.list->scrollBar();
+        skinkit::SkinScrollBar* scroll = f.list->scrollBar();
         QVERIFY(scroll->isHidden());
         QCOMPARE(scroll->geometry(), QRect(200 - 23, 0, 23, 199));
         QCOMPARE(scroll->minimum(), 11);

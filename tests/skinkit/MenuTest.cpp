@@ -21,11 +21,11 @@ const Notification kHidden{2234, 0};
 struct Fixture {
     NotificationRecorder page;
     qint64 now = 100000;
-    SkinDropDownButton* combo;
+    skinkit::SkinDropDownButton* combo;
 
     Fixture() {
         page.setGeometry(100, 100, 400, 300);
-        combo = new SkinDropDownButton(&page, kComboId, "Function1");
+        combo = new skinkit::SkinDropDownButton(&page, kComboId, "Function1");
         combo->setGeometry(10, 10, 182, 25);
         combo->setTickSource([this] { return now; });
         combo->addItem(255, "Default Commands");
@@ -41,8 +41,8 @@ struct Fixture {
         page.show();
     }
 
-    SkinMenu* menu() const { return combo->menu(); }
-    QPoint itemCentre(SkinMenu* menu, int id) const {
+    skinkit::SkinMenu* menu() const { return combo->menu(); }
+    QPoint itemCentre(skinkit::SkinMenu* menu, int id) const {
         for (const auto& item : menu->items()) {
             if (item->id == id) {
                 return item->rect.center();
@@ -51,7 +51,7 @@ struct Fixture {
         return {-1, -1};
     }
     void open() { clickAt(combo, {20, 10}); }
-    void choose(SkinMenu* menu, int id) {
+    void choose(skinkit::SkinMenu* menu, int id) {
         const QPoint point = itemCentre(menu, id);
         moveTo(menu, point);
         pressAt(menu, point);
@@ -75,9 +75,10 @@ private slots:
         QFETCH(bool, cascade);
         QFETCH(int, rightEdge);
         QWidget owner;
-        std::unique_ptr<SkinMenu> menu(cascade ? static_cast<SkinMenu*>(new SkinCascadeMenu(&owner, 7, 158))
-                                               : new SkinFullWidthMenu(&owner, 7, 158));
-        menu->showAt(SkinMenu::kTopLeft, {0, 0});
+        std::unique_ptr<skinkit::SkinMenu> menu(
+            cascade ? static_cast<skinkit::SkinMenu*>(new skinkit::SkinCascadeMenu(&owner, 7, 158))
+                    : new skinkit::SkinFullWidthMenu(&owner, 7, 158));
+        menu->showAt(skinkit::SkinMenu::kTopLeft, {0, 0});
         QVERIFY(!menu->isVisible()); // nothing to show
         for (int i = 0; i < 3; ++i) {
             menu->addItem(i, QString("item %1").arg(i), 0, true, false);
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(menu->items().size(), std::size_t{3});
         QCOMPARE(menu->items()[1]->text, QString("item 1"));
 
-        menu->showAt(SkinMenu::kBottomLeft, {300, 400});
+        menu->showAt(skinkit::SkinMenu::kBottomLeft, {300, 400});
         const int itemHeight = QFontMetrics(menu->itemFont()).height();
         QCOMPARE(menu->height(), 3 * itemHeight + 8);
         QCOMPARE(menu->width(), 158);
@@ -101,7 +102,7 @@ private slots:
 
     void findItemSearchesSubmenusDepthFirst() {
         QWidget owner;
-        SkinCascadeMenu menu(&owner, 1, 158);
+        skinkit::SkinCascadeMenu menu(&owner, 1, 158);
         menu.addItem(255, "Default Commands", 0, true, false);
         menu.addItem(14, "Assign record macro", 0, true, false);
         menu.addSubmenuItem(255, 3, "Forward", 0, true);
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(menu.findItem(41) == nullptr);
 
         // Clearing a menu's items leaves its submenus (and their items) in place.
-        SkinMenu* macros = menu.existingSubmenu(14);
+        skinkit::SkinMenu* macros = menu.existingSubmenu(14);
         macros->clearItems();
         QVERIFY(menu.findItem(40) == nullptr);
         menu.clearItems();
@@ -171,10 +172,10 @@ private slots:
     void submenuItems() {
         Fixture f;
         f.open();
-        SkinMenu* menu = f.menu();
+        skinkit::SkinMenu* menu = f.menu();
         const QPoint header = f.itemCentre(menu, 255);
         moveTo(menu, header);
-        SkinMenu* submenu = menu->existingSubmenu(255);
+        skinkit::SkinMenu* submenu = menu->existingSubmenu(255);
         QVERIFY(submenu && submenu->isVisible());
         const QRect headerRect = menu->items()[0]->rect;
         QCOMPARE(submenu->pos(), QPoint(menu->x() + menu->width() - 5, menu->y() + headerRect.top() - 5));
@@ -207,8 +208,8 @@ private slots:
     void emptySubmenuOpensNothing() {
         Fixture f;
         f.open();
-        SkinMenu* menu = f.menu();
-        const MenuItem& macros = *menu->findItem(14);
+        skinkit::SkinMenu* menu = f.menu();
+        const skinkit::MenuItem& macros = *menu->findItem(14);
         QVERIFY(!menu->opensSubmenu(macros));
         QVERIFY(menu->opensSubmenu(*menu->findItem(255)));
         moveTo(menu, f.itemCentre(menu, 14));
@@ -218,18 +219,18 @@ private slots:
         const auto arrowPixel = [&image](const QRect& rect) {
             return image.pixel(rect.right() + 1 + 10 - 8, (rect.top() + rect.bottom() + 1) / 2);
         };
-        QCOMPARE(arrowPixel(menu->findItem(255)->rect), SkinMenu::kTextColor.rgb());
-        QCOMPARE(arrowPixel(macros.rect), SkinMenu::kBackgroundColor.rgb());
+        QCOMPARE(arrowPixel(menu->findItem(255)->rect), skinkit::SkinMenu::kTextColor.rgb());
+        QCOMPARE(arrowPixel(macros.rect), skinkit::SkinMenu::kBackgroundColor.rgb());
     }
 
     // A SkinFullWidthMenu item marked as having a submenu gets its arrow whether or not the
     // submenu holds anything; hovering it opens nothing when it is empty.
     void fullWidthSubmenuMarks() {
         QWidget owner;
-        SkinFullWidthMenu menu(&owner, 3, 120);
+        skinkit::SkinFullWidthMenu menu(&owner, 3, 120);
         menu.addItem(1, "marked", 0, true, true);
         menu.addItem(2, "plain", 0, true, false);
-        menu.showAt(SkinMenu::kTopLeft, {0, 0});
+        menu.showAt(skinkit::SkinMenu::kTopLeft, {0, 0});
         QVERIFY(menu.opensSubmenu(*menu.findItem(1)));
         QVERIFY(!menu.opensSubmenu(*menu.findItem(2)));
         moveTo(&menu, menu.items()[0]->rect.center());
@@ -317,7 +318,7 @@ private slots:
 
         f.combo->setSkinFont();
         QCOMPARE(f.combo->captionFont().pixelSize(), 14);
-        SkinFullWidthDropDownButton angle;
+        skinkit::SkinFullWidthDropDownButton angle;
         angle.setSkinFont();
         QCOMPARE(angle.captionFont().pixelSize(), 13);
         angle.setFixedWidthMenu(true);
@@ -328,7 +329,7 @@ private slots:
     void hoveredItemIsHighlighted() {
         Fixture f;
         f.open();
-        SkinMenu* menu = f.menu();
+        skinkit::SkinMenu* menu = f.menu();
         moveTo(menu, f.itemCentre(menu, 9));
         QCOMPARE(menu->hoveredIndex(), 1);
         const QImage image = painted(menu);
@@ -336,7 +337,7 @@ private slots:
         bool highlighted = false;
         for (int x = row.left(); x < row.right(); ++x) {
             for (int y = row.top(); y <= row.bottom(); ++y) {
-                highlighted = highlighted || image.pixel(x, y) == SkinMenu::kHighlightColor.rgb();
+                highlighted = highlighted || image.pixel(x, y) == skinkit::SkinMenu::kHighlightColor.rgb();
             }
         }
         QVERIFY(highlighted);

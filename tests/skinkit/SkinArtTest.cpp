@@ -30,7 +30,7 @@ class SkinArtTest : public QObject {
 private slots:
     void everyWindowCutsCleanly() {
         FakeUiSeams seams;
-        SkinResources skin(kConfigSkin, seams);
+        skinkit::SkinResources skin(kConfigSkin, seams);
         for (const layout::WindowLayout& window : layout::kWindows) {
             const QImage background = skin.skinElement(window.backgroundElement, 0, {});
             QCOMPARE(background.size(), QSize(window.width, window.height));
@@ -39,15 +39,16 @@ private slots:
                     if (control.facesAt().empty()) {
                         continue;
                     }
-                    const QImage face = skin.skinElement(window.cutElement, state, toQRect(control.facesAt()));
-                    QVERIFY2(!face.isNull(), qPrintable(toQString(window.name) + " " + toQString(control.caption)));
+                    const QImage face = skin.skinElement(window.cutElement, state, skinkit::toQRect(control.facesAt()));
+                    QVERIFY2(!face.isNull(),
+                             qPrintable(skinkit::toQString(window.name) + " " + skinkit::toQString(control.caption)));
                 }
             }
         }
         QVERIFY(seams.messages.empty());
         for (int slot = 0; slot < layout::kSkinSlotCount; ++slot) {
             QVERIFY2(!skin.slot(slot).isNull(),
-                     qPrintable(toQString(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
+                     qPrintable(skinkit::toQString(layout::kSkinFiles[static_cast<std::size_t>(slot)])));
         }
     }
 
@@ -60,7 +61,7 @@ private slots:
                 QFile file(info.filePath());
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 const QByteArray bytes = file.readAll();
-                const QImage decoded = decodeBmp24(
+                const QImage decoded = skinkit::decodeBmp24(
                     {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
                 QVERIFY2(!decoded.isNull(), qPrintable(info.fileName()));
                 QImageReader reader(info.filePath());
@@ -75,8 +76,8 @@ private slots:
     // A control's face read alone from a sheet not yet decoded is the decoded sheet's cut.
     void facesReadAloneMatchTheDecodedSheet() {
         FakeUiSeams seams;
-        SkinResources alone(kConfigSkin, seams);
-        SkinResources whole(kConfigSkin, seams);
+        skinkit::SkinResources alone(kConfigSkin, seams);
+        skinkit::SkinResources whole(kConfigSkin, seams);
         whole.loadSkinImages();
         int faces = 0;
         for (const layout::WindowLayout& window : layout::kWindows) {
@@ -86,9 +87,9 @@ private slots:
                 const int slot = range->stateSlots[static_cast<std::size_t>(state)];
                 for (const layout::Control& control : window.controls) {
                     if (control.facesAt().empty()) continue;
-                    const QRect rect = toQRect(control.facesAt());
+                    const QRect rect = skinkit::toQRect(control.facesAt());
                     QCOMPARE(alone.skinElement(window.cutElement, state, rect),
-                             SkinResources::cutSkinImage(whole.slot(slot), rect));
+                             skinkit::SkinResources::cutSkinImage(whole.slot(slot), rect));
                     ++faces;
                 }
             }
@@ -100,7 +101,7 @@ private slots:
     // Buttons, close boxes and tabs visibly change between normal, hover and pressed.
     void statesLookDifferent() {
         FakeUiSeams seams;
-        SkinResources skin(kConfigSkin, seams);
+        skinkit::SkinResources skin(kConfigSkin, seams);
         using enum layout::ControlKind;
         for (const layout::WindowLayout& window : layout::kWindows) {
             for (const layout::Control& control : window.controls) {
@@ -108,12 +109,12 @@ private slots:
                 if (!pushed || control.facesAt().empty()) {
                     continue;
                 }
-                const QRect rect = toQRect(control.facesAt());
+                const QRect rect = skinkit::toQRect(control.facesAt());
                 const QImage normal = skin.skinElement(window.cutElement, 0, rect);
                 const QImage hover = skin.skinElement(window.cutElement, 1, rect);
                 const QImage pressed = skin.skinElement(window.cutElement, 2, rect);
                 QVERIFY2(normal != hover && hover != pressed && normal != pressed,
-                         qPrintable(toQString(control.caption)));
+                         qPrintable(skinkit::toQString(control.caption)));
             }
         }
     }
@@ -121,14 +122,14 @@ private slots:
     // A control put together from the skin paints exactly its sheet at its rectangle.
     void buttonPaintsItsSheet() {
         FakeUiSeams seams;
-        SkinResources skin(kConfigSkin, seams);
+        skinkit::SkinResources skin(kConfigSkin, seams);
         const layout::WindowLayout& main = layout::kWindows[0];
         for (const layout::Control& control : main.controls) {
             if (control.id != 1042) {
                 continue;
             }
-            const QRect rect = toQRect(control.rect);
-            SkinButton apply(nullptr, control.id, toQString(control.caption));
+            const QRect rect = skinkit::toQRect(control.rect);
+            skinkit::SkinButton apply(nullptr, control.id, skinkit::toQString(control.caption));
             apply.setGeometry(rect);
             apply.setFaces(skin.skinElement(main.cutElement, 0, rect), skin.skinElement(main.cutElement, 1, rect),
                            skin.skinElement(main.cutElement, 2, rect));
@@ -142,49 +143,49 @@ private slots:
     // a disabled face only where the control has one.
     void cutFacesFollowsTheTable() {
         FakeUiSeams seams;
-        SkinResources skin(kConfigSkin, seams);
+        skinkit::SkinResources skin(kConfigSkin, seams);
         const layout::WindowLayout& macro = layout::kWindows[4];
-        const layout::Control* stop = findControl(macro.controls, 1068);
+        const layout::Control* stop = skinkit::findControl(macro.controls, 1068);
         QVERIFY(stop != nullptr);
-        const SkinFaces faces = cutFaces(skin, macro, *stop);
+        const skinkit::SkinFaces faces = skinkit::cutFaces(skin, macro, *stop);
         QVERIFY(samePixels(faces.hover, skin.slot(layout::kMacroSettingNormal + 1).copy(542, 165, 86, 25)));
         QVERIFY(faces.disabled.isNull());
 
         const layout::WindowLayout& main = layout::kWindows[0];
-        const SkinFaces profile = cutFaces(skin, main, *findControl(main.controls, 1008));
+        const skinkit::SkinFaces profile = skinkit::cutFaces(skin, main, *skinkit::findControl(main.controls, 1008));
         QVERIFY(samePixels(profile.disabled, skin.slot(layout::kMainNormal + 3).copy(182, 187, 139, 20)));
-        QVERIFY(findControl(main.controls, 4242) == nullptr);
+        QVERIFY(skinkit::findControl(main.controls, 4242) == nullptr);
         QVERIFY(seams.messages.empty());
     }
 
     void mousePictureHasZoneWindows() {
-        const QImage mouse = SkinResources::loadImageFile(QDir(kConfigSkin).filePath("Mouse.png"));
+        const QImage mouse = skinkit::SkinResources::loadImageFile(QDir(kConfigSkin).filePath("Mouse.png"));
         QVERIFY(mouse.hasAlphaChannel());
         const QPoint origin(266, 85);
         for (const layout::Rect& zone : {layout::kFirstZone, layout::kSecondZone}) {
-            const QRect window = toQRect(zone).translated(origin);
+            const QRect window = skinkit::toQRect(zone).translated(origin);
             QCOMPARE(qAlpha(mouse.pixel(window.center())), 0);
             QCOMPARE(qAlpha(mouse.pixel(window.topLeft())), 0);
             QCOMPARE(qAlpha(mouse.pixel(window.bottomRight())), 0);
         }
         // The body around them is opaque.
-        const QRect second = toQRect(layout::kSecondZone).translated(origin);
+        const QRect second = skinkit::toQRect(layout::kSecondZone).translated(origin);
         QCOMPARE(qAlpha(mouse.pixel(second.left() - 6, second.center().y())), 255);
     }
 
     void colourPanelShowsEachSwatch() {
-        const QImage panel = SkinResources::loadImageFile(QDir(kConfigSkin).filePath("ColorPanel.bmp"));
+        const QImage panel = skinkit::SkinResources::loadImageFile(QDir(kConfigSkin).filePath("ColorPanel.bmp"));
         QCOMPARE(panel.size(), QSize(102, 82));
-        for (const ColorSwatch& swatch : kColorSwatches) {
+        for (const skinkit::ColorSwatch& swatch : skinkit::kColorSwatches) {
             const QRgb pixel = panel.pixel((swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2);
-            const quint32 windows = windowsColour(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            const quint32 windows = skinkit::windowsColour(qRed(pixel), qGreen(pixel), qBlue(pixel));
             QCOMPARE(windows, swatch.colour);
         }
     }
 
     void thumbsFitTheirSliders() {
         FakeUiSeams seams;
-        SkinResources skin(kConfigSkin, seams);
+        skinkit::SkinResources skin(kConfigSkin, seams);
         for (int element : {130, 131}) {
             QCOMPARE(skin.skinElement(element, 0, {}).size(),
                      QSize(layout::kSliderThumbWidth, layout::kSliderThumbHeight));
@@ -193,13 +194,13 @@ private slots:
             QVERIFY(skin.skinElement(element, 0, {}).height() <= 15);
         }
         QCOMPARE(skin.skinElement(135, 0, {}).size(), QSize(23, 222));
-        QCOMPARE(skin.skinElement(136, 0, toQRect(layout::kScrollThumb)).size(), QSize(23, 56));
-        QVERIFY(!skin.skinElement(138, 1, toQRect(layout::kScrollBottomButton)).isNull());
+        QCOMPARE(skin.skinElement(136, 0, skinkit::toQRect(layout::kScrollThumb)).size(), QSize(23, 56));
+        QVERIFY(!skin.skinElement(138, 1, skinkit::toQRect(layout::kScrollBottomButton)).isNull());
     }
 
     void otherPictures() {
         FakeUiSeams seams;
-        SkinResources skin(kConfigSkin, seams);
+        skinkit::SkinResources skin(kConfigSkin, seams);
         for (int level = 0; level <= 100; level += 10) {
             QCOMPARE(skin.loadFile(QStringLiteral("%1.bmp").arg(level)).size(), QSize(96, 49));
         }
@@ -217,18 +218,20 @@ private slots:
                 kinds << " Push.bmp";
             }
             for (const QString& kind : kinds) {
-                const QImage picture = SkinResources::loadImageFile(dir.filePath(toQString(screen.name) + kind));
+                const QImage picture =
+                    skinkit::SkinResources::loadImageFile(dir.filePath(skinkit::toQString(screen.name) + kind));
                 QCOMPARE(picture.size(), QSize(layout::kUpdaterWidth, layout::kUpdaterHeight));
                 for (const layout::Rect& rect :
                      {screen.ok, screen.cancel, screen.close, screen.mouseVersion, screen.packageVersion,
                       screen.progress, layout::kUpdaterVersionLabel}) {
-                    QVERIFY(rect.empty() || !SkinResources::cutSkinImage(picture, toQRect(rect)).isNull());
+                    QVERIFY(rect.empty() ||
+                            !skinkit::SkinResources::cutSkinImage(picture, skinkit::toQRect(rect)).isNull());
                 }
             }
         }
-        QVERIFY(
-            !registerFontFile(dir.filePath(toQString(layout::kUpdaterFontFile)), toQString(layout::kUpdaterFontFace))
-                 .isEmpty());
+        QVERIFY(!skinkit::registerFontFile(dir.filePath(skinkit::toQString(layout::kUpdaterFontFile)),
+                                           skinkit::toQString(layout::kUpdaterFontFace))
+                     .isEmpty());
     }
 };
 

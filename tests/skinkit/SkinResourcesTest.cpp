@@ -114,7 +114,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Main_Normal.bmp");
         QVERIFY(taggedPicture(QSize(5, 4), 9).save(path, "PNG"));
-        const QImage image = SkinResources::loadImageFile(path);
+        const QImage image = skinkit::SkinResources::loadImageFile(path);
         QCOMPARE(image.size(), QSize(5, 4));
         QCOMPARE(image.pixel(3, 2), qRgb(9, 3, 2));
 
@@ -122,8 +122,8 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a picture at all");
         junk.close();
-        QVERIFY(SkinResources::loadImageFile(junk.fileName()).isNull());
-        QVERIFY(SkinResources::loadImageFile(dir.filePath("missing.bmp")).isNull());
+        QVERIFY(skinkit::SkinResources::loadImageFile(junk.fileName()).isNull());
+        QVERIFY(skinkit::SkinResources::loadImageFile(dir.filePath("missing.bmp")).isNull());
     }
 
     // The short way reads what the general reader reads: pixels, format and resolution,
@@ -151,7 +151,7 @@ private slots:
         const QByteArray bytes = file.bytes();
         const QImage expected = generalReader(bytes);
         QCOMPARE(expected.pixel(0, 0), file.picture.pixel(0, 0)); // the fixture is a sound file
-        const QImage decoded = decodeBmp24(asBytes(bytes));
+        const QImage decoded = skinkit::decodeBmp24(asBytes(bytes));
         QCOMPARE(decoded.format(), expected.format());
         QCOMPARE(decoded, expected);
         QCOMPARE(decoded, file.picture);
@@ -166,30 +166,30 @@ private slots:
             const QImage picture = gradient(13, 7);
             const QByteArray bytes =
                 BmpFile{.picture = picture, .topDown = topDown, .gap = 3, .dotsPerMeter = 2835}.bytes();
-            const std::optional<Bmp24Layout> layout =
-                readBmp24Layout(asBytes(bytes).first(kBmp24HeaderSize), static_cast<std::uint64_t>(bytes.size()));
+            const std::optional<skinkit::Bmp24Layout> layout = skinkit::readBmp24Layout(
+                asBytes(bytes).first(skinkit::kBmp24HeaderSize), static_cast<std::uint64_t>(bytes.size()));
             QVERIFY(layout.has_value());
-            const QImage whole = decodeBmp24(asBytes(bytes));
+            const QImage whole = skinkit::decodeBmp24(asBytes(bytes));
             const auto band = [&](const QRect& area) {
                 return asBytes(bytes).subspan(layout->bandStart(area), layout->bandLength(area));
             };
             for (const QRect area :
                  {QRect(0, 0, 13, 7), QRect(0, 0, 1, 1), QRect(12, 6, 1, 1), QRect(3, 2, 5, 4), QRect(1, 0, 12, 7)}) {
-                const QImage part = decodeBmp24Band(*layout, band(area), area);
+                const QImage part = skinkit::decodeBmp24Band(*layout, band(area), area);
                 QCOMPARE(part, whole.copy(area));
                 QCOMPARE(part.dotsPerMeterX(), whole.dotsPerMeterX());
             }
             for (const QRect area :
                  {QRect(), QRect(3, 2, 0, 4), QRect(-1, 0, 2, 2), QRect(12, 6, 2, 1), QRect(0, 0, 13, 8)}) {
-                QVERIFY(decodeBmp24Band(*layout, asBytes(bytes), area).isNull());
+                QVERIFY(skinkit::decodeBmp24Band(*layout, asBytes(bytes), area).isNull());
             }
             const QRect area(3, 2, 5, 4);
-            QVERIFY(decodeBmp24Band(*layout, band(area).first(band(area).size() - 1), area).isNull());
+            QVERIFY(skinkit::decodeBmp24Band(*layout, band(area).first(band(area).size() - 1), area).isNull());
         }
         // The header alone says whether the pixels fit in the file.
         const QByteArray bytes = BmpFile{.picture = gradient(4, 4)}.bytes();
-        QVERIFY(readBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size())).has_value());
-        QVERIFY(!readBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size() - 1)).has_value());
+        QVERIFY(skinkit::readBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size())).has_value());
+        QVERIFY(!skinkit::readBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size() - 1)).has_value());
     }
 
     // Anything but a whole plain 24-bit file is the general reader's, and loading a
@@ -216,7 +216,7 @@ private slots:
     }
     void otherBmpFilesAreLeftToTheGeneralReader() {
         QFETCH(QByteArray, bytes);
-        QVERIFY(decodeBmp24(asBytes(bytes)).isNull());
+        QVERIFY(skinkit::decodeBmp24(asBytes(bytes)).isNull());
         QTemporaryDir dir;
         QFile file(dir.filePath("Main_Normal.bmp"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -224,7 +224,7 @@ private slots:
         file.close();
         // Size and format only: for a file shorter than its header says, the general
         // reader leaves the missing pixels as memory held them.
-        const QImage loaded = SkinResources::loadImageFile(file.fileName());
+        const QImage loaded = skinkit::SkinResources::loadImageFile(file.fileName());
         const QImage expected = generalReader(bytes);
         QCOMPARE(loaded.size(), expected.size());
         QCOMPARE(loaded.format(), expected.format());
@@ -267,7 +267,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(bool, whole);
         FakeUiSeams seams;
-        SkinResources skin(skinDir_.path(), seams);
+        skinkit::SkinResources skin(skinDir_.path(), seams);
 
         const QRect rect(30, 40, 16, 20);
         const QImage image = skin.skinElement(element, state, rect);
@@ -288,7 +288,7 @@ private slots:
         const QImage sheet = taggedPicture(QSize(800, 600), 2);
         QVERIFY(sheet.save(dir.filePath("Main_Down.bmp"), "PNG"));
         FakeUiSeams seams;
-        SkinResources skin(dir.path(), seams);
+        skinkit::SkinResources skin(dir.path(), seams);
         const QRect rect(QPoint(321, 187), QSize(337 - 321, 207 - 187));
         const QImage cut = skin.skinElement(13, 2, rect);
         QCOMPARE(cut.size(), QSize(16, 20));
@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(QRect, rect);
         FakeUiSeams seams;
-        SkinResources skin(skinDir_.path(), seams);
+        skinkit::SkinResources skin(skinDir_.path(), seams);
         QVERIFY(skin.skinElement(element, state, rect).isNull());
         QCOMPARE(seams.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
         QCOMPARE(seams.quits, std::vector<int>{0});
@@ -326,7 +326,7 @@ private slots:
     void missingSkinEndsTheProgramOnce() {
         QTemporaryDir dir;
         FakeUiSeams seams;
-        SkinResources skin(dir.filePath("nowhere"), seams);
+        skinkit::SkinResources skin(dir.filePath("nowhere"), seams);
         skin.loadSkinImages();
         QVERIFY(seams.messages.empty());
         QVERIFY(skin.skinElement(1, 0, QRect(65, 150, 122, 35)).isNull());
@@ -342,7 +342,7 @@ private slots:
         QTemporaryDir dir;
         writeSkin(dir.path());
         FakeUiSeams seams;
-        SkinResources skin(dir.path(), seams);
+        skinkit::SkinResources skin(dir.path(), seams);
         QCOMPARE(skin.skinElement(0, 0, {}).pixel(0, 0), qRgb(0, 0, 0));
         QVERIFY(taggedPicture(kSheetSize, 99).save(dir.filePath(fileName(0)), "PNG"));
         skin.loadSkinImages();
@@ -357,14 +357,14 @@ private slots:
         writeSkin(dir.path());
         QVERIFY(QFile::remove(dir.filePath(fileName(12))));
         FakeUiSeams seams;
-        SkinResources skin(dir.path(), seams);
+        skinkit::SkinResources skin(dir.path(), seams);
         skin.decodeAhead({0, 4, 12, 32, 4});
         QVERIFY(skin.verifySkinFiles() == false); // the missing sheet, found without waiting
         QCOMPARE(seams.messages.size(), std::size_t{1});
 
         FakeUiSeams fine;
         QVERIFY(QFile::copy(dir.filePath(fileName(13)), dir.filePath(fileName(12))));
-        SkinResources ahead(dir.path(), fine);
+        skinkit::SkinResources ahead(dir.path(), fine);
         ahead.decodeAhead({0, 4, 12, 32});
         for (const int slot : {0, 4, 12, 32}) {
             QCOMPARE(ahead.slot(slot).size(), kSheetSize);
@@ -373,14 +373,14 @@ private slots:
         QCOMPARE(ahead.skinElement(22, 0, {}).pixel(0, 0), taggedPicture(kSheetSize, 4).pixel(0, 0));
         QVERIFY(fine.messages.empty());
 
-        SkinResources released(dir.path(), fine);
+        skinkit::SkinResources released(dir.path(), fine);
         released.decodeAhead({0, 4, 12, 32});
         released.releasePictures();
         QCOMPARE(released.skinElement(0, 0, {}).pixel(0, 0), taggedPicture(kSheetSize, 0).pixel(0, 0));
 
         QVERIFY(QFile::remove(dir.filePath(fileName(32))));
         FakeUiSeams missing;
-        SkinResources gone(dir.path(), missing);
+        skinkit::SkinResources gone(dir.path(), missing);
         gone.decodeAhead({32});
         QVERIFY(gone.skinElement(113, 0, {}).isNull());
         QCOMPARE(missing.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
@@ -392,12 +392,12 @@ private slots:
         QTemporaryDir dir;
         writeSkin(dir.path());
         FakeUiSeams seams;
-        SkinResources whole(dir.path(), seams);
+        skinkit::SkinResources whole(dir.path(), seams);
         QVERIFY(whole.verifySkinFiles());
         QVERIFY(seams.messages.empty());
 
         QVERIFY(QFile::remove(dir.filePath(fileName(layout::kAssignKeyNormal + 2))));
-        SkinResources missing(dir.path(), seams);
+        skinkit::SkinResources missing(dir.path(), seams);
         QVERIFY(!missing.verifySkinFiles());
         QCOMPARE(seams.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
         QCOMPARE(seams.quits, std::vector<int>{0});
@@ -407,7 +407,7 @@ private slots:
         broken.write("not a picture");
         broken.close();
         FakeUiSeams again;
-        SkinResources unreadable(dir.path(), again);
+        skinkit::SkinResources unreadable(dir.path(), again);
         QVERIFY(!unreadable.verifySkinFiles());
         QCOMPARE(again.messages.size(), std::size_t{1});
     }
@@ -417,7 +417,7 @@ private slots:
         QTemporaryDir dir;
         writeSkin(dir.path());
         FakeUiSeams seams;
-        SkinResources skin(dir.path(), seams);
+        skinkit::SkinResources skin(dir.path(), seams);
         const QImage background = skin.skinElement(0, 0, {});
         const QImage before = background.copy();
         skin.releasePictures();
@@ -429,15 +429,15 @@ private slots:
     void registersTheSkinFontUnderItsFaceName() {
         QTemporaryDir dir;
         FakeUiSeams seams;
-        SkinResources missing(dir.path(), seams);
+        skinkit::SkinResources missing(dir.path(), seams);
         QVERIFY(missing.registerSkinFont().isEmpty());
 
         QVERIFY(QFile::copy(QStringLiteral(TIRA_TEST_FONT), dir.filePath("NeoSansStd-Regular.otf")));
-        SkinResources skin(dir.path(), seams);
+        skinkit::SkinResources skin(dir.path(), seams);
         const QString family = skin.registerSkinFont();
         QVERIFY(!family.isEmpty());
         QCOMPARE(skin.registerSkinFont(), family);
-        QCOMPARE(QFontInfo(skinFont(QStringLiteral("NeoSansStd-Regular"), 13)).family(), family);
+        QCOMPARE(QFontInfo(skinkit::skinFont(QStringLiteral("NeoSansStd-Regular"), 13)).family(), family);
         QVERIFY(seams.messages.empty());
     }
 };

@@ -16,7 +16,7 @@
 
 namespace tira::test {
 
-class FakeUiSeams final : public UiSeams {
+class FakeUiSeams final : public skinkit::UiSeams {
 public:
     void showMessage(const QString& text) override { messages.push_back(text); }
     void postQuit(int exitCode) override { quits.push_back(exitCode); }
@@ -34,7 +34,7 @@ public:
     explicit NotificationRecorder(QWidget* parent = nullptr) : QWidget(parent) {}
 
     bool event(QEvent* event) override {
-        if (const NotifyEvent* note = asNotification(event)) {
+        if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
             received.emplace_back(note->id(), note->value());
             if (onNotify) {
                 onNotify(note->id(), note->value());

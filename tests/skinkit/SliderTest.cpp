@@ -22,7 +22,7 @@ std::vector<int> values(const std::vector<Notification>& notes) {
     return out;
 }
 
-void giveScrollPictures(SkinScrollBar& scroll, QSize button, QSize thumb) {
+void giveScrollPictures(skinkit::SkinScrollBar& scroll, QSize button, QSize thumb) {
     scroll.setPictures(solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(thumb, Qt::green),
                        solidPicture(thumb, Qt::yellow), solidPicture(button, Qt::red),
                        solidPicture(button, Qt::magenta), solidPicture(button, Qt::blue),
@@ -62,7 +62,7 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         QFETCH(int, value);
-        QCOMPARE(mapPointerToValue(coordinate, thumb, start, length, minimum, maximum), value);
+        QCOMPARE(skinkit::mapPointerToValue(coordinate, thumb, start, length, minimum, maximum), value);
     }
 
     void stepSnapping_data() {
@@ -86,14 +86,14 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         QFETCH(int, snapped);
-        QCOMPARE(snapToStep(value, step, minimum, maximum), snapped);
+        QCOMPARE(skinkit::snapToStep(value, step, minimum, maximum), snapped);
     }
 
     // Range 200 to 1400 in steps of 200: dragged to the point for 530 it reports 600,
     // to the point for 450 it reports 400. The travel is 1200 pixels, a value a pixel.
     void doubleClickSliderSnaps() {
         NotificationRecorder page;
-        SkinSlider slider(&page, 1014, "Double Click");
+        skinkit::SkinSlider slider(&page, 1014, "Double Click");
         slider.resize(1212, 17);
         slider.setPictures({}, solidPicture(QSize(12, 17), Qt::white), {}, {});
         slider.setRange(200, 1400);
@@ -113,7 +113,7 @@ private slots:
 
     void dragReportsEachValueOnce() {
         NotificationRecorder page;
-        SkinSlider slider(&page, 1015);
+        skinkit::SkinSlider slider(&page, 1015);
         slider.resize(112, 17); // travel 100 for the range 1 to 6: 20 pixels a value
         slider.setPictures({}, solidPicture(QSize(12, 17), Qt::white), {}, {});
         slider.setRange(1, 6);
@@ -141,7 +141,7 @@ private slots:
 
     void setValueReportsOnlyChanges() {
         NotificationRecorder page;
-        SkinSlider slider(&page, 1024);
+        skinkit::SkinSlider slider(&page, 1024);
         slider.setRange(1, 10);
         slider.setValue(6);
         slider.setValue(6);
@@ -151,7 +151,7 @@ private slots:
 
     void disabledSliderIgnoresTheMouse() {
         NotificationRecorder page;
-        SkinSlider slider(&page, 1016);
+        skinkit::SkinSlider slider(&page, 1016);
         slider.resize(112, 15);
         const QImage track = solidPicture(QSize(112, 15), Qt::black);
         slider.setPictures(track, solidPicture(QSize(12, 15), Qt::white), solidPicture(QSize(12, 15), Qt::green),
@@ -175,7 +175,7 @@ private slots:
     // The painted slider is its track with the thumb at the value's place: a hovered
     // thumb is the active picture.
     void sliderPixels() {
-        SkinSlider slider;
+        skinkit::SkinSlider slider;
         slider.resize(112, 17);
         const QImage track = taggedPicture(QSize(112, 17), 9);
         slider.setPictures(track, solidPicture(QSize(12, 17), Qt::white), solidPicture(QSize(12, 17), Qt::green), {});
@@ -194,7 +194,7 @@ private slots:
 
     void threeThumbValues() {
         NotificationRecorder page;
-        SkinTripleSlider slider(&page, 1022, "Xaxis");
+        skinkit::SkinTripleSlider slider(&page, 1022, "Xaxis");
         slider.setRange(50, 7000);
         slider.setStep(50);
         slider.setValue(2, 1600, true);
@@ -210,7 +210,7 @@ private slots:
     // moves only the thumb that was hit.
     void threeThumbHitTestAndOrder() {
         NotificationRecorder page;
-        SkinTripleSlider slider(&page, 1023);
+        skinkit::SkinTripleSlider slider(&page, 1023);
         slider.resize(595 + 11, 16);
         slider.setPictures(solidPicture(QSize(606, 16), Qt::black), solidPicture(QSize(11, 16), Qt::red),
                            solidPicture(QSize(11, 16), Qt::green), solidPicture(QSize(11, 16), Qt::blue));
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QRect, second);
         QFETCH(QRect, track);
         QFETCH(QRect, thumb);
-        SkinScrollBar scroll;
+        skinkit::SkinScrollBar scroll;
         scroll.resize(size);
         giveScrollPictures(scroll, QSize(16, 16), QSize(30, 30));
         QCOMPARE(scroll.vertical(), vertical);
@@ -278,7 +278,7 @@ private slots:
 
     void endButtonsJumpToTheEnds() {
         NotificationRecorder list;
-        SkinScrollBar scroll(&list, 100);
+        skinkit::SkinScrollBar scroll(&list, 100);
         scroll.resize(23, 199);
         giveScrollPictures(scroll, QSize(23, 16), QSize(23, 56));
         scroll.setRange(11, 30);
@@ -288,7 +288,7 @@ private slots:
         const QPoint second = scroll.secondButtonRect().center();
         moveTo(&scroll, second);
         pressAt(&scroll, second);
-        QCOMPARE(scroll.pressedPart(), int(SkinScrollBar::kSecondButton));
+        QCOMPARE(scroll.pressedPart(), int(skinkit::SkinScrollBar::kSecondButton));
         QCOMPARE(painted(&scroll).pixel(second), qRgb(0, 255, 255));
         releaseAt(&scroll, second);
         QCOMPARE(scroll.position(), 30);
@@ -305,7 +305,7 @@ private slots:
 
     void setPositionClampsAndAlwaysReports() {
         NotificationRecorder list;
-        SkinScrollBar scroll(&list, 100);
+        skinkit::SkinScrollBar scroll(&list, 100);
         scroll.resize(23, 199);
         giveScrollPictures(scroll, QSize(23, 16), QSize(23, 56));
         scroll.setRange(11, 12);
@@ -331,7 +331,7 @@ private slots:
     void trackClickRoundsHalvesUp() {
         QFETCH(bool, vertical);
         NotificationRecorder list;
-        SkinScrollBar scroll(&list, 100);
+        skinkit::SkinScrollBar scroll(&list, 100);
         scroll.resize(vertical ? QSize(20, 220) : QSize(220, 20));
         giveScrollPictures(scroll, QSize(10, 10), QSize(20, 20));
         scroll.setRange(0, 90);

@@ -57,49 +57,55 @@ valueCase(const char* name, void (Base::*setter)(Value), std::type_identity_t<st
         name, [=](Base& control, bool useOther) { (control.*setter)(useOther ? other : first); }, std::move(make));
 }
 
-LightingAnimation sharedAnimation;
+skinkit::LightingAnimation sharedAnimation;
 
-QWidget* preview(QWidget* parent) { return new MousePicture(sharedAnimation, parent, 1085); }
+QWidget* preview(QWidget* parent) { return new skinkit::MousePicture(sharedAnimation, parent, 1085); }
 
 const std::vector<SetterCase>& cases() {
     static const std::vector<SetterCase> table = {
-        valueCase("button text", &SkinButton::setText, QStringLiteral("Profile1"), QStringLiteral("FPS")),
-        valueCase("button selected", &SkinButton::setSelected, true, false),
-        valueCase("check box checked", &SkinCheckBox::setChecked, true, false),
-        valueCase("colour button selected", &ColorSwatchButton::setSelected, true, false),
-        setterCase<SkinDropDownButton>("combo caption",
-                                       [](SkinDropDownButton& combo, bool other) {
-                                           combo.setCaption(other ? QStringLiteral("Right Click")
-                                                                  : QStringLiteral("Left Click"),
-                                                            other ? 1 : 0, 0);
-                                       }),
-        valueCase<SkinDropDownButton>("combo selected", &SkinDropDownButton::setSelected, true, false),
-        valueCase<SkinDropDownButton>("combo shows its caption", &SkinDropDownButton::setShowCaption, false, true),
-        valueCase("static text", &SkinLabel::setText, QStringLiteral("1.24"), QStringLiteral("1.25")),
-        valueCase("static text colour", &SkinLabel::setTextColor, 0xFFBEBEBE, 0xFFFFFFFF),
-        valueCase("static fill colour", &SkinLabel::setFillColor, 0xFF102030, 0xFF000000),
-        valueCase("static centred", &SkinLabel::setCentred, true, false),
-        valueCase("static picture index", &SkinLabel::setPictureIndex, 2, 0),
-        valueCase("static text index", &SkinLabel::setTextIndex, 1, 0),
-        valueCase("progress position", &SkinProgressBar::setPosition, 7, 3),
-        setterCase<SkinProgressBar>("progress range",
-                                    [](SkinProgressBar& bar, bool other) { bar.setRange(0, other ? 20 : 10); }),
-        valueCase("progress vertical", &SkinProgressBar::setVertical, true, false),
-        valueCase("slider value", &SkinSlider::setValue, 35, 36),
-        setterCase<SkinSlider>("slider range",
-                               [](SkinSlider& slider, bool other) { slider.setRange(1, other ? 10 : 6); }),
-        valueCase("slider state", &SkinSlider::setState, 3, 0),
-        setterCase<SkinTripleSlider>(
-            "3D slider value", [](SkinTripleSlider& slider, bool other) { slider.setValue(2, other ? 60 : 40, true); }),
-        setterCase<SkinTripleSlider>(
-            "3D slider range", [](SkinTripleSlider& slider, bool other) { slider.setRange(50, other ? 8000 : 7000); }),
-        setterCase<SkinScrollBar>("scroll range",
-                                  [](SkinScrollBar& scroll, bool other) { scroll.setRange(0, other ? 20 : 10); }),
-        valueCase("preview brightness", &MousePicture::setBrightness, 110, 255, preview),
-        valueCase("preview first zone colour", &MousePicture::setFirstZoneColor, 0xFFFF1400, 0xFF3C64FF, preview),
-        valueCase("preview second zone colour", &MousePicture::setSecondZoneColor, 0xFFFF1400, 0xFF3C64FF, preview),
-        valueCase("preview first zone shown", &MousePicture::setFirstZoneShown, false, true, preview),
-        valueCase("preview second zone shown", &MousePicture::setSecondZoneShown, false, true, preview),
+        valueCase("button text", &skinkit::SkinButton::setText, QStringLiteral("Profile1"), QStringLiteral("FPS")),
+        valueCase("button selected", &skinkit::SkinButton::setSelected, true, false),
+        valueCase("check box checked", &skinkit::SkinCheckBox::setChecked, true, false),
+        valueCase("colour button selected", &skinkit::ColorSwatchButton::setSelected, true, false),
+        setterCase<skinkit::SkinDropDownButton>("combo caption",
+                                                [](skinkit::SkinDropDownButton& combo, bool other) {
+                                                    combo.setCaption(other ? QStringLiteral("Right Click")
+                                                                           : QStringLiteral("Left Click"),
+                                                                     other ? 1 : 0, 0);
+                                                }),
+        valueCase<skinkit::SkinDropDownButton>("combo selected", &skinkit::SkinDropDownButton::setSelected, true,
+                                               false),
+        valueCase<skinkit::SkinDropDownButton>("combo shows its caption", &skinkit::SkinDropDownButton::setShowCaption,
+                                               false, true),
+        valueCase("static text", &skinkit::SkinLabel::setText, QStringLiteral("1.24"), QStringLiteral("1.25")),
+        valueCase("static text colour", &skinkit::SkinLabel::setTextColor, 0xFFBEBEBE, 0xFFFFFFFF),
+        valueCase("static fill colour", &skinkit::SkinLabel::setFillColor, 0xFF102030, 0xFF000000),
+        valueCase("static centred", &skinkit::SkinLabel::setCentred, true, false),
+        valueCase("static picture index", &skinkit::SkinLabel::setPictureIndex, 2, 0),
+        valueCase("static text index", &skinkit::SkinLabel::setTextIndex, 1, 0),
+        valueCase("progress position", &skinkit::SkinProgressBar::setPosition, 7, 3),
+        setterCase<skinkit::SkinProgressBar>(
+            "progress range", [](skinkit::SkinProgressBar& bar, bool other) { bar.setRange(0, other ? 20 : 10); }),
+        valueCase("progress vertical", &skinkit::SkinProgressBar::setVertical, true, false),
+        valueCase("slider value", &skinkit::SkinSlider::setValue, 35, 36),
+        setterCase<skinkit::SkinSlider>(
+            "slider range", [](skinkit::SkinSlider& slider, bool other) { slider.setRange(1, other ? 10 : 6); }),
+        valueCase("slider state", &skinkit::SkinSlider::setState, 3, 0),
+        setterCase<skinkit::SkinTripleSlider>(
+            "3D slider value",
+            [](skinkit::SkinTripleSlider& slider, bool other) { slider.setValue(2, other ? 60 : 40, true); }),
+        setterCase<skinkit::SkinTripleSlider>(
+            "3D slider range",
+            [](skinkit::SkinTripleSlider& slider, bool other) { slider.setRange(50, other ? 8000 : 7000); }),
+        setterCase<skinkit::SkinScrollBar>(
+            "scroll range", [](skinkit::SkinScrollBar& scroll, bool other) { scroll.setRange(0, other ? 20 : 10); }),
+        valueCase("preview brightness", &skinkit::MousePicture::setBrightness, 110, 255, preview),
+        valueCase("preview first zone colour", &skinkit::MousePicture::setFirstZoneColor, 0xFFFF1400, 0xFF3C64FF,
+                  preview),
+        valueCase("preview second zone colour", &skinkit::MousePicture::setSecondZoneColor, 0xFFFF1400, 0xFF3C64FF,
+                  preview),
+        valueCase("preview first zone shown", &skinkit::MousePicture::setFirstZoneShown, false, true, preview),
+        valueCase("preview second zone shown", &skinkit::MousePicture::setSecondZoneShown, false, true, preview),
     };
     return table;
 }
@@ -144,7 +150,7 @@ private slots:
         QWidget* control = setter.make(&window);
         control->setGeometry(10, 10, 205, 212);
         // A picture list and texts for the static's index setters to choose from.
-        if (auto* label = qobject_cast<SkinLabel*>(control)) {
+        if (auto* label = qobject_cast<skinkit::SkinLabel*>(control)) {
             label->addPicture(solidPicture(QSize(8, 8), Qt::red));
             label->setText(QStringLiteral("1.24"));
         }

@@ -9,7 +9,7 @@
 
 namespace tira::test {
 
-class RecordingMouseSettings : public SystemMouseSettings {
+class RecordingMouseSettings : public platform::SystemMouseSettings {
 public:
     bool setDoubleClickTime(std::int32_t ms) override {
         doubleClick.push_back(ms);
@@ -23,14 +23,14 @@ public:
         wheel.push_back(lines);
         return accept;
     }
-    bool setMouseAcceleration(const MouseAcceleration& value) override {
+    bool setMouseAcceleration(const platform::MouseAcceleration& value) override {
         acceleration.push_back(value);
         return accept;
     }
 
     bool accept = true;
     std::vector<std::int32_t> doubleClick, mouseSpeed, wheel;
-    std::vector<MouseAcceleration> acceleration;
+    std::vector<platform::MouseAcceleration> acceleration;
 };
 
 } // namespace tira::test

@@ -16,32 +16,32 @@
 namespace tira::test {
 
 struct ScriptedGet {
-    HidError error;
+    platform::HidError error;
     std::vector<std::uint8_t> reply; // copied over the front of the caller's buffer
 };
 
 class ScriptedDevice {
 public:
-    std::deque<HidError> setResults;
+    std::deque<platform::HidError> setResults;
     std::deque<ScriptedGet> getResults;
     std::vector<std::vector<std::uint8_t>> sent;      // every set-feature, as sent
     std::vector<std::vector<std::uint8_t>> requested; // every get-feature buffer, as handed in
 
-    HidError set(std::span<const std::uint8_t> report) {
+    platform::HidError set(std::span<const std::uint8_t> report) {
         sent.emplace_back(report.begin(), report.end());
         if (setResults.empty()) {
             ADD_FAILURE() << "unexpected set-feature report 0x" << std::hex << int{report[0]};
-            return {HidErrorKind::Other, "unexpected"};
+            return {platform::HidErrorKind::Other, "unexpected"};
         }
-        HidError result = setResults.front();
+        platform::HidError result = setResults.front();
         setResults.pop_front();
         return result;
     }
-    HidError get(std::span<std::uint8_t> report) {
+    platform::HidError get(std::span<std::uint8_t> report) {
         requested.emplace_back(report.begin(), report.end());
         if (getResults.empty()) {
             ADD_FAILURE() << "unexpected get-feature report 0x" << std::hex << int{report[0]};
-            return {HidErrorKind::Other, "unexpected"};
+            return {platform::HidErrorKind::Other, "unexpected"};
         }
         ScriptedGet next = getResults.front();
         getResults.pop_front();
@@ -59,39 +59,39 @@ public:
         report[0] = id;
         report[1] = status;
         for (auto [at, value] : bytes) report[at] = value;
-        getResults.push_back({HidError::ok(), report});
+        getResults.push_back({platform::HidError::ok(), report});
     }
-    void failGet(HidErrorKind kind) { getResults.push_back({{kind, "scripted"}, {}}); }
+    void failGet(platform::HidErrorKind kind) { getResults.push_back({{kind, "scripted"}, {}}); }
     void acceptSets(int count) {
-        for (int i = 0; i < count; ++i) setResults.push_back(HidError::ok());
+        for (int i = 0; i < count; ++i) setResults.push_back(platform::HidError::ok());
     }
-    void failSet(HidErrorKind kind) { setResults.push_back({kind, "scripted"}); }
+    void failSet(platform::HidErrorKind kind) { setResults.push_back({kind, "scripted"}); }
 };
 
-class ScriptedTransport final : public HidTransport {
+class ScriptedTransport final : public platform::HidTransport {
 public:
-    std::vector<HidInterfaceInfo> interfaces{{"vendor", 0x22D4, 0x130C, 0xFF01, 2}};
+    std::vector<platform::HidInterfaceInfo> interfaces{{"vendor", 0x22D4, 0x130C, 0xFF01, 2}};
     ScriptedDevice device;
     std::vector<std::string> opened; // every path asked for, opened or not
     std::set<std::string> refuse;    // paths that fail to open, as for a user without the udev rule
 
-    std::vector<HidInterfaceInfo> enumerate() override { return interfaces; }
-    std::unique_ptr<HidDevice> open(const std::string& path, HidError& error) override {
+    std::vector<platform::HidInterfaceInfo> enumerate() override { return interfaces; }
+    std::unique_ptr<platform::HidDevice> open(const std::string& path, platform::HidError& error) override {
         opened.push_back(path);
         if (refuse.contains(path)) {
-            error = {HidErrorKind::AccessDenied, "permission denied"};
+            error = {platform::HidErrorKind::AccessDenied, "permission denied"};
             return nullptr;
         }
-        error = HidError::ok();
+        error = platform::HidError::ok();
         return std::make_unique<Handle>(device);
     }
 
 private:
-    class Handle final : public HidDevice {
+    class Handle final : public platform::HidDevice {
     public:
         explicit Handle(ScriptedDevice& device) : device_(device) {}
-        HidError setFeature(std::span<const std::uint8_t> report) override { return device_.set(report); }
-        HidError getFeature(std::span<std::uint8_t> report) override { return device_.get(report); }
+        platform::HidError setFeature(std::span<const std::uint8_t> report) override { return device_.set(report); }
+        platform::HidError getFeature(std::span<std::uint8_t> report) override { return device_.get(report); }
 
     private:
         ScriptedDevice& device_;

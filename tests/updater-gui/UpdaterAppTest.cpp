@@ -161,7 +161,7 @@ private:
 class AppRig {
 public:
     tira::test::TempDir temp;
-    VirtualClock clock{1'000'000};
+    platform::VirtualClock clock{1'000'000};
     GatedClock flowClock{clock};
     updater::test::FubContents fub;
     sim::VirtualTira mouse{clock};

@@ -50,9 +50,9 @@ public:
 
 // Virtual time for the flow that can stop the update worker in one of its pauses (the
 // mouse keeps the underlying clock, so both see the same time).
-class GatedClock final : public Clock {
+class GatedClock final : public platform::Clock {
 public:
-    explicit GatedClock(VirtualClock& inner) : inner_(inner) {}
+    explicit GatedClock(platform::VirtualClock& inner) : inner_(inner) {}
 
     // The pause of `ms` that comes after `skip` earlier ones of that length waits for release().
     void holdAt(std::uint32_t ms, int skip = 0) {
@@ -88,7 +88,7 @@ public:
     std::uint64_t nowMs() const override { return inner_.nowMs(); }
 
 private:
-    VirtualClock& inner_;
+    platform::VirtualClock& inner_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::uint32_t holdMs_ = 0;
@@ -125,7 +125,7 @@ public:
         }
         for (int id :
              {layout::kUpdaterVersionLabelId, layout::kUpdaterMouseVersionId, layout::kUpdaterPackageVersionId}) {
-            const UpdaterLabel* label = window.label(id);
+            const skinkit::UpdaterLabel* label = window.label(id);
             if (label->isVisibleTo(&window)) parts << QString::number(id) + QLatin1Char(' ') + label->text();
         }
         if (window.progressBar()->isVisibleTo(&window)) parts << QStringLiteral("progress");
@@ -143,7 +143,7 @@ public:
 class WindowRig {
 public:
     tira::test::TempDir temp;
-    VirtualClock clock{1'000'000};
+    platform::VirtualClock clock{1'000'000};
     GatedClock flowClock{clock};
     updater::test::ClockTime time{clock};
     updater::UpdaterLog log{time};
@@ -211,7 +211,7 @@ public:
         std::vector<std::uint8_t> blocks = image;
         blocks.resize((blocks.size() + 1023) / 1024 * 1024, 0);
         return mouse->flashBytes() == blocks && mouse->state().firmwareIntact &&
-               mouse->state().firmwareVersion == fub.version && mouse->currentProductId() == kTiraProductId;
+               mouse->state().firmwareVersion == fub.version && mouse->currentProductId() == wire::kTiraProductId;
     }
 };
 

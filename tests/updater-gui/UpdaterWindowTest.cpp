@@ -233,16 +233,16 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
     QVERIFY((window.frameGeometry().center() - free.center()).manhattanLength() <= 2);
 
     const QString base = skinFolder() + QStringLiteral("/05 Update firmware");
-    const QImage normal =
-        SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp")).convertToFormat(QImage::Format_RGB32);
-    const QImage hover =
-        SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage normal = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"))
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage hover = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"))
+                             .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!normal.isNull() && !hover.isNull() && normal != hover);
     // Everywhere but the labels (which write on their piece of it) the window is the
     // Normal picture, buttons included.
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), normal.size());
-    const QRect labels[] = {toQRect(layout::kUpdaterVersionLabel), window.label(1008)->geometry(),
+    const QRect labels[] = {skinkit::toQRect(layout::kUpdaterVersionLabel), window.label(1008)->geometry(),
                             window.label(1009)->geometry()};
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y) {
@@ -258,9 +258,9 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
     QVERIFY(shown.copy(version) != normal.copy(version));
 
     // The pointer over OK shows OK's piece of the Hover picture.
-    SkinButton* ok = window.button(layout::kUpdaterOkId);
+    skinkit::SkinButton* ok = window.button(layout::kUpdaterOkId);
     QTest::mouseMove(ok, QPoint(5, 5));
-    QTRY_COMPARE(ok->state(), int{SkinFaceButton::kHover});
+    QTRY_COMPARE(ok->state(), int{skinkit::SkinFaceButton::kHover});
     QCOMPARE(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover.copy(ok->geometry()));
 }
 

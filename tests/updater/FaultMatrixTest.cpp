@@ -85,10 +85,10 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
         ASSERT_EQ(view.last(), S::UpdateFirmware);
         switch (fault) {
         case Fault::Unplug: mouse->faults().unplugBeforeReport(n); break;
-        case Fault::SetDenied: mouse->faults().failSetFeature(n, HidErrorKind::AccessDenied); break;
-        case Fault::GetDenied: mouse->faults().failGetFeature(n, HidErrorKind::AccessDenied); break;
-        case Fault::SetRetried: mouse->faults().failSetFeature(n, HidErrorKind::Crc); break;
-        case Fault::GetRetried: mouse->faults().failGetFeature(n, HidErrorKind::Crc); break;
+        case Fault::SetDenied: mouse->faults().failSetFeature(n, platform::HidErrorKind::AccessDenied); break;
+        case Fault::GetDenied: mouse->faults().failGetFeature(n, platform::HidErrorKind::AccessDenied); break;
+        case Fault::SetRetried: mouse->faults().failSetFeature(n, platform::HidErrorKind::Crc); break;
+        case Fault::GetRetried: mouse->faults().failGetFeature(n, platform::HidErrorKind::Crc); break;
         }
         pressOk();
         const std::vector<S>& screens = view.screens;
@@ -106,7 +106,7 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
             ASSERT_TRUE(failure);
             EXPECT_EQ(failure->step, failureLines.at(lines.back())) << failure->text();
             if (fault == Fault::SetDenied || fault == Fault::GetDenied) {
-                EXPECT_EQ(failure->error.kind, HidErrorKind::AccessDenied) << failure->text();
+                EXPECT_EQ(failure->error.kind, platform::HidErrorKind::AccessDenied) << failure->text();
             }
         }
         if (view.last() == S::EncounteredProblem) {
@@ -224,7 +224,7 @@ TEST_F(DeviceFaults, ReEnumeration) {
 
 TEST_F(DeviceFaults, EnterBootloaderRequestIsTriedFourTimes) {
     update("F103", 3000);
-    mouse->faults().failSetFeature(1, HidErrorKind::AccessDenied);
+    mouse->faults().failSetFeature(1, platform::HidErrorKind::AccessDenied);
     pressOk();
     EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
     EXPECT_EQ(logLines()[1], kLogRequestFailedFirst);

@@ -17,7 +17,7 @@ namespace tira::updater::test {
 class UpdateFlowFixture : public ::testing::Test {
 protected:
     tira::test::TempDir temp;
-    VirtualClock clock{1'000'000};
+    platform::VirtualClock clock{1'000'000};
     ClockTime time{clock};
     UpdaterLog log{time};
     RecordingView view;

@@ -65,7 +65,7 @@ TEST_P(EndToEnd, UpdatesTheMouseWithTheSelectedImage) {
     const auto& image = c.secondSelected ? fub.second : fub.first;
     EXPECT_EQ(mouse->flashBytes(), asBlocks(image));
     EXPECT_EQ(mouse->state().firmwareVersion, 320);
-    EXPECT_EQ(mouse->currentProductId(), kTiraProductId);
+    EXPECT_EQ(mouse->currentProductId(), wire::kTiraProductId);
     EXPECT_EQ(view.mouseVersion, "3.20");
     EXPECT_THAT(view.events, ::testing::Contains("1008 -.--"));
 
@@ -123,7 +123,7 @@ TEST_F(FlowTest, VersionComparisonPicksTheScreen) {
         start();
         EXPECT_THAT(view.screens, ElementsAre(c.screen));
         EXPECT_EQ(flow->screenState(), c.state);
-        EXPECT_EQ(view.mouseVersion, firmwareVersionText(c.mouseVersion));
+        EXPECT_EQ(view.mouseVersion, wire::firmwareVersionText(c.mouseVersion));
     }
 }
 
@@ -187,9 +187,9 @@ TEST_F(FlowTest, NoImageForTheControllerIsRefusedBeforeTheMouseIsTouched) {
     ASSERT_TRUE(flow->failure());
     EXPECT_EQ(flow->failure()->text(), "choosing the image: the mouse's controller is L100");
     EXPECT_EQ(flow->onOk(), FlowAction::CloseWindow);
-    for (const CommandReport& command : mouse->commandsReceived()) EXPECT_NE(command[1], kEnterBootloader);
+    for (const wire::CommandReport& command : mouse->commandsReceived()) EXPECT_NE(command[1], kEnterBootloader);
     EXPECT_TRUE(mouse->state().firmwareIntact);
-    EXPECT_EQ(mouse->currentProductId(), kTiraProductId);
+    EXPECT_EQ(mouse->currentProductId(), wire::kTiraProductId);
 }
 
 TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
@@ -225,7 +225,7 @@ TEST_F(FlowTest, StartUpFailuresEndOnTheirScreens) {
     view.reset();
     fub.vendorId = 0x22D4;
     package(320, 3000);
-    mouse->faults().failGetFeature(2, HidErrorKind::AccessDenied);
+    mouse->faults().failGetFeature(2, platform::HidErrorKind::AccessDenied);
     start();
     EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
     EXPECT_EQ(flow->screenState(), kStateStart);
@@ -329,7 +329,7 @@ TEST_F(FlowTest, RecoveryWaitsForConsentWhenAsked) {
 struct Killed {};
 
 // Virtual time that ends the process at the pause after its `blocks`-th block.
-class KillingClock final : public Clock {
+class KillingClock final : public platform::Clock {
 public:
     explicit KillingClock(int blocks) : blocksLeft_(blocks) {}
     void sleepMs(std::uint32_t milliseconds) override {
@@ -354,7 +354,7 @@ TEST_F(FlowTest, AKilledUpdateLeavesTheMouseInItsBootloaderForTheNextRun) {
         sim::VirtualTira dying(dyingClock);
         ASSERT_TRUE(dying.shareStateThrough(stateFile, {}));
         UpdaterHidLink link(dying, dyingClock);
-        ASSERT_TRUE(link.open(kTiraVendorId, kTiraProductId));
+        ASSERT_TRUE(link.open(wire::kTiraVendorId, wire::kTiraProductId));
         const auto loaded = loadFirmwarePackage(programFolder(), log);
         ASSERT_TRUE(loaded);
         ProgrammingSequence sequence(link, log, view);

@@ -12,11 +12,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using K = HidErrorKind;
+using K = platform::HidErrorKind;
 
 class LinkTest : public ::testing::Test {
 protected:
-    VirtualClock clock;
+    platform::VirtualClock clock;
     tira::test::ScriptedTransport hid;
     tira::test::ScriptedDevice& device = hid.device;
     UpdaterHidLink link{hid, clock};
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST(UpdaterHidLinkOpen, TakesOnlyTheVendorCollectionOfTheAskedProduct) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     tira::test::ScriptedTransport hid;
     hid.interfaces = {
         {"pointer", 0x22D4, 0x130B, 0x0001, 2},
@@ -48,7 +48,7 @@ TEST(UpdaterHidLinkOpen, TakesOnlyTheVendorCollectionOfTheAskedProduct) {
 
 TEST_F(LinkTest, SendRetriesOnlyTransientErrorsThreeTimes) {
     struct Case {
-        std::vector<HidErrorKind> results;
+        std::vector<platform::HidErrorKind> results;
         bool sent;
         std::size_t attempts;
         std::vector<std::uint32_t> sleeps;
@@ -66,7 +66,8 @@ TEST_F(LinkTest, SendRetriesOnlyTransientErrorsThreeTimes) {
     for (const Case& c : cases) {
         device.sent.clear();
         clock.clearSleeps();
-        for (K kind : c.results) device.setResults.push_back(kind == K::None ? HidError::ok() : HidError{kind, ""});
+        for (K kind : c.results)
+            device.setResults.push_back(kind == K::None ? platform::HidError::ok() : platform::HidError{kind, ""});
         EXPECT_EQ(link.sendReport(report), c.sent);
         EXPECT_EQ(device.sent.size(), c.attempts);
         for (const auto& sent : device.sent) EXPECT_EQ(sent, report); // every try from the kept copy
@@ -143,7 +144,7 @@ TEST_F(LinkTest, FailedReadsAreRetriedLikeSends) {
 }
 
 TEST(UpdaterHidLinkClosed, FailsWithoutAHandle) {
-    VirtualClock clock;
+    platform::VirtualClock clock;
     tira::test::ScriptedTransport hid;
     UpdaterHidLink link(hid, clock);
     std::array<std::uint8_t, 64> buffer{0x60};

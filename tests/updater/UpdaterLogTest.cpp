@@ -92,7 +92,7 @@ TEST(SystemLocalTime, FieldsAreCalendarValues) {
 }
 
 // Records what the file holds whenever the lock changes hands.
-class RecordingLock final : public LogFileLock {
+class RecordingLock final : public platform::LogFileLock {
 public:
     bool lock(const std::filesystem::path& logPath) override {
         seen.push_back("lock " + logPath.filename().string() + " with " +

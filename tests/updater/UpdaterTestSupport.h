@@ -116,7 +116,7 @@ public:
 // Local time that runs with a (virtual) clock, from 12:00 on 1 June.
 class ClockTime final : public LocalTimeSource {
 public:
-    explicit ClockTime(const Clock& clock) : clock_(clock) {}
+    explicit ClockTime(const platform::Clock& clock) : clock_(clock) {}
     LocalTime now() const override {
         const std::uint64_t ms = clock_.nowMs() % (12ull * 3600 * 1000);
         return {6,
@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    const Clock& clock_;
+    const platform::Clock& clock_;
 };
 
 // Records every request of the flow, in order.

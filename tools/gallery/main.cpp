@@ -41,7 +41,7 @@ using layout::ControlKind;
 
 namespace {
 
-class PrintSeams final : public UiSeams {
+class PrintSeams final : public skinkit::UiSeams {
 public:
     void showMessage(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
     void postQuit(int) override { failed = true; }
@@ -58,15 +58,16 @@ QString sampleText(const Control& control) {
     case 1011: return QStringLiteral("Office");
     default: break;
     }
-    return toQString(control.caption);
+    return skinkit::toQString(control.caption);
 }
 
 class WindowBuilder {
 public:
-    WindowBuilder(SkinResources& skin, LightingAnimation& animation) : skin_(skin), animation_(animation) {}
+    WindowBuilder(skinkit::SkinResources& skin, skinkit::LightingAnimation& animation)
+        : skin_(skin), animation_(animation) {}
 
-    std::unique_ptr<SkinDialog> build(const layout::WindowLayout& window) {
-        auto dialog = std::make_unique<SkinDialog>();
+    std::unique_ptr<skinkit::SkinDialog> build(const layout::WindowLayout& window) {
+        auto dialog = std::make_unique<skinkit::SkinDialog>();
         dialog->setBackground(skin_.skinElement(window.backgroundElement, 0, {}));
         for (const Control& control : window.controls) {
             if (!control.hidden && !control.facesAt().empty()) {
@@ -78,8 +79,8 @@ public:
 
 private:
     void place(QWidget& parent, const layout::WindowLayout& window, const Control& control) {
-        const QRect rect = toQRect(control.rect);
-        const auto [normal, hover, pressed, disabled] = cutFaces(skin_, window, control);
+        const QRect rect = skinkit::toQRect(control.rect);
+        const auto [normal, hover, pressed, disabled] = skinkit::cutFaces(skin_, window, control);
         QWidget* widget = nullptr;
         switch (control.kind) {
         case ControlKind::Button:
@@ -88,7 +89,7 @@ private:
         case ControlKind::TextButton:
         case ControlKind::RadioButton:
         case ControlKind::Swatch: {
-            auto* button = new SkinButton(&parent, control.id, toQString(control.caption));
+            auto* button = new skinkit::SkinButton(&parent, control.id, skinkit::toQString(control.caption));
             button->setFaces(normal, hover, pressed, disabled);
             if (control.kind == ControlKind::TextButton) {
                 button->setText(sampleText(control));
@@ -98,7 +99,7 @@ private:
             break;
         }
         case ControlKind::CheckBox: {
-            auto* box = new SkinCheckBox(&parent, control.id, toQString(control.caption));
+            auto* box = new skinkit::SkinCheckBox(&parent, control.id, skinkit::toQString(control.caption));
             box->setFaces(normal, hover, pressed, disabled);
             box->setChecked(control.selected);
             widget = box;
@@ -106,7 +107,7 @@ private:
         }
         case ControlKind::ComboButton:
         case ControlKind::MenuButton: {
-            auto* combo = new SkinDropDownButton(&parent, control.id, toQString(control.caption));
+            auto* combo = new skinkit::SkinDropDownButton(&parent, control.id, skinkit::toQString(control.caption));
             combo->setPictures(normal, hover, pressed);
             combo->setSkinFont();
             combo->setShowCaption(control.kind == ControlKind::ComboButton);
@@ -118,13 +119,13 @@ private:
             break;
         }
         case ControlKind::ColorButton: {
-            auto* button = new ColorSwatchButton(&parent, control.id, toQString(control.caption));
+            auto* button = new skinkit::ColorSwatchButton(&parent, control.id, skinkit::toQString(control.caption));
             button->setFacesAndPanel(normal, hover, pressed, skin_.skinElement(139, 0, {}));
             widget = button;
             break;
         }
         case ControlKind::Slider: {
-            auto* slider = new SkinSlider(&parent, control.id, toQString(control.caption));
+            auto* slider = new skinkit::SkinSlider(&parent, control.id, skinkit::toQString(control.caption));
             slider->setGeometry(rect);
             slider->setPictures(normal, skin_.skinElement(130, 0, {}), skin_.skinElement(130, 0, {}),
                                 skin_.skinElement(131, 0, {}));
@@ -137,7 +138,7 @@ private:
             break;
         }
         case ControlKind::Slider3D: {
-            auto* slider = new SkinTripleSlider(&parent, control.id, toQString(control.caption));
+            auto* slider = new skinkit::SkinTripleSlider(&parent, control.id, skinkit::toQString(control.caption));
             slider->setGeometry(rect);
             slider->setPictures(normal, skin_.skinElement(132, 0, {}), skin_.skinElement(133, 0, {}),
                                 skin_.skinElement(134, 0, {}));
@@ -152,7 +153,7 @@ private:
         case ControlKind::ValueField:
         case ControlKind::Caption:
         case ControlKind::Picture: {
-            auto* label = new SkinLabel(&parent, control.id, toQString(control.caption));
+            auto* label = new skinkit::SkinLabel(&parent, control.id, skinkit::toQString(control.caption));
             if (control.kind == ControlKind::Picture) {
                 label->addPicture(
                     skin_.loadFile(control.id == 1080 ? QStringLiteral("TQA2-2.bmp") : QStringLiteral("70.bmp")));
@@ -176,7 +177,7 @@ private:
             break;
         }
         case ControlKind::ProgressBar: {
-            auto* meter = new SkinProgressBar(&parent, control.id, toQString(control.caption));
+            auto* meter = new skinkit::SkinProgressBar(&parent, control.id, skinkit::toQString(control.caption));
             meter->setPictures(normal, pressed);
             meter->setVertical(true);
             meter->setRange(0, 10);
@@ -185,7 +186,7 @@ private:
             break;
         }
         case ControlKind::Edit: {
-            auto* edit = new SkinEdit(&parent, control.id, toQString(control.caption));
+            auto* edit = new skinkit::SkinEdit(&parent, control.id, skinkit::toQString(control.caption));
             edit->setBackground(normal);
             edit->setText(control.id == 1075   ? QStringLiteral("FPS")
                           : control.id == 1088 ? QStringLiteral("0")
@@ -194,7 +195,7 @@ private:
             break;
         }
         case ControlKind::ListBox: {
-            auto* list = new SkinListBox(&parent, control.id, toQString(control.caption));
+            auto* list = new skinkit::SkinListBox(&parent, control.id, skinkit::toQString(control.caption));
             list->setGeometry(rect);
             list->setBackground(normal);
             if (control.id == 1069) {
@@ -206,7 +207,8 @@ private:
             break;
         }
         case ControlKind::MousePicture: {
-            auto* preview = new MousePicture(animation_, &parent, control.id, toQString(control.caption));
+            auto* preview =
+                new skinkit::MousePicture(animation_, &parent, control.id, skinkit::toQString(control.caption));
             preview->setPicture(skin_.skinElement(113, 0, {}).copy(rect));
             preview->setFirstZoneColor(qRgba(179, 211, 53, 255));
             preview->setSecondZoneColor(qRgba(179, 211, 53, 255));
@@ -219,8 +221,8 @@ private:
         }
     }
 
-    SkinResources& skin_;
-    LightingAnimation& animation_;
+    skinkit::SkinResources& skin_;
+    skinkit::LightingAnimation& animation_;
 };
 
 bool save(QWidget& widget, const QDir& out, const QString& name) {
@@ -287,23 +289,23 @@ void mouseAt(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons 
 }
 
 // Each control of the kit in its looks, cut from the main and page sheets.
-QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QString& family) {
+QImage controlDemos(skinkit::SkinResources& skin, skinkit::LightingAnimation& animation, const QString& family) {
     DemoSheet sheet(family);
     const layout::WindowLayout& main = layout::kWindows[0];
     const layout::WindowLayout& mouse = layout::kWindows[1];
     const layout::WindowLayout& sensor = layout::kWindows[2];
     const auto faces = [&skin](const layout::WindowLayout& window, int id) {
-        return cutFaces(skin, window, *findControl(window.controls, id));
+        return skinkit::cutFaces(skin, window, *skinkit::findControl(window.controls, id));
     };
     const auto rectOf = [](const layout::WindowLayout& window, int id) {
-        return toQRect(findControl(window.controls, id)->rect);
+        return skinkit::toQRect(skinkit::findControl(window.controls, id)->rect);
     };
 
     std::vector<QPixmap> buttons;
     for (int look = 0; look < 4; ++look) {
-        SkinButton button(nullptr, 1042, QStringLiteral("Apply"));
+        skinkit::SkinButton button(nullptr, 1042, QStringLiteral("Apply"));
         button.resize(rectOf(main, 1042).size());
-        const SkinFaces f = faces(main, 1042);
+        const skinkit::SkinFaces f = faces(main, 1042);
         button.setFaces(f.normal, f.hover, f.pressed, f.disabled);
         if (look == 1) {
             mouseAt(&button, QEvent::MouseMove, {5, 5}, Qt::NoButton);
@@ -316,9 +318,9 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     std::vector<QPixmap> profiles;
     for (int look = 0; look < 3; ++look) {
-        SkinButton button(nullptr, 1008, QStringLiteral("Profile2"));
+        skinkit::SkinButton button(nullptr, 1008, QStringLiteral("Profile2"));
         button.resize(rectOf(main, 1008).size());
-        const SkinFaces f = faces(main, 1008);
+        const skinkit::SkinFaces f = faces(main, 1008);
         button.setFaces(f.normal, f.hover, f.pressed, f.disabled);
         button.setText(QStringLiteral("FPS"));
         button.setSelected(look == 1);
@@ -329,9 +331,9 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     std::vector<QPixmap> boxes;
     for (bool checked : {false, true}) {
-        SkinCheckBox box(nullptr, 1040, QStringLiteral("Enable"));
+        skinkit::SkinCheckBox box(nullptr, 1040, QStringLiteral("Enable"));
         box.resize(rectOf(mouse, 1028).size());
-        const SkinFaces f = faces(mouse, 1028);
+        const skinkit::SkinFaces f = faces(mouse, 1028);
         box.setFaces(f.normal, f.hover, f.pressed);
         box.setChecked(checked);
         boxes.push_back(box.grab());
@@ -341,9 +343,9 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
     {
         QWidget holder;
         holder.setGeometry(0, 0, 200, 40);
-        auto* combo = new SkinDropDownButton(&holder, 1012, QStringLiteral("Function1"));
+        auto* combo = new skinkit::SkinDropDownButton(&holder, 1012, QStringLiteral("Function1"));
         combo->setGeometry(QRect(QPoint(0, 0), rectOf(mouse, 1012).size()));
-        const SkinFaces f = faces(mouse, 1012);
+        const skinkit::SkinFaces f = faces(mouse, 1012);
         combo->setPictures(f.normal, f.hover, f.pressed);
         combo->setSkinFont();
         for (const auto& [id, words] : std::initializer_list<std::pair<int, const char*>>{{255, "Default Commands"},
@@ -360,7 +362,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
         mouseAt(combo, QEvent::MouseMove, {5, 5}, Qt::NoButton);
         mouseAt(combo, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
         mouseAt(combo, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
-        SkinMenu* menu = combo->menu();
+        skinkit::SkinMenu* menu = combo->menu();
         mouseAt(menu, QEvent::MouseMove, menu->items()[1]->rect.center(), Qt::NoButton);
         sheet.row(QStringLiteral("SkinDropDownButton and SkinCascadeMenu"), {combo->grab(), menu->grab()});
         menu->closeTree();
@@ -368,7 +370,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     std::vector<QPixmap> sliders;
     for (int look = 0; look < 2; ++look) {
-        SkinSlider slider(nullptr, 1015, QStringLiteral("Scroll Speed"));
+        skinkit::SkinSlider slider(nullptr, 1015, QStringLiteral("Scroll Speed"));
         slider.resize(rectOf(mouse, 1015).size());
         slider.setPictures(skin.skinElement(mouse.cutElement, 0, rectOf(mouse, 1015)), skin.skinElement(130, 0, {}),
                            skin.skinElement(130, 0, {}), skin.skinElement(131, 0, {}));
@@ -382,7 +384,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
     sheet.row(QStringLiteral("SkinSlider: enabled, disabled"), sliders);
 
     {
-        SkinTripleSlider slider(nullptr, 1022, QStringLiteral("Xaxis"));
+        skinkit::SkinTripleSlider slider(nullptr, 1022, QStringLiteral("Xaxis"));
         slider.resize(rectOf(sensor, 1022).size());
         slider.setPictures(skin.skinElement(sensor.cutElement, 0, rectOf(sensor, 1022)), skin.skinElement(132, 0, {}),
                            skin.skinElement(133, 0, {}), skin.skinElement(134, 0, {}));
@@ -395,12 +397,12 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     {
         const layout::WindowLayout& macro = layout::kWindows[4];
-        SkinListBox list(nullptr, 1069, QStringLiteral("Macro"));
+        skinkit::SkinListBox list(nullptr, 1069, QStringLiteral("Macro"));
         list.setGeometry(QRect(QPoint(0, 0), rectOf(macro, 1069).size()));
         list.setBackground(skin.skinElement(macro.cutElement, 0, rectOf(macro, 1069)));
         const QImage track = skin.skinElement(135, 0, {});
         const auto piece = [&skin](int element, int state, const layout::Rect& rect) {
-            return skin.skinElement(element, state, toQRect(rect));
+            return skin.skinElement(element, state, skinkit::toQRect(rect));
         };
         list.setScrollPictures(track, piece(136, 0, layout::kScrollThumb), piece(136, 1, layout::kScrollThumb),
                                piece(137, 0, layout::kScrollTopButton), piece(137, 1, layout::kScrollTopButton),
@@ -413,7 +415,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
 
     std::vector<QPixmap> meters;
     for (int level : {0, 4, 10}) {
-        SkinProgressBar meter(nullptr, 1026, QStringLiteral("Quality Analyzer"));
+        skinkit::SkinProgressBar meter(nullptr, 1026, QStringLiteral("Quality Analyzer"));
         meter.resize(rectOf(sensor, 1026).size());
         meter.setPictures(skin.skinElement(sensor.cutElement, 0, rectOf(sensor, 1026)),
                           skin.skinElement(sensor.cutElement, 2, rectOf(sensor, 1026)));
@@ -427,7 +429,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
     std::vector<QPixmap> previews;
     const layout::WindowLayout& lighting = layout::kWindows[3];
     for (int brightness : {255, 110, 0}) {
-        MousePicture preview(animation, nullptr, 1085, QStringLiteral("Mouse"));
+        skinkit::MousePicture preview(animation, nullptr, 1085, QStringLiteral("Mouse"));
         preview.resize(rectOf(lighting, 1085).size());
         preview.setPicture(skin.skinElement(113, 0, {}).copy(rectOf(lighting, 1085)));
         preview.setFirstZoneColor(qRgba(255, 20, 0, 255));
@@ -438,7 +440,7 @@ QImage controlDemos(SkinResources& skin, LightingAnimation& animation, const QSt
     sheet.row(QStringLiteral("MousePicture: bright, half, dark"), previews);
 
     {
-        ColorPanel panel(nullptr);
+        skinkit::ColorPanel panel(nullptr);
         const QImage picture = skin.skinElement(139, 0, {});
         panel.setPicture(picture);
         panel.resize(picture.size());
@@ -455,17 +457,19 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString skinDir = args.value(1, SkinResources::defaultFolder(toQString(layout::kSkinFolder)));
-    const QString updaterDir = args.value(2, SkinResources::defaultFolder(toQString(layout::kUpdaterSkinFolder)));
+    const QString skinDir =
+        args.value(1, skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kSkinFolder)));
+    const QString updaterDir =
+        args.value(2, skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kUpdaterSkinFolder)));
     const QDir out(args.value(3, QStringLiteral("gallery")));
     QDir().mkpath(out.path());
 
     PrintSeams seams;
-    SkinResources skin(skinDir, seams);
+    skinkit::SkinResources skin(skinDir, seams);
     skin.registerSkinFont();
-    registerFontFile(QDir(updaterDir).filePath(toQString(layout::kUpdaterFontFile)),
-                     toQString(layout::kUpdaterFontFace));
-    LightingAnimation animation;
+    skinkit::registerFontFile(QDir(updaterDir).filePath(skinkit::toQString(layout::kUpdaterFontFile)),
+                              skinkit::toQString(layout::kUpdaterFontFace));
+    skinkit::LightingAnimation animation;
     WindowBuilder builder(skin, animation);
     bool ok = true;
 
@@ -473,10 +477,11 @@ int main(int argc, char** argv) {
                                 QStringLiteral("Disable")};
     for (const layout::WindowLayout& window : layout::kWindows) {
         auto dialog = builder.build(window);
-        ok = save(*dialog, out, toQString(window.name) + QStringLiteral(".png")) && ok;
+        ok = save(*dialog, out, skinkit::toQString(window.name) + QStringLiteral(".png")) && ok;
         for (int state = 0; state < window.states; ++state) {
             QImage sheet = skin.skinElement(window.cutElement, state, QRect(0, 0, window.width, window.height));
-            const QString name = QStringLiteral("sheet-%1-%2.png").arg(toQString(window.name), states.at(state));
+            const QString name =
+                QStringLiteral("sheet-%1-%2.png").arg(skinkit::toQString(window.name), states.at(state));
             ok = !sheet.isNull() && sheet.save(out.filePath(name)) && ok;
         }
     }
@@ -488,7 +493,7 @@ int main(int argc, char** argv) {
     auto main = builder.build(layout::kWindows[0]);
     auto page = builder.build(layout::kWindows[1]);
     page->setParent(main.get(), Qt::Widget);
-    page->move(toQRect(layout::kPageRect).topLeft());
+    page->move(skinkit::toQRect(layout::kPageRect).topLeft());
     ok = save(*main, out, QStringLiteral("tira-main-window.png")) && ok;
 
     // The updater's screens.
@@ -496,41 +501,41 @@ int main(int argc, char** argv) {
         if (!screen.shown) {
             continue;
         }
-        SkinDialog dialog;
-        const QString base = QDir(updaterDir).filePath(toQString(screen.name));
-        const QImage normal = SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
-        const QImage hover = SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
+        skinkit::SkinDialog dialog;
+        const QString base = QDir(updaterDir).filePath(skinkit::toQString(screen.name));
+        const QImage normal = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
         dialog.setBackground(normal);
         const auto cutFrom = [](const QImage& image, const layout::Rect& rect) {
-            return SkinResources::cutSkinImage(image, toQRect(rect));
+            return skinkit::SkinResources::cutSkinImage(image, skinkit::toQRect(rect));
         };
-        UpdaterLabel version(&dialog, layout::kUpdaterVersionLabelId);
-        version.setGeometry(toQRect(layout::kUpdaterVersionLabel));
+        skinkit::UpdaterLabel version(&dialog, layout::kUpdaterVersionLabelId);
+        version.setGeometry(skinkit::toQRect(layout::kUpdaterVersionLabel));
         version.setBackground(cutFrom(normal, layout::kUpdaterVersionLabel));
         version.setText(QStringLiteral("V2.02"));
         for (const auto& [rect, value] : {std::pair{screen.mouseVersion, QStringLiteral("1.20")},
                                           std::pair{screen.packageVersion, QStringLiteral("1.27")}}) {
             if (!rect.empty()) {
-                auto* label = new UpdaterLabel(&dialog);
-                label->setGeometry(toQRect(rect));
+                auto* label = new skinkit::UpdaterLabel(&dialog);
+                label->setGeometry(skinkit::toQRect(rect));
                 label->setBackground(cutFrom(normal, rect));
                 label->setText(value);
             }
         }
         for (const layout::Rect& rect : {screen.ok, screen.cancel, screen.close}) {
             if (!rect.empty()) {
-                auto* button = new SkinButton(&dialog);
-                button->setGeometry(toQRect(rect));
+                auto* button = new skinkit::SkinButton(&dialog);
+                button->setGeometry(skinkit::toQRect(rect));
                 button->setFaces(cutFrom(normal, rect), cutFrom(hover, rect), cutFrom(normal, rect));
             }
         }
         if (!screen.progress.empty()) {
-            auto* bar = new UpdaterProgressBar(&dialog, layout::kUpdaterProgressId);
-            bar->setGeometry(toQRect(screen.progress));
+            auto* bar = new skinkit::UpdaterProgressBar(&dialog, layout::kUpdaterProgressId);
+            bar->setGeometry(skinkit::toQRect(screen.progress));
             bar->setPictures(cutFrom(normal, screen.progress), cutFrom(hover, screen.progress));
             bar->setPosition(62);
         }
-        QString name = toQString(screen.name);
+        QString name = skinkit::toQString(screen.name);
         ok =
             save(dialog, out, QStringLiteral("updater-%1.png").arg(name.replace(QLatin1Char(' '), QLatin1Char('-')))) &&
             ok;

@@ -30,42 +30,43 @@ constexpr int kSliderDisabledThumbElement = 131;
 constexpr int kSliderEnabled = 0;
 constexpr int kSliderDisabled = 3;
 
-constexpr int code(ButtonFunction function) { return static_cast<int>(function); }
+constexpr int code(profiles::ButtonFunction function) { return static_cast<int>(function); }
 
 // The top level of every function menu, in order; the default commands go into the
 // submenu of the first entry.
 constexpr std::array kTopLevel{kDefaultCommandsItem,
-                               code(ButtonFunction::ProfileSwitchUp),
-                               code(ButtonFunction::ProfileSwitchDown),
-                               code(ButtonFunction::ProfileSwitchRoll),
-                               code(ButtonFunction::ScrollUp),
-                               code(ButtonFunction::ScrollDown),
-                               code(ButtonFunction::SingleKey),
-                               code(ButtonFunction::RecordedMacro),
-                               code(ButtonFunction::Disabled)};
-constexpr std::array kDefaultCommands{code(ButtonFunction::LeftClick),   code(ButtonFunction::RightClick),
-                                      code(ButtonFunction::ScrollClick), code(ButtonFunction::Forward),
-                                      code(ButtonFunction::Back),        code(ButtonFunction::DpiUp),
-                                      code(ButtonFunction::DpiDown)};
+                               code(profiles::ButtonFunction::ProfileSwitchUp),
+                               code(profiles::ButtonFunction::ProfileSwitchDown),
+                               code(profiles::ButtonFunction::ProfileSwitchRoll),
+                               code(profiles::ButtonFunction::ScrollUp),
+                               code(profiles::ButtonFunction::ScrollDown),
+                               code(profiles::ButtonFunction::SingleKey),
+                               code(profiles::ButtonFunction::RecordedMacro),
+                               code(profiles::ButtonFunction::Disabled)};
+constexpr std::array kDefaultCommands{
+    code(profiles::ButtonFunction::LeftClick),   code(profiles::ButtonFunction::RightClick),
+    code(profiles::ButtonFunction::ScrollClick), code(profiles::ButtonFunction::Forward),
+    code(profiles::ButtonFunction::Back),        code(profiles::ButtonFunction::DpiUp),
+    code(profiles::ButtonFunction::DpiDown)};
 
 QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString functionText(int function) {
     if (function == kDefaultCommandsItem) return QStringLiteral("Default Commands");
-    return toQ(buttonFunctionText(function));
+    return toQ(profiles::buttonFunctionText(function));
 }
 
-SkinMenu* macroSubmenu(SkinDropDownButton* combo) {
-    return combo->cascadeMenu()->submenuFor(code(ButtonFunction::RecordedMacro));
+skinkit::SkinMenu* macroSubmenu(skinkit::SkinDropDownButton* combo) {
+    return combo->cascadeMenu()->submenuFor(code(profiles::ButtonFunction::RecordedMacro));
 }
 
 } // namespace
 
 ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseSettingsPage(parent, services) {
-    const SkinWindow sheets(services.skin(), pageLayout("MouseSetting"));
+    const skinkit::SkinWindow sheets(services.skin(), pageLayout("MouseSetting"));
     setBackground(sheets.background());
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
-        SkinDropDownButton* combo = sheets.comboButton(this, kFunctionIds[n]);
+        skinkit::SkinDropDownButton* combo = sheets.comboButton(this, kFunctionIds[n]);
         buildFunctionMenu(combo);
         // What the page shows before the first profile comes: button n does its factory function.
         const int factory = kDefaultCommands[n];
@@ -76,7 +77,7 @@ ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseS
     }
     for (std::size_t n = 0; n < rates_.size(); ++n) {
         rates_[n] = sheets.checkBox(this, kRateIds[n]);
-        connect(rates_[n], &SkinCheckBox::clicked, this, [this, n] { chooseRate(n); });
+        connect(rates_[n], &skinkit::SkinCheckBox::clicked, this, [this, n] { chooseRate(n); });
     }
     rates_.back()->setChecked(true);
     doubleClick_ = makeSlider(sheets, kDoubleClickId, kDoubleClickSetting);
@@ -84,7 +85,7 @@ ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseS
     acceleration_ = makeSlider(sheets, kAccelerationId, kAccelerationSetting);
     enable_ = sheets.checkBox(this, kEnableId);
     // The box toggles itself before it reports the click.
-    connect(enable_, &SkinCheckBox::clicked, this, &ButtonsPage::showAccelerationState);
+    connect(enable_, &skinkit::SkinCheckBox::clicked, this, &ButtonsPage::showAccelerationState);
     showAccelerationState();
     // The template's Function8, Function9, Bn8 and Bn9 are never shown or used; the page
     // makes no controls for them. The macro list comes from the main window once all
@@ -92,21 +93,21 @@ ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseS
     rebuildMacroMenus({});
 }
 
-void ButtonsPage::buildFunctionMenu(SkinDropDownButton* combo) {
+void ButtonsPage::buildFunctionMenu(skinkit::SkinDropDownButton* combo) {
     for (const int item : kTopLevel) combo->addItem(item, functionText(item));
     for (const int item : kDefaultCommands) combo->addSubmenuItem(kDefaultCommandsItem, item, functionText(item));
-    SkinMenu* defaults = combo->cascadeMenu()->submenuFor(kDefaultCommandsItem);
+    skinkit::SkinMenu* defaults = combo->cascadeMenu()->submenuFor(kDefaultCommandsItem);
     defaults->resize(kDefaultCommandsMenuWidth, defaults->height());
     // "Assign record macro" heads a submenu even while there is no macro to put in it,
     // so it can never be chosen itself.
-    combo->menu()->findItem(code(ButtonFunction::RecordedMacro))->hasSubmenu = true;
+    combo->menu()->findItem(code(profiles::ButtonFunction::RecordedMacro))->hasSubmenu = true;
 }
 
-SkinSlider* ButtonsPage::makeSlider(const SkinWindow& sheets, int id, const SliderSetting& setting) {
-    auto* slider = new SkinSlider(this, id, toQString(sheets.control(id).caption));
+skinkit::SkinSlider* ButtonsPage::makeSlider(const skinkit::SkinWindow& sheets, int id, const SliderSetting& setting) {
+    auto* slider = new skinkit::SkinSlider(this, id, skinkit::toQString(sheets.control(id).caption));
     const QRect rect = sheets.rect(id);
     slider->setGeometry(rect);
-    SkinResources& skin = sheets.skin();
+    skinkit::SkinResources& skin = sheets.skin();
     const QImage thumb = skin.skinElement(kSliderThumbElement, layout::kStateNormal, {});
     slider->setPictures(sheets.cutNormal(rect), thumb, thumb,
                         skin.skinElement(kSliderDisabledThumbElement, layout::kStateNormal, {}));
@@ -118,14 +119,14 @@ SkinSlider* ButtonsPage::makeSlider(const SkinWindow& sheets, int id, const Slid
 
 void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
     // Only the menus change: a drop-down showing a macro keeps its caption, id and value.
-    for (SkinDropDownButton* combo : functions_) {
-        SkinMenu* submenu = macroSubmenu(combo);
+    for (skinkit::SkinDropDownButton* combo : functions_) {
+        skinkit::SkinMenu* submenu = macroSubmenu(combo);
         submenu->clearItems();
         const QFontMetrics metrics(submenu->itemFont());
         int widest = 0;
         for (const MacroListEntry& macro : macros) {
             const QString name = QString::fromStdU16String(macro.name);
-            combo->addSubmenuItem(code(ButtonFunction::RecordedMacro), macro.id, name);
+            combo->addSubmenuItem(code(profiles::ButtonFunction::RecordedMacro), macro.id, name);
             widest = std::max(widest, metrics.horizontalAdvance(name));
         }
         submenu->resize(widest + kMacroMenuMargin, submenu->height());
@@ -133,7 +134,7 @@ void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
 }
 
 bool ButtonsPage::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event)) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const auto* found = std::find(kFunctionIds.begin(), kFunctionIds.end(), note->id());
         if (found != kFunctionIds.end()) {
             functionChosen(static_cast<std::size_t>(found - kFunctionIds.begin()), note->value());
@@ -145,7 +146,7 @@ bool ButtonsPage::event(QEvent* event) {
 }
 
 bool ButtonsPage::isOnlyLeftClick(std::size_t n) const {
-    const int leftClick = code(ButtonFunction::LeftClick);
+    const int leftClick = code(profiles::ButtonFunction::LeftClick);
     if (functions_[n]->chosenId() != leftClick) return false;
     for (std::size_t other = 0; other < kFunctionButtonCount; ++other) {
         if (other != n && functions_[other]->chosenId() == leftClick) return false;
@@ -154,15 +155,15 @@ bool ButtonsPage::isOnlyLeftClick(std::size_t n) const {
 }
 
 void ButtonsPage::functionChosen(std::size_t n, int chosen) {
-    SkinDropDownButton* combo = functions_[n];
+    skinkit::SkinDropDownButton* combo = functions_[n];
     // The drop-down applies the entry after this returns; a cleared flag makes it skip
     // that once. The pop-ups open after the menu has closed.
-    if (chosen != code(ButtonFunction::LeftClick) && isOnlyLeftClick(n)) {
+    if (chosen != code(profiles::ButtonFunction::LeftClick) && isOnlyLeftClick(n)) {
         combo->setCaptionFollowsChoice(false);
         QMetaObject::invokeMethod(this, &ButtonsPage::openLeftClickWarning, Qt::QueuedConnection);
         return;
     }
-    if (chosen == code(ButtonFunction::SingleKey)) {
+    if (chosen == code(profiles::ButtonFunction::SingleKey)) {
         // The drop-down never shows the bare "Single key assign...": the pop-up sets it
         // when a key is confirmed, and it keeps its function otherwise.
         combo->setCaptionFollowsChoice(false);
@@ -170,7 +171,7 @@ void ButtonsPage::functionChosen(std::size_t n, int chosen) {
             this, [this, n] { openKeyCapture(n); }, Qt::QueuedConnection);
         return;
     }
-    if (chosen > code(ButtonFunction::Disabled)) {
+    if (chosen > code(profiles::ButtonFunction::Disabled)) {
         // A macro: the function is "Assign record macro", the macro's id its value. The
         // name is looked up in the macro submenu, whatever other entry shares the id.
         combo->setCaptionFollowsChoice(false);
@@ -178,7 +179,7 @@ void ButtonsPage::functionChosen(std::size_t n, int chosen) {
         for (const auto& item : macroSubmenu(combo)->items()) {
             if (item->id == chosen) name = item->text;
         }
-        combo->setCaption(name, code(ButtonFunction::RecordedMacro), chosen);
+        combo->setCaption(name, code(profiles::ButtonFunction::RecordedMacro), chosen);
     }
 }
 
@@ -201,7 +202,7 @@ void ButtonsPage::openKeyCapture(std::size_t n) {
 
 void ButtonsPage::chooseRate(std::size_t n) {
     // One of four: a click on the checked one leaves it checked.
-    for (SkinCheckBox* rate : rates_) rate->setChecked(false);
+    for (skinkit::SkinCheckBox* rate : rates_) rate->setChecked(false);
     rates_[n]->setChecked(true);
 }
 
@@ -209,17 +210,17 @@ void ButtonsPage::showAccelerationState() {
     acceleration_->setState(enable_->checked() ? kSliderEnabled : kSliderDisabled);
 }
 
-void ButtonsPage::loadFromProfile(const Profile& profile) {
+void ButtonsPage::loadFromProfile(const profiles::Profile& profile) {
     rebuildMacroMenus(services().macroList());
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
-        SkinDropDownButton* combo = functions_[n];
-        const ButtonAssignment& button = profile.buttons[n];
+        skinkit::SkinDropDownButton* combo = functions_[n];
+        const profiles::ButtonAssignment& button = profile.buttons[n];
         const int function = button.function;
-        if (function == code(ButtonFunction::SingleKey)) {
-            combo->setCaption(toQ(getKeyName(button.parameter)), function, button.parameter);
-        } else if (function == code(ButtonFunction::RecordedMacro)) {
+        if (function == code(profiles::ButtonFunction::SingleKey)) {
+            combo->setCaption(toQ(keys::getKeyName(button.parameter)), function, button.parameter);
+        } else if (function == code(profiles::ButtonFunction::RecordedMacro)) {
             combo->setCaption(QString::fromStdU16String(profile.macroNameOf(n)), function, button.parameter);
-        } else if (const MenuItem* item = combo->menu()->findItem(function)) {
+        } else if (const skinkit::MenuItem* item = combo->menu()->findItem(function)) {
             combo->setCaption(item->text, function, combo->value());
         }
         // A code no entry carries leaves the drop-down as it was.
@@ -232,15 +233,15 @@ void ButtonsPage::loadFromProfile(const Profile& profile) {
     acceleration_->setValue(profile.accelerationLevel);
 }
 
-void ButtonsPage::saveToProfile(Profile& profile) {
+void ButtonsPage::saveToProfile(profiles::Profile& profile) {
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
-        const SkinDropDownButton* combo = functions_[n];
-        ButtonAssignment& button = profile.buttons[n];
+        const skinkit::SkinDropDownButton* combo = functions_[n];
+        profiles::ButtonAssignment& button = profile.buttons[n];
         const int function = combo->chosenId();
         button.function = static_cast<std::uint8_t>(function);
-        if (function == code(ButtonFunction::SingleKey)) {
+        if (function == code(profiles::ButtonFunction::SingleKey)) {
             button.parameter = static_cast<std::int16_t>(combo->value());
-        } else if (function == code(ButtonFunction::RecordedMacro)) {
+        } else if (function == code(profiles::ButtonFunction::RecordedMacro)) {
             button.parameter = static_cast<std::int16_t>(combo->value());
             // A macro gone from the library sends the button back to its factory function.
             profile.attachMacro(n, services().macroLibrary().copyMacroForProfile(combo->value()));

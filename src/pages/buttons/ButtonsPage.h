@@ -18,13 +18,13 @@
 
 class QDialog;
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class SkinCheckBox;
 class SkinDropDownButton;
 class SkinSlider;
 class SkinWindow;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -61,26 +61,26 @@ class ButtonsPage final : public MouseSettingsPage {
 public:
     ButtonsPage(QWidget* parent, MainWindowServices& services);
 
-    void loadFromProfile(const Profile& profile) override;
-    void saveToProfile(Profile& profile) override;
+    void loadFromProfile(const profiles::Profile& profile) override;
+    void saveToProfile(profiles::Profile& profile) override;
     void rebuildMacroMenus(const std::vector<MacroListEntry>& macros) override;
 
     // Button n (0 … 6).
-    SkinDropDownButton* functionButton(std::size_t n) const { return functions_.at(n); }
-    SkinButton* marker(std::size_t n) const { return markers_.at(n); }
+    skinkit::SkinDropDownButton* functionButton(std::size_t n) const { return functions_.at(n); }
+    skinkit::SkinButton* marker(std::size_t n) const { return markers_.at(n); }
     // "125", "250", "500", "1000" in that order.
-    SkinCheckBox* rateButton(std::size_t n) const { return rates_.at(n); }
-    SkinCheckBox* enableBox() const { return enable_; }
-    SkinSlider* doubleClickSlider() const { return doubleClick_; }
-    SkinSlider* scrollSpeedSlider() const { return scrollSpeed_; }
-    SkinSlider* accelerationSlider() const { return acceleration_; }
+    skinkit::SkinCheckBox* rateButton(std::size_t n) const { return rates_.at(n); }
+    skinkit::SkinCheckBox* enableBox() const { return enable_; }
+    skinkit::SkinSlider* doubleClickSlider() const { return doubleClick_; }
+    skinkit::SkinSlider* scrollSpeedSlider() const { return scrollSpeed_; }
+    skinkit::SkinSlider* accelerationSlider() const { return acceleration_; }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    void buildFunctionMenu(SkinDropDownButton* combo);
-    SkinSlider* makeSlider(const SkinWindow& sheets, int id, const SliderSetting& setting);
+    void buildFunctionMenu(skinkit::SkinDropDownButton* combo);
+    skinkit::SkinSlider* makeSlider(const skinkit::SkinWindow& sheets, int id, const SliderSetting& setting);
     // Drop-down n reported the entry `code`; it applies the entry afterwards unless vetoed.
     void functionChosen(std::size_t n, int code);
     bool isOnlyLeftClick(std::size_t n) const;
@@ -91,13 +91,13 @@ private:
     // Runs a pop-up of the page modally, the main window on top meanwhile.
     int runPopUp(QDialog& dialog);
 
-    std::array<SkinDropDownButton*, kFunctionButtonCount> functions_{};
-    std::array<SkinButton*, kFunctionButtonCount> markers_{};
-    std::array<SkinCheckBox*, kRateIds.size()> rates_{};
-    SkinCheckBox* enable_ = nullptr;
-    SkinSlider* doubleClick_ = nullptr;
-    SkinSlider* scrollSpeed_ = nullptr;
-    SkinSlider* acceleration_ = nullptr;
+    std::array<skinkit::SkinDropDownButton*, kFunctionButtonCount> functions_{};
+    std::array<skinkit::SkinButton*, kFunctionButtonCount> markers_{};
+    std::array<skinkit::SkinCheckBox*, kRateIds.size()> rates_{};
+    skinkit::SkinCheckBox* enable_ = nullptr;
+    skinkit::SkinSlider* doubleClick_ = nullptr;
+    skinkit::SkinSlider* scrollSpeed_ = nullptr;
+    skinkit::SkinSlider* acceleration_ = nullptr;
 };
 
 } // namespace tira::pages

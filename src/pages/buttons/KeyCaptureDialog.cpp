@@ -12,15 +12,15 @@ namespace tira::pages {
 
 namespace {
 QString keyName(std::uint16_t code) {
-    const std::u16string_view name = getKeyName(code);
+    const std::u16string_view name = keys::getKeyName(code);
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
 }
 } // namespace
 
-KeyCaptureDialog::KeyCaptureDialog(QWidget* owner, SkinResources& skin, desktop::KeyboardCapture& keyboard,
-                                   UiSeams& seams, SkinDropDownButton* target)
+KeyCaptureDialog::KeyCaptureDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::KeyboardCapture& keyboard,
+                                   skinkit::UiSeams& seams, skinkit::SkinDropDownButton* target)
     : PopupDialog(kPopAssignKey, owner, skin), keyboard_(keyboard), target_(target) {
-    if (SkinLabel* display = timeText()) {
+    if (skinkit::SkinLabel* display = timeText()) {
         display->setFontHeight(kKeyDisplayFontHeight);
         display->setText(QString());
         display->show();
@@ -37,12 +37,12 @@ KeyCaptureDialog::~KeyCaptureDialog() { giveBackKeyboard(); }
 void KeyCaptureDialog::keyEvent(const desktop::KeyStroke& stroke) {
     // Press or release alike: the last key event wins.
     captured_ = stroke.virtualKey;
-    if (SkinLabel* display = timeText()) display->setText(keyName(captured_));
+    if (skinkit::SkinLabel* display = timeText()) display->setText(keyName(captured_));
 }
 
 void KeyCaptureDialog::onOk() {
     if (target_) {
-        target_->setCaption(keyName(captured_), static_cast<int>(ButtonFunction::SingleKey), captured_);
+        target_->setCaption(keyName(captured_), static_cast<int>(profiles::ButtonFunction::SingleKey), captured_);
     }
     done(1);
 }

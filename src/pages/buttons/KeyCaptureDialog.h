@@ -14,10 +14,10 @@
 #include "desktop/KeyboardCapture.h"
 #include "pages/dialogs/PopupDialog.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinDropDownButton;
 class UiSeams;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -30,8 +30,8 @@ class KeyCaptureDialog final : public PopupDialog {
 public:
     // Takes the keyboard capture at once; when it is refused, says so through `seams`
     // and stays usable (OK then assigns key 0).
-    KeyCaptureDialog(QWidget* owner, SkinResources& skin, desktop::KeyboardCapture& keyboard, UiSeams& seams,
-                     SkinDropDownButton* target);
+    KeyCaptureDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::KeyboardCapture& keyboard,
+                     skinkit::UiSeams& seams, skinkit::SkinDropDownButton* target);
     ~KeyCaptureDialog() override;
 
     // The code of the last key event; 0 before any.
@@ -51,7 +51,7 @@ private:
 
     desktop::KeyboardCapture& keyboard_;
     desktop::KeyboardCapture::Token token_ = 0;
-    QPointer<SkinDropDownButton> target_;
+    QPointer<skinkit::SkinDropDownButton> target_;
     std::uint16_t captured_ = 0;
 };
 

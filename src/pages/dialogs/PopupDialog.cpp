@@ -20,25 +20,26 @@ const layout::WindowLayout* popLayout(int kind) {
     return nullptr;
 }
 
-PopupDialog::PopupDialog(int kind, QWidget* owner, SkinResources& skin) : SkinDialog(owner), kind_(kind), skin_(skin) {
+PopupDialog::PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin)
+    : skinkit::SkinDialog(owner), kind_(kind), skin_(skin) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     const layout::WindowLayout* window = popLayout(kind);
     if (window == nullptr) return;
-    setWindowTitle(toQString(window->title));
-    const SkinWindow sheets(skin, *window);
+    setWindowTitle(skinkit::toQString(window->title));
+    const skinkit::SkinWindow sheets(skin, *window);
     setBackground(sheets.background());
     ok_ = sheets.button(this, kPopOkId);
     cancel_ = sheets.button(this, kPopCancelId);
     close_ = sheets.button(this, kPopCloseId);
-    connect(ok_, &SkinButton::clicked, this, [this] { onOk(); });
-    connect(cancel_, &SkinButton::clicked, this, [this] { onCancel(); });
-    connect(close_, &SkinButton::clicked, this, [this] { onCancel(); });
-    if (findControl(window->controls, kPopTimeId) != nullptr) {
+    connect(ok_, &skinkit::SkinButton::clicked, this, [this] { onOk(); });
+    connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { onCancel(); });
+    connect(close_, &skinkit::SkinButton::clicked, this, [this] { onCancel(); });
+    if (skinkit::findControl(window->controls, kPopTimeId) != nullptr) {
         time_ = sheets.label(this, kPopTimeId, 13);
         time_->hide();
     }
-    if (findControl(window->controls, kPopImageId) != nullptr) {
+    if (skinkit::findControl(window->controls, kPopImageId) != nullptr) {
         image_ = sheets.label(this, kPopImageId, 13);
         image_->hide();
     }
@@ -57,13 +58,13 @@ void PopupDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: onOk(); return;
     case Qt::Key_Escape: done(2); return;
-    default: SkinDialog::keyPressEvent(event);
+    default: skinkit::SkinDialog::keyPressEvent(event);
     }
 }
 
 void PopupDialog::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
-    SkinDialog::mousePressEvent(event);
+    skinkit::SkinDialog::mousePressEvent(event);
 }
 
 } // namespace tira::pages

@@ -7,11 +7,11 @@
 
 #include "skinkit/SkinDialog.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class SkinLabel;
 class SkinResources;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::layout {
 struct WindowLayout;
@@ -38,18 +38,18 @@ inline constexpr int kPopImageId = 1080;
 // The layout of a kind's window; null for a number that is no kind.
 const layout::WindowLayout* popLayout(int kind);
 
-class PopupDialog : public SkinDialog {
+class PopupDialog : public skinkit::SkinDialog {
     Q_OBJECT
 public:
-    PopupDialog(int kind, QWidget* owner, SkinResources& skin);
+    PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin);
 
     int kind() const { return kind_; }
-    SkinButton* okButton() const { return ok_; }
-    SkinButton* cancelButton() const { return cancel_; }
-    SkinButton* closeButton() const { return close_; }
+    skinkit::SkinButton* okButton() const { return ok_; }
+    skinkit::SkinButton* cancelButton() const { return cancel_; }
+    skinkit::SkinButton* closeButton() const { return close_; }
     // The time text (1079) and the image (1080) of the kinds that have them; null otherwise.
-    SkinLabel* timeText() const { return time_; }
-    SkinLabel* image() const { return image_; }
+    skinkit::SkinLabel* timeText() const { return time_; }
+    skinkit::SkinLabel* image() const { return image_; }
 
 protected:
     // OK: the button, or Enter. The plain kinds end with 1.
@@ -62,16 +62,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-    SkinResources& skin() const { return skin_; }
+    skinkit::SkinResources& skin() const { return skin_; }
 
 private:
     int kind_;
-    SkinResources& skin_;
-    SkinButton* ok_ = nullptr;
-    SkinButton* cancel_ = nullptr;
-    SkinButton* close_ = nullptr;
-    SkinLabel* time_ = nullptr;
-    SkinLabel* image_ = nullptr;
+    skinkit::SkinResources& skin_;
+    skinkit::SkinButton* ok_ = nullptr;
+    skinkit::SkinButton* cancel_ = nullptr;
+    skinkit::SkinButton* close_ = nullptr;
+    skinkit::SkinLabel* time_ = nullptr;
+    skinkit::SkinLabel* image_ = nullptr;
 };
 
 } // namespace tira::pages

@@ -21,21 +21,21 @@ const layout::WindowLayout& renameLayout() {
 }
 } // namespace
 
-RenameDialog::RenameDialog(int profileNumber, QWidget* owner, SkinResources& skin, Rename rename)
-    : SkinDialog(owner), profileNumber_(profileNumber), rename_(std::move(rename)) {
+RenameDialog::RenameDialog(int profileNumber, QWidget* owner, skinkit::SkinResources& skin, Rename rename)
+    : skinkit::SkinDialog(owner), profileNumber_(profileNumber), rename_(std::move(rename)) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     const layout::WindowLayout& window = renameLayout();
-    setWindowTitle(toQString(window.title));
-    const SkinWindow sheets(skin, window);
+    setWindowTitle(skinkit::toQString(window.title));
+    const skinkit::SkinWindow sheets(skin, window);
     setBackground(sheets.background());
     ok_ = sheets.button(this, kRenameOkId);
     cancel_ = sheets.button(this, kRenameCancelId);
     close_ = sheets.button(this, kRenameCloseId);
     editor_ = sheets.edit(this, kRenameEditId, 13);
-    connect(ok_, &SkinButton::clicked, this, [this] { accept(); });
-    connect(cancel_, &SkinButton::clicked, this, [this] { done(2); });
-    connect(close_, &SkinButton::clicked, this, [this] { done(2); });
+    connect(ok_, &skinkit::SkinButton::clicked, this, [this] { accept(); });
+    connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { done(2); });
+    connect(close_, &skinkit::SkinButton::clicked, this, [this] { done(2); });
     editor_->setFocus();
 }
 
@@ -49,13 +49,13 @@ void RenameDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: accept(); return;
     case Qt::Key_Escape: done(2); return;
-    default: SkinDialog::keyPressEvent(event);
+    default: skinkit::SkinDialog::keyPressEvent(event);
     }
 }
 
 void RenameDialog::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && desktop::startWindowDrag(this)) return;
-    SkinDialog::mousePressEvent(event);
+    skinkit::SkinDialog::mousePressEvent(event);
 }
 
 } // namespace tira::pages

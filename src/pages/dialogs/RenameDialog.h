@@ -8,11 +8,11 @@
 
 #include "skinkit/SkinDialog.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class SkinEdit;
 class SkinResources;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -21,20 +21,20 @@ inline constexpr int kRenameCancelId = 1073;
 inline constexpr int kRenameCloseId = 1074;
 inline constexpr int kRenameEditId = 1075;
 
-class RenameDialog : public SkinDialog {
+class RenameDialog : public skinkit::SkinDialog {
     Q_OBJECT
 public:
     // Receives profile number 1-5 and the new name.
     using Rename = std::function<void(int profileNumber, const std::u16string& name)>;
 
     // Without `rename` OK ends the dialog and changes nothing.
-    RenameDialog(int profileNumber, QWidget* owner, SkinResources& skin, Rename rename);
+    RenameDialog(int profileNumber, QWidget* owner, skinkit::SkinResources& skin, Rename rename);
 
     int profileNumber() const { return profileNumber_; }
-    SkinEdit* editor() const { return editor_; }
-    SkinButton* okButton() const { return ok_; }
-    SkinButton* cancelButton() const { return cancel_; }
-    SkinButton* closeButton() const { return close_; }
+    skinkit::SkinEdit* editor() const { return editor_; }
+    skinkit::SkinButton* okButton() const { return ok_; }
+    skinkit::SkinButton* cancelButton() const { return cancel_; }
+    skinkit::SkinButton* closeButton() const { return close_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,10 +45,10 @@ private:
 
     int profileNumber_;
     Rename rename_;
-    SkinEdit* editor_ = nullptr;
-    SkinButton* ok_ = nullptr;
-    SkinButton* cancel_ = nullptr;
-    SkinButton* close_ = nullptr;
+    skinkit::SkinEdit* editor_ = nullptr;
+    skinkit::SkinButton* ok_ = nullptr;
+    skinkit::SkinButton* cancel_ = nullptr;
+    skinkit::SkinButton* close_ = nullptr;
 };
 
 } // namespace tira::pages

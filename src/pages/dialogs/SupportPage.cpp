@@ -42,7 +42,7 @@ SupportPage::SupportPage(QWidget* parent, MainWindowServices& services, const QS
                          SupportAddresses addresses)
     : AbstractSupportPage(parent, services), addresses_(std::move(addresses)),
       sheets_(services.skin(), supportLayout()) {
-    const SkinWindow& sheets = sheets_;
+    const skinkit::SkinWindow& sheets = sheets_;
     setBackground(sheets.background());
     const std::array<std::pair<int, QUrl>, 4> targets{{{kSupportOnlineId, addresses_.onlineSupport},
                                                        {kSupportUpdatesId, addresses_.checkUpdates},
@@ -52,7 +52,8 @@ SupportPage::SupportPage(QWidget* parent, MainWindowServices& services, const QS
         const auto& [id, url] = targets[i];
         buttons_[i] = sheets.button(this, id);
         // Each press is one request to the desktop, which starts the browser on its own.
-        connect(buttons_[i], &SkinButton::clicked, this, [this, url] { this->services().seams().openUrl(url); });
+        connect(buttons_[i], &skinkit::SkinButton::clicked, this,
+                [this, url] { this->services().seams().openUrl(url); });
     }
     programVersion_ = sheets.label(this, kSupportProgramVersionId, kVersionFontHeight);
     programVersion_->setText(programVersion);
@@ -76,8 +77,8 @@ void SupportPage::setFirmwareText(const QString& text) {
 
 QString SupportPage::firmwareText() const { return firmwareVersion_->text(); }
 
-SkinButton* SupportPage::button(int id) const {
-    for (SkinButton* b : buttons_) {
+skinkit::SkinButton* SupportPage::button(int id) const {
+    for (skinkit::SkinButton* b : buttons_) {
         if (b != nullptr && controlId(b) == id) return b;
     }
     return nullptr;

@@ -9,10 +9,10 @@
 #include "pages/PageContract.h"
 #include "skinkit/SkinWindow.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class SkinLabel;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -41,16 +41,16 @@ public:
     void setFirmwareText(const QString& text) override;
     QString firmwareText() const override;
 
-    SkinButton* button(int id) const;
-    SkinLabel* programVersionLabel() const { return programVersion_; }
-    SkinLabel* firmwareVersionLabel() const { return firmwareVersion_; }
+    skinkit::SkinButton* button(int id) const;
+    skinkit::SkinLabel* programVersionLabel() const { return programVersion_; }
+    skinkit::SkinLabel* firmwareVersionLabel() const { return firmwareVersion_; }
 
 private:
     SupportAddresses addresses_;
-    SkinWindow sheets_;
-    std::array<SkinButton*, 4> buttons_{};
-    SkinLabel* programVersion_ = nullptr;
-    SkinLabel* firmwareVersion_ = nullptr;
+    skinkit::SkinWindow sheets_;
+    std::array<skinkit::SkinButton*, 4> buttons_{};
+    skinkit::SkinLabel* programVersion_ = nullptr;
+    skinkit::SkinLabel* firmwareVersion_ = nullptr;
 };
 
 } // namespace tira::pages

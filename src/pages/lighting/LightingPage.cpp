@@ -44,32 +44,32 @@ QRgb argbFromProfileColor(std::uint32_t color) {
 }
 
 LightingPage::LightingPage(QWidget* parent, MainWindowServices& services) : SettingsPage(parent, services) {
-    const SkinWindow sheets(services.skin(), pageLayout("ColorSetting"));
+    const skinkit::SkinWindow sheets(services.skin(), pageLayout("ColorSetting"));
     setBackground(sheets.background());
     buildControls(sheets);
     fieldTimer_.setInterval(kFieldCheckMs);
     connect(&fieldTimer_, &QTimer::timeout, this, &LightingPage::fieldCheckTick);
 }
 
-void LightingPage::buildControls(const SkinWindow& sheets) {
-    SkinResources& skin = sheets.skin();
+void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
+    skinkit::SkinResources& skin = sheets.skin();
     on_ = sheets.button(this, kOnId);
     off_ = sheets.button(this, kOffId);
     select_ = sheets.button(this, kSelectId);
-    connect(on_, &SkinButton::clicked, this, [this] { chooseMode(Mode::On); });
-    connect(off_, &SkinButton::clicked, this, [this] { chooseMode(Mode::Off); });
-    connect(select_, &SkinButton::clicked, this, [this] { chooseMode(Mode::Select); });
+    connect(on_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::On); });
+    connect(off_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::Off); });
+    connect(select_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::Select); });
 
     scrollWheel_ = sheets.checkBox(this, kScrollWheelId);
     logo_ = sheets.checkBox(this, kLogoId);
-    connect(scrollWheel_, &SkinCheckBox::clicked, this,
+    connect(scrollWheel_, &skinkit::SkinCheckBox::clicked, this,
             [this] { preview_->setFirstZoneShown(scrollWheel_->checked()); });
-    connect(logo_, &SkinCheckBox::clicked, this, [this] { preview_->setSecondZoneShown(logo_->checked()); });
+    connect(logo_, &skinkit::SkinCheckBox::clicked, this, [this] { preview_->setSecondZoneShown(logo_->checked()); });
     const QImage panel = skin.skinElement(kColorPanelElement, layout::kStateNormal, {});
     for (auto [button, id] :
          {std::pair{&scrollWheelColor_, kScrollWheelColorId}, std::pair{&logoColor_, kLogoColorId}}) {
-        *button = new ColorSwatchButton(this, id, toQString(sheets.control(id).caption));
-        const SkinFaces faces = sheets.faces(id);
+        *button = new skinkit::ColorSwatchButton(this, id, skinkit::toQString(sheets.control(id).caption));
+        const skinkit::SkinFaces faces = sheets.faces(id);
         (*button)->setFacesAndPanel(faces.normal, faces.hover, faces.pressed, panel);
         (*button)->setGeometry(sheets.rect(id));
     }
@@ -80,35 +80,36 @@ void LightingPage::buildControls(const SkinWindow& sheets) {
 
     for (std::size_t i = 0; i < kPresetIds.size(); ++i) {
         presets_[i] = sheets.button(this, kPresetIds[i]);
-        connect(presets_[i], &SkinButton::clicked, this, [this, i] { presetClicked(static_cast<int>(i)); });
+        connect(presets_[i], &skinkit::SkinButton::clicked, this, [this, i] { presetClicked(static_cast<int>(i)); });
     }
     for (std::size_t i = 0; i < kEffectIds.size(); ++i) {
         effects_[i] = sheets.button(this, kEffectIds[i]);
-        connect(effects_[i], &SkinButton::clicked, this, [this, i] { chooseEffect(static_cast<int>(i)); });
+        connect(effects_[i], &skinkit::SkinButton::clicked, this, [this, i] { chooseEffect(static_cast<int>(i)); });
     }
     colorShiftButton_ = sheets.button(this, kColorShiftId);
     solidColorButton_ = sheets.button(this, kSolidColorId);
-    connect(colorShiftButton_, &SkinButton::clicked, this, [this] { chooseColorShift(true); });
-    connect(solidColorButton_, &SkinButton::clicked, this, [this] { chooseColorShift(false); });
+    connect(colorShiftButton_, &skinkit::SkinButton::clicked, this, [this] { chooseColorShift(true); });
+    connect(solidColorButton_, &skinkit::SkinButton::clicked, this, [this] { chooseColorShift(false); });
 
     for (std::size_t i = 0; i < kColorFieldIds.size(); ++i) {
         fields_[i] = sheets.edit(this, kColorFieldIds[i], kFieldFontHeight);
         fields_[i]->setDigitsOnly(true);
     }
 
-    preview_ = new MousePicture(animation_, this, kPreviewId, toQString(sheets.control(kPreviewId).caption));
+    preview_ =
+        new skinkit::MousePicture(animation_, this, kPreviewId, skinkit::toQString(sheets.control(kPreviewId).caption));
     preview_->setGeometry(sheets.rect(kPreviewId));
-    preview_->setPicture(SkinResources::cutSkinImage(skin.skinElement(kMousePictureElement, layout::kStateNormal, {}),
-                                                     sheets.rect(kPreviewId)));
+    preview_->setPicture(skinkit::SkinResources::cutSkinImage(
+        skin.skinElement(kMousePictureElement, layout::kStateNormal, {}), sheets.rect(kPreviewId)));
 
     // ON, Solid and Solid Color to begin with; the profile's load follows.
     chooseMode(Mode::On);
     effects_[0]->setSelected(true);
-    preview_->setEffect(MousePicture::kSteady);
+    preview_->setEffect(skinkit::MousePicture::kSteady);
     solidColorButton_->setSelected(true);
 }
 
-SkinButton* LightingPage::modeButton(Mode mode) const {
+skinkit::SkinButton* LightingPage::modeButton(Mode mode) const {
     switch (mode) {
     case Mode::On: return on_;
     case Mode::Off: return off_;
@@ -136,7 +137,7 @@ void LightingPage::showSelectControls(bool shown) {
     if (!shown) return;
     scrollWheel_->setChecked(false);
     logo_->setChecked(false);
-    for (SkinCheckBox* box : hiddenBoxes_) box->setChecked(false);
+    for (skinkit::SkinCheckBox* box : hiddenBoxes_) box->setChecked(false);
 }
 
 void LightingPage::chooseMode(Mode mode) {
@@ -157,7 +158,7 @@ void LightingPage::chooseEffect(int effect) {
 void LightingPage::chooseColorShift(bool shift) {
     colorShiftButton_->setSelected(shift);
     solidColorButton_->setSelected(!shift);
-    for (SkinButton* preset : presets_) preset->setEnabled(!shift);
+    for (skinkit::SkinButton* preset : presets_) preset->setEnabled(!shift);
     if (shift) {
         startColorCycle();
     } else {
@@ -195,7 +196,7 @@ void LightingPage::showColor(QRgb argb) {
 }
 
 bool LightingPage::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event);
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event);
         note != nullptr && (note->id() == kScrollWheelColorId || note->id() == kLogoColorId)) {
         // The panel reports a Windows colour value.
         const QRgb argb = argbFromProfileColor(static_cast<std::uint32_t>(note->value()));
@@ -233,7 +234,7 @@ void LightingPage::fieldCheckTick() {
     if (!fields_[0]->isEnabled() && !fields_[1]->isEnabled() && !fields_[2]->isEnabled()) return;
     std::array<int, 3> channels{};
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        SkinEdit* field = fields_[i];
+        skinkit::SkinEdit* field = fields_[i];
         if (field->text().size() > kFieldLength) {
             field->setText(field->text().left(kFieldLength));
             field->setCursorPosition(kFieldLength);
@@ -255,7 +256,7 @@ void LightingPage::fieldCheckTick() {
     preview_->update();
 }
 
-void LightingPage::saveToProfile(Profile& profile) {
+void LightingPage::saveToProfile(profiles::Profile& profile) {
     switch (mode()) {
     case Mode::On: profile.lightingZoneMask = kAllZones; break;
     case Mode::Select:
@@ -277,7 +278,7 @@ void LightingPage::saveToProfile(Profile& profile) {
         profileColorFromArgb(colorShift_ ? preview_->secondZoneSavedColor() : preview_->secondZoneColor());
 }
 
-void LightingPage::loadFromProfile(const Profile& profile) {
+void LightingPage::loadFromProfile(const profiles::Profile& profile) {
     const int mask = profile.lightingZoneMask;
     on_->setSelected(mask == kAllZones);
     if (mask == kAllZones) {
@@ -306,17 +307,17 @@ void LightingPage::loadFromProfile(const Profile& profile) {
         startColorCycle();
         colorShiftButton_->setSelected(true);
         solidColorButton_->setSelected(false);
-        for (SkinButton* preset : presets_) preset->setEnabled(false);
+        for (skinkit::SkinButton* preset : presets_) preset->setEnabled(false);
         colorShift_ = true;
         effect -= kColorShiftBit;
     } else {
         restoreSavedColors();
         colorShiftButton_->setSelected(false);
         solidColorButton_->setSelected(true);
-        for (SkinButton* preset : presets_) preset->setEnabled(true);
+        for (skinkit::SkinButton* preset : presets_) preset->setEnabled(true);
         colorShift_ = false;
     }
-    for (SkinButton* button : effects_) button->setSelected(false);
+    for (skinkit::SkinButton* button : effects_) button->setSelected(false);
     if (effect >= 1 && effect <= static_cast<int>(effects_.size())) chooseEffect(effect - 1);
 
     showColor(argbFromProfileColor(profile.colors[3]));

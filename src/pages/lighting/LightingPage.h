@@ -10,13 +10,13 @@
 #include "pages/PageContract.h"
 #include "skinkit/MousePicture.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class ColorSwatchButton;
 class SkinCheckBox;
 class SkinEdit;
 class SkinWindow;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -63,8 +63,8 @@ public:
 
     LightingPage(QWidget* parent, MainWindowServices& services);
 
-    void loadFromProfile(const Profile& profile) override;
-    void saveToProfile(Profile& profile) override;
+    void loadFromProfile(const profiles::Profile& profile) override;
+    void saveToProfile(profiles::Profile& profile) override;
 
     // One beat of the colour fields' check (100 ms).
     void fieldCheckTick();
@@ -72,19 +72,19 @@ public:
 
     Mode mode() const;
     bool colorShift() const { return colorShift_; }
-    MousePicture* preview() const { return preview_; }
-    SkinButton* modeButton(Mode mode) const;
-    SkinCheckBox* scrollWheelBox() const { return scrollWheel_; }
-    SkinCheckBox* logoBox() const { return logo_; }
-    ColorSwatchButton* scrollWheelColor() const { return scrollWheelColor_; }
-    ColorSwatchButton* logoColor() const { return logoColor_; }
-    SkinButton* preset(int index) const { return presets_.at(static_cast<std::size_t>(index)); }
-    SkinButton* effectButton(int effect) const { return effects_.at(static_cast<std::size_t>(effect)); }
-    SkinButton* colorShiftButton() const { return colorShiftButton_; }
-    SkinButton* solidColorButton() const { return solidColorButton_; }
-    SkinEdit* colorField(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+    skinkit::MousePicture* preview() const { return preview_; }
+    skinkit::SkinButton* modeButton(Mode mode) const;
+    skinkit::SkinCheckBox* scrollWheelBox() const { return scrollWheel_; }
+    skinkit::SkinCheckBox* logoBox() const { return logo_; }
+    skinkit::ColorSwatchButton* scrollWheelColor() const { return scrollWheelColor_; }
+    skinkit::ColorSwatchButton* logoColor() const { return logoColor_; }
+    skinkit::SkinButton* preset(int index) const { return presets_.at(static_cast<std::size_t>(index)); }
+    skinkit::SkinButton* effectButton(int effect) const { return effects_.at(static_cast<std::size_t>(effect)); }
+    skinkit::SkinButton* colorShiftButton() const { return colorShiftButton_; }
+    skinkit::SkinButton* solidColorButton() const { return solidColorButton_; }
+    skinkit::SkinEdit* colorField(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
     // The boxes of zones 2 and 3, which are never shown.
-    const std::array<SkinCheckBox*, 2>& hiddenBoxes() const { return hiddenBoxes_; }
+    const std::array<skinkit::SkinCheckBox*, 2>& hiddenBoxes() const { return hiddenBoxes_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -95,7 +95,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildControls(const SkinWindow& sheets);
+    void buildControls(const skinkit::SkinWindow& sheets);
     void chooseMode(Mode mode);
     void showSelectControls(bool shown);
     void chooseEffect(int effect);
@@ -106,22 +106,22 @@ private:
     // The colour in the three fields and on both zones.
     void showColor(QRgb argb);
 
-    LightingAnimation animation_;
-    SkinButton* on_ = nullptr;
-    SkinButton* off_ = nullptr;
-    SkinButton* select_ = nullptr;
-    SkinCheckBox* scrollWheel_ = nullptr;
-    SkinCheckBox* logo_ = nullptr;
-    ColorSwatchButton* scrollWheelColor_ = nullptr;
-    ColorSwatchButton* logoColor_ = nullptr;
-    std::array<SkinCheckBox*, 2> hiddenBoxes_{};
-    std::array<SkinButton*, 2> hiddenButtons_{};
-    std::array<SkinButton*, 20> presets_{};
-    std::array<SkinButton*, 4> effects_{};
-    SkinButton* colorShiftButton_ = nullptr;
-    SkinButton* solidColorButton_ = nullptr;
-    std::array<SkinEdit*, 3> fields_{};
-    MousePicture* preview_ = nullptr;
+    skinkit::LightingAnimation animation_;
+    skinkit::SkinButton* on_ = nullptr;
+    skinkit::SkinButton* off_ = nullptr;
+    skinkit::SkinButton* select_ = nullptr;
+    skinkit::SkinCheckBox* scrollWheel_ = nullptr;
+    skinkit::SkinCheckBox* logo_ = nullptr;
+    skinkit::ColorSwatchButton* scrollWheelColor_ = nullptr;
+    skinkit::ColorSwatchButton* logoColor_ = nullptr;
+    std::array<skinkit::SkinCheckBox*, 2> hiddenBoxes_{};
+    std::array<skinkit::SkinButton*, 2> hiddenButtons_{};
+    std::array<skinkit::SkinButton*, 20> presets_{};
+    std::array<skinkit::SkinButton*, 4> effects_{};
+    skinkit::SkinButton* colorShiftButton_ = nullptr;
+    skinkit::SkinButton* solidColorButton_ = nullptr;
+    std::array<skinkit::SkinEdit*, 3> fields_{};
+    skinkit::MousePicture* preview_ = nullptr;
     bool colorShift_ = false;
     QTimer fieldTimer_;
     // The field texts at the last check.

@@ -42,7 +42,7 @@ constexpr std::array kButtonEntries{
 
 // Whether an event is shown as a mouse event: the code decides, the type does not.
 bool hasMouseText(std::int16_t code, std::uint8_t up) {
-    if (code == kWheelUpCode || code == kWheelDownCode) return true;
+    if (code == profiles::kWheelUpCode || code == profiles::kWheelDownCode) return true;
     const bool button = code == 1 || code == 2 || code == 4 || code == 166 || code == 167;
     return button && (up == 0 || up == 1);
 }
@@ -52,8 +52,8 @@ QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(),
 } // namespace
 
 MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption) : QWidget(parent) {
-    setControlId(this, id);
-    setAccessibleControl(this, QAccessible::List, caption);
+    skinkit::setControlId(this, id);
+    skinkit::setAccessibleControl(this, QAccessible::List, caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -68,7 +68,7 @@ void MacroEventList::setBackground(const QImage& background) {
 void MacroEventList::setScrollPictures(const QImage& track, const QImage& thumb, const QImage& thumbPressed,
                                        const QImage& firstButton, const QImage& firstButtonPressed,
                                        const QImage& secondButton, const QImage& secondButtonPressed) {
-    if (scrollBar_ == nullptr) scrollBar_ = new SkinScrollBar(this, kNotifyScrollBarId, QString());
+    if (scrollBar_ == nullptr) scrollBar_ = new skinkit::SkinScrollBar(this, skinkit::kNotifyScrollBarId, QString());
     scrollBar_->setGeometry(width() - track.width(), 0, track.width(), height());
     scrollBar_->setPictures(track, thumb, thumbPressed, firstButton, firstButtonPressed, secondButton,
                             secondButtonPressed);
@@ -80,7 +80,7 @@ void MacroEventList::setScrollPictures(const QImage& track, const QImage& thumb,
 
 void MacroEventList::buildMenu() {
     if (menu_ != nullptr) return;
-    menu_ = new SkinCascadeMenu(this, kMenuId, kMenuWidth);
+    menu_ = new skinkit::SkinCascadeMenu(this, kMenuId, kMenuWidth);
     menu_->addItem(kEntryRecordBefore, QStringLiteral("Start record before event"), 0, true, false);
     menu_->addItem(kEntryRecordAfter, QStringLiteral("Start record after event"), 0, true, false);
     menu_->addItem(kEntryInsertMouse, QStringLiteral("Insert mouse event"), 0, true, true);
@@ -88,21 +88,21 @@ void MacroEventList::buildMenu() {
     menu_->addItem(kEntryEditDelay, QStringLiteral("Edit delay"), 0, true, false);
     menu_->addItem(kEntryDelete, QStringLiteral("Delete"), 0, true, false);
     // Two levels of submenus: each is made on the menu that holds its entry.
-    SkinMenu* mouseMenu = menu_->submenuFor(kEntryInsertMouse);
+    skinkit::SkinMenu* mouseMenu = menu_->submenuFor(kEntryInsertMouse);
     for (const ButtonEntry& button : kButtonEntries) {
         mouseMenu->addItem(button.entry, QString::fromLatin1(button.text), 0, true, true);
-        SkinMenu* actions = mouseMenu->submenuFor(button.entry);
+        skinkit::SkinMenu* actions = mouseMenu->submenuFor(button.entry);
         actions->addItem(button.entry + 1, QStringLiteral("Down"), 0, true, false);
         actions->addItem(button.entry + 2, QStringLiteral("Up"), 0, true, false);
         actions->addItem(button.entry + 3, QStringLiteral("Click"), 0, true, false);
     }
     mouseMenu->addItem(kEntryScrollWheel, QStringLiteral("Scroll wheel"), 0, true, true);
-    SkinMenu* wheel = mouseMenu->submenuFor(kEntryScrollWheel);
+    skinkit::SkinMenu* wheel = mouseMenu->submenuFor(kEntryScrollWheel);
     wheel->addItem(kEntryWheelDown, QStringLiteral("Down"), 0, true, false);
     wheel->addItem(kEntryWheelUp, QStringLiteral("Up"), 0, true, false);
     // At least the menus' own widths, wider where the desktop's stand-in for their font
     // needs it to show the whole texts.
-    const auto fit = [](SkinMenu* menu, int width) {
+    const auto fit = [](skinkit::SkinMenu* menu, int width) {
         const QFontMetrics metrics(menu->itemFont());
         for (const auto& item : menu->items()) width = std::max(width, metrics.horizontalAdvance(item->text) + 30);
         menu->resize(width, 20);
@@ -110,39 +110,39 @@ void MacroEventList::buildMenu() {
     fit(menu_, kMenuWidth);
     fit(mouseMenu, kMouseMenuWidth);
     for (const ButtonEntry& button : kButtonEntries)
-        fit(mouseMenu->existingSubmenu(button.entry), SkinMenu::kSubmenuWidth);
-    fit(wheel, SkinMenu::kSubmenuWidth);
+        fit(mouseMenu->existingSubmenu(button.entry), skinkit::SkinMenu::kSubmenuWidth);
+    fit(wheel, skinkit::SkinMenu::kSubmenuWidth);
 }
 
 void MacroEventList::addMouseEvent(std::uint8_t type, std::int16_t code, std::uint8_t up) {
     // Inserted by hand: always behind the selected event, whatever the recorder's mode.
-    if (Macro* macro = currentMacro()) macro->addEvent(type, code, up, 0, kInsertAfterSelected);
+    if (macros::Macro* macro = currentMacro()) macro->addEvent(type, code, up, 0, macros::kInsertAfterSelected);
 }
 
 void MacroEventList::menuPicked(int entry) {
     switch (entry) {
     case kEntryRecordBefore:
-        library_.insertMode = kInsertAfterSelected;
-        if (Macro* macro = currentMacro()) macro->selectPreviousEvent();
-        sendNotification(parentWidget(), kStartRecordingCode, entry);
+        library_.insertMode = macros::kInsertAfterSelected;
+        if (macros::Macro* macro = currentMacro()) macro->selectPreviousEvent();
+        skinkit::sendNotification(parentWidget(), kStartRecordingCode, entry);
         break;
     case kEntryRecordAfter:
-        library_.insertMode = kInsertAfterSelected;
-        sendNotification(parentWidget(), kStartRecordingCode, entry);
+        library_.insertMode = macros::kInsertAfterSelected;
+        skinkit::sendNotification(parentWidget(), kStartRecordingCode, entry);
         break;
     case kEntryInsertDelay:
     case kEntryEditDelay: openDelayEditor(); break;
     case kEntryDelete:
-        if (Macro* macro = currentMacro()) macro->deleteSelectedEvent();
+        if (macros::Macro* macro = currentMacro()) macro->deleteSelectedEvent();
         break;
-    case kEntryWheelDown: addMouseEvent(EVENT_WHEEL, kWheelDownCode, 0); break;
-    case kEntryWheelUp: addMouseEvent(EVENT_WHEEL, kWheelUpCode, 0); break;
+    case kEntryWheelDown: addMouseEvent(profiles::EVENT_WHEEL, profiles::kWheelDownCode, 0); break;
+    case kEntryWheelUp: addMouseEvent(profiles::EVENT_WHEEL, profiles::kWheelUpCode, 0); break;
     default:
         for (const ButtonEntry& button : kButtonEntries) {
             const int action = entry - button.entry;
-            if (action == 1 || action == 3) addMouseEvent(EVENT_MOUSE_BUTTON, button.code, 0);
+            if (action == 1 || action == 3) addMouseEvent(profiles::EVENT_MOUSE_BUTTON, button.code, 0);
             // A click: the press is then the selected event, so the release lands behind it.
-            if (action == 2 || action == 3) addMouseEvent(EVENT_MOUSE_BUTTON, button.code, 1);
+            if (action == 2 || action == 3) addMouseEvent(profiles::EVENT_MOUSE_BUTTON, button.code, 1);
         }
         break;
     }
@@ -150,12 +150,12 @@ void MacroEventList::menuPicked(int entry) {
 }
 
 void MacroEventList::openDelayEditor() {
-    Macro* macro = currentMacro();
+    macros::Macro* macro = currentMacro();
     const int index = macro != nullptr ? macro->firstSelectedIndex() : -1;
     if (index < 0) return;
-    const MacroRect row = macro->rowAt(static_cast<std::size_t>(index));
+    const macros::MacroRect row = macro->rowAt(static_cast<std::size_t>(index));
     if (delayEditor_ == nullptr) {
-        delayEditor_ = new SkinEdit(this, 0, QStringLiteral("Delay"));
+        delayEditor_ = new skinkit::SkinEdit(this, 0, QStringLiteral("Delay"));
         delayEditor_->setDigitsOnly(true);
         delayEditor_->setFontHeight(kDelayFontHeight);
     }
@@ -169,7 +169,7 @@ bool MacroEventList::commitDelayEditor() {
     if (delayEditor_ == nullptr || !delayEditor_->isVisible()) return false;
     const QString text = delayEditor_->text();
     if (!text.isEmpty()) {
-        Macro* macro = currentMacro();
+        macros::Macro* macro = currentMacro();
         const int index = macro != nullptr ? macro->firstSelectedIndex() : -1;
         if (index >= 0) {
             // Digits only; a number past the delay's range stops at its largest value.
@@ -186,20 +186,20 @@ bool MacroEventList::commitDelayEditor() {
     return true;
 }
 
-void MacroEventList::onMacroNotification(MacroNotification code, int value) {
+void MacroEventList::onMacroNotification(macros::MacroNotification code, int value) {
     if (scrollBar_ == nullptr) return;
-    if (code == kMacroScrollRange) {
+    if (code == macros::kMacroScrollRange) {
         // The rows overflow: the range reaches the last row, and the list shows it.
         if (!scrollBar_->isVisible()) return;
         setScrollRange(scrollBar_->minimum(), value);
         scrollBar_->setPosition(value);
         scrollBar_->update();
-    } else if (code == kMacroScrollToRow) {
+    } else if (code == macros::kMacroScrollToRow) {
         scrollBar_->setPosition(value);
     }
 }
 
-MacroRect MacroEventList::clientRect() const { return MacroRect{0, 0, width(), height()}; }
+macros::MacroRect MacroEventList::clientRect() const { return macros::MacroRect{0, 0, width(), height()}; }
 
 int MacroEventList::scrollMinimum() const { return scrollBar_ != nullptr ? scrollBar_->minimum() : visibleRows(); }
 
@@ -220,20 +220,20 @@ void MacroEventList::paintEvent(QPaintEvent*) {
     } else {
         painter.fillRect(rect(), Qt::black);
     }
-    const Macro* macro = currentMacro();
+    const macros::Macro* macro = currentMacro();
     if (macro == nullptr) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = skinFont(QStringLiteral("Arial"), 13);
+    QFont font = skinkit::skinFont(QStringLiteral("Arial"), 13);
     font.setStyleHint(QFont::SansSerif);
     painter.setFont(font);
     const QPen glyphPen(kGlyphColor, 1);
     // Only the rows in the view are looked at, so a long macro paints as fast as a short one.
     for (const std::size_t index : macro->rowsWithin(0, height())) {
-        const EventItem& event = macro->events()[index];
-        const MacroRect r = macro->rowAt(index);
+        const macros::EventItem& event = macro->events()[index];
+        const macros::MacroRect r = macro->rowAt(index);
         const int x = r.left + 2;
-        const QString name = toQ(eventDisplayText(event.code, event.up));
+        const QString name = toQ(macros::eventDisplayText(event.code, event.up));
         painter.setPen(glyphPen);
         if (hasMouseText(event.code, event.up)) {
             const int middle = (r.top + r.bottom) / 2;
@@ -254,7 +254,7 @@ void MacroEventList::paintEvent(QPaintEvent*) {
         painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                          painter.fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
         const QRect delayRect(QPoint(r.left + 122, r.top), QPoint(r.left + 173, r.bottom - 1));
-        painter.drawText(delayRect, Qt::AlignLeft | Qt::AlignVCenter, toQ(eventDelayText(event.delay)));
+        painter.drawText(delayRect, Qt::AlignLeft | Qt::AlignVCenter, toQ(macros::eventDelayText(event.delay)));
     }
 }
 
@@ -263,13 +263,13 @@ void MacroEventList::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         swallowRelease_ = commitDelayEditor();
         if (swallowRelease_) return;
-        if (Macro* macro = currentMacro()) macro->selectEventAt(at.x(), at.y());
+        if (macros::Macro* macro = currentMacro()) macro->selectEventAt(at.x(), at.y());
         update();
     } else if (event->button() == Qt::RightButton) {
         if (recording() || menu_ == nullptr) return;
         // The menu acts on the event selected before; the right button selects nothing.
         if (menu_->isVisible()) menu_->closeTree();
-        menu_->showAt(SkinMenu::kTopLeft, mapToGlobal(at));
+        menu_->showAt(skinkit::SkinMenu::kTopLeft, mapToGlobal(at));
     }
 }
 
@@ -277,7 +277,7 @@ void MacroEventList::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (std::exchange(swallowRelease_, false)) return;
     const QPoint at = event->position().toPoint();
-    if (Macro* macro = currentMacro()) macro->selectEventAt(at.x(), at.y());
+    if (macros::Macro* macro = currentMacro()) macro->selectEventAt(at.x(), at.y());
     update();
 }
 
@@ -304,12 +304,12 @@ void MacroEventList::placeScrollBar() {
 }
 
 bool MacroEventList::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event)) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const int id = note->id();
-        if (id == kNotifyMenuBracket) {
-            sendNotification(parentWidget(), id, note->value());
-        } else if (id == kNotifyScrollBarId) {
-            if (Macro* macro = currentMacro()) macro->scrollToRow(note->value());
+        if (id == skinkit::kNotifyMenuBracket) {
+            skinkit::sendNotification(parentWidget(), id, note->value());
+        } else if (id == skinkit::kNotifyScrollBarId) {
+            if (macros::Macro* macro = currentMacro()) macro->scrollToRow(note->value());
             update();
         } else if (id == kMenuId ||
                    std::any_of(kButtonEntries.begin(), kButtonEntries.end(),

@@ -9,11 +9,12 @@
 
 #include "macros/MacroLibrary.h"
 
-namespace tira {
-
+namespace tira::skinkit {
 class SkinEdit;
 class SkinCascadeMenu;
 class SkinScrollBar;
+} // namespace tira::skinkit
+namespace tira {
 
 namespace pages {
 
@@ -38,10 +39,10 @@ enum MacroMenuEntry : int {
     kEntryWheelUp = 29,
 };
 
-class MacroEventList final : public QWidget, public MacroListOwner {
+class MacroEventList final : public QWidget, public macros::MacroListOwner {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = kMacroRowHeight;
+    static constexpr int kRowHeight = macros::kMacroRowHeight;
     // The top menu's control id: picks arrive under it (or under a submenu's entry).
     static constexpr int kMenuId = 0x4D31;
     static constexpr int kMenuWidth = 170;
@@ -61,9 +62,9 @@ public:
                            const QImage& secondButtonPressed);
     void buildMenu();
 
-    MacroLibrary& library() { return library_; }
-    const MacroLibrary& library() const { return library_; }
-    Macro* currentMacro() const { return library_.currentMacro(); }
+    macros::MacroLibrary& library() { return library_; }
+    const macros::MacroLibrary& library() const { return library_; }
+    macros::Macro* currentMacro() const { return library_.currentMacro(); }
     bool recording() const { return library_.recording; }
     void setRecording(bool on) { library_.recording = on; }
 
@@ -76,13 +77,13 @@ public:
     bool commitDelayEditor();
 
     int visibleRows() const { return height() / kRowHeight; }
-    SkinEdit* delayEditor() const { return delayEditor_; }
-    SkinScrollBar* scrollBar() const { return scrollBar_; }
-    SkinCascadeMenu* menu() const { return menu_; }
+    skinkit::SkinEdit* delayEditor() const { return delayEditor_; }
+    skinkit::SkinScrollBar* scrollBar() const { return scrollBar_; }
+    skinkit::SkinCascadeMenu* menu() const { return menu_; }
 
     // MacroListOwner
-    void onMacroNotification(MacroNotification code, int value) override;
-    MacroRect clientRect() const override;
+    void onMacroNotification(macros::MacroNotification code, int value) override;
+    macros::MacroRect clientRect() const override;
     int scrollMinimum() const override;
     void setScrollRange(int minimum, int maximum) override;
     void setScrollPosition(int position) override;
@@ -101,10 +102,10 @@ private:
     void addMouseEvent(std::uint8_t type, std::int16_t code, std::uint8_t up);
 
     QImage background_;
-    MacroLibrary library_{this};
-    SkinCascadeMenu* menu_ = nullptr;
-    SkinEdit* delayEditor_ = nullptr;
-    SkinScrollBar* scrollBar_ = nullptr;
+    macros::MacroLibrary library_{this};
+    skinkit::SkinCascadeMenu* menu_ = nullptr;
+    skinkit::SkinEdit* delayEditor_ = nullptr;
+    skinkit::SkinScrollBar* scrollBar_ = nullptr;
     // The press that committed the delay editor; its release selects nothing either.
     bool swallowRelease_ = false;
 };

@@ -28,10 +28,10 @@ namespace {
 enum ScrollElement : int { kScrollTrack = 135, kScrollThumbPart = 136, kScrollTopPart = 137, kScrollBottomPart = 138 };
 
 template <typename List>
-void giveScrollPictures(List* list, SkinResources& skin) {
-    const QRect thumb = toQRect(layout::kScrollThumb);
-    const QRect top = toQRect(layout::kScrollTopButton);
-    const QRect bottom = toQRect(layout::kScrollBottomButton);
+void giveScrollPictures(List* list, skinkit::SkinResources& skin) {
+    const QRect thumb = skinkit::toQRect(layout::kScrollThumb);
+    const QRect top = skinkit::toQRect(layout::kScrollTopButton);
+    const QRect bottom = skinkit::toQRect(layout::kScrollBottomButton);
     list->setScrollPictures(skin.skinElement(kScrollTrack, 0, {}), skin.skinElement(kScrollThumbPart, 0, thumb),
                             skin.skinElement(kScrollThumbPart, 1, thumb), skin.skinElement(kScrollTopPart, 0, top),
                             skin.skinElement(kScrollTopPart, 1, top), skin.skinElement(kScrollBottomPart, 0, bottom),
@@ -44,9 +44,9 @@ std::u16string fromQ(const QString& text) { return text.toStdU16String(); }
 } // namespace
 
 MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
-                     TickSource ticks)
+                     skinkit::TickSource ticks)
     : AbstractMacroPage(parent, services), ticks_(std::move(ticks)) {
-    const SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
+    const skinkit::SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
     setBackground(sheets.background());
     newMacro_ = sheets.button(this, kNewMacroId);
     delete_ = sheets.button(this, kDeleteMacroId);
@@ -56,7 +56,7 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
     stopRecord_ = sheets.button(this, kStopRecordId);
     stopRecord_->hide();
 
-    list_ = new SkinListBox(this, kMacroListId, QStringLiteral("Macro"));
+    list_ = new skinkit::SkinListBox(this, kMacroListId, QStringLiteral("Macro"));
     list_->setGeometry(sheets.rect(kMacroListId));
     list_->setBackground(sheets.cutNormal(sheets.rect(kMacroListId)));
     giveScrollPictures(list_, services.skin());
@@ -72,19 +72,19 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
     focusOnlyNote_ = new QLabel(kFocusOnlyNote, this);
     focusOnlyNote_->setWordWrap(true);
     focusOnlyNote_->setGeometry(QRect(542, 158, 230, 50));
-    focusOnlyNote_->setFont(skinFont(QStringLiteral("Arial"), 12));
+    focusOnlyNote_->setFont(skinkit::skinFont(QStringLiteral("Arial"), 12));
     focusOnlyNote_->setStyleSheet(QStringLiteral("color: rgb(179, 211, 53); background: transparent;"));
     focusOnlyNote_->hide();
 
-    connect(newMacro_, &SkinButton::clicked, this, &MacroPage::newMacro);
-    connect(delete_, &SkinButton::clicked, this, &MacroPage::deleteMacro);
-    connect(startRecord_, &SkinButton::clicked, this, &MacroPage::startRecordClicked);
-    connect(stopRecord_, &SkinButton::clicked, this, &MacroPage::stopRecording);
+    connect(newMacro_, &skinkit::SkinButton::clicked, this, &MacroPage::newMacro);
+    connect(delete_, &skinkit::SkinButton::clicked, this, &MacroPage::deleteMacro);
+    connect(startRecord_, &skinkit::SkinButton::clicked, this, &MacroPage::startRecordClicked);
+    connect(stopRecord_, &skinkit::SkinButton::clicked, this, &MacroPage::stopRecording);
     // Each box toggles itself before the page hears the click; checking one clears the other.
-    connect(recordDelay_, &SkinCheckBox::clicked, this, [this] {
+    connect(recordDelay_, &skinkit::SkinCheckBox::clicked, this, [this] {
         if (recordDelay_->checked()) recordHold_->setChecked(false);
     });
-    connect(recordHold_, &SkinCheckBox::clicked, this, [this] {
+    connect(recordHold_, &skinkit::SkinCheckBox::clicked, this, [this] {
         if (recordHold_->checked()) recordDelay_->setChecked(false);
     });
 
@@ -109,16 +109,16 @@ std::vector<MacroListEntry> MacroPage::macroList() const {
     return entries;
 }
 
-MacroLibrary& MacroPage::library() { return events_->library(); }
+macros::MacroLibrary& MacroPage::library() { return events_->library(); }
 
 bool MacroPage::recording() const { return events_->recording(); }
 
-FileResult MacroPage::saveMacroLibrary() {
-    FileResult saved = events_->library().saveMacroLibrary();
+io::FileResult MacroPage::saveMacroLibrary() {
+    io::FileResult saved = events_->library().saveMacroLibrary();
     // Saving renames a macro whose file name another one took; the list shows the name
     // the library now has, so it never lists a macro under a name it did not save.
     for (const auto& item : list_->items()) {
-        if (const Macro* macro = events_->library().findMacro(item->id)) {
+        if (const macros::Macro* macro = events_->library().findMacro(item->id)) {
             const QString name = toQ(macro->name);
             if (item->text != name) {
                 item->text = name;
@@ -129,18 +129,18 @@ FileResult MacroPage::saveMacroLibrary() {
     return saved;
 }
 
-SkinButton* MacroPage::button(int id) const {
-    for (SkinButton* b : {newMacro_, delete_, startRecord_, stopRecord_}) {
-        if (controlId(b) == id) return b;
+skinkit::SkinButton* MacroPage::button(int id) const {
+    for (skinkit::SkinButton* b : {newMacro_, delete_, startRecord_, stopRecord_}) {
+        if (skinkit::controlId(b) == id) return b;
     }
     return nullptr;
 }
 
 bool MacroPage::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event)) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         switch (note->id()) {
-        case kNotifyListSelected: macroSelected(note->value()); return true;
-        case kNotifyListDeleted:
+        case skinkit::kNotifyListSelected: macroSelected(note->value()); return true;
+        case skinkit::kNotifyListDeleted:
             events_->library().deleteMacro(note->value());
             events_->update();
             return true;
@@ -152,7 +152,7 @@ bool MacroPage::event(QEvent* event) {
 }
 
 void MacroPage::macroSelected(int id) {
-    if (const ListBoxItem* item = list_->selectedItem()) events_->library().selectMacro(fromQ(item->text), id);
+    if (const skinkit::ListBoxItem* item = list_->selectedItem()) events_->library().selectMacro(fromQ(item->text), id);
     // The options follow the macro: a hold macro records presses only.
     if (events_->library().isHoldMacro()) {
         recordDelay_->setChecked(false);
@@ -204,7 +204,7 @@ void MacroPage::startRecording() {
 void MacroPage::startRecordClicked() {
     startRecording();
     // Recording with the button replaces the macro; from the menu it inserts.
-    if (Macro* macro = events_->currentMacro()) macro->clearEvents();
+    if (macros::Macro* macro = events_->currentMacro()) macro->clearEvents();
     events_->update();
     recordHold_->setEnabled(false);
     recordDelay_->setEnabled(false);
@@ -235,9 +235,9 @@ void MacroPage::keyArrived(const desktop::KeyStroke& stroke) {
     previousKey_ = stroke.virtualKey;
     previousReleased_ = stroke.released;
     if (stroke.released && recordHold_->checked()) return;
-    Macro* macro = events_->currentMacro();
+    macros::Macro* macro = events_->currentMacro();
     if (macro == nullptr) return;
-    macro->addEvent(EVENT_KEY, static_cast<std::int16_t>(stroke.virtualKey), stroke.released ? 1 : 0, delay,
+    macro->addEvent(profiles::EVENT_KEY, static_cast<std::int16_t>(stroke.virtualKey), stroke.released ? 1 : 0, delay,
                     events_->library().insertMode);
     events_->update();
 }

@@ -14,11 +14,11 @@
 #include "pages/PageContract.h"
 #include "skinkit/TickSource.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinButton;
 class SkinCheckBox;
 class SkinListBox;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -44,12 +44,12 @@ public:
     // Loads the library from the macro folder and lists it. `ticks` times the delays
     // between recorded keys, in milliseconds.
     MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
-              TickSource ticks = steadyTicks());
+              skinkit::TickSource ticks = skinkit::steadyTicks());
     ~MacroPage() override;
 
     std::vector<MacroListEntry> macroList() const override;
-    MacroLibrary& library() override;
-    FileResult saveMacroLibrary() override;
+    macros::MacroLibrary& library() override;
+    io::FileResult saveMacroLibrary() override;
     std::vector<std::string> loadProblems() const override { return problems_; }
 
     void startRecording();
@@ -58,11 +58,11 @@ public:
     // Whether the recorder holds the keyboard capture now.
     bool hearingKeys() const { return token_ != 0; }
 
-    SkinListBox* macroListBox() const { return list_; }
+    skinkit::SkinListBox* macroListBox() const { return list_; }
     MacroEventList* eventList() const { return events_; }
-    SkinButton* button(int id) const;
-    SkinCheckBox* recordDelay() const { return recordDelay_; }
-    SkinCheckBox* recordHold() const { return recordHold_; }
+    skinkit::SkinButton* button(int id) const;
+    skinkit::SkinCheckBox* recordDelay() const { return recordDelay_; }
+    skinkit::SkinCheckBox* recordHold() const { return recordHold_; }
     QLabel* focusOnlyNote() const { return focusOnlyNote_; }
 
 protected:
@@ -79,15 +79,15 @@ private:
     void keyArrived(const desktop::KeyStroke& stroke);
     void commitEditors();
 
-    TickSource ticks_;
-    SkinListBox* list_ = nullptr;
+    skinkit::TickSource ticks_;
+    skinkit::SkinListBox* list_ = nullptr;
     MacroEventList* events_ = nullptr;
-    SkinButton* newMacro_ = nullptr;
-    SkinButton* delete_ = nullptr;
-    SkinButton* startRecord_ = nullptr;
-    SkinButton* stopRecord_ = nullptr;
-    SkinCheckBox* recordDelay_ = nullptr;
-    SkinCheckBox* recordHold_ = nullptr;
+    skinkit::SkinButton* newMacro_ = nullptr;
+    skinkit::SkinButton* delete_ = nullptr;
+    skinkit::SkinButton* startRecord_ = nullptr;
+    skinkit::SkinButton* stopRecord_ = nullptr;
+    skinkit::SkinCheckBox* recordDelay_ = nullptr;
+    skinkit::SkinCheckBox* recordHold_ = nullptr;
     QLabel* focusOnlyNote_ = nullptr;
     std::vector<std::string> problems_;
 

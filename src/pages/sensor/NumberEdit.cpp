@@ -27,14 +27,14 @@ bool isEditingKey(int key) {
 
 } // namespace
 
-NumberEdit::NumberEdit(QWidget* parent, int id, const QString& caption) : SkinEdit(parent, id, caption) {
-    setFont(skinFont(toQString(layout::kSkinFontFace), 13));
+NumberEdit::NumberEdit(QWidget* parent, int id, const QString& caption) : skinkit::SkinEdit(parent, id, caption) {
+    setFont(skinkit::skinFont(skinkit::toQString(layout::kSkinFontFace), 13));
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (typed.isEmpty() || isEditingKey(event->key())) {
-        SkinEdit::keyPressEvent(event);
+        skinkit::SkinEdit::keyPressEvent(event);
         return;
     }
     if (typed.size() != 1 || !(typed[0].isDigit() || typed[0] == QLatin1Char('-'))) {
@@ -45,7 +45,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     const int cursor = cursorPosition();
     const int selStart = selectionStart();
     const auto selectionLength = static_cast<int>(selectedText().size());
-    SkinEdit::keyPressEvent(event);
+    skinkit::SkinEdit::keyPressEvent(event);
     if (text().size() <= kMaxLength) return;
     // One character too many: the field goes back to what it showed, selection and all.
     setText(before);

@@ -7,7 +7,7 @@
 
 namespace tira::pages {
 
-class NumberEdit : public SkinEdit {
+class NumberEdit : public skinkit::SkinEdit {
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 3;

@@ -42,7 +42,7 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 SensorPage::SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerFactory timers)
     : SettingsPage(parent, services), timers_(timers ? std::move(timers) : qtBeatTimers()) {
-    const SkinWindow sheets(services.skin(), pageLayout("Sensor"));
+    const skinkit::SkinWindow sheets(services.skin(), pageLayout("Sensor"));
     setBackground(sheets.background());
     buildControls(sheets);
     numberTimer_.setInterval(kNumberCheckMs);
@@ -54,19 +54,20 @@ SensorPage::SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerF
 
 SensorPage::~SensorPage() { *alive_ = false; }
 
-void SensorPage::buildControls(const SkinWindow& sheets) {
-    SkinResources& skin = sheets.skin();
+void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
+    skinkit::SkinResources& skin = sheets.skin();
     separate_ = sheets.checkBox(this, kSeparateId);
-    connect(separate_, &SkinCheckBox::clicked, this, &SensorPage::separateClicked);
+    connect(separate_, &skinkit::SkinCheckBox::clicked, this, &SensorPage::separateClicked);
     // The box keeps its own check mark; the page reads it when saving.
     definedMode_ = sheets.checkBox(this, kDefinedModeId);
 
-    definedValue_ = new NumberEdit(this, kDefinedValueId, toQString(sheets.control(kDefinedValueId).caption));
+    definedValue_ = new NumberEdit(this, kDefinedValueId, skinkit::toQString(sheets.control(kDefinedValueId).caption));
     definedValue_->setBackground(sheets.cutNormal(sheets.rect(kDefinedValueId)));
     definedValue_->setGeometry(sheets.rect(kDefinedValueId));
 
-    angleSnap_ = new SkinFullWidthDropDownButton(this, kAngleSnapId, toQString(sheets.control(kAngleSnapId).caption));
-    const SkinFaces snapFaces = sheets.faces(kAngleSnapId);
+    angleSnap_ = new skinkit::SkinFullWidthDropDownButton(this, kAngleSnapId,
+                                                          skinkit::toQString(sheets.control(kAngleSnapId).caption));
+    const skinkit::SkinFaces snapFaces = sheets.faces(kAngleSnapId);
     angleSnap_->setPictures(snapFaces.normal, snapFaces.hover, snapFaces.pressed);
     angleSnap_->setSkinFont();
     angleSnap_->setGeometry(sheets.rect(kAngleSnapId));
@@ -74,7 +75,7 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
     angleSnap_->setCaption(QStringLiteral("0"), 0, 0);
 
     for (auto [axis, id] : {std::pair{&xAxis_, kXAxisId}, std::pair{&yAxis_, kYAxisId}}) {
-        auto* slider = new SkinTripleSlider(this, id, toQString(sheets.control(id).caption));
+        auto* slider = new skinkit::SkinTripleSlider(this, id, skinkit::toQString(sheets.control(id).caption));
         slider->setGeometry(sheets.rect(id));
         slider->setPictures(sheets.cutNormal(sheets.rect(id)), skin.skinElement(kFirstStepThumbElement, 0, {}),
                             skin.skinElement(kFirstStepThumbElement + 1, 0, {}),
@@ -90,7 +91,7 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
     const QImage thumb = skin.skinElement(kSliderThumbElement, 0, {});
     const QImage disabledThumb = skin.skinElement(kSliderDisabledThumbElement, 0, {});
     struct SliderSetup {
-        SkinSlider** slider;
+        skinkit::SkinSlider** slider;
         int id;
         int minimum;
         int maximum;
@@ -98,7 +99,7 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
     };
     for (const SliderSetup& s :
          {SliderSetup{&pointSpeed_, kPointSpeedId, 1, 10, 6}, SliderSetup{&liftDistance_, kLiftDistanceId, 1, 32, 1}}) {
-        auto* slider = new SkinSlider(this, s.id, toQString(sheets.control(s.id).caption));
+        auto* slider = new skinkit::SkinSlider(this, s.id, skinkit::toQString(sheets.control(s.id).caption));
         slider->setGeometry(sheets.rect(s.id));
         // The normal thumb stands for the hovered one too, so the thumb stays in sight
         // while it is dragged.
@@ -110,13 +111,14 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
     }
 
     test_ = sheets.button(this, kTestLiftOffId);
-    connect(test_, &SkinButton::clicked, this, [this] { sendLiftOff(false); });
+    connect(test_, &skinkit::SkinButton::clicked, this, [this] { sendLiftOff(false); });
     save_ = sheets.button(this, kSaveLiftOffId);
-    connect(save_, &SkinButton::clicked, this, [this] { sendLiftOff(true); });
+    connect(save_, &skinkit::SkinButton::clicked, this, [this] { sendLiftOff(true); });
     analyze_ = sheets.button(this, kAnalyzeId);
-    connect(analyze_, &SkinButton::clicked, this, &SensorPage::analyzeSurface);
+    connect(analyze_, &skinkit::SkinButton::clicked, this, &SensorPage::analyzeSurface);
 
-    meter_ = new SkinProgressBar(this, kQualityMeterId, toQString(sheets.control(kQualityMeterId).caption));
+    meter_ = new skinkit::SkinProgressBar(this, kQualityMeterId,
+                                          skinkit::toQString(sheets.control(kQualityMeterId).caption));
     meter_->setGeometry(sheets.rect(kQualityMeterId));
     meter_->setPictures(
         sheets.cutNormal(sheets.rect(kQualityMeterId)),
@@ -125,7 +127,8 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
     meter_->setPosition(0);
     meter_->setVertical(true);
 
-    surface_ = new SkinLabel(this, kSurfacePictureId, toQString(sheets.control(kSurfacePictureId).caption));
+    surface_ =
+        new skinkit::SkinLabel(this, kSurfacePictureId, skinkit::toQString(sheets.control(kSurfacePictureId).caption));
     surface_->setGeometry(sheets.rect(kSurfacePictureId));
     surface_->setBackground(skin.loadFile(QStringLiteral("0.bmp")));
     for (int level = 0; level < layout::kSurfaceLevels; ++level) {
@@ -136,8 +139,9 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
     for (std::size_t step = 0; step < 3; ++step) {
         upperLabels_[step] = sheets.label(this, kUpperLabelIds[step], kLabelFontHeight);
         lowerLabels_[step] = sheets.label(this, kLowerLabelIds[step], kLabelFontHeight);
-        for (SkinLabel* label : {upperLabels_[step], lowerLabels_[step]}) label->setCentred(true);
-        captions_[step] = new SkinLabel(this, kCaptionIds[step], toQString(sheets.control(kCaptionIds[step]).caption));
+        for (skinkit::SkinLabel* label : {upperLabels_[step], lowerLabels_[step]}) label->setCentred(true);
+        captions_[step] = new skinkit::SkinLabel(this, kCaptionIds[step],
+                                                 skinkit::toQString(sheets.control(kCaptionIds[step]).caption));
         captions_[step]->setGeometry(sheets.rect(kCaptionIds[step]));
     }
     updateAxisLayout();
@@ -145,7 +149,7 @@ void SensorPage::buildControls(const SkinWindow& sheets) {
 }
 
 void SensorPage::updateAxisLayout() {
-    const SkinWindow sheets(services().skin(), pageLayout("Sensor"));
+    const skinkit::SkinWindow sheets(services().skin(), pageLayout("Sensor"));
     const bool apart = separate_->checked();
     const int state = apart ? layout::kStatePressed : layout::kStateNormal;
     auto cut = [&](int id) { return sheets.skin().skinElement(sheets.window().cutElement, state, sheets.rect(id)); };
@@ -156,7 +160,7 @@ void SensorPage::updateAxisLayout() {
         upperLabels_[step]->setVisible(apart);
     }
     update();
-    for (QWidget* child : findChildren<SkinLabel*>()) child->update();
+    for (QWidget* child : findChildren<skinkit::SkinLabel*>()) child->update();
 }
 
 void SensorPage::separateClicked() {
@@ -166,12 +170,12 @@ void SensorPage::separateClicked() {
 }
 
 bool SensorPage::event(QEvent* event) {
-    if (const NotifyEvent* note = asNotification(event); note != nullptr) {
+    if (const skinkit::NotifyEvent* note = skinkit::asNotification(event); note != nullptr) {
         const int id = note->id();
         if ((id == kXAxisId || id == kYAxisId) && !separate_->checked()) {
             // Linked: the other axis follows, quietly, so the copy does not bounce back.
-            SkinTripleSlider* from = id == kXAxisId ? xAxis_ : yAxis_;
-            SkinTripleSlider* to = id == kXAxisId ? yAxis_ : xAxis_;
+            skinkit::SkinTripleSlider* from = id == kXAxisId ? xAxis_ : yAxis_;
+            skinkit::SkinTripleSlider* to = id == kXAxisId ? yAxis_ : xAxis_;
             for (int thumb = 1; thumb <= 3; ++thumb) to->setValue(thumb, from->value(thumb), false);
             return true;
         }
@@ -234,19 +238,19 @@ void SensorPage::numberCheckTick() {
 void SensorPage::sendLiftOff(bool save) {
     if (busy_.busy()) return;
     busy_.set(true);
-    const std::uint8_t value = clampLiftOffForDevice(liftDistance_->value());
+    const std::uint8_t value = device::clampLiftOffForDevice(liftDistance_->value());
     desktop::MouseAccess& mouse = services().mouse();
     struct Outcome {
         bool reached = false;
-        CommandResult result;
+        device::CommandResult result;
     };
     services().deviceThread().run(
         [&mouse, value, save] {
-            MouseLink& link = mouse.link();
+            device::MouseLink& link = mouse.link();
             Outcome outcome;
             if (!link.devicePresent() && !link.openMouseDevice()) return outcome;
             outcome.reached = true;
-            outcome.result = save ? saveLiftOffDistance(link, value) : testLiftOffDistance(link, value);
+            outcome.result = save ? device::saveLiftOffDistance(link, value) : device::testLiftOffDistance(link, value);
             return outcome;
         },
         [this, alive = alive_, save](Outcome outcome) {
@@ -271,22 +275,22 @@ void SensorPage::analyzeSurface() {
     busy_.set(true);
     desktop::MouseAccess& mouse = services().mouse();
     struct Reading {
-        CommandResult result;
+        device::CommandResult result;
         std::uint8_t quality = 0;
     };
     services().deviceThread().run(
         [&mouse] {
             Reading reading;
-            reading.result = readSurfaceQuality(mouse.link(), reading.quality);
+            reading.result = device::readSurfaceQuality(mouse.link(), reading.quality);
             return reading;
         },
         [this, alive = alive_](Reading reading) {
             if (!*alive) return;
             busy_.set(false);
             // A failed read shows level 0, never an earlier reading, and says why.
-            showQualityLevel(reading.result.done() ? surfaceQualityLevel(reading.quality) : 0);
+            showQualityLevel(reading.result.done() ? device::surfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {
-                services().seams().showMessage(QString::fromLatin1(kMouseNotFoundMessage) +
+                services().seams().showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) +
                                                QStringLiteral("\nreading the surface quality: ") +
                                                toQ(reading.result.reason()));
             }
@@ -301,14 +305,14 @@ void SensorPage::showQualityLevel(int level) {
     surface_->update();
 }
 
-void SensorPage::saveToProfile(Profile& profile) {
+void SensorPage::saveToProfile(profiles::Profile& profile) {
     profile.xySeparate = separate_->checked() ? 1 : 0;
     profile.definedMode = definedMode_->checked() ? 1 : 0;
     profile.pointerSpeed = static_cast<std::uint8_t>(pointSpeed_->value());
     profile.liftOffDistance = static_cast<std::uint8_t>(liftDistance_->value());
     profile.surfaceQualityLevel = static_cast<std::int16_t>(meter_->position());
     for (int thumb = 1; thumb <= 3; ++thumb) {
-        DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
+        profiles::DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
         stage.x = static_cast<std::uint16_t>(xAxis_->value(thumb));
         stage.y = static_cast<std::uint16_t>(yAxis_->value(thumb));
     }
@@ -316,7 +320,7 @@ void SensorPage::saveToProfile(Profile& profile) {
     profile.angleSnap = static_cast<std::uint8_t>(angleSnap_->chosenId());
 }
 
-void SensorPage::loadFromProfile(const Profile& profile) {
+void SensorPage::loadFromProfile(const profiles::Profile& profile) {
     // The layout follows when the main window asks for it (afterLoad).
     separate_->setChecked(profile.xySeparate != 0);
     definedMode_->setChecked(profile.definedMode != 0);
@@ -328,11 +332,11 @@ void SensorPage::loadFromProfile(const Profile& profile) {
     surface_->setPictureIndex(surfaceLevel_);
     // Reported, so that in linked mode both axes end with the Y values.
     for (int thumb = 1; thumb <= 3; ++thumb) {
-        const DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
+        const profiles::DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
         xAxis_->setValue(thumb, std::clamp<int>(stage.x, kStepMinimum, kStepMaximum), true);
     }
     for (int thumb = 1; thumb <= 3; ++thumb) {
-        const DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
+        const profiles::DpiStage& stage = profile.dpiStages[static_cast<std::size_t>(thumb - 1)];
         yAxis_->setValue(thumb, std::clamp<int>(stage.y, kStepMinimum, kStepMaximum), true);
     }
     definedValue_->setText(QString::number(profile.definedModeValue));

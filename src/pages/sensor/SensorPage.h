@@ -13,7 +13,7 @@
 #include "pages/PageContract.h"
 #include "pages/sensor/BeatTimer.h"
 
-namespace tira {
+namespace tira::skinkit {
 class SkinFullWidthDropDownButton;
 class SkinButton;
 class SkinCheckBox;
@@ -22,7 +22,7 @@ class SkinSlider;
 class SkinTripleSlider;
 class SkinLabel;
 class SkinWindow;
-} // namespace tira
+} // namespace tira::skinkit
 
 namespace tira::pages {
 
@@ -64,8 +64,8 @@ public:
     SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerFactory timers = {});
     ~SensorPage() override;
 
-    void loadFromProfile(const Profile& profile) override;
-    void saveToProfile(Profile& profile) override;
+    void loadFromProfile(const profiles::Profile& profile) override;
+    void saveToProfile(profiles::Profile& profile) override;
     // The main window calls this after each load: the steps display follows the box.
     void afterLoad() override { updateAxisLayout(); }
 
@@ -79,24 +79,24 @@ public:
     bool busy() const { return busy_.busy(); }
 
     // The controls, for the tests and the gallery.
-    SkinCheckBox* separateBox() const { return separate_; }
-    SkinCheckBox* definedModeBox() const { return definedMode_; }
+    skinkit::SkinCheckBox* separateBox() const { return separate_; }
+    skinkit::SkinCheckBox* definedModeBox() const { return definedMode_; }
     NumberEdit* definedValueField() const { return definedValue_; }
-    SkinFullWidthDropDownButton* angleSnap() const { return angleSnap_; }
-    SkinTripleSlider* xAxis() const { return xAxis_; }
-    SkinTripleSlider* yAxis() const { return yAxis_; }
-    SkinSlider* pointSpeed() const { return pointSpeed_; }
-    SkinSlider* liftDistance() const { return liftDistance_; }
-    SkinButton* testButton() const { return test_; }
-    SkinButton* saveButton() const { return save_; }
-    SkinButton* analyzeButton() const { return analyze_; }
-    SkinProgressBar* qualityMeter() const { return meter_; }
-    SkinLabel* surfacePicture() const { return surface_; }
+    skinkit::SkinFullWidthDropDownButton* angleSnap() const { return angleSnap_; }
+    skinkit::SkinTripleSlider* xAxis() const { return xAxis_; }
+    skinkit::SkinTripleSlider* yAxis() const { return yAxis_; }
+    skinkit::SkinSlider* pointSpeed() const { return pointSpeed_; }
+    skinkit::SkinSlider* liftDistance() const { return liftDistance_; }
+    skinkit::SkinButton* testButton() const { return test_; }
+    skinkit::SkinButton* saveButton() const { return save_; }
+    skinkit::SkinButton* analyzeButton() const { return analyze_; }
+    skinkit::SkinProgressBar* qualityMeter() const { return meter_; }
+    skinkit::SkinLabel* surfacePicture() const { return surface_; }
     // The level the Surface picture shows.
     int surfacePictureLevel() const { return surfaceLevel_; }
-    SkinLabel* upperLabel(int step) const { return upperLabels_.at(static_cast<std::size_t>(step)); }
-    SkinLabel* lowerLabel(int step) const { return lowerLabels_.at(static_cast<std::size_t>(step)); }
-    SkinLabel* caption(int step) const { return captions_.at(static_cast<std::size_t>(step)); }
+    skinkit::SkinLabel* upperLabel(int step) const { return upperLabels_.at(static_cast<std::size_t>(step)); }
+    skinkit::SkinLabel* lowerLabel(int step) const { return lowerLabels_.at(static_cast<std::size_t>(step)); }
+    skinkit::SkinLabel* caption(int step) const { return captions_.at(static_cast<std::size_t>(step)); }
 
 protected:
     bool event(QEvent* event) override;
@@ -105,29 +105,29 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildControls(const SkinWindow& sheets);
+    void buildControls(const skinkit::SkinWindow& sheets);
     void separateClicked();
     void sendLiftOff(bool save);
     void analyzeSurface();
     void showQualityLevel(int level);
 
     BeatTimerFactory timers_;
-    SkinCheckBox* separate_ = nullptr;
-    SkinCheckBox* definedMode_ = nullptr;
+    skinkit::SkinCheckBox* separate_ = nullptr;
+    skinkit::SkinCheckBox* definedMode_ = nullptr;
     NumberEdit* definedValue_ = nullptr;
-    SkinFullWidthDropDownButton* angleSnap_ = nullptr;
-    SkinTripleSlider* xAxis_ = nullptr;
-    SkinTripleSlider* yAxis_ = nullptr;
-    SkinSlider* pointSpeed_ = nullptr;
-    SkinSlider* liftDistance_ = nullptr;
-    SkinButton* test_ = nullptr;
-    SkinButton* save_ = nullptr;
-    SkinButton* analyze_ = nullptr;
-    SkinProgressBar* meter_ = nullptr;
-    SkinLabel* surface_ = nullptr;
-    std::array<SkinLabel*, 3> upperLabels_{};
-    std::array<SkinLabel*, 3> lowerLabels_{};
-    std::array<SkinLabel*, 3> captions_{};
+    skinkit::SkinFullWidthDropDownButton* angleSnap_ = nullptr;
+    skinkit::SkinTripleSlider* xAxis_ = nullptr;
+    skinkit::SkinTripleSlider* yAxis_ = nullptr;
+    skinkit::SkinSlider* pointSpeed_ = nullptr;
+    skinkit::SkinSlider* liftDistance_ = nullptr;
+    skinkit::SkinButton* test_ = nullptr;
+    skinkit::SkinButton* save_ = nullptr;
+    skinkit::SkinButton* analyze_ = nullptr;
+    skinkit::SkinProgressBar* meter_ = nullptr;
+    skinkit::SkinLabel* surface_ = nullptr;
+    std::array<skinkit::SkinLabel*, 3> upperLabels_{};
+    std::array<skinkit::SkinLabel*, 3> lowerLabels_{};
+    std::array<skinkit::SkinLabel*, 3> captions_{};
     QTimer numberTimer_;
     QTimer labelTimer_;
     int surfaceLevel_ = 0;

@@ -14,12 +14,12 @@
 
 namespace tira::pages {
 
-std::string openFailureReason(const MouseLink& link) {
-    const HidError& error = link.lastError();
-    return error.failed() ? "it cannot be opened: " + hidErrorText(error) : "no TIRA is connected";
+std::string openFailureReason(const device::MouseLink& link) {
+    const platform::HidError& error = link.lastError();
+    return error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : "no TIRA is connected";
 }
 
-SurfaceCountdownDialog::SurfaceCountdownDialog(QWidget* owner, SkinResources& skin, desktop::AppSeams& seams,
+SurfaceCountdownDialog::SurfaceCountdownDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::AppSeams& seams,
                                                const BeatTimerFactory& timers)
     : PopupDialog(kPopSurfaceCountdown, owner, skin), seams_(seams), countdown_(timers()), resultDelay_(timers()) {
     okButton()->setEnabled(false);
@@ -74,7 +74,7 @@ void SurfaceCountdownDialog::hideEvent(QHideEvent* event) {
 struct SurfaceStartDialog::StartResult {
     bool opened = false;
     std::string openReason;
-    CommandResult start;
+    device::CommandResult start;
 };
 
 SurfaceStartDialog::SurfaceStartDialog(QWidget* owner, MainWindowServices& services, BeatTimerFactory timers)
@@ -88,7 +88,7 @@ void SurfaceStartDialog::onOk() {
     desktop::MouseAccess& mouse = services_.mouse();
     services_.deviceThread().run(
         [&mouse] {
-            MouseLink& link = mouse.link();
+            device::MouseLink& link = mouse.link();
             StartResult result;
             if (!link.openMouseDevice()) {
                 result.openReason = openFailureReason(link);
@@ -96,7 +96,7 @@ void SurfaceStartDialog::onOk() {
                 return result;
             }
             result.opened = true;
-            result.start = startSurfaceAnalysis(link);
+            result.start = device::startSurfaceAnalysis(link);
             return result;
         },
         [this, alive = alive_](StartResult result) {
@@ -110,7 +110,7 @@ void SurfaceStartDialog::started(const StartResult& result) {
         // The pop-up stays: the user may plug the mouse in and start again.
         const std::string reason =
             result.opened ? "starting the surface analysis: " + result.start.reason() : result.openReason;
-        services_.seams().showMessage(QString::fromLatin1(kMouseNotFoundMessage) + QLatin1Char('\n') +
+        services_.seams().showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) + QLatin1Char('\n') +
                                       QString::fromStdString(reason));
         return;
     }

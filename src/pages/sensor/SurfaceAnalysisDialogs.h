@@ -11,7 +11,7 @@
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/sensor/BeatTimer.h"
 
-namespace tira {
+namespace tira::device {
 class MouseLink;
 }
 
@@ -24,7 +24,7 @@ namespace tira::pages {
 class MainWindowServices;
 
 // Why the mouse could not be opened, for the line under "TIRA mouse not found".
-std::string openFailureReason(const MouseLink& link);
+std::string openFailureReason(const device::MouseLink& link);
 
 // Kind 156: ten seconds counted down once a second over three animation frames; then,
 // half a second after the last step, the result screen opens by itself. Enter opens
@@ -36,7 +36,7 @@ public:
     static constexpr int kBeatMs = 1000;
     static constexpr int kResultDelayMs = 500;
 
-    SurfaceCountdownDialog(QWidget* owner, SkinResources& skin, desktop::AppSeams& seams,
+    SurfaceCountdownDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::AppSeams& seams,
                            const BeatTimerFactory& timers);
 
     // One beat of the countdown.

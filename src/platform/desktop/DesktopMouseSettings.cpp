@@ -8,7 +8,7 @@
 #include "platform/desktop/NoMouseSettings.h"
 #include "platform/desktop/X11MouseSettings.h"
 
-namespace tira {
+namespace tira::platform {
 namespace {
 
 // Desktops that apply org.gnome.desktop.peripherals.mouse (GNOME's settings daemon or
@@ -168,4 +168,4 @@ DesktopMouseSettings makeDesktopMouseSettings(const DesktopEnvironment& environm
             "none: no pointer setting is applied (" + choice.reason + ")"};
 }
 
-} // namespace tira
+} // namespace tira::platform

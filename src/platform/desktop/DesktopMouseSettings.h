@@ -12,7 +12,7 @@
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/GSettingsMouseSettings.h"
 
-namespace tira {
+namespace tira::platform {
 
 // NoSettings rather than "None", which X11's headers take for a macro.
 enum class MouseSettingsBackend { GSettings, X11, NoSettings };
@@ -60,4 +60,4 @@ inline DesktopMouseSettings makeDesktopMouseSettings() {
     return makeDesktopMouseSettings(DesktopEnvironment::fromProcess(), DesktopProbes::real());
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -7,7 +7,7 @@
 #include <gio/gio.h>
 #include <gio/gsettingsbackend.h>
 
-namespace tira {
+namespace tira::platform {
 namespace {
 
 // The key's type as a GVariant type string ("i", "d", "s"); empty when the schema
@@ -124,4 +124,4 @@ bool GSettingsMouseSettings::setMouseAcceleration(const MouseAcceleration& value
                     g_variant_new_string(value.acceleration == 0 ? "flat" : "default"));
 }
 
-} // namespace tira
+} // namespace tira::platform

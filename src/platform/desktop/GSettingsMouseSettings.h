@@ -13,7 +13,7 @@
 struct _GSettings;
 struct _GSettingsSchema;
 
-namespace tira {
+namespace tira::platform {
 
 struct GSettingsMouseSchema {
     std::string_view desktop; // for messages: "GNOME"
@@ -69,4 +69,4 @@ private:
     bool storeKeepsSettings_ = true;
 };
 
-} // namespace tira
+} // namespace tira::platform

@@ -1,6 +1,6 @@
 #include "platform/desktop/MouseSetting.h"
 
-namespace tira {
+namespace tira::platform {
 
 std::string_view mouseSettingName(MouseSetting setting) {
     switch (setting) {
@@ -12,4 +12,4 @@ std::string_view mouseSettingName(MouseSetting setting) {
     return "unknown setting";
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tira {
+namespace tira::platform {
 
 enum class MouseSetting : std::uint8_t { DoubleClickTime, MouseSpeed, WheelScrollLines, MouseAcceleration };
 
@@ -18,4 +18,4 @@ inline constexpr std::array<MouseSetting, 4> kMouseSettings = {MouseSetting::Dou
 // "double-click time", "mouse speed", "wheel scroll lines", "mouse acceleration".
 std::string_view mouseSettingName(MouseSetting setting);
 
-} // namespace tira
+} // namespace tira::platform

@@ -5,7 +5,7 @@
 
 #include "platform/SystemMouseSettings.h"
 
-namespace tira {
+namespace tira::platform {
 
 class NoMouseSettings final : public SystemMouseSettings {
 public:
@@ -15,4 +15,4 @@ public:
     bool setMouseAcceleration(const MouseAcceleration&) override { return false; }
 };
 
-} // namespace tira
+} // namespace tira::platform

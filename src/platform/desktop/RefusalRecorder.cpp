@@ -1,6 +1,6 @@
 #include "platform/desktop/RefusalRecorder.h"
 
-namespace tira {
+namespace tira::platform {
 
 bool RefusalRecorder::setDoubleClickTime(std::int32_t milliseconds) {
     return note(MouseSetting::DoubleClickTime, desktop_.setDoubleClickTime(milliseconds));
@@ -47,4 +47,4 @@ std::string RefusalRecorder::takeNotice() {
     return "The desktop did not take: " + names;
 }
 
-} // namespace tira
+} // namespace tira::platform

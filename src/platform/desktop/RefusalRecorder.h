@@ -9,7 +9,7 @@
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/MouseSetting.h"
 
-namespace tira {
+namespace tira::platform {
 
 class RefusalRecorder final : public SystemMouseSettings {
 public:
@@ -39,4 +39,4 @@ private:
     std::array<State, kMouseSettings.size()> states_{};
 };
 
-} // namespace tira
+} // namespace tira::platform

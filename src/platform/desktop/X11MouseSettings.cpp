@@ -4,7 +4,7 @@
 
 #include <X11/Xlib.h>
 
-namespace tira {
+namespace tira::platform {
 
 X11PointerAcceleration x11AccelerationFor(const MouseAcceleration& value) {
     if (value.acceleration <= 0) return {1, 1, 0};
@@ -40,4 +40,4 @@ bool X11MouseSettings::setMouseAcceleration(const MouseAcceleration& value) {
     return held == wanted;
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -11,7 +11,7 @@
 
 struct _XDisplay;
 
-namespace tira {
+namespace tira::platform {
 
 // The pointer control X takes: movements faster than `threshold` are multiplied by
 // numerator / denominator.
@@ -55,4 +55,4 @@ private:
     std::string displayName_;
 };
 
-} // namespace tira
+} // namespace tira::platform

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-namespace tira {
+namespace tira::platform {
 
 // hid_init and hid_exit act on the whole process; this keeps one initialisation for
 // all the transports and devices alive at a time.
@@ -187,4 +187,4 @@ std::unique_ptr<HidDevice> HidapiTransport::open(const std::string& path, HidErr
     return std::make_unique<HidapiDevice>(library_, device, path);
 }
 
-} // namespace tira
+} // namespace tira::platform

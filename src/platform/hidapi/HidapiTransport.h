@@ -20,7 +20,7 @@
 
 #include "platform/HidTransport.h"
 
-namespace tira {
+namespace tira::platform {
 
 class HidapiLibrary;
 
@@ -47,4 +47,4 @@ HidErrorKind hidapiOpenErrorKind(int error, std::string_view text);
 // hidapi's wide text as UTF-8; "" for null.
 std::string hidapiTextToUtf8(const wchar_t* text);
 
-} // namespace tira
+} // namespace tira::platform

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<HidId> hidIdFromUevent(std::string_view uevent) {
     return std::nullopt;
 }
 
-} // namespace tira
+} // namespace tira::platform

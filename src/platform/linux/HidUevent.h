@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tira {
+namespace tira::platform {
 
 struct HidId {
     std::uint16_t bus = 0;
@@ -24,4 +24,4 @@ std::optional<HidId> parseHidId(std::string_view value);
 // The HID_ID of a uevent file's text (KEY=VALUE lines); none when it lacks a valid one.
 std::optional<HidId> hidIdFromUevent(std::string_view uevent);
 
-} // namespace tira
+} // namespace tira::platform

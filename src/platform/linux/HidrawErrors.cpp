@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -67,4 +67,4 @@ HidError featureTransferResult(HidrawCall call, std::string_view path, std::uint
     return HidError::ok();
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -24,7 +24,7 @@
 
 #include "platform/HidTransport.h"
 
-namespace tira {
+namespace tira::platform {
 
 enum class HidrawCall { Open, SetFeature, GetFeature };
 
@@ -36,4 +36,4 @@ HidErrorKind hidErrorKindFromErrno(int error, HidrawCall call);
 HidError featureTransferResult(HidrawCall call, std::string_view path, std::uint8_t reportId, std::size_t asked,
                                long result, int error);
 
-} // namespace tira
+} // namespace tira::platform

@@ -20,7 +20,7 @@
 #include "platform/linux/HidrawErrors.h"
 #include "platform/linux/ReportDescriptor.h"
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -174,4 +174,4 @@ std::unique_ptr<HidDevice> HidrawTransport::open(const std::string& path, HidErr
     return std::make_unique<HidrawDevice>(std::move(fd), path);
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -7,7 +7,7 @@
 
 #include "platform/HidTransport.h"
 
-namespace tira {
+namespace tira::platform {
 
 class HidrawTransport final : public HidTransport {
 public:
@@ -28,4 +28,4 @@ private:
     std::filesystem::path devRoot_;
 };
 
-} // namespace tira
+} // namespace tira::platform

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::vector<HidCollectionUsage> topLevelCollections(std::span<const std::uint8_t
     return collections;
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace tira {
+namespace tira::platform {
 
 struct HidCollectionUsage {
     std::uint16_t usagePage = 0;
@@ -25,4 +25,4 @@ struct HidCollectionUsage {
 // bytes given: a truncated item ends the walk and the collections seen so far stay.
 std::vector<HidCollectionUsage> topLevelCollections(std::span<const std::uint8_t> descriptor);
 
-} // namespace tira
+} // namespace tira::platform

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace tira {
+namespace tira::platform {
 
 HidDeviceEvent::Action hidDeviceActionFromUdev(std::string_view action) {
     if (action == "add") return HidDeviceEvent::Action::Arrived;
@@ -64,4 +64,4 @@ std::optional<HidDeviceEvent> UdevHidMonitor::receive() {
     return std::nullopt;
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -11,7 +11,7 @@
 struct udev;
 struct udev_monitor;
 
-namespace tira {
+namespace tira::platform {
 
 struct HidDeviceEvent {
     enum class Action { Arrived, Removed, Other };
@@ -51,4 +51,4 @@ private:
     struct udev_monitor* monitor_;
 };
 
-} // namespace tira
+} // namespace tira::platform

@@ -1,6 +1,6 @@
 #include "platform/posix/FlockLogFileLock.h"
 
-namespace tira {
+namespace tira::platform {
 
 // The log file is the lock: created here if this is its first line, never through a
 // link in its place, and never waited on when a FIFO stands there.
@@ -12,4 +12,4 @@ bool FlockLogFileLock::tryLock(const std::filesystem::path& logPath) {
 
 void FlockLogFileLock::unlock() { lock_.unlock(); }
 
-} // namespace tira
+} // namespace tira::platform

@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LogFileLock.h"
 
-namespace tira {
+namespace tira::platform {
 
 class FlockLogFileLock final : public LogFileLock {
 public:
@@ -21,7 +21,7 @@ public:
     bool tryLock(const std::filesystem::path& logPath);
 
 private:
-    os::FileLock lock_;
+    platform::FileLock lock_;
 };
 
-} // namespace tira
+} // namespace tira::platform

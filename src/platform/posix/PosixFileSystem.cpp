@@ -10,7 +10,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace tira::os {
+namespace tira::platform {
 
 namespace {
 
@@ -193,4 +193,4 @@ void FileLock::unlock() {
     handle_ = -1;
 }
 
-} // namespace tira::os
+} // namespace tira::platform

@@ -10,7 +10,7 @@
 
 #include "platform/win32/Win32Text.h"
 
-namespace tira::win32 {
+namespace tira::platform {
 
 std::vector<std::string> utf8Arguments() {
     std::vector<std::string> words;
@@ -28,4 +28,4 @@ void useUtf8Console() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
-} // namespace tira::win32
+} // namespace tira::platform

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace tira::win32 {
+namespace tira::platform {
 
 // The program's arguments after its name, in UTF-8.
 std::vector<std::string> utf8Arguments();
 // The console shows UTF-8; standard output and error take bytes as they are.
 void useUtf8Console();
 
-} // namespace tira::win32
+} // namespace tira::platform

@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/win32/Win32Text.h"
 
-namespace tira::os {
+namespace tira::platform {
 
 namespace {
 
@@ -22,18 +22,18 @@ constexpr DWORD kLockOffsetLow = 0xFFFFFFF0;
 FileOutcome fromError(DWORD code, const std::filesystem::path& path) {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return {FileStatus::NotFound, win32::systemMessage(code)};
+    case ERROR_PATH_NOT_FOUND: return {FileStatus::NotFound, systemMessage(code)};
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return {FileStatus::Exists, win32::systemMessage(code)};
+    case ERROR_ALREADY_EXISTS: return {FileStatus::Exists, systemMessage(code)};
     case ERROR_LOCK_VIOLATION: return {FileStatus::Busy, "held by another process"};
     case ERROR_ACCESS_DENIED: {
         // Opening a folder as a file is refused with "access denied".
         const DWORD attributes = ::GetFileAttributesW(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             return {FileStatus::IsFolder, "is a folder, not a file"};
-        return {FileStatus::Failed, win32::systemMessage(code)};
+        return {FileStatus::Failed, systemMessage(code)};
     }
-    default: return {FileStatus::Failed, win32::systemMessage(code)};
+    default: return {FileStatus::Failed, systemMessage(code)};
     }
 }
 
@@ -75,7 +75,7 @@ FileOutcome checkRegular(HANDLE handle, bool linksRefused) {
     if (::GetFileType(handle) != FILE_TYPE_DISK)
         return {FileStatus::NotRegular, "not a regular file (a device or a pipe)"};
     BY_HANDLE_FILE_INFORMATION info{};
-    if (::GetFileInformationByHandle(handle, &info) == 0) return {FileStatus::Failed, win32::systemMessage(::GetLastError())};
+    if (::GetFileInformationByHandle(handle, &info) == 0) return {FileStatus::Failed, systemMessage(::GetLastError())};
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {FileStatus::IsFolder, "is a folder, not a file"};
     if (linksRefused && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         return {FileStatus::NotRegular, "a link stands in its place; it is not followed"};
@@ -88,7 +88,7 @@ FileOutcome writeAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
         DWORD wrote = 0;
         if (::WriteFile(handle, bytes.data() + done, chunk, &wrote, nullptr) == 0)
-            return {FileStatus::Failed, win32::systemMessage(::GetLastError())};
+            return {FileStatus::Failed, systemMessage(::GetLastError())};
         done += wrote;
     }
     return FileOutcome::ok();
@@ -105,7 +105,7 @@ FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBy
     auto readSome = [&file](std::uint8_t* buffer, std::size_t capacity, std::size_t& got) {
         DWORD read = 0;
         if (::ReadFile(file.get(), buffer, static_cast<DWORD>(capacity), &read, nullptr) == 0)
-            return FileOutcome{FileStatus::Failed, win32::systemMessage(::GetLastError())};
+            return FileOutcome{FileStatus::Failed, systemMessage(::GetLastError())};
         got = read;
         return FileOutcome::ok();
     };
@@ -122,8 +122,8 @@ FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const 
     if (!file.valid()) return lastError(path);
     FileOutcome outcome = writeAll(file.get(), bytes);
     if (outcome && ::FlushFileBuffers(file.get()) == 0)
-        outcome = {FileStatus::Failed, win32::systemMessage(::GetLastError())};
-    if (!file.close() && outcome) outcome = {FileStatus::Failed, win32::systemMessage(::GetLastError())};
+        outcome = {FileStatus::Failed, systemMessage(::GetLastError())};
+    if (!file.close() && outcome) outcome = {FileStatus::Failed, systemMessage(::GetLastError())};
     if (!outcome) ::DeleteFileW(path.c_str());
     return outcome;
 }
@@ -144,7 +144,7 @@ FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<con
     if (!file.valid()) return lastError(path);
     if (FileOutcome regular = checkRegular(file.get(), true); !regular) return regular;
     FileOutcome outcome = writeAll(file.get(), bytes);
-    if (!file.close() && outcome) outcome = {FileStatus::Failed, win32::systemMessage(::GetLastError())};
+    if (!file.close() && outcome) outcome = {FileStatus::Failed, systemMessage(::GetLastError())};
     return outcome;
 }
 
@@ -198,4 +198,4 @@ void FileLock::unlock() {
     handle_ = -1;
 }
 
-} // namespace tira::os
+} // namespace tira::platform

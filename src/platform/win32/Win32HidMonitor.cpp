@@ -12,7 +12,7 @@ extern "C" {
 
 #include "platform/win32/Win32Text.h"
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -41,13 +41,13 @@ bool registerClass(HINSTANCE instance) {
 std::unique_ptr<Win32HidMonitor> Win32HidMonitor::create(std::string& error) {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
     if (!registerClass(instance)) {
-        error = "cannot register the device window class: " + win32::systemMessage(::GetLastError());
+        error = "cannot register the device window class: " + systemMessage(::GetLastError());
         return nullptr;
     }
     std::unique_ptr<Win32HidMonitor> monitor(new Win32HidMonitor());
     HWND window = ::CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
     if (window == nullptr) {
-        error = "cannot create the device window: " + win32::systemMessage(::GetLastError());
+        error = "cannot create the device window: " + systemMessage(::GetLastError());
         return nullptr;
     }
     monitor->window_ = window;
@@ -60,7 +60,7 @@ std::unique_ptr<Win32HidMonitor> Win32HidMonitor::create(std::string& error) {
     ::HidD_GetHidGuid(&filter.dbcc_classguid);
     monitor->registration_ = ::RegisterDeviceNotificationW(window, &filter, DEVICE_NOTIFY_WINDOW_HANDLE);
     if (monitor->registration_ == nullptr) {
-        error = "RegisterDeviceNotificationW: " + win32::systemMessage(::GetLastError());
+        error = "RegisterDeviceNotificationW: " + systemMessage(::GetLastError());
         return nullptr; // the destructor takes the window down
     }
     return monitor;
@@ -78,7 +78,7 @@ void Win32HidMonitor::onDeviceChange(unsigned long long event, const void* data)
     const auto* broadcast = static_cast<const DEV_BROADCAST_DEVICEINTERFACE_W*>(data);
     HidInterfaceEvent queued;
     queued.action = event == DBT_DEVICEARRIVAL ? HidInterfaceEvent::Action::Arrived : HidInterfaceEvent::Action::Removed;
-    queued.path = win32::utf8FromWide(broadcast->dbcc_name);
+    queued.path = utf8FromWide(broadcast->dbcc_name);
     events_.push_back(std::move(queued));
     if (wakeUp_) wakeUp_();
 }
@@ -90,4 +90,4 @@ std::optional<HidInterfaceEvent> Win32HidMonitor::receive() {
     return next;
 }
 
-} // namespace tira
+} // namespace tira::platform

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace tira {
+namespace tira::platform {
 
 struct HidInterfaceEvent {
     enum class Action { Arrived, Removed };
@@ -51,4 +51,4 @@ private:
     std::function<void()> wakeUp_;
 };
 
-} // namespace tira
+} // namespace tira::platform

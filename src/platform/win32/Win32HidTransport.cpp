@@ -15,7 +15,7 @@ extern "C" {
 
 #include "platform/win32/Win32Text.h"
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -102,7 +102,7 @@ bool describe(const std::wstring& path, HidInterfaceInfo& info) {
 HidError hidErrorFromWindows(unsigned long number, const std::string& what) {
     HidErrorKind kind = hidErrorKindFromWindows(static_cast<int>(number));
     if (number == ERROR_FILE_NOT_FOUND || number == ERROR_PATH_NOT_FOUND) kind = HidErrorKind::DeviceGone;
-    return {kind, what + ": " + win32::systemMessage(number)};
+    return {kind, what + ": " + systemMessage(number)};
 }
 
 std::vector<HidInterfaceInfo> Win32HidTransport::enumerate() {
@@ -118,14 +118,14 @@ std::vector<HidInterfaceInfo> Win32HidTransport::enumerate() {
         const std::wstring path = interfacePath(set.set, entry);
         HidInterfaceInfo info;
         if (path.empty() || !describe(path, info)) continue;
-        info.path = win32::utf8FromWide(path);
+        info.path = utf8FromWide(path);
         found.push_back(std::move(info));
     }
     return found;
 }
 
 std::unique_ptr<HidDevice> Win32HidTransport::open(const std::string& path, HidError& error) {
-    const std::wstring wide = win32::wideFromUtf8(path);
+    const std::wstring wide = wideFromUtf8(path);
     // Read and write, shared, synchronous: every exchange waits for its answer.
     HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, 0, nullptr);
@@ -137,4 +137,4 @@ std::unique_ptr<HidDevice> Win32HidTransport::open(const std::string& path, HidE
     return std::make_unique<Win32HidDevice>(handle);
 }
 
-} // namespace tira
+} // namespace tira::platform

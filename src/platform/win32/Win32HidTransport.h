@@ -15,7 +15,7 @@
 
 #include "platform/HidTransport.h"
 
-namespace tira {
+namespace tira::platform {
 
 class Win32HidTransport final : public HidTransport {
 public:
@@ -31,4 +31,4 @@ public:
 // the system's words".
 HidError hidErrorFromWindows(unsigned long number, const std::string& what);
 
-} // namespace tira
+} // namespace tira::platform

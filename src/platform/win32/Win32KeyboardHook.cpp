@@ -4,7 +4,7 @@
 
 #include "platform/win32/Win32Text.h"
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 
@@ -35,7 +35,7 @@ bool Win32KeyboardHook::start(Sink sink, std::string& reason) {
     }
     HHOOK hook = ::SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, ::GetModuleHandleW(nullptr), 0);
     if (hook == nullptr) {
-        reason = "SetWindowsHookExW: " + win32::systemMessage(::GetLastError());
+        reason = "SetWindowsHookExW: " + systemMessage(::GetLastError());
         return false;
     }
     hook_ = hook;
@@ -57,4 +57,4 @@ bool Win32KeyboardHook::stop() {
     return true;
 }
 
-} // namespace tira
+} // namespace tira::platform

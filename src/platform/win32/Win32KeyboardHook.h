@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-namespace tira {
+namespace tira::platform {
 
 struct HookedKey {
     std::uint16_t virtualKey = 0;
@@ -42,4 +42,4 @@ private:
     Sink sink_;
 };
 
-} // namespace tira
+} // namespace tira::platform

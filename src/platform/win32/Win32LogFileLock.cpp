@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace tira {
+namespace tira::platform {
 
 Win32LogFileLock::~Win32LogFileLock() {
     unlock();
@@ -31,4 +31,4 @@ void Win32LogFileLock::unlock() {
     held_ = false;
 }
 
-} // namespace tira
+} // namespace tira::platform

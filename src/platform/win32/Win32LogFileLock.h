@@ -13,7 +13,7 @@
 
 #include "platform/LogFileLock.h"
 
-namespace tira {
+namespace tira::platform {
 
 class Win32LogFileLock final : public LogFileLock {
 public:
@@ -39,4 +39,4 @@ private:
     bool held_ = false;
 };
 
-} // namespace tira
+} // namespace tira::platform

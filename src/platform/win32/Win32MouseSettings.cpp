@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace tira {
+namespace tira::platform {
 
 namespace {
 // Saved to the user profile; kSaveAndBroadcast also tells every top-level window.
@@ -38,4 +38,4 @@ bool Win32MouseSettings::setMouseAcceleration(const MouseAcceleration& value) {
     return set(SPI_SETMOUSE, 0, values, kSave);
 }
 
-} // namespace tira
+} // namespace tira::platform

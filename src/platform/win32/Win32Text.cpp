@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace tira::win32 {
+namespace tira::platform {
 
 std::string utf8FromWide(std::wstring_view text) {
     if (text.empty()) return {};
@@ -34,4 +34,4 @@ std::string systemMessage(unsigned long error) {
     return utf8FromWide(text);
 }
 
-} // namespace tira::win32
+} // namespace tira::platform

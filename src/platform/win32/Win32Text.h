@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tira::win32 {
+namespace tira::platform {
 
 // Unpaired surrogates and invalid bytes become U+FFFD.
 std::string utf8FromWide(std::wstring_view text);
@@ -14,4 +14,4 @@ std::wstring wideFromUtf8(std::string_view text);
 // trailing line break; "error N" when the system has none.
 std::string systemMessage(unsigned long error);
 
-} // namespace tira::win32
+} // namespace tira::platform

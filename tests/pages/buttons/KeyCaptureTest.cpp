@@ -21,7 +21,7 @@ constexpr std::size_t kButton = 3; // "Forward" in a fresh profile
 
 // A key event as X11 and Wayland deliver it.
 void sendKey(QWidget* target, QEvent::Type type, int qtKey, std::uint32_t evdevCode, std::uint32_t sym) {
-    QKeyEvent event(type, qtKey, Qt::NoModifier, evdevCode + kXkbKeycodeOffset, sym, 0);
+    QKeyEvent event(type, qtKey, Qt::NoModifier, evdevCode + keys::kXkbKeycodeOffset, sym, 0);
     QApplication::sendEvent(target, &event);
 }
 void tapKey(QWidget* target, int qtKey, std::uint32_t evdevCode, std::uint32_t sym) {
@@ -78,22 +78,22 @@ private slots:
                 QCOMPARE(display(dialog), QStringLiteral("Left SHIFT")); // a press shows at once
                 QTest::keyRelease(&dialog, Qt::Key_Shift);
             } else if (key == "rightShift") {
-                tapKey(&dialog, Qt::Key_Shift, evdev::kRightShift, keysym::kShiftR);
+                tapKey(&dialog, Qt::Key_Shift, keys::evdev::kRightShift, keys::keysym::kShiftR);
             } else if (key == "mute") {
-                tapKey(&dialog, Qt::Key_VolumeMute, evdev::kMute, keysym::kAudioMute);
+                tapKey(&dialog, Qt::Key_VolumeMute, keys::evdev::kMute, keys::keysym::kAudioMute);
             } else if (key == "keypad7") {
-                tapKey(&dialog, Qt::Key_Home, evdev::kKp7, keysym::kKpHome);
+                tapKey(&dialog, Qt::Key_Home, keys::evdev::kKp7, keys::keysym::kKpHome);
             } else if (key == "digit7") {
-                tapKey(&dialog, Qt::Key_7, evdev::k1 + 6, '7');
+                tapKey(&dialog, Qt::Key_7, keys::evdev::k1 + 6, '7');
             } else if (key == "germanZ") {
-                tapKey(&dialog, Qt::Key_Z, evdev::kY, 'z');
+                tapKey(&dialog, Qt::Key_Z, keys::evdev::kY, 'z');
             } else if (key == "ctrlC") {
-                sendKey(&dialog, QEvent::KeyPress, Qt::Key_Control, evdev::kLeftCtrl, keysym::kControlL);
-                sendKey(&dialog, QEvent::KeyPress, Qt::Key_C, evdev::kC, 'c');
+                sendKey(&dialog, QEvent::KeyPress, Qt::Key_Control, keys::evdev::kLeftCtrl, keys::keysym::kControlL);
+                sendKey(&dialog, QEvent::KeyPress, Qt::Key_C, keys::evdev::kC, 'c');
                 QCOMPARE(display(dialog), QStringLiteral("C"));
-                sendKey(&dialog, QEvent::KeyRelease, Qt::Key_Control, evdev::kLeftCtrl, keysym::kControlL);
+                sendKey(&dialog, QEvent::KeyRelease, Qt::Key_Control, keys::evdev::kLeftCtrl, keys::keysym::kControlL);
                 QCOMPARE(display(dialog), QStringLiteral("Left CONTROL"));
-                sendKey(&dialog, QEvent::KeyRelease, Qt::Key_C, evdev::kC, 'c');
+                sendKey(&dialog, QEvent::KeyRelease, Qt::Key_C, keys::evdev::kC, 'c');
             }
             QCOMPARE(display(dialog), shown);
             QCOMPARE(int(asCapture(dialog).capturedKey()), code);
@@ -102,11 +102,11 @@ private slots:
         });
         MousePageRig::choose(r.function(kButton), {kSingleKey});
         QCOMPARE(r.kinds, std::vector<int>{pages::kPopAssignKey});
-        SkinDropDownButton* combo = r.function(kButton);
+        skinkit::SkinDropDownButton* combo = r.function(kButton);
         QCOMPARE(combo->caption(), shown);
         QCOMPARE(combo->chosenId(), kSingleKey);
         QCOMPARE(combo->value(), code);
-        Profile saved;
+        profiles::Profile saved;
         r.page->saveToProfile(saved);
         QCOMPARE(int(saved.buttons[kButton].function), kSingleKey);
         QCOMPARE(int(saved.buttons[kButton].parameter), code);
@@ -142,7 +142,7 @@ private slots:
     void cancelAndCloseKeepTheFormerFunction() {
         QFETCH(int, button);
         MousePageRig r;
-        SkinDropDownButton* combo = r.function(kButton);
+        skinkit::SkinDropDownButton* combo = r.function(kButton);
         combo->setCaption(QStringLiteral("B"), kSingleKey, 'B');
         r.answer([button](pages::PopupDialog& dialog) {
             QTest::keyClick(&dialog, Qt::Key_X);

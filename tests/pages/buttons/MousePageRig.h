@@ -27,7 +27,7 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, macroFolder(r.data.path()));
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(r.data.path()));
               set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
               page = new pages::ButtonsPage(parent, services);
               set.mouseSettings = page;
@@ -36,15 +36,15 @@ public:
         rig.window->show();
     }
 
-    SkinDropDownButton* function(std::size_t n) const { return page->functionButton(n); }
-    MacroLibrary& library() const { return rig.window->macroLibrary(); }
+    skinkit::SkinDropDownButton* function(std::size_t n) const { return page->functionButton(n); }
+    macros::MacroLibrary& library() const { return rig.window->macroLibrary(); }
 
     // A macro in the library with one key press and release; the page sees it the next
     // time its tab is opened.
     void addMacro(const std::u16string& name, std::int32_t id, std::int16_t key = 'A') const {
         library().selectMacro(name, id);
-        library().currentMacro()->addEvent(EVENT_KEY, key, 0, 10, kInsertAppend);
-        library().currentMacro()->addEvent(EVENT_KEY, key, 1, 20, kInsertAppend);
+        library().currentMacro()->addEvent(profiles::EVENT_KEY, key, 0, 10, macros::kInsertAppend);
+        library().currentMacro()->addEvent(profiles::EVENT_KEY, key, 1, 20, macros::kInsertAppend);
     }
     // Leaves the page and comes back to it, as a user does to see a new macro.
     void reopenPage() {
@@ -54,13 +54,13 @@ public:
 
     // Chooses from a drop-down as a user does: opens it, moves over each submenu header
     // of the path so its submenu opens, and clicks the last entry.
-    static void choose(SkinComboButton* combo, std::initializer_list<int> path) {
+    static void choose(skinkit::SkinComboButton* combo, std::initializer_list<int> path) {
         MainWindowRig::click(combo);
-        SkinMenu* menu = combo->menu();
+        skinkit::SkinMenu* menu = combo->menu();
         QVERIFY(menu != nullptr && menu->isVisible());
         const int last = *(path.end() - 1);
         for (const int id : path) {
-            const MenuItem* item = ownItem(menu, id);
+            const skinkit::MenuItem* item = ownItem(menu, id);
             QVERIFY2(item != nullptr, qPrintable(QStringLiteral("no entry %1").arg(id)));
             hover(menu, item->rect.center());
             if (id == last) {
@@ -80,7 +80,7 @@ public:
         QApplication::sendEvent(menu, &move);
     }
     // The entry of this menu itself (not of its submenus).
-    static const MenuItem* ownItem(const SkinMenu* menu, int id) {
+    static const skinkit::MenuItem* ownItem(const skinkit::SkinMenu* menu, int id) {
         for (const auto& item : menu->items()) {
             if (item->id == id) return item.get();
         }
@@ -98,8 +98,8 @@ public:
         };
     }
     static void click(pages::PopupDialog& popUp, int id) {
-        for (SkinButton* button : popUp.findChildren<SkinButton*>()) {
-            if (controlId(button) == id) {
+        for (skinkit::SkinButton* button : popUp.findChildren<skinkit::SkinButton*>()) {
+            if (skinkit::controlId(button) == id) {
                 QVERIFY(button->isVisible());
                 MainWindowRig::click(button);
                 return;

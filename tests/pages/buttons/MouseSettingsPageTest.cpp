@@ -21,12 +21,12 @@ constexpr int kSingleKey = 13;
 constexpr int kMacro = 14;
 constexpr int kDefaults = pages::kDefaultCommandsItem;
 
-QStringList texts(const SkinMenu* menu) {
+QStringList texts(const skinkit::SkinMenu* menu) {
     QStringList list;
     for (const auto& item : menu->items()) list << item->text;
     return list;
 }
-std::vector<int> ids(const SkinMenu* menu) {
+std::vector<int> ids(const skinkit::SkinMenu* menu) {
     std::vector<int> list;
     for (const auto& item : menu->items()) list.push_back(item->id);
     return list;
@@ -34,7 +34,7 @@ std::vector<int> ids(const SkinMenu* menu) {
 
 // Clicks a slider's track where the value lies (the thumb's centre travels from half a
 // thumb in to half a thumb before the end).
-void clickSliderAt(SkinSlider* slider, double fraction) {
+void clickSliderAt(skinkit::SkinSlider* slider, double fraction) {
     const int thumb = slider->thumbRect().width();
     const int x = thumb / 2 + static_cast<int>(fraction * (slider->width() - thumb));
     const QPoint point(x, slider->height() / 2);
@@ -57,13 +57,13 @@ private slots:
             QCOMPARE(fresh.functionButton(n)->caption(), captions[static_cast<int>(n)]);
             QCOMPARE(fresh.functionButton(n)->chosenId(), static_cast<int>(n));
             QCOMPARE(fresh.functionButton(n)->geometry(),
-                     toQRect(layout::kMouseSettingControls[n].rect)); // Function1 … Function7 lead the table
+                     skinkit::toQRect(layout::kMouseSettingControls[n].rect)); // Function1 … Function7 lead the table
         }
         QCOMPARE(fresh.marker(1)->geometry(), QRect(473, 75, 26, 22));
         for (std::size_t n = 0; n < 3; ++n) QVERIFY(!fresh.rateButton(n)->checked());
         QVERIFY(fresh.rateButton(3)->checked());
         struct Expected {
-            SkinSlider* slider;
+            skinkit::SkinSlider* slider;
             int minimum, maximum, value, state;
         };
         for (const Expected& e :
@@ -80,9 +80,9 @@ private slots:
 
     void theMenuOffersTheFunctionsInOrder() {
         MousePageRig r;
-        SkinDropDownButton* combo = r.function(1);
+        skinkit::SkinDropDownButton* combo = r.function(1);
         MainWindowRig::click(combo);
-        SkinMenu* menu = combo->menu();
+        skinkit::SkinMenu* menu = combo->menu();
         QVERIFY(menu->isVisible());
         QCOMPARE(ids(menu), (std::vector<int>{kDefaults, 9, 10, 8, 11, 12, kSingleKey, kMacro, 15}));
         QCOMPARE(texts(menu), (QStringList{"Default Commands", "Profile switch up", "Profile switch down",
@@ -90,7 +90,7 @@ private slots:
                                            "Assign record macro", "Disable Button"}));
         // Hovering the header opens the default commands, 100 pixels wide.
         MousePageRig::hover(menu, MousePageRig::ownItem(menu, kDefaults)->rect.center());
-        SkinMenu* defaults = menu->existingSubmenu(kDefaults);
+        skinkit::SkinMenu* defaults = menu->existingSubmenu(kDefaults);
         QVERIFY(defaults != nullptr && defaults->isVisible());
         QCOMPARE(defaults->width(), 100);
         QCOMPARE(ids(defaults), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, code);
         MousePageRig r;
-        SkinDropDownButton* combo = r.function(4);
+        skinkit::SkinDropDownButton* combo = r.function(4);
         combo->setCaption(QStringLiteral("Q"), kSingleKey, 'Q');
         if (path.size() == 1) {
             MousePageRig::choose(combo, {path[0]});
@@ -220,8 +220,8 @@ private slots:
         r.addMacro(u"Short", 16, 'B');
         r.addMacro(u"A much longer macro name", 17, 'C');
         r.reopenPage();
-        SkinDropDownButton* combo = r.function(3);
-        SkinMenu* macros = combo->menu()->existingSubmenu(kMacro);
+        skinkit::SkinDropDownButton* combo = r.function(3);
+        skinkit::SkinMenu* macros = combo->menu()->existingSubmenu(kMacro);
         QCOMPARE(ids(macros), (std::vector<int>{16, 17}));
         const QFontMetrics metrics(macros->itemFont());
         QCOMPARE(macros->width(), metrics.horizontalAdvance(QStringLiteral("A much longer macro name")) + 50);
@@ -230,14 +230,14 @@ private slots:
         QCOMPARE(combo->chosenId(), kMacro);
         QCOMPARE(combo->value(), 17);
 
-        Profile profile;
+        profiles::Profile profile;
         r.page->saveToProfile(profile);
         QCOMPARE(int(profile.buttons[3].function), kMacro);
         QCOMPARE(int(profile.buttons[3].parameter), 17);
         QCOMPARE(profile.macros[3], *r.library().copyMacroForProfile(17));
         QCOMPARE(profile.macros[3].events.size(), std::size_t(2));
         // Loaded back, the button shows the name its copy carries.
-        r.page->loadFromProfile(Profile{});
+        r.page->loadFromProfile(profiles::Profile{});
         QCOMPARE(combo->caption(), QStringLiteral("Forward"));
         r.page->loadFromProfile(profile);
         QCOMPARE(combo->caption(), QStringLiteral("A much longer macro name"));
@@ -287,7 +287,7 @@ private slots:
         QFETCH(int, value);
         MousePageRig r;
         ButtonsPage* page = r.page;
-        Profile profile;
+        profiles::Profile profile;
         profile.accelerationEnabled = 1;
         profile.accelerationLevel = 3;
         if (field == "polling") profile.pollingInterval = static_cast<std::int16_t>(value);
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(page->accelerationSlider()->state(), profile.accelerationEnabled != 0 ? 0 : 3);
         QCOMPARE(page->accelerationSlider()->value(), int(profile.accelerationLevel));
 
-        Profile saved;
+        profiles::Profile saved;
         saved.pollingInterval = 99;
         page->saveToProfile(saved);
         // No rate checked leaves the field as it was; the rest is the profile's.
@@ -331,7 +331,7 @@ private slots:
         QTest::addColumn<int>("savedFunction");
         for (int code = 0; code <= 15; ++code) {
             if (code == 7 || code == kSingleKey || code == kMacro) continue;
-            const std::u16string_view text = buttonFunctionText(code);
+            const std::u16string_view text = profiles::buttonFunctionText(code);
             QTest::addRow("code %d", code)
                 << code << 0 << QString::fromUtf16(text.data(), qsizetype(text.size())) << code;
         }
@@ -351,12 +351,12 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, savedFunction);
         MousePageRig r;
-        Profile profile;
+        profiles::Profile profile;
         profile.buttons[5].function = static_cast<std::uint8_t>(function);
         profile.buttons[5].parameter = static_cast<std::int16_t>(parameter);
         r.page->loadFromProfile(profile);
         QCOMPARE(r.function(5)->caption(), caption);
-        Profile saved;
+        profiles::Profile saved;
         r.page->saveToProfile(saved);
         QCOMPARE(int(saved.buttons[5].function), savedFunction);
         // The parameter is the page's only for keys and macros.
@@ -396,7 +396,7 @@ private slots:
         clickSliderAt(page->scrollSpeedSlider(), 0.0);
         QCOMPARE(page->scrollSpeedSlider()->value(), 1);
 
-        Profile saved;
+        profiles::Profile saved;
         page->saveToProfile(saved);
         QCOMPARE(int(saved.pollingInterval), 8);
         QCOMPARE(int(saved.accelerationEnabled), 0);
@@ -430,18 +430,18 @@ private slots:
         r.rig.settleDevice();
         QVERIFY(r.rig.seams.messages.empty());
 
-        const DecodedProfileImage image = decodeProfileImage(r.rig.storedImage(0));
+        const profiles::DecodedProfileImage image = profiles::decodeProfileImage(r.rig.storedImage(0));
         QCOMPARE(int(image.pollingInterval), 2);
-        QCOMPARE(image.buttons[0], (ImageButtonEntry{0x00, 0x01, 0, 0})); // Left Click
-        QCOMPARE(image.buttons[1], (ImageButtonEntry{0x01, 0x01, 0, 0})); // Scroll up
+        QCOMPARE(image.buttons[0], (profiles::ImageButtonEntry{0x00, 0x01, 0, 0})); // Left Click
+        QCOMPARE(image.buttons[1], (profiles::ImageButtonEntry{0x01, 0x01, 0, 0})); // Scroll up
         QCOMPARE(int(image.buttons[2].actionClass), 0x03);                // macro, with a release
-        QCOMPARE(int(image.buttons[2].value), int(kMacroWithRelease));
+        QCOMPARE(int(image.buttons[2].value), int(profiles::kMacroWithRelease));
         QCOMPARE(image.macros[2].size(), std::size_t(2));
         QCOMPARE(int(image.macros[2][0].usage), 0x04);                    // 'A'
-        QCOMPARE(image.buttons[4], (ImageButtonEntry{0x02, 0xE5, 0, 0})); // the right Shift's usage
-        QCOMPARE(image.buttons[6], (ImageButtonEntry{0xFF, 0x00, 0, 0})); // disabled
+        QCOMPARE(image.buttons[4], (profiles::ImageButtonEntry{0x02, 0xE5, 0, 0})); // the right Shift's usage
+        QCOMPARE(image.buttons[6], (profiles::ImageButtonEntry{0xFF, 0x00, 0, 0})); // disabled
         // The file holds the same.
-        const Profile& stored = r.rig.window->profiles()[0];
+        const profiles::Profile& stored = r.rig.window->profiles()[0];
         QCOMPARE(int(stored.buttons[4].parameter), 161);
         QCOMPARE(stored.macroNameOf(2), std::u16string(u"Double A"));
     }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
 
-Profile saved(pages::LightingPage* page) {
-    Profile profile = makeStartupProfiles({})[0];
+profiles::Profile saved(pages::LightingPage* page) {
+    profiles::Profile profile = profiles::makeStartupProfiles({})[0];
     page->saveToProfile(profile);
     return profile;
 }
@@ -66,7 +66,7 @@ private slots:
         const bool select = mode == Mode::Select;
         QCOMPARE(page->scrollWheelBox()->isVisible(), select);
         QCOMPARE(page->logoColor()->isVisible(), select);
-        for (SkinCheckBox* hidden : page->hiddenBoxes()) QVERIFY(!hidden->isVisible());
+        for (skinkit::SkinCheckBox* hidden : page->hiddenBoxes()) QVERIFY(!hidden->isVisible());
         if (select) {
             // Select starts with no zone checked and no zone lit.
             QVERIFY(!page->logoBox()->checked());
@@ -99,7 +99,7 @@ private slots:
         for (int tick = 0; tick < 5; ++tick) page->preview()->colorCycleTick();
         QVERIFY(page->preview()->firstZoneColor() != 0xFF0000FF);
         MainWindowRig::click(page->preset(0)); // off: nothing changes
-        Profile p = saved(page);
+        profiles::Profile p = saved(page);
         QCOMPARE(p.lightingEffect, 0x12);
         QCOMPARE(p.colors[0], 0x00FF0000u);
         QCOMPARE(p.colors[3], 0x00FF0000u);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(page->preview()->firstZoneSavedColor(), kRed);
         pickFromPanel(page->logoColor(), {30, 70}); // 200, 0, 160
         QCOMPARE(page->preview()->secondZoneColor(), qRgb(200, 0, 160));
-        Profile p = makeStartupProfiles({})[0];
+        profiles::Profile p = profiles::makeStartupProfiles({})[0];
         p.colors[1] = 0x00123456;
         p.colors[2] = 0x00654321;
         page->saveToProfile(p);
@@ -190,7 +190,7 @@ private slots:
         SettingsPagesRig r;
         r.showPage(app::kLightingPage);
         pages::LightingPage* page = r.lighting;
-        Profile loaded = r.currentProfile();
+        profiles::Profile loaded = r.currentProfile();
         loaded.lightingZoneMask = mask;
         loaded.lightingEffect = effect;
         loaded.colors = {0x00332211, 0x00AAAAAA, 0x00BBBBBB, 0x00665544};
@@ -207,7 +207,7 @@ private slots:
             QVERIFY(page->logoBox()->isVisible() && page->logoBox()->checked());
             QVERIFY(!page->scrollWheelBox()->checked());
         }
-        const Profile p = saved(page);
+        const profiles::Profile p = saved(page);
         QCOMPARE(p.lightingZoneMask, savedMask);
         QCOMPARE(p.lightingEffect, effectButton < 0 ? (shift ? 0x10 : 0) : effect);
         QCOMPARE(p.colors[0], 0x00332211u);
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(page->fieldTimerActive());
         MainWindowRig::click(r.rig.window->pageButton(app::kSensorPage));
         QVERIFY(!page->fieldTimerActive());
-        Profile loaded = r.currentProfile();
+        profiles::Profile loaded = r.currentProfile();
         loaded.lightingZoneMask = 0x0F;
         loaded.colors[0] = 0x000000FF;
         loaded.colors[3] = 0x0000FF00; // the fields change: they showed the default blue

@@ -50,25 +50,25 @@ private slots:
         QVERIFY2(r.rig.seams.messages.empty(),
                  qPrintable(r.rig.seams.messages.empty() ? QString() : r.rig.seams.messages.front()));
 
-        const DecodedProfileImage image = decodeProfileImage(r.rig.storedImage(0));
+        const profiles::DecodedProfileImage image = profiles::decodeProfileImage(r.rig.storedImage(0));
         QCOMPARE(image.xySeparate, (std::array<std::uint8_t, 3>{1, 1, 1}));
-        QCOMPARE(image.dpiStages[0], (DpiStage{400, 800}));
-        QCOMPARE(image.dpiStages[1], (DpiStage{3200, 1600}));
-        QCOMPARE(image.dpiStages[2], (DpiStage{7000, 7000}));
+        QCOMPARE(image.dpiStages[0], (profiles::DpiStage{400, 800}));
+        QCOMPARE(image.dpiStages[1], (profiles::DpiStage{3200, 1600}));
+        QCOMPARE(image.dpiStages[2], (profiles::DpiStage{7000, 7000}));
         QCOMPARE(image.definedMode, std::uint8_t{1});
         QCOMPARE(image.definedModeValue, std::int8_t{-12});
         QCOMPARE(image.angleSnap, std::uint16_t{5});
         QCOMPARE(image.liftOffDistance, std::uint8_t{20});
         QCOMPARE(r.rig.desktopSettings.mouseSpeed.back(), 2 * 3);
         // Scroll wheel (zone bit 0) and logo (zone bit 3): red, green, blue, then the effect.
-        QCOMPARE(image.lighting[0], (ImageLightingSlot{255, 0, 0, 0x14}));
-        QCOMPARE(image.lighting[1], (ImageLightingSlot{200, 0, 160, 0x14}));
+        QCOMPARE(image.lighting[0], (profiles::ImageLightingSlot{255, 0, 0, 0x14}));
+        QCOMPARE(image.lighting[1], (profiles::ImageLightingSlot{200, 0, 160, 0x14}));
         for (std::size_t slot = 2; slot < image.lighting.size(); ++slot) {
-            QCOMPARE(image.lighting[slot], (ImageLightingSlot{0, 0, 0, 0x14}));
+            QCOMPARE(image.lighting[slot], (profiles::ImageLightingSlot{0, 0, 0, 0x14}));
         }
         // The profile file says the same.
-        Profile file = makeStartupProfiles(r.rig.data.path())[0];
-        QVERIFY(loadProfile(file, file.filePath));
+        profiles::Profile file = profiles::makeStartupProfiles(r.rig.data.path())[0];
+        QVERIFY(profiles::loadProfile(file, file.filePath));
         QCOMPARE(file.lightingZoneMask, 0x19);
         QCOMPARE(file.colors[0], 0x000000FFu);
         QCOMPARE(file.colors[3], 0x00A000C8u);

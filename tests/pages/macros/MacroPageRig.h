@@ -65,7 +65,7 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              page = new pages::MacroPage(parent, services, macroFolder(r.data.path()), [this] { return now; });
+              page = new pages::MacroPage(parent, services, io::macroFolder(r.data.path()), [this] { return now; });
               set.macros = page;
               set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
               mousePage = new pages::ButtonsPage(parent, services);
@@ -82,9 +82,9 @@ public:
     }
 
     pages::MacroEventList* events() const { return page->eventList(); }
-    SkinListBox* list() const { return page->macroListBox(); }
-    MacroLibrary& library() const { return page->library(); }
-    Macro* current() const { return library().currentMacro(); }
+    skinkit::SkinListBox* list() const { return page->macroListBox(); }
+    macros::MacroLibrary& library() const { return page->library(); }
+    macros::Macro* current() const { return library().currentMacro(); }
     void click(int buttonId) const { MainWindowRig::click(page->button(buttonId)); }
 
     // A new macro named as typed, committed with Enter.
@@ -108,7 +108,7 @@ public:
     QString eventsText() const {
         QStringList parts;
         if (current() == nullptr) return QStringLiteral("no macro");
-        for (const EventItem& event : current()->events()) {
+        for (const macros::EventItem& event : current()->events()) {
             const QString code =
                 event.code >= 'A' && event.code <= 'Z' ? QString(QChar(event.code)) : QString::number(event.code);
             parts << QStringLiteral("%1%2@%3").arg(event.up != 0 ? '-' : '+').arg(code).arg(event.delay);
@@ -120,7 +120,7 @@ public:
     // The centre of row i as it stands now.
     QPoint rowCentre(std::size_t i) const {
         if (i >= current()->events().size()) qFatal("row %zu of %zu", i, current()->events().size());
-        const MacroRect r = current()->rowAt(i);
+        const macros::MacroRect r = current()->rowAt(i);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void clickRow(std::size_t i) const { QTest::mouseClick(events(), Qt::LeftButton, Qt::NoModifier, rowCentre(i)); }
@@ -130,11 +130,11 @@ public:
     void pick(std::initializer_list<int> path, QPoint at = {20, 150}) const {
         QTest::mousePress(events(), Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseRelease(events(), Qt::RightButton, Qt::NoModifier, at);
-        SkinMenu* menu = events()->menu();
+        skinkit::SkinMenu* menu = events()->menu();
         QVERIFY(menu->isVisible());
         const int last = *(path.end() - 1);
         for (const int id : path) {
-            const MenuItem* item = nullptr;
+            const skinkit::MenuItem* item = nullptr;
             for (const auto& entry : menu->items()) {
                 if (entry->id == id) item = entry.get();
             }
@@ -162,8 +162,8 @@ public:
         };
     }
     static void clickPopUp(pages::PopupDialog& popUp, int id) {
-        for (SkinButton* button : popUp.findChildren<SkinButton*>()) {
-            if (controlId(button) == id && button->isVisible()) {
+        for (skinkit::SkinButton* button : popUp.findChildren<skinkit::SkinButton*>()) {
+            if (skinkit::controlId(button) == id && button->isVisible()) {
                 MainWindowRig::click(button);
                 return;
             }

@@ -24,16 +24,17 @@ constexpr std::uint16_t kReturn = 0x0D;
 // A library on disk, as an earlier run saved it.
 void saveLibrary(const std::filesystem::path& data,
                  std::initializer_list<std::tuple<std::u16string, int, std::vector<std::pair<char, int>>>> macros) {
-    MacroLibrary library;
-    library.setMacroFolder(macroFolder(data));
+    macros::MacroLibrary library;
+    library.setMacroFolder(io::macroFolder(data));
     for (const auto& [name, id, keys] : macros) {
         library.selectMacro(name, id);
-        for (const auto& [key, up] : keys) library.currentMacro()->addEvent(EVENT_KEY, key, std::uint8_t(up), 5, 0);
+        for (const auto& [key, up] : keys)
+            library.currentMacro()->addEvent(profiles::EVENT_KEY, key, std::uint8_t(up), 5, 0);
     }
     QVERIFY(library.saveMacroLibrary());
 }
 
-QStringList names(const SkinListBox* list) {
+QStringList names(const skinkit::SkinListBox* list) {
     QStringList out;
     for (const auto& item : list->items()) out << item->text;
     return out;
@@ -49,7 +50,7 @@ private slots:
     void setUpListsTheSavedLibrary() {
         MacroPageRig r([](const std::filesystem::path& data) {
             saveLibrary(data, {{u"Typing", 16, {{'A', 0}, {'A', 1}}}, {u"Broken", 17, {}}, {u"Hold", 20, {{'B', 0}}}});
-            std::filesystem::resize_file(macroFolder(data) / "Broken.macro", 7);
+            std::filesystem::resize_file(io::macroFolder(data) / "Broken.macro", 7);
         });
         QCOMPARE(names(r.list()), (QStringList{"Typing", "Hold"}));
         QCOMPARE(r.page->macroList(), (std::vector<pages::MacroListEntry>{{u"Typing", 16}, {u"Hold", 20}}));
@@ -233,8 +234,8 @@ private slots:
         r.pick({pages::kEntryInsertMouse, pages::kEntryBackButton, pages::kEntryBackButton + 1});
         r.pick({pages::kEntryInsertMouse, pages::kEntryForwardButton, pages::kEntryForwardButton + 2});
         QCOMPARE(r.eventsText(), QStringLiteral("+2@0 +152@0 +166@0 -167@0 -2@0"));
-        QCOMPARE(int(r.current()->events()[1].type), int(EVENT_WHEEL));
-        QCOMPARE(int(r.current()->events()[2].type), int(EVENT_MOUSE_BUTTON));
+        QCOMPARE(int(r.current()->events()[1].type), int(profiles::EVENT_WHEEL));
+        QCOMPARE(int(r.current()->events()[2].type), int(profiles::EVENT_MOUSE_BUTTON));
         QCOMPARE(r.selectedIndex(), 3);
         r.pick({pages::kEntryDelete});
         QCOMPARE(r.eventsText(), QStringLiteral("+2@0 +152@0 +166@0 -2@0"));
@@ -245,7 +246,7 @@ private slots:
     void aSecondRightClickMovesTheMenu() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("M"));
-        SkinCascadeMenu* menu = r.events()->menu();
+        skinkit::SkinCascadeMenu* menu = r.events()->menu();
         QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), r.events()->mapToGlobal(QPoint(20, 30)));
@@ -266,9 +267,9 @@ private slots:
         r.click(pages::kStopRecordId);
         r.clickRow(0);
         r.pick({pages::kEntryEditDelay});
-        SkinEdit* editor = r.events()->delayEditor();
+        skinkit::SkinEdit* editor = r.events()->delayEditor();
         QVERIFY(editor != nullptr && editor->isVisible());
-        const MacroRect row = r.current()->rowAt(0);
+        const macros::MacroRect row = r.current()->rowAt(0);
         QCOMPARE(editor->geometry(),
                  QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
         QTest::keyClicks(editor, QStringLiteral("25x0"));
@@ -294,7 +295,7 @@ private slots:
         r.newMacro(QStringLiteral("Keys"));
         r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 1});
         r.pick({pages::kEntryEditDelay});
-        SkinEdit* editor = r.events()->delayEditor();
+        skinkit::SkinEdit* editor = r.events()->delayEditor();
         QTest::keyClicks(editor, QStringLiteral("40"));
         r.pick({pages::kEntryRecordAfter});
         QVERIFY(editor->isVisible());
@@ -315,16 +316,16 @@ private slots:
         r.newMacro(QStringLiteral("Long"));
         r.click(pages::kStartRecordId);
         for (int i = 0; i < 20; ++i) r.tap(std::uint16_t('A' + i % 26));
-        SkinScrollBar* bar = r.events()->scrollBar();
+        skinkit::SkinScrollBar* bar = r.events()->scrollBar();
         const int visible = r.events()->visibleRows();
         QCOMPARE(visible, 11);
         QCOMPARE(bar->minimum(), visible);
         QCOMPARE(bar->maximum(), 39);
         QCOMPARE(bar->position(), 39);
-        const MacroRect last = r.current()->rowAt(r.current()->events().size() - 1);
+        const macros::MacroRect last = r.current()->rowAt(r.current()->events().size() - 1);
         QVERIFY(last.top >= 0 && last.bottom <= r.events()->height());
         bar->setPosition(visible);
-        const MacroRect first = r.current()->rowAt(0);
+        const macros::MacroRect first = r.current()->rowAt(0);
         QVERIFY(first.top >= 2 && first.top <= 19);
     }
 
@@ -337,7 +338,7 @@ private slots:
         r.click(pages::kStopRecordId);
         const QImage shot = r.events()->grab().toImage();
         auto hasColour = [&](std::size_t row, QColor colour) {
-            const MacroRect rect = r.current()->rowAt(row);
+            const macros::MacroRect rect = r.current()->rowAt(row);
             // The middle of the row: a neighbour's glyphs may reach its edges.
             for (int y = rect.top + 5; y < rect.bottom - 5; ++y) {
                 // Left of the scroll bar's strip, which the rows leave to it.
@@ -375,7 +376,7 @@ private slots:
         QVERIFY(r.library().findMacro(17) == nullptr);
         QCOMPARE(r.current()->id, 16);
         QVERIFY(r.mousePage->functionButton(2)->caption() != QStringLiteral("Burst"));
-        const Profile& profile = r.rig.window->profiles()[std::size_t(r.rig.window->currentProfile())];
+        const profiles::Profile& profile = r.rig.window->profiles()[std::size_t(r.rig.window->currentProfile())];
         QVERIFY(int(profile.buttons[2].function) != kMacroFunction);
     }
 
@@ -398,15 +399,17 @@ private slots:
         r.rig.settleDevice();
         QVERIFY(r.rig.seams.messages.empty());
 
-        const DecodedProfileImage image = decodeProfileImage(r.rig.storedImage(0));
+        const profiles::DecodedProfileImage image = profiles::decodeProfileImage(r.rig.storedImage(0));
         QCOMPARE(int(image.buttons[3].actionClass), 0x03);
-        QCOMPARE(int(image.buttons[3].value), int(kMacroWithRelease));
-        const std::vector<ImageMacroEvent> expected{
-            {EVENT_KEY, 0xE0, 0, 40}, {EVENT_KEY, 0x06, 0, 50}, {EVENT_KEY, 0x06, 1, 30}, {EVENT_KEY, 0xE0, 1, 80}};
+        QCOMPARE(int(image.buttons[3].value), int(profiles::kMacroWithRelease));
+        const std::vector<profiles::ImageMacroEvent> expected{{profiles::EVENT_KEY, 0xE0, 0, 40},
+                                                              {profiles::EVENT_KEY, 0x06, 0, 50},
+                                                              {profiles::EVENT_KEY, 0x06, 1, 30},
+                                                              {profiles::EVENT_KEY, 0xE0, 1, 80}};
         QCOMPARE(image.macros[3], expected);
 
-        MacroLibrary saved;
-        saved.setMacroFolder(macroFolder(r.rig.data.path()));
+        macros::MacroLibrary saved;
+        saved.setMacroFolder(io::macroFolder(r.rig.data.path()));
         QCOMPARE(saved.loadMacroLibrary().loaded, std::size_t(1));
         QCOMPARE(saved.macros()[0]->events().size(), std::size_t(4));
     }

@@ -23,7 +23,9 @@ namespace {
 
 using Steps = std::array<int, 3>;
 
-Steps valuesOf(const SkinTripleSlider* slider) { return {slider->value(1), slider->value(2), slider->value(3)}; }
+Steps valuesOf(const skinkit::SkinTripleSlider* slider) {
+    return {slider->value(1), slider->value(2), slider->value(3)};
+}
 
 QStringList labelTexts(pages::SensorPage* page, bool upper) {
     QStringList texts;
@@ -102,7 +104,7 @@ private slots:
         QFETCH(Steps, shownX);
         QFETCH(Steps, shownY);
         SettingsPagesRig r;
-        Profile loaded = r.currentProfile();
+        profiles::Profile loaded = r.currentProfile();
         loaded.xySeparate = separate;
         for (std::size_t i = 0; i < 3; ++i) {
             loaded.dpiStages[i] = {static_cast<std::uint16_t>(x[i]), static_cast<std::uint16_t>(y[i])};
@@ -123,7 +125,7 @@ private slots:
         QCOMPARE(page->angleSnap()->caption(), QStringLiteral("9"));
         QCOMPARE(page->qualityMeter()->position(), 4);
 
-        Profile saved = makeStartupProfiles({})[0];
+        profiles::Profile saved = profiles::makeStartupProfiles({})[0];
         page->saveToProfile(saved);
         QCOMPARE(saved.xySeparate, separate);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -143,14 +145,14 @@ private slots:
     void angleSnapFromTheMenu() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        SkinFullWidthDropDownButton* snap = r.sensor->angleSnap();
-        Profile loaded = r.currentProfile();
+        skinkit::SkinFullWidthDropDownButton* snap = r.sensor->angleSnap();
+        profiles::Profile loaded = r.currentProfile();
         loaded.angleSnap = 40;
         r.sensor->loadFromProfile(loaded);
         QCOMPARE(snap->chosenId(), 0);
         chooseFromMenu(snap, 12);
         QCOMPARE(snap->caption(), QStringLiteral("12"));
-        Profile saved;
+        profiles::Profile saved;
         r.sensor->saveToProfile(saved);
         QCOMPARE(saved.angleSnap, std::uint8_t{12});
     }
@@ -201,7 +203,7 @@ private slots:
         QCOMPARE(field->text(), typed);
         r.sensor->numberCheckTick();
         QCOMPARE(field->text(), checked);
-        Profile profile;
+        profiles::Profile profile;
         r.sensor->saveToProfile(profile);
         QCOMPARE(int(profile.definedModeValue), saved);
     }
@@ -227,7 +229,7 @@ private slots:
         QVERIFY(r.sensor->timersActive());
         MainWindowRig::click(r.rig.window->pageButton(app::kLightingPage));
         QVERIFY(!r.sensor->timersActive());
-        Profile loaded = r.currentProfile();
+        profiles::Profile loaded = r.currentProfile();
         loaded.definedModeValue = 99; // out of range, as a damaged file may hold
         r.sensor->loadFromProfile(loaded);
         MainWindowRig::click(r.rig.window->pageButton(app::kSensorPage));
@@ -264,11 +266,12 @@ private slots:
         QVERIFY(r.rig.seams.messages.empty());
         const auto& commands = r.rig.mouse.commandsReceived();
         QCOMPARE(commands.size(), before + 1);
-        QCOMPARE(int(commands.back()[kCommandByte]), int(commands::kLiftOff));
-        QCOMPARE(int(commands.back()[kSubCommandByte]), int(save ? commands::kLiftOffSave : commands::kLiftOffTest));
-        QCOMPARE(int(commands.back()[kArgumentByte]), sent);
+        QCOMPARE(int(commands.back()[wire::kCommandByte]), int(device::commands::kLiftOff));
+        QCOMPARE(int(commands.back()[wire::kSubCommandByte]),
+                 int(save ? device::commands::kLiftOffSave : device::commands::kLiftOffTest));
+        QCOMPARE(int(commands.back()[wire::kArgumentByte]), sent);
         QCOMPARE(int(save ? r.rig.mouse.state().storedLiftOff : r.rig.mouse.state().testedLiftOff), sent);
-        const std::uint32_t pause = save ? commands::kLiftOffSaveWaitMs : commands::kLiftOffTestWaitMs;
+        const std::uint32_t pause = save ? device::commands::kLiftOffSaveWaitMs : device::commands::kLiftOffTestWaitMs;
         QCOMPARE(r.rig.clock.sleeps().front(), pause);
         // The page's own value stays as the user set it.
         QCOMPARE(r.sensor->liftDistance()->value(), distance);
@@ -278,14 +281,14 @@ private slots:
     void liftOffFailures() {
         SettingsPagesRig r;
         r.showPage(app::kSensorPage);
-        r.rig.mouse.faults().failSetFeature(1, HidErrorKind::AccessDenied);
+        r.rig.mouse.faults().failSetFeature(1, platform::HidErrorKind::AccessDenied);
         MainWindowRig::click(r.sensor->testButton());
         r.rig.settleDevice();
         QCOMPARE(r.rig.seams.messages.size(), 1u);
         QCOMPARE(r.rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("Test_LOD failed."));
         QVERIFY(r.rig.seams.messages[0].contains(QStringLiteral("(5)")));
 
-        r.rig.mouse.faults().queueReplyStatuses({kReplyBusy, kReplyBusy, kReplyBusy});
+        r.rig.mouse.faults().queueReplyStatuses({wire::kReplyBusy, wire::kReplyBusy, wire::kReplyBusy});
         MainWindowRig::click(r.sensor->saveButton());
         r.rig.settleDevice();
         QCOMPARE(r.rig.seams.messages.size(), 2u);

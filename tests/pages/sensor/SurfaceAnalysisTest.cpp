@@ -64,13 +64,13 @@ private:
 
 // A page that showed level 7 from an earlier analysis.
 void showEarlierLevel(SettingsPagesRig& r, int level) {
-    Profile loaded = r.currentProfile();
+    profiles::Profile loaded = r.currentProfile();
     loaded.surfaceQualityLevel = static_cast<std::int16_t>(level);
     r.sensor->loadFromProfile(loaded);
 }
 
 int savedLevel(pages::SensorPage* page) {
-    Profile profile;
+    profiles::Profile profile;
     page->saveToProfile(profile);
     return profile.surfaceQualityLevel;
 }
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(script.shown[kPopSurfaceResult], 1);
         QVERIFY(!r.sensor->busy());
         QVERIFY2(r.rig.seams.messages.empty(), qPrintable(messages(r)));
-        QCOMPARE(level, surfaceQualityLevel(static_cast<std::uint8_t>(reading)));
+        QCOMPARE(level, device::surfaceQualityLevel(static_cast<std::uint8_t>(reading)));
         QCOMPARE(r.sensor->qualityMeter()->position(), level);
         QCOMPARE(r.sensor->surfacePictureLevel(), level);
         QCOMPARE(savedLevel(r.sensor), level);
@@ -147,13 +147,13 @@ private slots:
         QCOMPARE(lines[0].dir, QStringLiteral("set"));
         QVERIFY(lines[0].hex.startsWith(QStringLiteral("600501")));
         QCOMPARE(lines[1].dir, QStringLiteral("get"));
-        QCOMPARE(lines[1].t - lines[0].t, std::uint64_t{commands::kSurfaceWaitMs});
+        QCOMPARE(lines[1].t - lines[0].t, std::uint64_t{device::commands::kSurfaceWaitMs});
         QCOMPARE(lines[2].dir, QStringLiteral("set"));
         QVERIFY(lines[2].hex.startsWith(QStringLiteral("600502")));
         QVERIFY(lines[2].t - lines[1].t >= 10'500);
-        QCOMPARE(lines[3].t - lines[2].t, std::uint64_t{commands::kSurfaceWaitMs});
+        QCOMPARE(lines[3].t - lines[2].t, std::uint64_t{device::commands::kSurfaceWaitMs});
         const auto& sleeps = r.rig.clock.sleeps();
-        QCOMPARE(std::count(sleeps.begin(), sleeps.end(), commands::kSurfaceWaitMs), 2);
+        QCOMPARE(std::count(sleeps.begin(), sleeps.end(), device::commands::kSurfaceWaitMs), 2);
     }
 
     // The countdown: "10" and a disabled OK at first; once a second the number goes
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(savedLevel(r.sensor), 0);
         // Started or not, the surface is never read.
         for (std::size_t i = before; i < r.rig.mouse.commandsReceived().size(); ++i) {
-            QVERIFY(r.rig.mouse.commandsReceived()[i][kSubCommandByte] != commands::kSurfaceRead);
+            QVERIFY(r.rig.mouse.commandsReceived()[i][wire::kSubCommandByte] != device::commands::kSurfaceRead);
         }
         QVERIFY2(r.rig.seams.messages.empty(), qPrintable(messages(r)));
     }

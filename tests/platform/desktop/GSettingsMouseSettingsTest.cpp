@@ -12,9 +12,12 @@
 #include "platform/desktop/RefusalRecorder.h"
 #include "profiles/SystemSettingsApply.h"
 
-namespace tira {
-
+namespace tira::platform {
+// Row names for the schema table.
 static void PrintTo(const GSettingsMouseSchema& schema, std::ostream* out) { *out << schema.desktop; }
+} // namespace tira::platform
+
+namespace tira {
 
 namespace {
 
@@ -52,7 +55,7 @@ constexpr const char* kUntouchedProfile = "adaptive";
 
 struct WriteCase {
     const char* name;
-    std::function<bool(SystemMouseSettings&)> apply;
+    std::function<bool(platform::SystemMouseSettings&)> apply;
     bool taken;
     int doubleClick = kUntouchedDoubleClick;
     double speed = kUntouchedSpeed;
@@ -88,16 +91,17 @@ const WriteCase kWriteCases[] = {
      },
      true, kUntouchedDoubleClick, kUntouchedSpeed, "flat"},
     {"WheelLinesAreRefused", [](auto& s) { return s.setWheelScrollLines(3); }, false},
-    {"WheelPageIsRefused", [](auto& s) { return s.setWheelScrollLines(kWheelScrollPage); }, false},
+    {"WheelPageIsRefused", [](auto& s) { return s.setWheelScrollLines(platform::kWheelScrollPage); }, false},
 };
 
 // Short test names in ctest's list.
 void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
 
-class GSettingsMouseSettingsTest : public testing::TestWithParam<std::tuple<GSettingsMouseSchema, WriteCase>> {
+class GSettingsMouseSettingsTest
+    : public testing::TestWithParam<std::tuple<platform::GSettingsMouseSchema, WriteCase>> {
 protected:
     void SetUp() override {
-        const GSettingsMouseSchema& schema = std::get<0>(GetParam());
+        const platform::GSettingsMouseSchema& schema = std::get<0>(GetParam());
         GSettingsSchema* installed = installedSchema(schema.id);
         if (installed == nullptr) GTEST_SKIP() << schema.id << " is not installed (scripts/setup.sh installs it)";
         store_ = std::make_unique<Store>(installed);
@@ -106,12 +110,12 @@ protected:
         ASSERT_TRUE(g_settings_set_double(store_->get(), "speed", kUntouchedSpeed));
         ASSERT_TRUE(g_settings_set_string(store_->get(), "accel-profile", kUntouchedProfile));
         std::string error;
-        desktop_ = GSettingsMouseSettings::open(schema, error);
+        desktop_ = platform::GSettingsMouseSettings::open(schema, error);
         ASSERT_NE(desktop_, nullptr) << error;
     }
 
     std::unique_ptr<Store> store_;
-    std::unique_ptr<GSettingsMouseSettings> desktop_;
+    std::unique_ptr<platform::GSettingsMouseSettings> desktop_;
 };
 
 TEST_P(GSettingsMouseSettingsTest, WritesTheDesktopsValue) {
@@ -123,30 +127,30 @@ TEST_P(GSettingsMouseSettingsTest, WritesTheDesktopsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsMouseSettingsTest,
-                         testing::Combine(testing::Values(kGnomeMouseSchema, kCinnamonMouseSchema),
+                         testing::Combine(testing::Values(platform::kGnomeMouseSchema, platform::kCinnamonMouseSchema),
                                           testing::ValuesIn(kWriteCases)),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).desktop) + "_" + std::get<1>(row.param).name;
                          });
 
 TEST(GSettingsMouseSettingsStoreTest, AProfileAppliedThroughTheRecorderReachesTheStoreAndNamesTheWheel) {
-    GSettingsSchema* installed = installedSchema(kGnomeMouseSchema.id);
+    GSettingsSchema* installed = installedSchema(platform::kGnomeMouseSchema.id);
     if (installed == nullptr) GTEST_SKIP() << "GNOME's mouse schema is not installed";
     Store store(installed);
     g_settings_schema_unref(installed);
     std::string error;
-    auto desktop = GSettingsMouseSettings::open(kGnomeMouseSchema, error);
+    auto desktop = platform::GSettingsMouseSettings::open(platform::kGnomeMouseSchema, error);
     ASSERT_NE(desktop, nullptr) << error;
     // The tests run on GIO's memory store, which a desktop never reads: the backend knows.
     EXPECT_FALSE(desktop->storeKeepsSettings());
     EXPECT_EQ(desktop->storeName(), "GMemorySettingsBackend");
 
-    RefusalRecorder recorder(*desktop);
-    Profile profile;
+    platform::RefusalRecorder recorder(*desktop);
+    profiles::Profile profile;
     profile.doubleClickSetting = 1000;
     profile.pointerSpeed = 10;
     profile.accelerationEnabled = 1;
-    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(store.doubleClick(), 600);
     EXPECT_DOUBLE_EQ(store.speed(), 1.0);
     EXPECT_EQ(store.accelProfile(), "default");
@@ -154,7 +158,7 @@ TEST(GSettingsMouseSettingsStoreTest, AProfileAppliedThroughTheRecorderReachesTh
 
     profile.accelerationEnabled = 0;
     profile.pointerSpeed = 1;
-    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_DOUBLE_EQ(store.speed(), -0.8);
     EXPECT_EQ(store.accelProfile(), "flat");
     EXPECT_EQ(recorder.takeNotice(), "");
@@ -164,7 +168,7 @@ TEST(GSettingsMouseSettingsSchemaTest, AnOlderSchemaWithoutAccelProfileRefusesOn
     GSettingsSchemaSource* source =
         g_settings_schema_source_new_from_directory(TIRA_TEST_SCHEMA_DIR, nullptr, FALSE, nullptr);
     ASSERT_NE(source, nullptr);
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, kGnomeMouseSchema.id.data(), FALSE);
+    GSettingsSchema* schema = g_settings_schema_source_lookup(source, platform::kGnomeMouseSchema.id.data(), FALSE);
     g_settings_schema_source_unref(source);
     ASSERT_NE(schema, nullptr);
     Store store(schema);
@@ -173,12 +177,12 @@ TEST(GSettingsMouseSettingsSchemaTest, AnOlderSchemaWithoutAccelProfileRefusesOn
     ASSERT_TRUE(g_settings_set_double(store.get(), "speed", kUntouchedSpeed));
 
     std::string error;
-    auto desktop = GSettingsMouseSettings::open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR);
+    auto desktop = platform::GSettingsMouseSettings::open(platform::kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR);
     ASSERT_NE(desktop, nullptr) << error;
-    RefusalRecorder recorder(*desktop);
-    Profile profile;
+    platform::RefusalRecorder recorder(*desktop);
+    profiles::Profile profile;
     profile.scrollByLines = 0;
-    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(recorder.takeNotice(), "The desktop did not take: mouse acceleration");
     EXPECT_EQ(store.doubleClick(), 800);
     EXPECT_DOUBLE_EQ(store.speed(), 0.0);
@@ -186,17 +190,21 @@ TEST(GSettingsMouseSettingsSchemaTest, AnOlderSchemaWithoutAccelProfileRefusesOn
 
 TEST(GSettingsMouseSettingsSchemaTest, AMissingSchemaIsReportedNotAborted) {
     std::string error;
-    EXPECT_EQ(GSettingsMouseSettings::open(kCinnamonMouseSchema, error, TIRA_TEST_SCHEMA_DIR), nullptr);
+    EXPECT_EQ(platform::GSettingsMouseSettings::open(platform::kCinnamonMouseSchema, error, TIRA_TEST_SCHEMA_DIR),
+              nullptr);
     EXPECT_EQ(error, "the GSettings schema org.cinnamon.desktop.peripherals.mouse is not installed");
 
-    EXPECT_EQ(GSettingsMouseSettings::open(kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR "/missing"), nullptr);
+    EXPECT_EQ(
+        platform::GSettingsMouseSettings::open(platform::kGnomeMouseSchema, error, TIRA_TEST_SCHEMA_DIR "/missing"),
+        nullptr);
     EXPECT_NE(error.find(TIRA_TEST_SCHEMA_DIR "/missing"), std::string::npos) << error;
 
-    EXPECT_EQ(GSettingsMouseSettings::open({"Test", "org.example.tira.relocatable-mouse"}, error, TIRA_TEST_SCHEMA_DIR),
+    EXPECT_EQ(platform::GSettingsMouseSettings::open({"Test", "org.example.tira.relocatable-mouse"}, error,
+                                                     TIRA_TEST_SCHEMA_DIR),
               nullptr);
     EXPECT_EQ(error, "the GSettings schema org.example.tira.relocatable-mouse has no path of its own");
 
-    EXPECT_FALSE(GSettingsMouseSettings::schemaInstalled("org.example.no.such.schema"));
+    EXPECT_FALSE(platform::GSettingsMouseSettings::schemaInstalled("org.example.no.such.schema"));
 }
 
 } // namespace

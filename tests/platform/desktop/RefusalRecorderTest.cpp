@@ -12,7 +12,7 @@ namespace tira {
 namespace {
 
 // A desktop that takes the settings it is told to and keeps what it was given.
-class ScriptedDesktop : public SystemMouseSettings {
+class ScriptedDesktop : public platform::SystemMouseSettings {
 public:
     bool setDoubleClickTime(std::int32_t milliseconds) override {
         calls.push_back("double-click " + std::to_string(milliseconds));
@@ -26,7 +26,7 @@ public:
         calls.push_back("wheel " + std::to_string(lines));
         return takes[2];
     }
-    bool setMouseAcceleration(const MouseAcceleration& value) override {
+    bool setMouseAcceleration(const platform::MouseAcceleration& value) override {
         calls.push_back("acceleration " + std::to_string(value.threshold1) + " " + std::to_string(value.threshold2) +
                         " " + std::to_string(value.acceleration));
         return takes[3];
@@ -39,27 +39,27 @@ public:
 TEST(RefusalRecorderTest, PassesEveryValueOnAndNamesTheRefusedSettingsOnce) {
     ScriptedDesktop desktop;
     desktop.takes = {true, true, false, false};
-    RefusalRecorder recorder(desktop);
-    Profile profile;
+    platform::RefusalRecorder recorder(desktop);
+    profiles::Profile profile;
     profile.accelerationEnabled = 1;
     profile.accelerationLevel = 3;
 
-    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(desktop.calls,
               (std::vector<std::string>{"double-click 800", "speed 10", "wheel 2", "acceleration 4 8 2"}));
-    EXPECT_EQ(recorder.refused(),
-              (std::vector<MouseSetting>{MouseSetting::WheelScrollLines, MouseSetting::MouseAcceleration}));
+    EXPECT_EQ(recorder.refused(), (std::vector<platform::MouseSetting>{platform::MouseSetting::WheelScrollLines,
+                                                                       platform::MouseSetting::MouseAcceleration}));
     EXPECT_EQ(recorder.takeNotice(), "The desktop did not take: wheel scroll lines, mouse acceleration");
 
     // The next Apply meets the same refusals: they stay recorded but are not told again.
-    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(recorder.refused().size(), 2u);
     EXPECT_EQ(recorder.takeNotice(), "");
 }
 
 TEST(RefusalRecorderTest, ASettingTakenInBetweenIsToldAgainWhenRefusedOnceMore) {
     ScriptedDesktop desktop;
-    RefusalRecorder recorder(desktop);
+    platform::RefusalRecorder recorder(desktop);
     desktop.takes[1] = false;
     EXPECT_FALSE(recorder.setMouseSpeed(4));
     EXPECT_EQ(recorder.takeNotice(), "The desktop did not take: mouse speed");
@@ -79,21 +79,21 @@ TEST(RefusalRecorderTest, ASettingTakenInBetweenIsToldAgainWhenRefusedOnceMore) 
 TEST(RefusalRecorderTest, AWheelLeftAloneIsNeitherTriedNorReported) {
     ScriptedDesktop desktop;
     desktop.takes[2] = false;
-    RefusalRecorder recorder(desktop);
-    Profile profile;
+    platform::RefusalRecorder recorder(desktop);
+    profiles::Profile profile;
     profile.scrollByLines = 0;
     profile.scrollByPage = 0;
 
-    EXPECT_TRUE(applySystemMouseSettings(&profile, recorder));
+    EXPECT_TRUE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(desktop.calls.size(), 3u);
     EXPECT_EQ(recorder.takeNotice(), "");
 }
 
 TEST(RefusalRecorderTest, WithNoDesktopSettingsEverySettingIsNamed) {
-    NoMouseSettings nothing;
-    RefusalRecorder recorder(nothing);
-    Profile profile;
-    EXPECT_FALSE(applySystemMouseSettings(&profile, recorder));
+    platform::NoMouseSettings nothing;
+    platform::RefusalRecorder recorder(nothing);
+    profiles::Profile profile;
+    EXPECT_FALSE(profiles::applySystemMouseSettings(&profile, recorder));
     EXPECT_EQ(recorder.takeNotice(),
               "The desktop did not take: double-click time, mouse speed, wheel scroll lines, mouse acceleration");
 }

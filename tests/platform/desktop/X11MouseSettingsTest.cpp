@@ -90,9 +90,9 @@ private:
 };
 
 // What the server holds, read on a connection of the test's own.
-X11PointerAcceleration heldBy(const std::string& display) {
+platform::X11PointerAcceleration heldBy(const std::string& display) {
     Display* connection = XOpenDisplay(display.c_str());
-    X11PointerAcceleration held;
+    platform::X11PointerAcceleration held;
     if (connection == nullptr) return {-1, -1, -1};
     XGetPointerControl(connection, &held.numerator, &held.denominator, &held.threshold);
     XCloseDisplay(connection);
@@ -109,11 +109,11 @@ protected:
 
 TEST_F(X11MouseSettingsTest, TheServerHoldsTheAccelerationForEachCurve) {
     std::string error;
-    auto desktop = X11MouseSettings::open(xvfb_.display(), error);
+    auto desktop = platform::X11MouseSettings::open(xvfb_.display(), error);
     ASSERT_NE(desktop, nullptr) << error;
     struct Row {
-        MouseAcceleration windows;
-        X11PointerAcceleration held;
+        platform::MouseAcceleration windows;
+        platform::X11PointerAcceleration held;
     };
     const Row rows[] = {
         {{10, 0, 1}, {2, 1, 10}},
@@ -138,14 +138,15 @@ TEST_F(X11MouseSettingsTest, TheServerHoldsTheAccelerationForEachCurve) {
 }
 
 TEST_F(X11MouseSettingsTest, AnX11SessionWithoutDesktopSettingsGetsThePointerControl) {
-    const DesktopMouseSettings desktop = makeDesktopMouseSettings(
-        {.currentDesktop = "KDE", .sessionType = "x11", .x11Display = xvfb_.display()}, DesktopProbes::real());
-    ASSERT_EQ(desktop.backend, MouseSettingsBackend::X11) << desktop.description;
+    const platform::DesktopMouseSettings desktop = platform::makeDesktopMouseSettings(
+        {.currentDesktop = "KDE", .sessionType = "x11", .x11Display = xvfb_.display()},
+        platform::DesktopProbes::real());
+    ASSERT_EQ(desktop.backend, platform::MouseSettingsBackend::X11) << desktop.description;
     EXPECT_EQ(desktop.description, "x11: X11 pointer control on " + xvfb_.display() +
                                        " for mouse acceleration; X has no double-click time, mouse speed or wheel "
                                        "scroll lines setting (an X11 session of KDE without desktop pointer settings)");
     EXPECT_TRUE(desktop.settings->setMouseAcceleration({6, 10, 1}));
-    EXPECT_EQ(heldBy(xvfb_.display()), (X11PointerAcceleration{2, 1, 6}));
+    EXPECT_EQ(heldBy(xvfb_.display()), (platform::X11PointerAcceleration{2, 1, 6}));
 }
 
 } // namespace

@@ -12,14 +12,14 @@ namespace {
 TEST(HidUeventTest, ParsesHidIds) {
     struct Case {
         std::string text;
-        std::optional<HidId> expected;
+        std::optional<platform::HidId> expected;
     };
     const std::vector<Case> cases = {
-        {"0003:000022D4:0000130C", HidId{0x0003, 0x22D4, 0x130C}},
-        {"0003:000022d4:0000130b", HidId{0x0003, 0x22D4, 0x130B}},
-        {"0005:0000046D:0000B01A", HidId{0x0005, 0x046D, 0xB01A}},
-        {"3:22D4:130C", HidId{0x0003, 0x22D4, 0x130C}},
-        {"0003:0000FFFF:00000000", HidId{0x0003, 0xFFFF, 0x0000}},
+        {"0003:000022D4:0000130C", platform::HidId{0x0003, 0x22D4, 0x130C}},
+        {"0003:000022d4:0000130b", platform::HidId{0x0003, 0x22D4, 0x130B}},
+        {"0005:0000046D:0000B01A", platform::HidId{0x0005, 0x046D, 0xB01A}},
+        {"3:22D4:130C", platform::HidId{0x0003, 0x22D4, 0x130C}},
+        {"0003:0000FFFF:00000000", platform::HidId{0x0003, 0xFFFF, 0x0000}},
         {"", std::nullopt},
         {"0003:000022D4", std::nullopt},
         {"0003:000022D4:0000130C:0001", std::nullopt},
@@ -34,7 +34,7 @@ TEST(HidUeventTest, ParsesHidIds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseHidId(c.text), c.expected);
+        EXPECT_EQ(platform::parseHidId(c.text), c.expected);
     }
 }
 
@@ -44,12 +44,13 @@ TEST(HidUeventTest, FindsTheHidIdLineOfAUevent) {
                                "HID_NAME=Ulvaro TIRA\n"
                                "HID_PHYS=usb-0000:00:14.0-2/input1\n"
                                "MODALIAS=hid:b0003g0001v000022D4p0000130C\n";
-    EXPECT_EQ(hidIdFromUevent(uevent), (HidId{0x0003, 0x22D4, 0x130C}));
-    EXPECT_EQ(hidIdFromUevent("HID_NAME=x\nHID_ID=0003:000022D4:0000130B"), (HidId{0x0003, 0x22D4, 0x130B}));
-    EXPECT_EQ(hidIdFromUevent("DRIVER=hid-generic\nHID_NAME=no id\n"), std::nullopt);
-    EXPECT_EQ(hidIdFromUevent("XHID_ID=0003:000022D4:0000130C\n"), std::nullopt);
-    EXPECT_EQ(hidIdFromUevent("HID_ID=garbage\n"), std::nullopt);
-    EXPECT_EQ(hidIdFromUevent(""), std::nullopt);
+    EXPECT_EQ(platform::hidIdFromUevent(uevent), (platform::HidId{0x0003, 0x22D4, 0x130C}));
+    EXPECT_EQ(platform::hidIdFromUevent("HID_NAME=x\nHID_ID=0003:000022D4:0000130B"),
+              (platform::HidId{0x0003, 0x22D4, 0x130B}));
+    EXPECT_EQ(platform::hidIdFromUevent("DRIVER=hid-generic\nHID_NAME=no id\n"), std::nullopt);
+    EXPECT_EQ(platform::hidIdFromUevent("XHID_ID=0003:000022D4:0000130C\n"), std::nullopt);
+    EXPECT_EQ(platform::hidIdFromUevent("HID_ID=garbage\n"), std::nullopt);
+    EXPECT_EQ(platform::hidIdFromUevent(""), std::nullopt);
 }
 
 } // namespace

@@ -12,59 +12,65 @@ namespace {
 TEST(HidrawErrorsTest, ErrnoMapsOntoTheRetryRulesKinds) {
     struct Case {
         int error;
-        HidrawCall call;
-        HidErrorKind expected;
+        platform::HidrawCall call;
+        platform::HidErrorKind expected;
     };
     const std::vector<Case> cases = {
-        {EAGAIN, HidrawCall::SetFeature, HidErrorKind::NotReady},
-        {EBUSY, HidrawCall::GetFeature, HidErrorKind::NotReady},
-        {ETIMEDOUT, HidrawCall::GetFeature, HidErrorKind::NotReady},
-        {EPROTO, HidrawCall::SetFeature, HidErrorKind::Crc},
-        {EILSEQ, HidrawCall::GetFeature, HidErrorKind::Crc},
-        {EIO, HidrawCall::SetFeature, HidErrorKind::WriteFault},
-        {EIO, HidrawCall::GetFeature, HidErrorKind::FunctionFailed},
-        {EIO, HidrawCall::Open, HidErrorKind::Other},
-        {EPIPE, HidrawCall::GetFeature, HidErrorKind::FunctionFailed},
-        {EINVAL, HidrawCall::SetFeature, HidErrorKind::InvalidParameter},
-        {EOVERFLOW, HidrawCall::GetFeature, HidErrorKind::InvalidParameter},
-        {EACCES, HidrawCall::Open, HidErrorKind::AccessDenied},
-        {EPERM, HidrawCall::Open, HidErrorKind::AccessDenied},
-        {ENODEV, HidrawCall::SetFeature, HidErrorKind::DeviceGone},
-        {ENXIO, HidrawCall::Open, HidErrorKind::DeviceGone},
-        {ESHUTDOWN, HidrawCall::GetFeature, HidErrorKind::DeviceGone},
-        {ENOENT, HidrawCall::Open, HidErrorKind::DeviceGone},
-        {ENOMEM, HidrawCall::SetFeature, HidErrorKind::Other},
-        {ENOTTY, HidrawCall::GetFeature, HidErrorKind::Other},
-        {0, HidrawCall::GetFeature, HidErrorKind::Other},
+        {EAGAIN, platform::HidrawCall::SetFeature, platform::HidErrorKind::NotReady},
+        {EBUSY, platform::HidrawCall::GetFeature, platform::HidErrorKind::NotReady},
+        {ETIMEDOUT, platform::HidrawCall::GetFeature, platform::HidErrorKind::NotReady},
+        {EPROTO, platform::HidrawCall::SetFeature, platform::HidErrorKind::Crc},
+        {EILSEQ, platform::HidrawCall::GetFeature, platform::HidErrorKind::Crc},
+        {EIO, platform::HidrawCall::SetFeature, platform::HidErrorKind::WriteFault},
+        {EIO, platform::HidrawCall::GetFeature, platform::HidErrorKind::FunctionFailed},
+        {EIO, platform::HidrawCall::Open, platform::HidErrorKind::Other},
+        {EPIPE, platform::HidrawCall::GetFeature, platform::HidErrorKind::FunctionFailed},
+        {EINVAL, platform::HidrawCall::SetFeature, platform::HidErrorKind::InvalidParameter},
+        {EOVERFLOW, platform::HidrawCall::GetFeature, platform::HidErrorKind::InvalidParameter},
+        {EACCES, platform::HidrawCall::Open, platform::HidErrorKind::AccessDenied},
+        {EPERM, platform::HidrawCall::Open, platform::HidErrorKind::AccessDenied},
+        {ENODEV, platform::HidrawCall::SetFeature, platform::HidErrorKind::DeviceGone},
+        {ENXIO, platform::HidrawCall::Open, platform::HidErrorKind::DeviceGone},
+        {ESHUTDOWN, platform::HidrawCall::GetFeature, platform::HidErrorKind::DeviceGone},
+        {ENOENT, platform::HidrawCall::Open, platform::HidErrorKind::DeviceGone},
+        {ENOMEM, platform::HidrawCall::SetFeature, platform::HidErrorKind::Other},
+        {ENOTTY, platform::HidrawCall::GetFeature, platform::HidErrorKind::Other},
+        {0, platform::HidrawCall::GetFeature, platform::HidErrorKind::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "errno " << c.error << ", call " << static_cast<int>(c.call));
-        EXPECT_EQ(hidErrorKindFromErrno(c.error, c.call), c.expected);
+        EXPECT_EQ(platform::hidErrorKindFromErrno(c.error, c.call), c.expected);
     }
 }
 
 TEST(HidrawErrorsTest, FullTransferSucceeds) {
-    EXPECT_FALSE(featureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
-    EXPECT_FALSE(featureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
+    EXPECT_FALSE(
+        platform::featureTransferResult(platform::HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
+    EXPECT_FALSE(
+        platform::featureTransferResult(platform::HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 64, 0).failed());
 }
 
 TEST(HidrawErrorsTest, FailedIoctlNamesReportPathAndCause) {
-    const HidError error = featureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, -1, EPIPE);
-    EXPECT_EQ(error.kind, HidErrorKind::FunctionFailed);
+    const platform::HidError error =
+        platform::featureTransferResult(platform::HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, -1, EPIPE);
+    EXPECT_EQ(error.kind, platform::HidErrorKind::FunctionFailed);
     EXPECT_EQ(error.detail, "reading feature report 0x60 from /dev/hidraw3 failed: Broken pipe");
 
-    const HidError gone = featureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x61, 64, -1, ENODEV);
-    EXPECT_EQ(gone.kind, HidErrorKind::DeviceGone);
+    const platform::HidError gone =
+        platform::featureTransferResult(platform::HidrawCall::SetFeature, "/dev/hidraw3", 0x61, 64, -1, ENODEV);
+    EXPECT_EQ(gone.kind, platform::HidErrorKind::DeviceGone);
     EXPECT_EQ(gone.detail, "sending feature report 0x61 to /dev/hidraw3 failed: No such device");
 }
 
 TEST(HidrawErrorsTest, ShortTransferIsAFailure) {
-    const HidError sent = featureTransferResult(HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 10, 0);
-    EXPECT_EQ(sent.kind, HidErrorKind::WriteFault);
+    const platform::HidError sent =
+        platform::featureTransferResult(platform::HidrawCall::SetFeature, "/dev/hidraw3", 0x60, 64, 10, 0);
+    EXPECT_EQ(sent.kind, platform::HidErrorKind::WriteFault);
     EXPECT_EQ(sent.detail, "sending feature report 0x60 to /dev/hidraw3 moved 10 of 64 bytes");
 
-    const HidError read = featureTransferResult(HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 0, 0);
-    EXPECT_EQ(read.kind, HidErrorKind::FunctionFailed);
+    const platform::HidError read =
+        platform::featureTransferResult(platform::HidrawCall::GetFeature, "/dev/hidraw3", 0x60, 64, 0, 0);
+    EXPECT_EQ(read.kind, platform::HidErrorKind::FunctionFailed);
     EXPECT_EQ(read.detail, "reading feature report 0x60 from /dev/hidraw3 moved 0 of 64 bytes");
 }
 

@@ -64,8 +64,8 @@ TEST(HidrawTransportTest, EnumeratesEachTopLevelCollectionInNodeOrder) {
     sysfs.addNode("hidraw0", "0003:22D4:130B.0001", uevent("0003:000022D4:0000130B"), {});
     fs::create_directories(sysfs.root() / "class" / "hidraw" / "hidrawX");
 
-    HidrawTransport transport(sysfs.root(), "/dev");
-    const std::vector<HidInterfaceInfo> expected = {
+    platform::HidrawTransport transport(sysfs.root(), "/dev");
+    const std::vector<platform::HidInterfaceInfo> expected = {
         // No collection in its descriptor: still listed, once.
         {"/dev/hidraw0", 0x22D4, 0x130B, 0x0000, 0x0000},
         // hidraw2 has no HID_ID and is left out.
@@ -78,17 +78,17 @@ TEST(HidrawTransportTest, EnumeratesEachTopLevelCollectionInNodeOrder) {
 
 TEST(HidrawTransportTest, NoHidrawClassMeansNoInterfaces) {
     test::TempDir dir;
-    HidrawTransport transport(dir.path(), dir.path());
+    platform::HidrawTransport transport(dir.path(), dir.path());
     EXPECT_TRUE(transport.enumerate().empty());
 }
 
 TEST(HidrawTransportTest, OpeningAMissingNodeSaysTheDeviceIsGone) {
     test::TempDir dir;
-    HidrawTransport transport(dir.path(), dir.path());
+    platform::HidrawTransport transport(dir.path(), dir.path());
     const std::string path = (dir.path() / "hidraw7").string();
-    HidError error;
+    platform::HidError error;
     EXPECT_EQ(transport.open(path, error), nullptr);
-    EXPECT_EQ(error.kind, HidErrorKind::DeviceGone);
+    EXPECT_EQ(error.kind, platform::HidErrorKind::DeviceGone);
     EXPECT_EQ(error.detail, "cannot open " + path + ": No such file or directory");
 }
 
@@ -96,10 +96,10 @@ TEST(HidrawTransportTest, OpeningAFileThatIsNoHidrawNodeFails) {
     test::TempDir dir;
     const fs::path file = dir.path() / "hidraw0";
     writeFile(file, std::string("not a device"));
-    HidrawTransport transport(dir.path(), dir.path());
-    HidError error;
+    platform::HidrawTransport transport(dir.path(), dir.path());
+    platform::HidError error;
     EXPECT_EQ(transport.open(file.string(), error), nullptr);
-    EXPECT_EQ(error.kind, HidErrorKind::Other);
+    EXPECT_EQ(error.kind, platform::HidErrorKind::Other);
     EXPECT_EQ(error.detail, file.string() + " is not a hidraw device: Inappropriate ioctl for device");
 }
 

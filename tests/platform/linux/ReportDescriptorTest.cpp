@@ -10,14 +10,14 @@
 
 namespace tira {
 
-void PrintTo(const HidCollectionUsage& collection, std::ostream* out) {
+void PrintTo(const platform::HidCollectionUsage& collection, std::ostream* out) {
     *out << std::hex << "{page 0x" << collection.usagePage << ", usage 0x" << collection.usage << "}";
 }
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Collections = std::vector<HidCollectionUsage>;
+using Collections = std::vector<platform::HidCollectionUsage>;
 
 Bytes join(std::initializer_list<Bytes> parts) {
     Bytes all;
@@ -96,18 +96,18 @@ TEST(ReportDescriptorTest, ListsEachApplicationCollectionAtTheTop) {
         SCOPED_TRACE(c.name);
         // An exact-size copy, so a read past the end shows in the sanitizer build.
         const Bytes exact(c.descriptor);
-        EXPECT_EQ(topLevelCollections(exact), c.expected);
+        EXPECT_EQ(platform::topLevelCollections(exact), c.expected);
     }
 }
 
 TEST(ReportDescriptorTest, EveryTruncationYieldsAPrefixOfTheFullList) {
     const Bytes full = join({kMouse, kVendor, {0x0B, 0x01, 0x00, 0x0C, 0x00, 0xA1, 0x01, 0xC0}});
-    const Collections all = topLevelCollections(full);
+    const Collections all = platform::topLevelCollections(full);
     ASSERT_EQ(all, (Collections{{0x01, 0x02}, {0xFF01, 0x02}, {0x0C, 0x01}}));
     for (std::size_t length = 0; length <= full.size(); ++length) {
         SCOPED_TRACE(length);
         const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
-        const Collections some = topLevelCollections(cut);
+        const Collections some = platform::topLevelCollections(cut);
         ASSERT_LE(some.size(), all.size());
         EXPECT_TRUE(std::equal(some.begin(), some.end(), all.begin()));
     }
@@ -119,7 +119,7 @@ TEST(ReportDescriptorTest, GarbageIsReadWithinItsBounds) {
         Bytes garbage(random() % 64);
         for (auto& byte : garbage) byte = static_cast<std::uint8_t>(random());
         // Each listed collection took at least a two-byte Collection item.
-        EXPECT_LE(topLevelCollections(garbage).size() * 2, garbage.size());
+        EXPECT_LE(platform::topLevelCollections(garbage).size() * 2, garbage.size());
     }
 }
 

@@ -11,7 +11,7 @@
 namespace tira {
 namespace {
 
-using Action = HidDeviceEvent::Action;
+using Action = platform::HidDeviceEvent::Action;
 
 TEST(UdevHidMonitorTest, UdevActionsBecomeArrivalsAndRemovals) {
     const std::vector<std::pair<const char*, Action>> cases = {
@@ -20,9 +20,9 @@ TEST(UdevHidMonitorTest, UdevActionsBecomeArrivalsAndRemovals) {
     };
     for (const auto& [word, action] : cases) {
         SCOPED_TRACE(word);
-        EXPECT_EQ(hidDeviceActionFromUdev(word), action);
+        EXPECT_EQ(platform::hidDeviceActionFromUdev(word), action);
     }
-    const HidDeviceEvent empty = hidDeviceEventFromUdev(nullptr, nullptr, nullptr);
+    const platform::HidDeviceEvent empty = platform::hidDeviceEventFromUdev(nullptr, nullptr, nullptr);
     EXPECT_EQ(empty.action, Action::Other);
     EXPECT_EQ(empty.path, "");
     EXPECT_EQ(empty.devnode, "");
@@ -32,23 +32,23 @@ TEST(UdevHidMonitorTest, UdevActionsBecomeArrivalsAndRemovals) {
 // HID device (bus:vendor:product.instance), /dev/hidrawN does not.
 TEST(UdevHidMonitorTest, EventPathIsWhatTheDeviceWatchRecognises) {
     const char* syspath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.1/0003:22D4:130C.0004/hidraw/hidraw3";
-    const HidDeviceEvent mouse = hidDeviceEventFromUdev("add", syspath, "/dev/hidraw3");
+    const platform::HidDeviceEvent mouse = platform::hidDeviceEventFromUdev("add", syspath, "/dev/hidraw3");
     EXPECT_EQ(mouse.action, Action::Arrived);
     EXPECT_EQ(mouse.path, syspath);
     EXPECT_EQ(mouse.devnode, "/dev/hidraw3");
-    EXPECT_TRUE(isTiraInterfacePath(mouse.path));
-    EXPECT_FALSE(isTiraInterfacePath(mouse.devnode));
+    EXPECT_TRUE(device::isTiraInterfacePath(mouse.path));
+    EXPECT_FALSE(device::isTiraInterfacePath(mouse.devnode));
 
-    const HidDeviceEvent bootloader = hidDeviceEventFromUdev(
+    const platform::HidDeviceEvent bootloader = platform::hidDeviceEventFromUdev(
         "remove", "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:22D4:130B.0005/hidraw/hidraw4", nullptr);
     EXPECT_EQ(bootloader.action, Action::Removed);
     EXPECT_EQ(bootloader.devnode, "");
-    EXPECT_FALSE(isTiraInterfacePath(bootloader.path));
+    EXPECT_FALSE(device::isTiraInterfacePath(bootloader.path));
 }
 
 TEST(UdevHidMonitorTest, MonitorDescriptorDoesNotBlock) {
     std::string error;
-    const auto monitor = UdevHidMonitor::create(error);
+    const auto monitor = platform::UdevHidMonitor::create(error);
     if (!monitor) GTEST_SKIP() << "no udev monitor in this environment: " << error;
     EXPECT_TRUE(error.empty());
     ASSERT_GE(monitor->fd(), 0);

@@ -10,8 +10,8 @@ namespace {
 TEST(FlockLogFileLock, ExcludesEveryOtherHolderOfTheSameLog) {
     test::TempDir temp;
     const auto path = temp.path() / "PEMLALog.log";
-    FlockLogFileLock first;
-    FlockLogFileLock second;
+    platform::FlockLogFileLock first;
+    platform::FlockLogFileLock second;
     ASSERT_TRUE(first.lock(path));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(second.tryLock(path));
@@ -25,8 +25,8 @@ TEST(FlockLogFileLock, ExcludesEveryOtherHolderOfTheSameLog) {
 
 TEST(FlockLogFileLock, TwoWritersOfOneLogNeverInterleaveLines) {
     test::TempDir temp;
-    FlockLogFileLock lockA;
-    FlockLogFileLock lockB;
+    platform::FlockLogFileLock lockA;
+    platform::FlockLogFileLock lockB;
     test::expectTwoWritersNeverInterleave(lockA, lockB, temp.path() / "PEMLALog.log");
 }
 

@@ -18,21 +18,21 @@
 #include "platform/win32/Win32HidTransport.h"
 #include "wire/TiraWire.h"
 
-namespace tira {
+namespace tira::platform {
 namespace {
 
 TEST(Win32HidTransport, WithoutAMouseNothingIsFoundAndNothingIsSent) {
     Win32HidTransport transport;
     const std::vector<HidInterfaceInfo> found = transport.enumerate();
     EXPECT_TRUE(std::none_of(found.begin(), found.end(),
-                             [](const HidInterfaceInfo& info) { return info.vendorId == kTiraVendorId; }));
+                             [](const HidInterfaceInfo& info) { return info.vendorId == wire::kTiraVendorId; }));
     VirtualClock clock;
-    MouseLink link(transport, clock);
+    device::MouseLink link(transport, clock);
     EXPECT_FALSE(link.openMouseDevice());
     const std::uint8_t report[64] = {0x60, 0x02};
     EXPECT_FALSE(link.sendFeatureReport(report));
-    FirmwareVersionRecord version;
-    EXPECT_EQ(readFirmwareVersion(link, version), DeviceResult::Failed);
+    device::FirmwareVersionRecord version;
+    EXPECT_EQ(device::readFirmwareVersion(link, version), device::DeviceResult::Failed);
     EXPECT_TRUE(clock.sleeps().empty()); // failed without any of the command's waits
 }
 
@@ -103,20 +103,20 @@ TEST(Win32HidMonitor, ArrivalAndRemovalReachTheDeviceWatch) {
 
     VirtualClock clock;
     Win32HidTransport transport;
-    MouseLink link(transport, clock);
-    DeviceWatch watch(link);
+    device::MouseLink link(transport, clock);
+    device::DeviceWatch watch(link);
     using Action = HidInterfaceEvent::Action;
     const std::optional<HidInterfaceEvent> first = monitor->receive();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->action, Action::Arrived);
-    EXPECT_TRUE(isTiraInterfacePath(first->path));
+    EXPECT_TRUE(device::isTiraInterfacePath(first->path));
     // The mouse's arrival: the watch waits for it to settle and tries to open it (it is
     // not really there, so the label stays).
     EXPECT_EQ(watch.onArrival(first->path), std::nullopt);
-    EXPECT_EQ(clock.sleeps(), std::vector<std::uint32_t>{kArrivalSettleMs});
+    EXPECT_EQ(clock.sleeps(), std::vector<std::uint32_t>{device::kArrivalSettleMs});
     const std::optional<HidInterfaceEvent> second = monitor->receive();
     ASSERT_TRUE(second);
-    EXPECT_FALSE(isTiraInterfacePath(second->path));
+    EXPECT_FALSE(device::isTiraInterfacePath(second->path));
     const std::optional<HidInterfaceEvent> third = monitor->receive();
     ASSERT_TRUE(third);
     EXPECT_EQ(third->action, Action::Removed);
@@ -125,4 +125,4 @@ TEST(Win32HidMonitor, ArrivalAndRemovalReachTheDeviceWatch) {
 }
 
 } // namespace
-} // namespace tira
+} // namespace tira::platform

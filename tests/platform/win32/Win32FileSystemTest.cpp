@@ -16,14 +16,14 @@
 #include "platform/win32/Win32LogFileLock.h"
 #include "profiles/ProfileFile.h"
 
-namespace tira {
+namespace tira::platform {
 namespace {
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(pathToUtf8(entry.path().filename()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(io::pathToUtf8(entry.path().filename()));
     return names;
 }
 
@@ -34,47 +34,47 @@ const std::string kFile = "日本 \xF0\x9F\x96\xB1.profile";
 
 TEST(Win32Files, NamesWithAnyCharacterReachTheSystemAsTheyAre) {
     test::TempDir temp;
-    const auto path = temp.path() / pathFromUtf8(kFolder) / pathFromUtf8(kFile);
-    Profile profile;
+    const auto path = temp.path() / io::pathFromUtf8(kFolder) / io::pathFromUtf8(kFile);
+    profiles::Profile profile;
     profile.name = u"Тира";
-    ASSERT_TRUE(saveProfile(profile, path));
+    ASSERT_TRUE(profiles::saveProfile(profile, path));
     // The system sees the UTF-16 name itself, not a code page's guess at it.
     const std::wstring wide = temp.path().wstring() + L"\\\u00DClvaro \u0422\u0438\u0440\u0430\\\u65E5\u672C \U0001F5B1.profile";
     EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(namesIn(temp.path() / pathFromUtf8(kFolder)), std::set<std::string>{kFile});
+    EXPECT_EQ(namesIn(temp.path() / io::pathFromUtf8(kFolder)), std::set<std::string>{kFile});
 
-    Profile loaded;
-    ASSERT_TRUE(loadProfile(loaded, path));
+    profiles::Profile loaded;
+    ASSERT_TRUE(profiles::loadProfile(loaded, path));
     EXPECT_EQ(loaded.name, u"Тира");
     // Messages carry the name in UTF-8.
     std::string error;
-    EXPECT_FALSE(readWholeFile(path.parent_path() / pathFromUtf8("ß missing"), &error));
+    EXPECT_FALSE(io::readWholeFile(path.parent_path() / io::pathFromUtf8("ß missing"), &error));
     EXPECT_NE(error.find(kFolder + "\\ß missing: "), std::string::npos) << error;
 }
 
 TEST(Win32Files, ASaveReplacesTheFileWholeOrNotAtAll) {
     test::TempDir temp;
     const auto path = temp.path() / "Default1.profile";
-    ASSERT_TRUE(writeFileAtomically(path, bytesOf("old")));
-    ASSERT_TRUE(writeFileAtomically(path, bytesOf("new")));
-    EXPECT_EQ(readWholeFile(path), bytesOf("new"));
+    ASSERT_TRUE(io::writeFileAtomically(path, bytesOf("old")));
+    ASSERT_TRUE(io::writeFileAtomically(path, bytesOf("new")));
+    EXPECT_EQ(io::readWholeFile(path), bytesOf("new"));
     EXPECT_EQ(namesIn(temp.path()), std::set<std::string>{"Default1.profile"});
 
     // Another program holds the file open without letting it be replaced: the save
     // fails and says so, the old file stays, and no temporary copy is left behind.
     HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const FileResult blocked = writeFileAtomically(path, bytesOf("lost"));
+    const io::FileResult blocked = io::writeFileAtomically(path, bytesOf("lost"));
     ::CloseHandle(held);
     EXPECT_FALSE(blocked);
     EXPECT_NE(blocked.message.find("cannot replace the file"), std::string::npos) << blocked.message;
-    EXPECT_EQ(readWholeFile(path), bytesOf("new"));
+    EXPECT_EQ(io::readWholeFile(path), bytesOf("new"));
     EXPECT_EQ(namesIn(temp.path()), std::set<std::string>{"Default1.profile"});
 
     // Creating never replaces: a file already at the path is left alone.
-    const auto outcome = os::createSyncedFile(path, bytesOf("x"), std::nullopt);
-    EXPECT_EQ(outcome.status, os::FileStatus::Exists);
-    EXPECT_EQ(readWholeFile(path), bytesOf("new"));
+    const auto outcome = createSyncedFile(path, bytesOf("x"), std::nullopt);
+    EXPECT_EQ(outcome.status, FileStatus::Exists);
+    EXPECT_EQ(io::readWholeFile(path), bytesOf("new"));
 }
 
 TEST(Win32Files, OnlyRegularFilesAreReadOrAppendedTo) {
@@ -83,20 +83,20 @@ TEST(Win32Files, OnlyRegularFilesAreReadOrAppendedTo) {
     bool missing = true;
     // A device's name is not a file.
     for (const std::filesystem::path& device : {std::filesystem::path("NUL"), std::filesystem::path(R"(\\.\NUL)")}) {
-        SCOPED_TRACE(pathToUtf8(device));
-        EXPECT_FALSE(readWholeFile(device, &error, kMaxFileBytes, &missing));
+        SCOPED_TRACE(io::pathToUtf8(device));
+        EXPECT_FALSE(io::readWholeFile(device, &error, io::kMaxFileBytes, &missing));
         EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
         EXPECT_FALSE(missing);
     }
-    EXPECT_FALSE(appendToFile("NUL", bytesOf("line")));
-    EXPECT_FALSE(readWholeFile(temp.path(), &error));
+    EXPECT_FALSE(io::appendToFile("NUL", bytesOf("line")));
+    EXPECT_FALSE(io::readWholeFile(temp.path(), &error));
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
-    EXPECT_FALSE(readWholeFile(temp.path() / "none", &error, kMaxFileBytes, &missing));
+    EXPECT_FALSE(io::readWholeFile(temp.path() / "none", &error, io::kMaxFileBytes, &missing));
     EXPECT_TRUE(missing);
 
-    ASSERT_TRUE(appendToFile(temp.path() / "log.txt", bytesOf("a")));
-    ASSERT_TRUE(appendToFile(temp.path() / "log.txt", bytesOf("b")));
-    EXPECT_EQ(readWholeFile(temp.path() / "log.txt"), bytesOf("ab"));
+    ASSERT_TRUE(io::appendToFile(temp.path() / "log.txt", bytesOf("a")));
+    ASSERT_TRUE(io::appendToFile(temp.path() / "log.txt", bytesOf("b")));
+    EXPECT_EQ(io::readWholeFile(temp.path() / "log.txt"), bytesOf("ab"));
 }
 
 // A symbolic link where the log or a lock file should be is not followed. Wine 8 makes
@@ -104,7 +104,7 @@ TEST(Win32Files, OnlyRegularFilesAreReadOrAppendedTo) {
 TEST(Win32Files, ALinkInTheLogsPlaceIsNotFollowed) {
     test::TempDir temp;
     const auto target = temp.path() / "someone-elses.txt";
-    ASSERT_TRUE(writeFileAtomically(target, bytesOf("theirs")));
+    ASSERT_TRUE(io::writeFileAtomically(target, bytesOf("theirs")));
     const auto link = temp.path() / "PEMLALog.log";
     if (::CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) == 0) {
         GTEST_SKIP() << "this system makes no symbolic links (error " << ::GetLastError() << ")";
@@ -113,31 +113,31 @@ TEST(Win32Files, ALinkInTheLogsPlaceIsNotFollowed) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         GTEST_SKIP() << "this system makes symbolic links but does not show them as reparse points (Wine)";
     }
-    const FileResult appended = appendToFile(link, bytesOf("line"));
+    const io::FileResult appended = io::appendToFile(link, bytesOf("line"));
     EXPECT_FALSE(appended);
     EXPECT_NE(appended.message.find("link"), std::string::npos) << appended.message;
-    os::FileLock lock;
-    EXPECT_EQ(lock.lock(link).status, os::FileStatus::NotRegular);
-    EXPECT_EQ(readWholeFile(target), bytesOf("theirs"));
+    FileLock lock;
+    EXPECT_EQ(lock.lock(link).status, FileStatus::NotRegular);
+    EXPECT_EQ(io::readWholeFile(target), bytesOf("theirs"));
 }
 
 TEST(Win32Files, ALockExcludesOtherHoldersButNotReadersOrWriters) {
     test::TempDir temp;
     const auto path = temp.path() / "virtual-tira.state.lock";
-    os::FileLock first;
-    os::FileLock second;
+    FileLock first;
+    FileLock second;
     ASSERT_TRUE(first.lock(path));
     EXPECT_TRUE(first.held());
-    EXPECT_EQ(second.tryLock(path).status, os::FileStatus::Busy);
+    EXPECT_EQ(second.tryLock(path).status, FileStatus::Busy);
     // The lock lies past the file's end: the locked file can still be read and appended.
-    ASSERT_TRUE(appendToFile(path, bytesOf("line")));
-    EXPECT_EQ(readWholeFile(path), bytesOf("line"));
+    ASSERT_TRUE(io::appendToFile(path, bytesOf("line")));
+    EXPECT_EQ(io::readWholeFile(path), bytesOf("line"));
     EXPECT_TRUE(second.tryLock(temp.path() / "another.lock"));
     first.unlock();
     EXPECT_FALSE(first.held());
     EXPECT_TRUE(second.tryLock(path));
-    EXPECT_EQ(first.lock(temp.path() / "no folder" / "x.lock").status, os::FileStatus::NotFound);
-    EXPECT_EQ(first.lock(temp.path()).status, os::FileStatus::IsFolder);
+    EXPECT_EQ(first.lock(temp.path() / "no folder" / "x.lock").status, FileStatus::NotFound);
+    EXPECT_EQ(first.lock(temp.path()).status, FileStatus::IsFolder);
 }
 
 // The data folder is the roaming application-data folder followed by Ulvaro\TIRA: the
@@ -145,10 +145,10 @@ TEST(Win32Files, ALockExcludesOtherHoldersButNotReadersOrWriters) {
 TEST(Win32DataFolder, IsUlvaroTiraUnderTheRoamingApplicationData) {
     wchar_t appData[MAX_PATH] = {};
     ASSERT_GT(::GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH), 0u);
-    const std::optional<std::filesystem::path> folder = dataFolder();
+    const std::optional<std::filesystem::path> folder = io::dataFolder();
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(folder->wstring(), std::wstring(appData) + L"\\Ulvaro\\TIRA");
-    EXPECT_EQ(updaterLogPath(*folder).wstring(), std::wstring(appData) + L"\\Ulvaro\\TIRA\\Log\\PEMLALog.log");
+    EXPECT_EQ(io::updaterLogPath(*folder).wstring(), std::wstring(appData) + L"\\Ulvaro\\TIRA\\Log\\PEMLALog.log");
 }
 
 TEST(Win32LogFileLock, OneHolderAtATimeUnderTheSharedEventName) {
@@ -184,4 +184,4 @@ TEST(Win32LogFileLock, TwoWritersOfOneLogNeverInterleaveLines) {
 }
 
 } // namespace
-} // namespace tira
+} // namespace tira::platform

@@ -10,7 +10,7 @@
 
 #include "platform/win32/Win32KeyboardHook.h"
 
-namespace tira {
+namespace tira::platform {
 namespace {
 
 void sendKey(WORD virtualKey, bool release) {
@@ -72,4 +72,4 @@ TEST(Win32KeyboardHook, KeysSentBySendInputArriveWithTheirReleaseFlag) {
 }
 
 } // namespace
-} // namespace tira
+} // namespace tira::platform

@@ -10,7 +10,7 @@
 #include "platform/win32/Win32MouseSettings.h"
 #include "profiles/SystemSettingsApply.h"
 
-namespace tira {
+namespace tira::platform {
 namespace {
 
 struct PointerState {
@@ -60,13 +60,13 @@ protected:
 };
 
 TEST_F(Win32MouseSettingsTest, AppliedProfileIsWhatWindowsThenHoldsAndSaves) {
-    Profile profile;
+    profiles::Profile profile;
     profile.doubleClickSetting = 1000;
     profile.pointerSpeed = 10;
     profile.scrollLines = 7;
     profile.accelerationEnabled = 1;
     profile.accelerationLevel = 3;
-    ASSERT_TRUE(applySystemMouseSettings(&profile, settings));
+    ASSERT_TRUE(profiles::applySystemMouseSettings(&profile, settings));
     const PointerState now = read();
     EXPECT_EQ(now.doubleClick, 600u); // 1600 - 1000
     if (runningUnderWine() && now.speed == 0) {
@@ -75,7 +75,7 @@ TEST_F(Win32MouseSettingsTest, AppliedProfileIsWhatWindowsThenHoldsAndSaves) {
         EXPECT_EQ(now.speed, 20); // twice the profile's speed
     }
     EXPECT_EQ(now.wheel, 7u);
-    const MouseAcceleration expected = accelerationForLevel(3);
+    const MouseAcceleration expected = profiles::accelerationForLevel(3);
     EXPECT_EQ((MouseAcceleration{now.mouse[0], now.mouse[1], now.mouse[2]}), expected);
     // Saved to the user profile, so they outlive the session.
     EXPECT_EQ(saved(L"Control Panel\\Mouse", L"DoubleClickSpeed"), L"600");
@@ -83,21 +83,21 @@ TEST_F(Win32MouseSettingsTest, AppliedProfileIsWhatWindowsThenHoldsAndSaves) {
 
     // Acceleration off hands Windows three zeros.
     profile.accelerationEnabled = 0;
-    ASSERT_TRUE(applySystemMouseSettings(&profile, settings));
+    ASSERT_TRUE(profiles::applySystemMouseSettings(&profile, settings));
     const PointerState off = read();
     EXPECT_EQ((MouseAcceleration{off.mouse[0], off.mouse[1], off.mouse[2]}), MouseAcceleration{});
 }
 
 TEST_F(Win32MouseSettingsTest, WheelScrollsAPageOrIsLeftAlone) {
-    Profile profile;
+    profiles::Profile profile;
     profile.scrollByLines = 0;
     profile.scrollByPage = 1;
-    ASSERT_TRUE(applySystemMouseSettings(&profile, settings));
+    ASSERT_TRUE(profiles::applySystemMouseSettings(&profile, settings));
     EXPECT_EQ(read().wheel, static_cast<UINT>(WHEEL_PAGESCROLL));
 
     ASSERT_TRUE(settings.setWheelScrollLines(4));
     profile.scrollByPage = 0; // neither: the wheel setting is not touched
-    ASSERT_TRUE(applySystemMouseSettings(&profile, settings));
+    ASSERT_TRUE(profiles::applySystemMouseSettings(&profile, settings));
     EXPECT_EQ(read().wheel, 4u);
 }
 
@@ -110,4 +110,4 @@ TEST_F(Win32MouseSettingsTest, ValuesWindowsDoesNotTakeAreRefusedBeforeTheCall) 
 }
 
 } // namespace
-} // namespace tira
+} // namespace tira::platform
