@@ -99,7 +99,7 @@ private:
     std::unique_ptr<desktop::MouseAccess> mouse_;
     std::unique_ptr<desktop::SingleInstance> instance_;
 #if defined(_WIN32)
-    std::unique_ptr<Win32HidMonitor> hidMonitor_; // its window's messages come through Qt's loop
+    std::unique_ptr<platform::Win32HidMonitor> hidMonitor_; // its window's messages come through Qt's loop
 #else
     std::unique_ptr<desktop::UnixSignals> signals_;
     std::unique_ptr<platform::UdevHidMonitor> udev_;

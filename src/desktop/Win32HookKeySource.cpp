@@ -5,7 +5,7 @@ namespace tira::desktop {
 bool Win32HookKeySource::start(QWidget* /*window*/, KeySink deliver, std::string& reason) {
     deliver_ = std::move(deliver);
     const bool started = hook_.start(
-        [this](const HookedKey& key) {
+        [this](const platform::HookedKey& key) {
             // Checked per key: the receiver may stop this source while it handles one.
             const KeySink deliver = deliver_;
             if (!deliver) return;

@@ -15,7 +15,7 @@ public:
     bool desktopWide() const override { return true; }
 
 private:
-    Win32KeyboardHook hook_;
+    platform::Win32KeyboardHook hook_;
     KeySink deliver_;
 };
 

@@ -23,7 +23,9 @@ std::string signalName(int number) {
     switch (number) {
     case SIGTERM: return "SIGTERM";
     case SIGINT: return "SIGINT";
+#ifdef SIGHUP // not on Windows
     case SIGHUP: return "SIGHUP";
+#endif
     default: return "signal " + std::to_string(number);
     }
 }
