@@ -8,6 +8,7 @@
 #include "cli/ProfileJson.h"
 #include "io/DataFolder.h"
 #include "io/TextCodec.h"
+#include "layout/WindowLayouts.h"
 #include "macros/MacroFiles.h"
 
 namespace tira::cli {
@@ -181,7 +182,7 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
     library.selectMacro(macro->name, id);
     macros::Macro* added = library.currentMacro();
     // Shown in the macro page's event list, whose width its rows take.
-    added->view = macros::kEventListView;
+    added->view = {0, 0, layout::kEventListView.width, layout::kEventListView.height};
     for (const profiles::MacroEvent& e : macro->events)
         added->addEvent(e.type, e.code, e.up, e.delay, macros::kInsertAppend);
     if (const io::FileResult saved = library.saveMacroLibrary(); !saved) {
