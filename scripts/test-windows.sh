@@ -42,7 +42,8 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 boot_prefix() {
   mkdir -p "$WINEPREFIX"
   wineserver -p 2>/dev/null || true # 2: one is running already
-  WINEDEBUG=-all wine wineboot --init </dev/null >/dev/null 2>&1 && [[ -f $WINEPREFIX/system.reg ]]
+  WINEDEBUG=-all wine wineboot --init </dev/null >/dev/null 2>&1 &&
+    WINEDEBUG=-all wine cmd /c exit 0 </dev/null >/dev/null 2>&1 # a program of the prefix starts
 }
 # A prefix left half made (a run stopped while it was being made) is made again.
 if ! boot_prefix; then
