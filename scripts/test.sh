@@ -23,6 +23,9 @@ leg "set-up and the normal build" scripts/setup.sh normal
 leg "tests (normal build)" ctest --test-dir build --output-on-failure -j "$jobs"
 leg "the sanitizer build" scripts/setup.sh asan
 leg "tests (address and undefined-behaviour sanitizers)" ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The Windows leg: the MinGW-w64 cross build, its tests and tiractl.exe under Wine, and
+# tiractl.exe against this build's tiractl, byte for byte.
+leg "Windows (cross build, tests under Wine)" scripts/test-windows.sh build/bin/tiractl
 # After the suites, not beside them: as root it installs the package for a minute.
 leg "the Debian package (made from the normal build, installed, run, removed)" scripts/check-package.sh build
 
