@@ -24,9 +24,10 @@ set(layer_rows
   "platform/linux:platform"
   "platform/hidapi:platform"
   "platform/posix:platform"
+  "platform/win32:platform"
   # Above the core: the shared program options, tiractl, the skin.
-  "session:device io platform platform/hidapi platform/linux profiles sim wire"
-  "cli:device io layout macros platform platform/posix profiles session sim updater wire"
+  "session:device io platform platform/hidapi platform/linux platform/win32 profiles sim wire"
+  "cli:device io layout macros platform platform/posix platform/win32 profiles session sim updater wire"
   "layout:"
   "skinkit:io layout"
   # Desktop backends of the pointer settings.
@@ -35,15 +36,15 @@ set(layer_rows
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
   "desktop:device platform session skinkit"
-  "desktop/keys:keys"
+  "desktop/keys:keys platform/win32"
   "pages:desktop io layout macros profiles skinkit"
   "pages/dialogs:desktop layout pages skinkit"
   "pages/buttons:desktop desktop/keys keys layout macros pages pages/dialogs profiles skinkit"
   "pages/sensor:desktop device layout pages pages/dialogs platform profiles skinkit"
   "pages/lighting:layout pages profiles skinkit"
   "pages/macros:desktop desktop/keys io keys layout macros pages pages/dialogs profiles skinkit"
-  "updater-gui:desktop io layout platform platform/posix session skinkit updater"
-  "app:desktop desktop/keys device io layout pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux profiles session sim skinkit wire"
+  "updater-gui:desktop io layout platform platform/posix platform/win32 session skinkit updater"
+  "app:desktop desktop/keys device io layout pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
 )
 
 set(layer_names "")

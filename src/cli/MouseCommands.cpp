@@ -93,12 +93,16 @@ int devices(const GlobalOptions& options) {
     }
     if (options.json) std::cout << list.dump(2) << '\n';
     if (list.empty() && !options.json) std::cout << "no TIRA present\n";
+#if defined(_WIN32)
+    if (denied) std::cerr << "tiractl: a TIRA is present but cannot be opened: another program may hold it\n";
+#else
     if (denied) {
         std::cerr << "tiractl: a TIRA is present but this user may not open it. Install the udev rule:\n"
                      "  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules\n"
                      "  sudo udevadm control --reload && sudo udevadm trigger\n"
                      "then unplug the mouse and plug it in again.\n";
     }
+#endif
     return kExitOk;
 }
 
@@ -117,7 +121,7 @@ bool loadProfilesForApply(profiles::ProfileSet& set) {
     for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
         const profiles::ProfileFileOutcome& file = loaded.files[i];
         if (file.state == profiles::ProfileFileState::Missing) {
-            fail(set.at(i).filePath.string() + " does not exist; profile " + std::to_string(i + 1) +
+            fail(io::pathToUtf8(set.at(i).filePath) + " does not exist; profile " + std::to_string(i + 1) +
                  " gets the defaults");
         } else if (!file.usable()) {
             fail(file.message);

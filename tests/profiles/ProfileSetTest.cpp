@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -20,10 +22,12 @@ namespace fs = std::filesystem;
 using profiles::ProfileFileState;
 using testing::HasSubstr;
 
+#if !defined(_WIN32) // the C++ library makes no links on Windows
 // A profile file that cannot be read, for root too (who may read any file): a link to
 // a name longer than any file system takes. Opening it fails as a file without read
 // permission does, with the system's reason.
 void makeUnreadable(const fs::path& file) { fs::create_symlink(std::string(300, 'x'), file); }
+#endif
 
 class ProfileSetTest : public testing::Test {
 protected:
@@ -59,12 +63,14 @@ TEST_F(ProfileSetTest, EachFileHasItsOwnOutcome) {
         {"no signature", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "hello"; },
          ProfileFileState::Damaged, "signature"},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, ProfileFileState::Damaged, ""},
+#if !defined(_WIN32) // links and FIFOs on Windows: tests/platform/win32
         {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, ProfileFileState::Damaged, ""},
         {"a link to nothing", [](const fs::path& f) { fs::create_symlink("gone.profile", f); },
          ProfileFileState::Damaged, "a link to nothing"},
         {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, ProfileFileState::Damaged,
          ""},
         {"unreadable", makeUnreadable, ProfileFileState::Unreadable, "File name too long"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +91,7 @@ TEST_F(ProfileSetTest, EachFileHasItsOwnOutcome) {
     }
 }
 
+#if !defined(_WIN32)
 // A profile folder that cannot be read is no empty folder: every file is unreadable and
 // the folder is named.
 TEST_F(ProfileSetTest, AnUnreadableFolderIsNotAnEmptyOne) {
@@ -148,6 +155,8 @@ TEST_F(ProfileSetTest, ImportOrResetReleasesAHeldProfile) {
         EXPECT_TRUE(fs::is_symlink(aside));
     }
 }
+
+#endif
 
 TEST_F(ProfileSetTest, ImportAndExportSayWhatWentWrong) {
     profiles::ProfileSet set(temp.path());
