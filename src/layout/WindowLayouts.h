@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "macros/MacroLibrary.h"
+#include "macros/MacroRows.h"
 #include "updater/UpdaterView.h"
 
 namespace tira::layout {

@@ -46,7 +46,8 @@ class MacroPageTest : public QObject {
     Q_OBJECT
 private slots:
     // Set-up lists the saved library in its order; the last macro is current and, being a
-    // hold macro, sets "Record Hold". A damaged file is skipped, said, and not listed.
+    // hold macro, sets "Record Hold". A damaged file is left out of the list (loading
+    // the library said so).
     void setUpListsTheSavedLibrary() {
         MacroPageRig r([](const std::filesystem::path& data) {
             saveLibrary(data, {{u"Typing", 16, {{'A', 0}, {'A', 1}}}, {u"Broken", 17, {}}, {u"Hold", 20, {{'B', 0}}}});
@@ -55,7 +56,7 @@ private slots:
         QCOMPARE(names(r.list()), (QStringList{"Typing", "Hold"}));
         QCOMPARE(r.page->macroList(), (std::vector<pages::MacroListEntry>{{u"Typing", 16}, {u"Hold", 20}}));
         QCOMPARE(r.current()->id, 20);
-        QCOMPARE(r.page->loadProblems().size(), std::size_t(1));
+        QCOMPARE(r.rig.macroProblems.size(), std::size_t(1));
         QVERIFY(r.page->recordHold()->checked());
         QVERIFY(!r.page->recordDelay()->checked());
         QVERIFY(r.page->button(pages::kStartRecordId)->isVisible());
@@ -269,9 +270,14 @@ private slots:
         r.pick({pages::kEntryEditDelay});
         skinkit::SkinEdit* editor = r.events()->delayEditor();
         QVERIFY(editor != nullptr && editor->isVisible());
+        // Over the row's delay, and wide enough for the longest delay.
         const macros::MacroRect row = r.current()->rowAt(0);
-        QCOMPARE(editor->geometry(),
-                 QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
+        const QRect delay = r.events()->rowTexts(0).delayRect;
+        QCOMPARE(editor->geometry().top(), row.top + 2);
+        QCOMPARE(editor->geometry().bottom(), row.bottom - 1);
+        QCOMPARE(editor->geometry().right(), delay.right());
+        QVERIFY(editor->geometry().left() <= delay.left());
+        QVERIFY(QFontMetrics(editor->font()).horizontalAdvance(QStringLiteral("16777215")) < editor->width());
         QTest::keyClicks(editor, QStringLiteral("25x0"));
         r.clickRow(1);
         QCOMPARE(r.eventsText(), QStringLiteral("+A@250 -A@0"));
