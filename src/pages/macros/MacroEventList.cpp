@@ -221,10 +221,9 @@ void MacroEventList::menuPicked(int entry) {
 
 int MacroEventList::textRight() const { return width() - kScrollStrip - kEdgeMargin; }
 
-int MacroEventList::delayColumnWidth() const {
+int MacroEventList::delayColumnWidth(const QFontMetrics& metrics) const {
     const macros::Macro* macro = currentMacro();
     if (macro == nullptr) return 0;
-    const QFontMetrics metrics(rowFont());
     int widest = 0;
     for (const std::size_t index : macro->rowsWithin(0, height())) {
         widest = std::max(widest, metrics.horizontalAdvance(toQ(macros::eventDelayText(macro->events()[index].delay))));
@@ -232,11 +231,11 @@ int MacroEventList::delayColumnWidth() const {
     return widest;
 }
 
-MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, int delayWidth) const {
+MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, int delayWidth,
+                                                   const QFontMetrics& metrics) const {
     const macros::Macro& macro = *currentMacro();
     const macros::EventItem& event = macro.events()[index];
     const macros::MacroRect r = macro.rowAt(index);
-    const QFontMetrics metrics(rowFont());
     RowTexts texts;
     // The delay column ends where the rows meet the scroll bar, as wide as the longest
     // delay shown; the name takes what is left of the row.
@@ -251,7 +250,8 @@ MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, int delayW
 }
 
 MacroEventList::RowTexts MacroEventList::rowTexts(std::size_t index) const {
-    return layOutRow(index, delayColumnWidth());
+    const QFontMetrics metrics(rowFont());
+    return layOutRow(index, delayColumnWidth(metrics), metrics);
 }
 
 void MacroEventList::openDelayEditor() {
@@ -329,13 +329,14 @@ void MacroEventList::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(rowFont());
     const QPen glyphPen(kGlyphColor, 1);
-    const int delayWidth = delayColumnWidth();
+    const QFontMetrics metrics(painter.font());
+    const int delayWidth = delayColumnWidth(metrics);
     // Only the rows in the view are looked at, so a long macro paints as fast as a short one.
     for (const std::size_t index : macro->rowsWithin(0, height())) {
         const macros::EventItem& event = macro->events()[index];
         const macros::MacroRect r = macro->rowAt(index);
         const int x = r.left + 2;
-        const RowTexts texts = layOutRow(index, delayWidth);
+        const RowTexts texts = layOutRow(index, delayWidth, metrics);
         painter.setPen(glyphPen);
         if (macros::hasMouseText(event.code, event.up)) {
             const int middle = (r.top + r.bottom) / 2;

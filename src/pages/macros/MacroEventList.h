@@ -5,6 +5,7 @@
 // and an inline delay editor. It is handed the library and the recorder; the macro's
 // edits return what the list must scroll, and the list does it.
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -120,8 +121,8 @@ private:
     // The delay column of the rows shown: its right edge and its width, as wide as the
     // longest delay text among them.
     int textRight() const;
-    int delayColumnWidth() const;
-    RowTexts layOutRow(std::size_t index, int delayWidth) const;
+    int delayColumnWidth(const QFontMetrics& metrics) const;
+    RowTexts layOutRow(std::size_t index, int delayWidth, const QFontMetrics& metrics) const;
 
     QImage background_;
     macros::MacroLibrary& library_;
