@@ -95,7 +95,7 @@ void MacroFolder::adopt(const fs::path& file, ReadMacro read, std::vector<std::u
         // Never written over or removed: moved aside before the next save.
         keepAside_.push_back(file);
         report.problems.push_back(macroName + " cannot be read and is left out (" + read.error +
-                                  "). Its file is kept aside, as it is.");
+                                  "); its file is kept aside, as it is.");
         return;
     }
     const std::int32_t id = read.macro->id;
@@ -172,9 +172,9 @@ MacroLoadReport MacroFolder::load(std::vector<std::unique_ptr<Macro>>& macros) {
     MacroLoadReport recovered;
     recoverFromFiles(tried, macros, recovered);
     report.loaded += recovered.loaded;
-    report.problems.push_back(
-        damage + ". The macro library's index cannot be read: " + plural(report.loaded, "macro was", "macros were") +
-        " recovered from their own files, and the index is kept aside, as it is.");
+    report.problems.push_back("The macro library's index cannot be read (" + damage + "). " +
+                              plural(report.loaded, "macro was", "macros were") +
+                              " recovered from their own files; the damaged index is kept aside, as it is.");
     report.problems.insert(report.problems.end(), listed.problems.begin(), listed.problems.end());
     report.problems.insert(report.problems.end(), recovered.problems.begin(), recovered.problems.end());
     return report;
