@@ -30,8 +30,8 @@ const QColor kTextColor(190, 190, 190);
 const QColor kSelectedTextColor(179, 211, 53);
 const QColor kGlyphColor(190, 190, 190);
 
-// Between the name and the delay column, and between the delay and the scroll bar.
-constexpr int kColumnGap = 6;
+// Between the name and its delay, and between the delay and the scroll bar.
+constexpr int kColumnGap = 4;
 constexpr int kEdgeMargin = 2;
 // The wheel's notch, in the eighths of a degree Qt counts.
 constexpr int kWheelNotch = 120;
@@ -221,29 +221,19 @@ void MacroEventList::menuPicked(int entry) {
 
 int MacroEventList::textRight() const { return width() - kScrollStrip - kEdgeMargin; }
 
-int MacroEventList::delayColumnWidth(const QFontMetrics& metrics) const {
-    const macros::Macro* macro = currentMacro();
-    if (macro == nullptr) return 0;
-    int widest = 0;
-    for (const std::size_t index : macro->rowsWithin(0, height())) {
-        widest = std::max(widest, metrics.horizontalAdvance(toQ(macros::eventDelayText(macro->events()[index].delay))));
-    }
-    return widest;
-}
-
-MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, int delayWidth,
-                                                   const QFontMetrics& metrics) const {
+MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, const QFontMetrics& metrics) const {
     const macros::Macro& macro = *currentMacro();
     const macros::EventItem& event = macro.events()[index];
     const macros::MacroRect r = macro.rowAt(index);
     RowTexts texts;
-    // The delay column ends where the rows meet the scroll bar, as wide as the longest
-    // delay shown; the name takes what is left of the row.
+    // The delays stand right-aligned where the rows meet the scroll bar, each whole; the
+    // name takes what is left of its row.
+    texts.delay = toQ(macros::eventDelayText(event.delay));
     const int right = std::min(r.right, textRight());
-    texts.delayRect = QRect(QPoint(right - delayWidth, r.top), QPoint(right - 1, r.bottom - 1));
+    texts.delayRect =
+        QRect(QPoint(right - metrics.horizontalAdvance(texts.delay), r.top), QPoint(right - 1, r.bottom - 1));
     texts.nameRect =
         QRect(QPoint(r.left + kNameIndent, r.top), QPoint(texts.delayRect.left() - kColumnGap - 1, r.bottom - 1));
-    texts.delay = toQ(macros::eventDelayText(event.delay));
     texts.name = fitted(toQ(macros::eventDisplayText(event.code, event.up)), metrics, texts.nameRect.width(),
                         macros::hasMouseText(event.code, event.up));
     return texts;
@@ -251,7 +241,7 @@ MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, int delayW
 
 MacroEventList::RowTexts MacroEventList::rowTexts(std::size_t index) const {
     const QFontMetrics metrics(rowFont());
-    return layOutRow(index, delayColumnWidth(metrics), metrics);
+    return layOutRow(index, metrics);
 }
 
 void MacroEventList::openDelayEditor() {
@@ -330,13 +320,12 @@ void MacroEventList::paintEvent(QPaintEvent*) {
     painter.setFont(rowFont());
     const QPen glyphPen(kGlyphColor, 1);
     const QFontMetrics metrics(painter.font());
-    const int delayWidth = delayColumnWidth(metrics);
     // Only the rows in the view are looked at, so a long macro paints as fast as a short one.
     for (const std::size_t index : macro->rowsWithin(0, height())) {
         const macros::EventItem& event = macro->events()[index];
         const macros::MacroRect r = macro->rowAt(index);
         const int x = r.left + 2;
-        const RowTexts texts = layOutRow(index, delayWidth, metrics);
+        const RowTexts texts = layOutRow(index, metrics);
         painter.setPen(glyphPen);
         if (macros::hasMouseText(event.code, event.up)) {
             const int middle = (r.top + r.bottom) / 2;

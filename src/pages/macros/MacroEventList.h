@@ -118,11 +118,9 @@ private:
     int scrollMinimum() const;
     void setScrollRange(int minimum, int maximum);
     void setScrollPosition(int position);
-    // The delay column of the rows shown: its right edge and its width, as wide as the
-    // longest delay text among them.
+    // Where the rows' texts end: the scroll bar's strip begins there.
     int textRight() const;
-    int delayColumnWidth(const QFontMetrics& metrics) const;
-    RowTexts layOutRow(std::size_t index, int delayWidth, const QFontMetrics& metrics) const;
+    RowTexts layOutRow(std::size_t index, const QFontMetrics& metrics) const;
 
     QImage background_;
     macros::MacroLibrary& library_;
