@@ -8,6 +8,7 @@
 #include "cli/ProfileJson.h"
 #include "io/DataFolder.h"
 #include "io/TextCodec.h"
+#include "layout/WindowLayouts.h"
 #include "macros/MacroEventText.h"
 #include "macros/MacroFiles.h"
 #include "macros/MacroLibrary.h"
@@ -183,7 +184,8 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
         }
     }
     // Shown in the macro page's event list, whose width its rows take.
-    macros::Macro* added = &library.selectMacro(macro->name, id, macros::kEventListView);
+    macros::Macro* added =
+        &library.selectMacro(macro->name, id, {0, 0, layout::kEventListView.width, layout::kEventListView.height});
     for (const profiles::MacroEvent& e : macro->events)
         added->addEvent(e.type, e.code, e.up, e.delay, macros::kInsertAppend);
     if (const io::FileResult saved = library.saveMacroLibrary(); !saved) {

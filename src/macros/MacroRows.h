@@ -26,9 +26,6 @@ inline constexpr std::int32_t kMacroRowLeft = 4;
 inline constexpr std::int32_t kMacroFirstRowTop = 5;
 inline constexpr std::int32_t kMacroRowRightInset = 2;
 inline constexpr std::int32_t kMacroScrollStartExtra = 20;
-// The client rectangle of the macro page's event list: the view of every macro the
-// page creates, and of macros made elsewhere (tiractl's import) for the page to show.
-inline constexpr MacroRect kEventListView{0, 0, 200, 199};
 
 // What an edit asks of the event list's scroll bar, in this order: the rows overflow,
 // so the range must reach `range` (the last row's index) and the list shows it; then

@@ -102,7 +102,7 @@ protected:
     }
 
     static void addMacro(macros::MacroLibrary& library, const std::u16string& name, std::int32_t id, int events) {
-        macros::Macro& macro = library.selectMacro(name, id, macros::kEventListView);
+        macros::Macro& macro = library.selectMacro(name, id, {0, 0, 200, 199});
         for (int i = 0; i < events; ++i) {
             macro.addEvent(profiles::EVENT_KEY, static_cast<std::int16_t>(0x41 + i), static_cast<std::uint8_t>(i % 2),
                            10 * i, macros::kInsertAppend);

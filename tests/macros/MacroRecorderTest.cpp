@@ -12,6 +12,9 @@
 namespace tira {
 namespace {
 
+// The event list's client rectangle, where the page shows a macro.
+constexpr macros::MacroRect kView{0, 0, 200, 199};
+
 // A key message: virtual-key code, released, milliseconds.
 struct Key {
     std::uint16_t code;
@@ -43,7 +46,7 @@ class Recording : public ::testing::TestWithParam<RecordingCase> {};
 
 TEST_P(Recording, KeepsTheKeysByTheRules) {
     const RecordingCase& c = GetParam();
-    macros::Macro macro(macros::kEventListView, macros::kFirstMacroId, u"m");
+    macros::Macro macro(kView, macros::kFirstMacroId, u"m");
     macros::MacroRecorder recorder;
     recorder.start(c.startAt);
     for (const Key& key : c.keys) recorder.keyArrived(key.code, key.released, key.at, c.options, &macro);
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecordingCase>& param) { return std::string(param.param.label); });
 
 TEST(MacroRecorderTest, NothingIsRecordedWhileStoppedOrWithoutAMacro) {
-    macros::Macro macro(macros::kEventListView, macros::kFirstMacroId, u"m");
+    macros::Macro macro(kView, macros::kFirstMacroId, u"m");
     macros::MacroRecorder recorder;
     EXPECT_FALSE(recorder.keyArrived('A', false, 5, {}, &macro).has_value());
     recorder.start(0);
@@ -103,7 +106,7 @@ TEST(MacroRecorderTest, NothingIsRecordedWhileStoppedOrWithoutAMacro) {
 // The last key message carries over: a recording stopped while A is held leaves a
 // press of A behind, and a press of A that begins the next recording is dropped.
 TEST(MacroRecorderTest, ThePreviousKeySurvivesBetweenRecordings) {
-    macros::Macro macro(macros::kEventListView, macros::kFirstMacroId, u"m");
+    macros::Macro macro(kView, macros::kFirstMacroId, u"m");
     macros::MacroRecorder recorder;
     recorder.start(0);
     recorder.keyArrived('A', false, 10, {}, &macro);
@@ -118,7 +121,7 @@ TEST(MacroRecorderTest, ThePreviousKeySurvivesBetweenRecordings) {
 // lands behind the one before and becomes the selected one, and the list is asked to
 // show it.
 TEST(MacroRecorderTest, AfterSelectedInsertsOneBehindTheOther) {
-    macros::Macro macro(macros::kEventListView, macros::kFirstMacroId, u"m");
+    macros::Macro macro(kView, macros::kFirstMacroId, u"m");
     for (const char key : {'X', 'Y', 'Z'}) macro.addEvent(profiles::EVENT_KEY, key, 0, 0, macros::kInsertAppend);
     macro.setSelected(2, false);
     macro.setSelected(0, true);

@@ -6,11 +6,15 @@
 #include <QScreen>
 
 #include "UpdaterGuiTestSupport.h"
+#include "layout/ControlIds.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "updater/ProgrammingSequence.h"
 
 namespace tira::updater_gui::test {
+
+using layout::idOf;
+using layout::UpdaterControl;
 
 namespace {
 
@@ -68,7 +72,7 @@ void UpdaterWindowTest::anUpdateShowsEveryScreenInOrder() {
     QCOMPARE(rig.recorder.screens, QStringList{kOffer});
     QVERIFY(rig.window->isVisible());
 
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     rig.settle();
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kCompleted, kSucceeded}));
     // The version the mouse reports once it is back.
@@ -83,7 +87,7 @@ void UpdaterWindowTest::anUpdateShowsEveryScreenInOrder() {
 
     // OK on the result screen ends the program.
     QCOMPARE(rig.closings, 0);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QCOMPARE(rig.closings, 1);
     QVERIFY(!rig.window->isVisible());
 }
@@ -127,9 +131,9 @@ void UpdaterWindowTest::startUpScreens() {
     QCOMPARE(rig.mouse->flashBytes().size(), std::size_t{0});
     if (name == "mouse newer") {
         // OK offers the older firmware all the same; Cancel declines.
-        rig.click(layout::kUpdaterCancelId);
+        rig.click(layout::idOf(UpdaterControl::Cancel));
     } else {
-        rig.click(layout::kUpdaterOkId);
+        rig.click(layout::idOf(UpdaterControl::Ok));
     }
     QCOMPARE(rig.closings, 1);
     QVERIFY(!rig.window->isVisible());
@@ -161,11 +165,11 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
 
     if (fault == "read-back") {
         rig.mouse->faults().wrongReadBackSums(22, 6); // the third block, six times
-        rig.click(layout::kUpdaterOkId);
+        rig.click(layout::idOf(UpdaterControl::Ok));
     } else {
         // The worker waits after the second block; the fault meets the third.
         rig.flowClock.holdAt(kAfterBlockMs, 1);
-        rig.click(layout::kUpdaterOkId);
+        rig.click(layout::idOf(UpdaterControl::Ok));
         QVERIFY(rig.flowClock.waitUntilHeld());
         if (fault == "unplug") rig.mouse->unplug();
         if (fault == "busy") rig.mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(6, 3));
@@ -180,7 +184,7 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
 
     // OK closes; the user plugs the mouse back in and starts the updater again, which
     // finds the mouse waiting in its bootloader and finishes the job without asking.
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QCOMPARE(rig.closings, 1);
     if (fault == "unplug") rig.mouse->plug();
     std::filesystem::remove(rig.logPath());
@@ -196,7 +200,7 @@ void UpdaterWindowTest::buttonsDoNothingWhileTheUpdateRuns() {
     rig.package(320, 4000);
     rig.open();
     rig.flowClock.holdAt(kAfterBlockMs, 1);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QVERIFY(rig.flowClock.waitUntilHeld());
     QCoreApplication::processEvents();
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating}));
@@ -258,7 +262,7 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
     QVERIFY(shown.copy(version) != normal.copy(version));
 
     // The pointer over OK shows OK's piece of the Hover picture.
-    skinkit::SkinButton* ok = window.button(layout::kUpdaterOkId);
+    skinkit::SkinButton* ok = window.button(layout::idOf(UpdaterControl::Ok));
     QTest::mouseMove(ok, QPoint(5, 5));
     QTRY_COMPARE(ok->state(), int{skinkit::SkinFaceButton::kHover});
     QCOMPARE(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover.copy(ok->geometry()));
