@@ -112,6 +112,26 @@ private slots:
         QCOMPARE(r.library().macros().size(), std::size_t(2));
     }
 
+    // A new macro starts the scroll bar over before it is made, so the macro shown until
+    // then goes back to its start (its file keeps those rows), and the new one shows
+    // from its start.
+    void aNewMacroStartsTheScrollBarOver() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Long"));
+        r.click(idOf(MacroControl::StartRecord));
+        for (int i = 0; i < 10; ++i) r.tap(std::uint16_t('A' + i));
+        r.click(idOf(MacroControl::StopRecord));
+        macros::Macro* first = r.current();
+        QVERIFY(first->rowAt(0).top < 0); // scrolled to its end
+        skinkit::SkinScrollBar* bar = r.events()->scrollBar();
+        r.newMacro(QStringLiteral("Next"));
+        QVERIFY(r.current() != first);
+        QVERIFY(first->rowAt(0).top >= 2 && first->rowAt(0).top <= 19);
+        QCOMPARE(bar->minimum(), r.events()->visibleRows());
+        QCOMPARE(bar->position(), bar->minimum());
+        QCOMPARE(r.current()->view(), (macros::MacroRect{0, 0, r.events()->width(), r.events()->height()}));
+    }
+
     // "Record Delay" and "Record Hold" exclude each other.
     void theRecordOptionsExcludeEachOther() {
         MacroPageRig r;
