@@ -25,6 +25,7 @@
 #include "device/DeviceWatch.h"
 #include "io/DataFolder.h"
 #include "layout/SkinFiles.h"
+#include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
 #include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
@@ -111,6 +112,8 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     std::filesystem::create_directories(io::profilesFolder(options_.dataFolder), ec);
     const profiles::ProfileSetLoad loaded = profiles_->load();
     profiles_->holdRefusedFiles(loaded);
+    macroLibrary_ = std::make_unique<macros::MacroLibrary>(io::macroFolder(options_.dataFolder));
+    const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
     // The windows hold what they were given; the whole sheets are not needed any more.
@@ -137,28 +140,27 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
 
     watchDevices();
     if (!options_.hidden) showWindow();
-    tellStartupProblems(loaded);
+    tellStartupProblems(loaded, macroProblems);
     if (options_.hidden) tellHowToComeBack();
     return true;
 }
 
 void ConfigApp::makeWindow() {
-    const std::filesystem::path dataFolder = options_.dataFolder;
     const QString version = QStringLiteral(TIRA_VERSION);
     skinkit::SkinResources& skin = *skin_;
     desktop::AppSeams& seams = *seams_;
     desktop::KeyboardCapture& keyboard = keyboard_;
     desktop::DeviceThread& device = *deviceThread_;
     desktop::MouseAccess& mouse = *mouse_;
-    PageFactory makePages = [=, &skin, &seams, &keyboard, &device, &mouse](QWidget* parent) {
+    macros::MacroLibrary& library = *macroLibrary_;
+    PageFactory makePages = [=, &skin, &seams, &keyboard, &device, &mouse, &library](QWidget* parent) {
         // The order in which the window creates its pages.
         PageSet set;
         set.sensor = new pages::SensorPage(parent, skin, seams, device, mouse);
         set.lighting = new pages::LightingPage(parent, skin);
-        auto* macros = new pages::MacroPage(parent, skin, seams, keyboard, io::macroFolder(dataFolder));
-        set.macros = macros;
+        set.macros = new pages::MacroPage(parent, skin, seams, keyboard, library);
         set.support = new pages::SupportPage(parent, skin, seams, version);
-        set.mouseSettings = new pages::ButtonsPage(parent, skin, seams, keyboard, macros->library());
+        set.mouseSettings = new pages::ButtonsPage(parent, skin, seams, keyboard, library);
         return set;
     };
     ApplySetup apply{*refusals_,
@@ -182,7 +184,8 @@ void ConfigApp::tellHowToComeBack() {
     if (!seams_->sendDesktopNotification(kRunningWithoutTray)) seams_->notify(kRunningWithoutTray);
 }
 
-void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded) {
+void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
+                                    const std::vector<std::string>& macroProblems) {
     // Said once the program runs, each box after the one before: the program's exit path
     // works while they are open.
     QStringList lines;
@@ -200,6 +203,12 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded) {
                          QStringLiteral("\nThis profile is shown with its defaults, but neither saved over its file "
                                         "nor written into the mouse until the file can be read.");
         }
+    }
+    // What the macro library could not read, in one box.
+    if (!macroProblems.empty()) {
+        QStringList macroLines;
+        for (const std::string& line : macroProblems) macroLines << QString::fromStdString(line);
+        lines << macroLines.join(QLatin1Char('\n'));
     }
     for (const QString& line : lines) qWarning("tira: %s", qPrintable(line));
     QMetaObject::invokeMethod(
@@ -338,7 +347,7 @@ void ConfigApp::exitProgram() {
     if (exiting_ || !window_) return;
     exiting_ = true;
     tray_->removeIcon();
-    if (const io::FileResult saved = window_->pages().macros->saveMacroLibrary(); !saved) {
+    if (const io::FileResult saved = macroLibrary_->saveMacroLibrary(); !saved) {
         // Nobody may be there to answer a box (a logout, a signal): stderr and the desktop.
         const QString text = QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
         qWarning("tira: %s", qPrintable(text));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/SingleInstance.h"
 #include "desktop/keys/KeyboardCapture.h"
@@ -37,6 +38,9 @@ namespace tira::profiles {
 class ProfileSet;
 struct ProfileSetLoad;
 } // namespace tira::profiles
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
 
 namespace tira::desktop {
 class AppSeams;
@@ -105,7 +109,8 @@ private:
     void makeWindow();
     // Without a tray the window put away leaves nothing on the screen: said once.
     void tellHowToComeBack();
-    void tellStartupProblems(const profiles::ProfileSetLoad& loaded);
+    // What loading the profiles and the macro library found, each box after the one before.
+    void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<std::string>& macroProblems);
     void watchDevices();
     void watchHidDevices();
     void watchSharedState();
@@ -135,6 +140,8 @@ private:
     // The pages' key capture and the macro recorder share it, one holder at a time.
     desktop::KeyboardCapture keyboard_;
     std::unique_ptr<profiles::ProfileSet> profiles_;
+    // The user's macros, handed to the pages that show and use them; they go first.
+    std::unique_ptr<macros::MacroLibrary> macroLibrary_;
     std::unique_ptr<MouseFollower> follower_;
     std::unique_ptr<MainWindow> window_;
     // Declared last, so it is ended (its jobs finished) before the window goes.

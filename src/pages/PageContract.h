@@ -22,9 +22,6 @@ class QDialog;
 namespace tira::layout {
 struct WindowLayout;
 } // namespace tira::layout
-namespace tira::macros {
-class MacroLibrary;
-} // namespace tira::macros
 namespace tira::skinkit {
 class SkinResources;
 } // namespace tira::skinkit
@@ -94,11 +91,8 @@ class AbstractMacroPage : public Page {
 public:
     using Page::Page;
     virtual std::vector<MacroListEntry> macroList() const = 0;
-    virtual macros::MacroLibrary& library() = 0;
-    // Saves the library into the data folder's macro folder.
+    // Saves the library the page shows into its folder.
     virtual io::FileResult saveMacroLibrary() = 0;
-    // What loading the library at start skipped (one line per file), for the window to say.
-    virtual std::vector<std::string> loadProblems() const = 0;
 
 signals:
     // A macro left the library: buttons that played it fall back to their factory

@@ -12,18 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A free name beside `file` for keeping a refused file: "X.damaged", "X.damaged-2", ...
-fs::path asideName(const fs::path& file) {
-    std::error_code ec;
-    fs::path candidate = file;
-    candidate += ".damaged";
-    for (int n = 2; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++n) {
-        candidate = file;
-        candidate += ".damaged-" + std::to_string(n);
-    }
-    return candidate;
-}
-
 ProfileFileOutcome refused(ProfileFileState state, const fs::path& path, const std::string& reason) {
     return {state, io::describeFailure(path, reason)};
 }
@@ -105,12 +93,7 @@ io::FileResult ProfileSet::save(std::size_t k) {
             io::describeFailure(p.filePath, "could not be read at start, so it is not overwritten"));
     }
     if (rules_[k] == FileRule::KeepAside) {
-        std::error_code ec;
-        fs::rename(p.filePath, asideName(p.filePath), ec);
-        if (ec && ec != std::errc::no_such_file_or_directory) {
-            return io::FileResult::failure(io::describeFailure(
-                p.filePath, "the refused file cannot be kept aside (" + ec.message() + "), so it is not overwritten"));
-        }
+        if (const io::FileResult kept = io::keepFileAside(p.filePath); !kept) return kept;
         rules_[k] = FileRule::Plain;
     }
     return saveProfile(p, p.filePath);

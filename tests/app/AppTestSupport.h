@@ -24,6 +24,7 @@
 #include "desktop/keys/KeyboardCapture.h"
 #include "desktop/keys/WindowKeySource.h"
 #include "io/DataFolder.h"
+#include "macros/MacroLibrary.h"
 #include "pages/dialogs/SupportPage.h"
 #include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
@@ -172,6 +173,9 @@ public:
         for (const profiles::ProfileFileOutcome& file : loaded.files) {
             if (!file.usable()) refused.push_back(file.message);
         }
+        // The library is loaded before the window is made, as the program does it.
+        library = std::make_unique<macros::MacroLibrary>(io::macroFolder(data.path()));
+        macroProblems = library->loadMacroLibrary().problems;
         follower = std::make_unique<app::MouseFollower>(device, *access, *profileSet);
         app::PageFactory factory = [this, makePages](QWidget* parent) {
             return makePages ? makePages(parent, *this) : valuePages(parent);
@@ -218,7 +222,7 @@ public:
         lighting = new ValuePage(parent, skin, ValuePage::Field::Effect);
         set.sensor = sensor;
         set.lighting = lighting;
-        set.macros = new LibraryOnlyMacroPage(parent, skin, io::macroFolder(data.path()));
+        set.macros = new LibraryOnlyMacroPage(parent, skin, *library);
         support = new pages::SupportPage(parent, skin, seams, QStringLiteral("1.24"));
         set.support = support;
         mouseSettings = new ValuePage(parent, skin, ValuePage::Field::Polling);
@@ -247,6 +251,8 @@ public:
     std::unique_ptr<app::MouseFollower> follower;
     std::vector<std::string> refused;
     std::vector<std::string> notices; // what Apply said of the desktop's refusals
+    std::unique_ptr<macros::MacroLibrary> library;
+    std::vector<std::string> macroProblems; // what loading the library said
     ValuePage* mouseSettings = nullptr;
     ValuePage* sensor = nullptr;
     ValuePage* lighting = nullptr;

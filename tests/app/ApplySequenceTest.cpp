@@ -25,10 +25,12 @@ public:
         if (prepareData) prepareData(data.path());
         skin.loadSkinImages();
         set.holdRefusedFiles(set.load());
+        library.setMacroFolder(io::macroFolder(data.path()));
+        library.loadMacroLibrary();
         pages.mouseSettings = mouseSettings = new ValuePage(nullptr, skin, ValuePage::Field::Polling);
         pages.sensor = sensor = new ValuePage(nullptr, skin, ValuePage::Field::PointerSpeed);
         pages.lighting = new ValuePage(nullptr, skin, ValuePage::Field::Effect);
-        pages.macros = new LibraryOnlyMacroPage(nullptr, skin, io::macroFolder(data.path()));
+        pages.macros = new LibraryOnlyMacroPage(nullptr, skin, library);
         apply = std::make_unique<app::ApplySequence>(
             pages, set, app::ApplySetup{desktopSettings, [this] { ++desktopNotices; }, device, access});
     }
@@ -56,6 +58,7 @@ public:
     desktop::DeviceThread device;
     desktop::MouseAccess access;
     profiles::ProfileSet set;
+    macros::MacroLibrary library;
     app::PageSet pages;
     ValuePage* mouseSettings = nullptr;
     ValuePage* sensor = nullptr;

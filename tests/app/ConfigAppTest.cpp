@@ -4,10 +4,13 @@
 
 #include <QtTest>
 
+#include <fstream>
+
 #include "AppTestSupport.h"
 #include "app/ConfigApp.h"
 #include "app/MainWindow.h"
 #include "app/TrayIcon.h"
+#include "io/DataFolder.h"
 #include "skinkit/SkinButton.h"
 
 using namespace tira;
@@ -20,7 +23,10 @@ namespace {
 // The program on the virtual mouse in a data folder of its own.
 class ProgramRig {
 public:
-    explicit ProgramRig(bool hidden, bool desktopNotifications = false) : mouse(clock, factoryMouse()) {
+    explicit ProgramRig(bool hidden, bool desktopNotifications = false,
+                        const std::function<void(const std::filesystem::path&)>& prepareData = {})
+        : mouse(clock, factoryMouse()) {
+        if (prepareData) prepareData(data.path());
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path().string()));
         auto fakeSeams = std::make_unique<FakeAppSeams>();
         seams = fakeSeams.get();
@@ -80,6 +86,32 @@ private slots:
         QCOMPARE(r.toldHowToComeBack(), 0);
         MainWindowRig::click(r.window().button(idOf(MainControl::Cancel)));
         QCOMPARE(r.seams->desktopNotifications.size(), 1u);
+    }
+
+    // The program owns the macro library: what it could not read is said once, in one
+    // box at start; the exit path saves it, and where it cannot, says so on stderr and
+    // through the desktop with no box to wait on, and ends with 1.
+    void theMacroLibraryIsSaidOnceAtStartAndSavedWithoutABoxAtExit() {
+        ProgramRig r(false, true, [](const std::filesystem::path& data) {
+            std::filesystem::create_directories(io::macroFolder(data));
+            std::ofstream(io::macroFolder(data) / "macroList.dat", std::ios::binary) << "cut";
+            std::ofstream(io::macroFolder(data) / "Gone.macro", std::ios::binary) << "cut too";
+        });
+        QCoreApplication::processEvents(); // said once the program runs
+        QCOMPARE(r.seams->messages.size(), 1u);
+        QVERIFY(r.seams->messages[0].contains(QStringLiteral("index cannot be read")));
+        QVERIFY(r.seams->messages[0].contains(QStringLiteral("The macro \"Gone\" cannot be read")));
+
+        // The folder became a file: nothing can be saved into it.
+        const std::filesystem::path folder = io::macroFolder(r.data.path());
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "not a folder";
+        r.program->exitProgram();
+        QVERIFY(r.program->exiting());
+        QCOMPARE(r.program->exitCode(), 1);
+        QCOMPARE(r.seams->messages.size(), 1u);
+        QCOMPARE(r.seams->desktopNotifications.size(), 1u);
+        QVERIFY(r.seams->desktopNotifications[0].startsWith(QStringLiteral("The macro library was not saved: ")));
     }
 };
 

@@ -1,8 +1,6 @@
 #pragma once
-// A macro page for the tests of the other pages and the main window: it holds the
-// library (loaded from and saved to the data folder) without showing it.
-
-#include <filesystem>
+// A macro page for the tests of the other pages and the main window: it saves the
+// library it is handed without showing it.
 
 #include "macros/MacroLibrary.h"
 #include "pages/PageContract.h"
@@ -12,11 +10,9 @@ namespace tira::test {
 
 class LibraryOnlyMacroPage final : public pages::AbstractMacroPage {
 public:
-    LibraryOnlyMacroPage(QWidget* parent, skinkit::SkinResources& skin, const std::filesystem::path& macroFolder)
-        : AbstractMacroPage(parent, skin) {
+    LibraryOnlyMacroPage(QWidget* parent, skinkit::SkinResources& skin, macros::MacroLibrary& library)
+        : AbstractMacroPage(parent, skin), library_(library) {
         setBackground(skinkit::SkinWindow(skin, pages::pageLayout("MacroSetting")).background());
-        library_.setMacroFolder(macroFolder);
-        problems_ = library_.loadMacroLibrary().problems;
     }
 
     std::vector<pages::MacroListEntry> macroList() const override {
@@ -24,13 +20,10 @@ public:
         for (const auto& macro : library_.macros()) list.push_back({macro->name, macro->id});
         return list;
     }
-    macros::MacroLibrary& library() override { return library_; }
     io::FileResult saveMacroLibrary() override { return library_.saveMacroLibrary(); }
-    std::vector<std::string> loadProblems() const override { return problems_; }
 
 private:
-    macros::MacroLibrary library_;
-    std::vector<std::string> problems_;
+    macros::MacroLibrary& library_;
 };
 
 } // namespace tira::test

@@ -98,7 +98,7 @@ public:
               set.sensor = sensor =
                   new pages::SensorPage(parent, r.skin, r.seams, r.device, *r.access, beats.factory());
               set.lighting = lighting = new pages::LightingPage(parent, r.skin);
-              set.macros = new LibraryOnlyMacroPage(parent, r.skin, io::macroFolder(r.data.path()));
+              set.macros = new LibraryOnlyMacroPage(parent, r.skin, *r.library);
               set.support = r.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
               set.mouseSettings = r.mouseSettings = new ValuePage(parent, r.skin, ValuePage::Field::Polling);
               return set;

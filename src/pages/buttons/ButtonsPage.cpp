@@ -66,7 +66,7 @@ skinkit::SkinMenu* macroSubmenu(skinkit::SkinDropDownButton* combo) {
 } // namespace
 
 ButtonsPage::ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
-                         desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library)
+                         desktop::KeyboardCapture& keyboard, const macros::MacroLibrary& library)
     : MouseSettingsPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library) {
     const skinkit::SkinWindow sheets(skin, pageLayout("MouseSetting"));
     setBackground(sheets.background());

@@ -61,7 +61,7 @@ public:
     // `keyboard`: the key-capture pop-up hears the keys through it. `library`: a button
     // that plays a macro takes its copy from it.
     ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
-                desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library);
+                desktop::KeyboardCapture& keyboard, const macros::MacroLibrary& library);
 
     void loadFromProfile(const profiles::Profile& profile) override;
     void saveToProfile(profiles::Profile& profile) override;
@@ -93,7 +93,7 @@ private:
 
     desktop::AppSeams& seams_;
     desktop::KeyboardCapture& keyboard_;
-    macros::MacroLibrary& library_;
+    const macros::MacroLibrary& library_;
 
     std::array<skinkit::SkinDropDownButton*, kFunctionButtonCount> functions_{};
     std::array<skinkit::SkinButton*, kFunctionButtonCount> markers_{};

@@ -27,9 +27,9 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, r.skin, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, r.skin, ValuePage::Field::Effect);
-              set.macros = new LibraryOnlyMacroPage(parent, r.skin, io::macroFolder(r.data.path()));
+              set.macros = new LibraryOnlyMacroPage(parent, r.skin, *r.library);
               set.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
-              page = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, set.macros->library());
+              page = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
               set.mouseSettings = page;
               return set;
           }) {
@@ -37,7 +37,7 @@ public:
     }
 
     skinkit::SkinDropDownButton* function(std::size_t n) const { return page->functionButton(n); }
-    macros::MacroLibrary& library() const { return rig.window->pages().macros->library(); }
+    macros::MacroLibrary& library() const { return *rig.library; }
 
     // A macro in the library with one key press and release; the page sees it the next
     // time its tab is opened.
