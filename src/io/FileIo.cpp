@@ -144,6 +144,24 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     return FileResult::success();
 }
 
+FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside) {
+    std::error_code ec;
+    std::filesystem::path candidate = path;
+    candidate += ".damaged";
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
+        candidate = path;
+        candidate += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(path, candidate, ec);
+    if (ec == std::errc::no_such_file_or_directory) return FileResult::success();
+    if (ec) {
+        return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
+                                                             "), so it is not overwritten"));
+    }
+    if (aside != nullptr) *aside = candidate;
+    return FileResult::success();
+}
+
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const platform::FileOutcome outcome = platform::appendToRegularFile(path, bytes);
     if (!outcome) return FileResult::failure(describeFailure(path, outcome.reason));

@@ -60,6 +60,13 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 // refused, never followed or waited on.
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// A file that was refused when read (damaged, not ours) is kept for the user rather
+// than overwritten: before the first save over it, it is renamed beside itself to
+// "NAME.damaged", or "NAME.damaged-2", "-3", ... when that is taken. `aside`, when
+// given, gets the new path. A file that is no longer there counts as done (and
+// `aside` is left empty).
+FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside = nullptr);
+
 // "path: reason" for messages.
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason);
 

@@ -134,5 +134,36 @@ TEST(FileIo, LeftoversOfAKilledSaveGoAndNamesStayWithinTheLimit) {
     EXPECT_FALSE(std::filesystem::exists(folder / (stem + ".tmp-00000000")));
 }
 
+// A refused file is kept under a free name beside it, never overwritten or lost.
+TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
+    test::TempDir temp;
+    const auto path = temp.path() / "rules.txt";
+    std::ofstream(path) << "first";
+    std::filesystem::path aside;
+    ASSERT_TRUE(io::keepFileAside(path, &aside));
+    EXPECT_EQ(aside, temp.path() / "rules.txt.damaged");
+    std::ofstream(path) << "second";
+    // A dangling link takes a name as much as a file does.
+    std::filesystem::create_symlink("nowhere", temp.path() / "rules.txt.damaged-2");
+    ASSERT_TRUE(io::keepFileAside(path, &aside));
+    EXPECT_EQ(aside, temp.path() / "rules.txt.damaged-3");
+    EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged"), bytesOf("first"));
+    EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged-3"), bytesOf("second"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // Nothing there: nothing to keep.
+    aside.clear();
+    EXPECT_TRUE(io::keepFileAside(path, &aside));
+    EXPECT_TRUE(aside.empty());
+    // A name with no room left for the mark cannot be kept aside: said, and the file
+    // stays where it is.
+    const auto longest = temp.path() / std::string(io::kMaxFileNameBytes, 'r');
+    std::ofstream(longest) << "kept";
+    const io::FileResult refused = io::keepFileAside(longest);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("not overwritten"), std::string::npos);
+    EXPECT_EQ(io::readWholeFile(longest), bytesOf("kept"));
+}
+
 } // namespace
 } // namespace tira
