@@ -20,6 +20,7 @@ set(layer_rows
   "device:io platform profiles wire"
   "updater:io platform wire"
   "sim:device io platform profiles updater wire"
+  "focus:io platform profiles"
   # Backends behind the seams.
   "platform/linux:platform"
   "platform/hidapi:platform"

@@ -1,0 +1,24 @@
+#pragma once
+// The applications recently in front, newest first, for offering them as new rules.
+
+#include <cstddef>
+#include <vector>
+
+#include "focus/AppIdentity.h"
+
+namespace tira::focus {
+
+inline constexpr std::size_t kRecentAppCount = 20;
+
+class RecentApps {
+public:
+    // `app` comes to the front of the list (once: an application already in it moves up).
+    // Unnamed ones are not kept: no rule could name them.
+    void note(const AppIdentity& app);
+    const std::vector<AppIdentity>& apps() const { return apps_; }
+
+private:
+    std::vector<AppIdentity> apps_;
+};
+
+} // namespace tira::focus
