@@ -13,12 +13,15 @@ inline constexpr std::size_t kRecentAppCount = 20;
 class RecentApps {
 public:
     // `app` comes to the front of the list (once: an application already in it moves up).
-    // Unnamed ones are not kept: no rule could name them.
+    // Unnamed and ignored ones are not kept.
     void note(const AppIdentity& app);
     const std::vector<AppIdentity>& apps() const { return apps_; }
+    // An application never to keep (the program's own windows).
+    void ignore(const AppKey& app) { ignored_.push_back(app); }
 
 private:
     std::vector<AppIdentity> apps_;
+    std::vector<AppKey> ignored_;
 };
 
 } // namespace tira::focus
