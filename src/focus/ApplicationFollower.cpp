@@ -6,9 +6,7 @@ ApplicationFollower::ApplicationFollower(const platform::Clock& clock, ProfileAc
                                          std::filesystem::path rulesFile, DesktopCatalog catalog)
     : catalog_(std::move(catalog)), store_(std::move(rulesFile)), policy_(clock, activator) {}
 
-RulesLoadResult ApplicationFollower::loadRules() { return reloadRules(); }
-
-RulesLoadResult ApplicationFollower::reloadRules() {
+RulesLoadResult ApplicationFollower::loadRules() {
     const RulesLoadResult loaded = store_.load();
     policy_.setRules(store_.rules());
     return loaded;

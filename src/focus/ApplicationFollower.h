@@ -25,12 +25,10 @@ public:
     ApplicationFollower(const platform::Clock& clock, ProfileActivator& activator, std::filesystem::path rulesFile,
                         DesktopCatalog catalog);
 
-    // Reads the rules file. A refused one is said here (the message is for the user);
-    // the rules start empty and the file is kept aside at the first change.
+    // Reads the rules file: at start, and again when another program (tiractl) changed
+    // it. A refused file is said here (the message is for the user) and leaves the rules
+    // as they were (none at start); it is kept aside at the first change.
     RulesLoadResult loadRules();
-    // Reads the file again after another program (tiractl) changed it; a refused file
-    // leaves the rules held as they are.
-    RulesLoadResult reloadRules();
 
     // Gives `app` to `profile` (moving it from another, which `assignment` says) or takes
     // its rule away, in the file and for the policy. A refused file is kept aside first

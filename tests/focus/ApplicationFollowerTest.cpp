@@ -98,7 +98,7 @@ TEST_F(Follower, ReportsBecomeSwitchesAndTheRecentList) {
 
     // tiractl takes it away meanwhile: read again, the editor goes back to the chosen profile.
     std::ofstream(rulesFile) << "3 steam_app_570\n";
-    ASSERT_TRUE(follower.reloadRules());
+    ASSERT_TRUE(follower.loadRules());
     EXPECT_EQ(activations.sent.back(), 1);
     EXPECT_FALSE(follower.remove(*AppKey::parse("gedit")));
     EXPECT_FALSE(follower.assign(*AppKey::parse("gedit"), 9, assignment));

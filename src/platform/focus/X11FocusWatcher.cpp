@@ -141,9 +141,9 @@ std::unique_ptr<X11FocusWatcher> X11FocusWatcher::open(const std::string& displa
 X11FocusWatcher::X11FocusWatcher(std::unique_ptr<Connection> connection)
     : x_(std::move(connection)), hostName_(hostName()) {}
 
-X11FocusWatcher::~X11FocusWatcher() {
-    // Other clients' windows keep no mask of ours once the connection closes.
-}
+// Here, where the connection's type is whole. Other clients' windows keep no event mask
+// of a connection that closes.
+X11FocusWatcher::~X11FocusWatcher() = default;
 
 int X11FocusWatcher::descriptor() const { return xcb_get_file_descriptor(x_->c); }
 
