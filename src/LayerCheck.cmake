@@ -25,9 +25,10 @@ set(layer_rows
   "platform/linux:platform"
   "platform/hidapi:platform"
   "platform/posix:platform"
+  "platform/win32:platform"
   # Above the core: the shared program options, tiractl, the skin.
-  "session:device io platform platform/hidapi platform/linux profiles sim wire"
-  "cli:device focus io layout macros platform platform/focus platform/posix profiles session sim updater wire"
+  "session:device io platform platform/hidapi platform/linux platform/win32 profiles sim wire"
+  "cli:device focus io layout macros platform platform/focus platform/posix platform/win32 profiles session sim updater wire"
   "layout:"
   "skinkit:io layout"
   # Desktop backends of the pointer settings and of the window in front.
@@ -36,15 +37,15 @@ set(layer_rows
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:device keys platform skinkit"
+  "desktop:device keys platform platform/win32 skinkit"
   "pages:desktop io layout macros profiles skinkit"
   "pages/dialogs:desktop layout pages skinkit"
   "pages/buttons:desktop keys layout macros pages pages/dialogs profiles skinkit"
   "pages/sensor:desktop device layout pages pages/dialogs platform profiles skinkit"
   "pages/lighting:layout pages profiles skinkit"
   "pages/macros:desktop io keys layout macros pages pages/dialogs profiles skinkit"
-  "updater-gui:desktop io layout platform platform/posix session skinkit updater"
-  "app:desktop device io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux profiles session sim skinkit wire"
+  "updater-gui:desktop io layout platform platform/posix platform/win32 session skinkit updater"
+  "app:desktop device io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
 )
 
 set(layer_names "")

@@ -11,7 +11,7 @@
 #                          polls CONDITION (a shell command line) every 0.1 s until it
 #                          holds; after SECONDS (default 10) fails the test with WHAT
 #   where WINDOW CONTROL   the centre "X Y" of a control in the window a person sees
-#                          it in, from the layout tables (tira-gallery --where, whose
+#                          it in, from the layout tables (tira_gallery --where, whose
 #                          path the test gets in $TIRA_WHERE)
 #   click WINDOW_ID WINDOW CONTROL
 #                          a real X click at that centre
@@ -68,7 +68,7 @@ wait_for() {
 }
 
 where() {
-  [ -n "${TIRA_WHERE:-}" ] || fail "TIRA_WHERE does not name tira-gallery"
+  [ -n "${TIRA_WHERE:-}" ] || fail "TIRA_WHERE does not name tira_gallery"
   "$TIRA_WHERE" --where "$1" "$2" || fail "no control \"$2\" in the layout of \"$1\""
 }
 

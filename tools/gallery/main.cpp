@@ -2,8 +2,8 @@
 // each window put together from the kit's controls as the programs will show it, and
 // the updater's screens. Not part of the tests.
 //
-// tira-gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
-// tira-gallery --where WINDOW CONTROL [--rect]
+// tira_gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
+// tira_gallery --where WINDOW CONTROL [--rect]
 //   where a control sits, from the layout tables: its centre ("X Y"), or with --rect its
 //   rectangle ("X Y WIDTH HEIGHT"), in the window a person sees it in (a page's controls
 //   in the main window). WINDOW is a table's name (Main, Sensor, ReName, ...) or an
@@ -495,12 +495,12 @@ std::optional<layout::Rect> whereIs(std::string_view windowName, std::string_vie
 int where(int argc, char** argv) {
     const bool wantRect = argc == 5 && std::strcmp(argv[4], "--rect") == 0;
     if (argc != 4 && !wantRect) {
-        std::fprintf(stderr, "usage: tira-gallery --where WINDOW CONTROL [--rect]\n");
+        std::fprintf(stderr, "usage: tira_gallery --where WINDOW CONTROL [--rect]\n");
         return 2;
     }
     const std::optional<layout::Rect> rect = whereIs(argv[2], argv[3]);
     if (!rect) {
-        std::fprintf(stderr, "tira-gallery: no control \"%s\" in \"%s\"\n", argv[3], argv[2]);
+        std::fprintf(stderr, "tira_gallery: no control \"%s\" in \"%s\"\n", argv[3], argv[2]);
         return 1;
     }
     if (wantRect) {
