@@ -1,6 +1,5 @@
 // tiractl app list | add | remove | watch
 #include <nlohmann/json.hpp>
-#include <poll.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +10,8 @@
 #include "io/DataFolder.h"
 
 #ifdef TIRA_HAVE_FOCUS_WATCH
+#include <poll.h>
+
 #include "platform/focus/FocusSources.h"
 #endif
 

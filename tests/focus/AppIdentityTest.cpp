@@ -151,6 +151,7 @@ TEST_F(Catalog, NamesTheApplicationOfAWindow) {
     EXPECT_FALSE(named("steam_app_570").sameApplication(named("steam_app_571")));
 }
 
+#if !defined(_WIN32) // the XDG folders are a Linux desktop's
 // Sets environment variables for one test and puts them back after it.
 class Environment {
 public:
@@ -188,6 +189,7 @@ TEST(DesktopCatalogFolders, FollowTheXdgVariables) {
               (std::vector<std::filesystem::path>{"/home/v/.local/share/applications", "/usr/local/share/applications",
                                                   "/usr/share/applications"}));
 }
+#endif
 
 TEST(RecentApps, TheLastTwentyNewestFirstEachOnce) {
     RecentApps recent;

@@ -148,8 +148,12 @@ TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
     ASSERT_TRUE(io::keepFileAside(path, &aside));
     EXPECT_EQ(aside, temp.path() / "rules.txt.damaged");
     std::ofstream(path) << "second";
+#if !defined(_WIN32)
     // A dangling link takes a name as much as a file does.
     std::filesystem::create_symlink("nowhere", temp.path() / "rules.txt.damaged-2");
+#else // the C++ library makes no links on Windows
+    std::ofstream(temp.path() / "rules.txt.damaged-2") << "taken";
+#endif
     ASSERT_TRUE(io::keepFileAside(path, &aside));
     EXPECT_EQ(aside, temp.path() / "rules.txt.damaged-3");
     EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged"), bytesOf("first"));
@@ -160,6 +164,7 @@ TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
     aside.clear();
     EXPECT_TRUE(io::keepFileAside(path, &aside));
     EXPECT_TRUE(aside.empty());
+#if !defined(_WIN32) // Windows' limit is on the whole path, not the name
     // A name with no room left for the mark cannot be kept aside: said, and the file
     // stays where it is.
     const auto longest = temp.path() / std::string(io::kMaxFileNameBytes, 'r');
@@ -168,6 +173,7 @@ TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.message.find("not overwritten"), std::string::npos);
     EXPECT_EQ(io::readWholeFile(longest), bytesOf("kept"));
+#endif
 }
 
 } // namespace
