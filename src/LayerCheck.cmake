@@ -37,7 +37,7 @@ set(layer_rows
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:device keys platform platform/win32 skinkit"
+  "desktop:device focus keys platform platform/focus platform/win32 skinkit"
   "pages:desktop io layout macros profiles skinkit"
   "pages/dialogs:desktop layout pages skinkit"
   "pages/buttons:desktop keys layout macros pages pages/dialogs profiles skinkit"
