@@ -39,7 +39,7 @@ window org.example.Other
 focus() { # APP_ID EXPECTED-LINE-PATTERN
   local before; before=$(wc -l < "$work/out")
   swaymsg -q "[app_id=\"$1\"] focus" || fail "swaymsg could not focus $1"
-  wait_for "tail -n +$((before + 1)) '$work/out' | grep -qE '$2'" "no line for $1 matching: $2"
+  wait_for "grep -qE '$2' <(tail -n +$((before + 1)) '$work/out')" "no line for $1 matching: $2"
 }
 for _ in 1 2; do
   focus org.example.Editor '^org\.example\.Editor\.desktop  Example Editor, class org\.example\.Editor  -> profile 2 \(org\.example\.Editor\.desktop\)$'

@@ -37,7 +37,7 @@ window() { # NAME OPTIONS...: starts a test window; its id in $work/NAME
   # Activating a window the window manager does not manage yet would do nothing. Openbox
   # now and then passes over a window that comes just as it starts: it is asked again.
   local id; id=$(cat "$work/$name")
-  managed() { xprop -id "$id" WM_STATE | grep -q 'Normal'; }
+  managed() { [[ $(xprop -id "$id" WM_STATE 2>/dev/null) == *Normal* ]]; }
   for _ in $(seq 10); do managed && break; sleep 0.1; done
   managed || xdotool windowmap "$id"
   wait_for managed "openbox does not manage $name"
