@@ -219,8 +219,6 @@ void MainWindow::storeIntoCurrentProfile(pages::SettingsPage& page) {
 
 std::vector<pages::MacroListEntry> MainWindow::macroList() const { return pages_.macros->macroList(); }
 
-macros::MacroLibrary& MainWindow::macroLibrary() { return pages_.macros->library(); }
-
 void MainWindow::setTopmost(bool topmost) {
     topmost_ = topmost;
     // On the native window, so the window is not created anew (and hidden) as a change
@@ -246,7 +244,7 @@ std::string MainWindow::saveProfileFile(int profile) {
     const auto k = static_cast<std::size_t>(profile);
     const profiles::Profile& p = profiles_[k];
     if (keepAside_[k]) {
-        if (const io::FileResult kept = io::keepFileAside(p.filePath); !kept) return kept.message;
+        if (const io::FileResult kept = io::keepAside(p.filePath); !kept) return kept.message;
         keepAside_[k] = false;
     }
     const io::FileResult saved = profiles::saveProfile(p, p.filePath);

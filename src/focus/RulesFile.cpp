@@ -86,7 +86,7 @@ RulesStore::Update RulesStore::update(const std::function<void(AppRules&)>& chan
     if (!loaded) {
         if (whenRefused == WhenRefused::Stop) return {false, loaded.message + "; nothing was changed"};
         std::filesystem::path aside;
-        if (const io::FileResult kept = io::keepFileAside(file_, &aside); !kept) return {false, kept.message};
+        if (const io::FileResult kept = io::keepAside(file_, &aside); !kept) return {false, kept.message};
         // The rules held from before (none when the file never loaded) go on.
         if (!aside.empty()) note = loaded.message + "; it is kept as " + aside.string();
     }

@@ -53,7 +53,7 @@ public:
     RulesLoadResult load();
 
     // What a change does when the file is refused: Stop changes nothing and says why;
-    // KeepAside moves the refused file aside (io::keepFileAside), says where it went and
+    // KeepAside moves the refused file aside (io::keepAside), says where it went and
     // starts from no rules.
     enum class WhenRefused { Stop, KeepAside };
     struct Update {

@@ -152,21 +152,28 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     return FileResult::success();
 }
 
-FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside) {
+FileResult keepAside(const std::filesystem::path& path, std::filesystem::path* movedTo) {
     std::error_code ec;
-    std::filesystem::path candidate = path;
-    candidate += ".damaged";
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
-        candidate = path;
-        candidate += ".damaged-" + std::to_string(n);
+    // Whether something stands at `candidate`; not when that cannot be told (a name too
+    // long for the file system), which the rename then reports instead of a search
+    // that never ends.
+    auto taken = [&ec](const std::filesystem::path& candidate) {
+        const std::filesystem::file_type type = std::filesystem::symlink_status(candidate, ec).type();
+        return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+    };
+    if (!taken(path)) return FileResult::success();
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    for (int n = 2; taken(aside); ++n) {
+        aside = path;
+        aside += ".damaged-" + std::to_string(n);
     }
-    std::filesystem::rename(path, candidate, ec);
-    if (ec == std::errc::no_such_file_or_directory) return FileResult::success();
-    if (ec) {
+    std::filesystem::rename(path, aside, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
         return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
                                                              "), so it is not overwritten"));
     }
-    if (aside != nullptr) *aside = candidate;
+    if (!ec && movedTo != nullptr) *movedTo = aside;
     return FileResult::success();
 }
 

@@ -60,12 +60,13 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 // refused, never followed or waited on.
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// A file that was refused when read (damaged, not ours) is kept for the user rather
-// than overwritten: before the first save over it, it is renamed beside itself to
-// "NAME.damaged", or "NAME.damaged-2", "-3", ... when that is taken. `aside`, when
-// given, gets the new path. A file that is no longer there counts as done (and
-// `aside` is left empty).
-FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside = nullptr);
+// Moves a file that could not be used out of the way before anything is written in its
+// place: to the first free name of "NAME.damaged", "NAME.damaged-2", ... beside it. A
+// link is moved itself, never what it names; whatever stands there (a folder, a FIFO)
+// is moved as it is. Nothing at `path` is nothing to keep. On failure the message says
+// that the file is not overwritten, and the caller must not write there. `aside`, when
+// given, gets the name it was moved to (left empty when there was nothing to move).
+FileResult keepAside(const std::filesystem::path& path, std::filesystem::path* aside = nullptr);
 
 // "path: reason" for messages.
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason);

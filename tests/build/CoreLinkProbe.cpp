@@ -3,7 +3,7 @@
 #include "focus/RulesFile.h"
 #include "focus/SwitchPolicy.h"
 #include "keys/KeyNames.h"
-#include "macros/MacroFiles.h"
+#include "macros/MacroLibrary.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"

@@ -145,7 +145,7 @@ TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
     const auto path = temp.path() / "rules.txt";
     std::ofstream(path) << "first";
     std::filesystem::path aside;
-    ASSERT_TRUE(io::keepFileAside(path, &aside));
+    ASSERT_TRUE(io::keepAside(path, &aside));
     EXPECT_EQ(aside, temp.path() / "rules.txt.damaged");
     std::ofstream(path) << "second";
 #if !defined(_WIN32)
@@ -154,7 +154,7 @@ TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
 #else // the C++ library makes no links on Windows
     std::ofstream(temp.path() / "rules.txt.damaged-2") << "taken";
 #endif
-    ASSERT_TRUE(io::keepFileAside(path, &aside));
+    ASSERT_TRUE(io::keepAside(path, &aside));
     EXPECT_EQ(aside, temp.path() / "rules.txt.damaged-3");
     EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged"), bytesOf("first"));
     EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged-3"), bytesOf("second"));
@@ -162,14 +162,14 @@ TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
 
     // Nothing there: nothing to keep.
     aside.clear();
-    EXPECT_TRUE(io::keepFileAside(path, &aside));
+    EXPECT_TRUE(io::keepAside(path, &aside));
     EXPECT_TRUE(aside.empty());
 #if !defined(_WIN32) // Windows' limit is on the whole path, not the name
     // A name with no room left for the mark cannot be kept aside: said, and the file
     // stays where it is.
     const auto longest = temp.path() / std::string(io::kMaxFileNameBytes, 'r');
     std::ofstream(longest) << "kept";
-    const io::FileResult refused = io::keepFileAside(longest);
+    const io::FileResult refused = io::keepAside(longest);
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.message.find("not overwritten"), std::string::npos);
     EXPECT_EQ(io::readWholeFile(longest), bytesOf("kept"));
