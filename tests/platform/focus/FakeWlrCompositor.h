@@ -32,7 +32,8 @@ public:
         if (socket != nullptr) socket_ = socket;
         if (offerList) wl_global_create(display_, &zwlr_foreign_toplevel_manager_v1_interface, 3, this, bind);
         wakeup_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        wl_event_loop_add_fd(wl_display_get_event_loop(display_), wakeup_, WL_EVENT_READABLE, runTasks, this);
+        wakeupSource_ =
+            wl_event_loop_add_fd(wl_display_get_event_loop(display_), wakeup_, WL_EVENT_READABLE, runTasks, this);
         thread_ = std::thread([this] {
             while (!stop_) {
                 wl_event_loop_dispatch(wl_display_get_event_loop(display_), -1);
@@ -43,6 +44,7 @@ public:
     ~FakeWlrCompositor() {
         run([this] { stop_ = true; });
         thread_.join();
+        wl_event_source_remove(wakeupSource_);
         wl_display_destroy_clients(display_);
         wl_display_destroy(display_);
         close(wakeup_);
@@ -170,6 +172,7 @@ private:
     wl_display* display_ = nullptr;
     std::string socket_;
     int wakeup_ = -1;
+    wl_event_source* wakeupSource_ = nullptr;
     std::thread thread_;
     std::atomic<bool> stop_ = false;
     std::mutex mutex_;
