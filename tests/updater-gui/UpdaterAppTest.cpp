@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "UpdaterGuiTestSupport.h"
+#include "support/PrivateBus.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
@@ -60,34 +61,6 @@ private:
     QObject context_;
     std::unique_ptr<desktop::SingleInstance> instance_;
     bool listening_ = false;
-};
-
-// A D-Bus daemon of the test's own, so that no test asks the machine's logind.
-class PrivateBus {
-public:
-    PrivateBus() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty()) return;
-        process_.start(daemon,
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!process_.waitForStarted() || !process_.waitForReadyRead(10000)) return;
-        address_ = QString::fromUtf8(process_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
-        process_.kill();
-        process_.waitForFinished();
-    }
-    bool running() const { return !address_.isEmpty(); }
-    QDBusConnection connect(const QString& name) {
-        names_ << name;
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-private:
-    QProcess process_;
-    QString address_;
-    QStringList names_;
 };
 
 } // namespace
@@ -138,7 +111,7 @@ namespace {
 // window's thread until the answer comes.
 class FakeLogindService {
 public:
-    explicit FakeLogindService(PrivateBus& bus) : connection_(bus.connect(QStringLiteral("fake-logind"))) {
+    explicit FakeLogindService(tira::test::PrivateBus& bus) : connection_(bus.connect(QStringLiteral("fake-logind"))) {
         thread_.start();
         logind.moveToThread(&thread_);
         registered_ = connection_.registerObject(kPath, &logind, QDBusConnection::ExportAllSlots) &&
@@ -332,7 +305,7 @@ void UpdaterAppTest::shutdownInhibitor_data() {
 
 void UpdaterAppTest::shutdownInhibitor() {
     QFETCH(bool, logind);
-    PrivateBus bus;
+    tira::test::PrivateBus bus;
     if (!bus.running()) QSKIP("dbus-daemon is not installed");
     std::optional<FakeLogindService> service;
     if (logind) {
