@@ -5,6 +5,7 @@
 
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -22,7 +23,24 @@ void SkinButton::setText(const QString& text) {
         return;
     }
     text_ = text;
+    showTextState();
     update();
+}
+
+void SkinButton::showTextState() {
+    setShownText(this, text_, needsShortening(QFontMetrics(font_), text_, width() - kTextLeft));
+}
+
+void SkinButton::resizeEvent(QResizeEvent*) { showTextState(); }
+
+QRect SkinButton::textInkRect() const {
+    if (text_.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics(font_);
+    const int top = (height() - metrics.height()) / 2;
+    return metrics.tightBoundingRect(fittedText(metrics, text_, width() - kTextLeft))
+        .translated(kTextLeft, top + metrics.ascent());
 }
 
 void SkinButton::setSelected(bool selected) {
@@ -58,8 +76,9 @@ void SkinButton::paintEvent(QPaintEvent*) {
     painter.setPen(currentTextColor());
     const QFontMetrics metrics(font_);
     const int top = (height() - metrics.height()) / 2;
-    painter.drawText(QRect(5, top, width() - 5, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     text_);
+    const int room = width() - kTextLeft;
+    painter.drawText(QRect(kTextLeft, top, room, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     fittedText(metrics, text_, room));
 }
 
 } // namespace tira::skinkit

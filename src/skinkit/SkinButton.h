@@ -28,15 +28,22 @@ public:
 
     // The text colour the button draws with now.
     QColor currentTextColor() const;
+    // The ink box of its text as drawn now (empty without one).
+    QRect textInkRect() const;
 
     static const QColor kTextColor;
     static const QColor kSelectedTextColor;
+    // Where the text starts, from the left edge.
+    static constexpr int kTextLeft = 5;
 
 protected:
     void entered() override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showTextState();
+
     QString text_;
     QFont font_;
     bool selected_ = false;

@@ -22,6 +22,10 @@ class SkinComboButton : public SkinFaceButton {
 public:
     static constexpr int kReopenGuardMs = 200;
     static constexpr int kTrackingPeriodMs = 100;
+    // The caption starts 9 pixels in and stays clear of the arrow the face draws at the
+    // right end.
+    static constexpr int kCaptionLeft = 9;
+    static constexpr int kArrowRoom = 18;
 
     SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption);
 
@@ -51,6 +55,9 @@ public:
     SkinMenu* menu() const { return menu_; }
     bool trackingTimerActive() const { return timer_.isActive(); }
     const QFont& captionFont() const { return font_; }
+    // Where the caption is written, and the ink box of the caption as drawn now.
+    QRect captionRect() const;
+    QRect captionInkRect() const;
     QColor currentCaptionColor() const;
 
     // One beat of the open-menu tracking timer.
@@ -63,11 +70,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void released(bool wasPressed) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
     SkinMenu* ensureMenu();
 
 private:
+    void showCaptionState();
+    // Shows the menu below the button (above it when it opens upward).
+    void openMenu();
+
     SkinMenu::Variant variant_;
     SkinMenu* menu_ = nullptr;
     bool selected_ = false;

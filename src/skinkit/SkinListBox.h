@@ -56,6 +56,8 @@ public:
     int visibleRows() const { return height() / kRowHeight; }
     SkinEdit* editor() const { return editor_; }
     SkinScrollBar* scrollBar() const { return scrollBar_; }
+    // Where the row's text is written; a longer text is shortened with "...".
+    QRect textRect(const ListBoxItem& item) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
