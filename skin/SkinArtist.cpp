@@ -861,7 +861,7 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
     p.words(QRectF(10, 0, 200, 24), QStringLiteral("TIRA FIRMWARE UPDATER"), kHighlight, 12,
             Qt::AlignLeft | Qt::AlignVCenter, true);
     const QString title = skinkit::toQString(screen.name).mid(3);
-    p.words(QRectF(20, 27, image.width() - 40, 20), title.toUpper(), QColor(235, 235, 235), 15, Qt::AlignCenter, true);
+    p.words(QRectF(20, 26, image.width() - 40, 18), title.toUpper(), QColor(235, 235, 235), 14, Qt::AlignCenter, true);
     // The message keeps clear of the fields the window writes the versions (and the
     // problem screen's advice) into.
     const QString message = skinkit::toQString(screen.message);
@@ -869,7 +869,7 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
     for (const Rect& field : {screen.mouseVersion, screen.packageVersion}) {
         if (!field.empty()) fields.push_back(field);
     }
-    constexpr double kMessageTop = 48;
+    constexpr double kMessageTop = 45;
     if (fields.empty()) {
         const double bottom = screen.advice.empty() ? kMessageTop + 36 : screen.advice.y - 2.0;
         p.paragraph(QRectF(30, kMessageTop, image.width() - 60, bottom - kMessageTop), message, kText, 12);

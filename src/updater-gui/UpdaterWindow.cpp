@@ -73,6 +73,7 @@ UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* p
         control->hide();
     }
     advice_->setWordWrap(true);
+    advice_->setCentred(true); // under the message, centred as it is
     advice_->setText(QString::fromLatin1(updater::kRecoveryAdvice));
     connect(ok_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterOkId); });
     connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCancelId); });
