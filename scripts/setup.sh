@@ -49,19 +49,37 @@ if ((${#missing[@]})); then
 fi
 
 jobs=${TIRA_JOBS:-2}
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 configure_and_build() {
   local dir=$1; shift
   # Warnings are errors in the project's own builds (and so in CI).
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRA_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRA_WERROR=ON "${launcher[@]}" "$@"
   cmake --build "$dir" -j "$jobs"
 }
 
+# The normal build is compiled with the distribution's own flags (hardening, fortify),
+# as a Debian package is: the tree the tests run in is then the tree the package is
+# made from (scripts/package.sh build), and no third build is needed for it.
+normal() {
+  local flags=()
+  if command -v dpkg-buildflags >/dev/null; then
+    flags=(-DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+      -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)")
+  fi
+  configure_and_build build "${flags[@]}"
+}
+# The sanitizer build: -O1 and line tables only, which is all a sanitizer's report
+# needs; it compiles in two thirds of the time of -O2 with full debug information.
+asan() {
+  configure_and_build build-asan -DTIRA_SANITIZE=ON -DTIRA_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+}
+
 case "${1:-normal}" in
-  normal) configure_and_build build ;;
-  asan) configure_and_build build-asan -DTIRA_SANITIZE=ON -DTIRA_BUILD_BENCH=OFF ;;
-  all)
-    configure_and_build build
-    configure_and_build build-asan -DTIRA_SANITIZE=ON -DTIRA_BUILD_BENCH=OFF
-    ;;
+  normal) normal ;;
+  asan) asan ;;
+  all) normal; asan ;;
   *) echo "usage: $0 [normal|asan|all]" >&2; exit 2 ;;
 esac

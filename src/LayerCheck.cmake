@@ -3,8 +3,11 @@
 # run as a script (cmake -P) it reads every source of src/ and fails, naming file
 # and line, on an include that runs against the layers.
 #
-# A folder may include itself and the folders in its row; nothing else. A new
-# folder needs a row. No two folders may name each other.
+# A folder may include itself and the folders in its row; nothing else. Each row
+# lists just the folders that folder uses today (includes, or names through their
+# namespace), so a new include against the design fails the build: widen a row only
+# when the design says the folder may use that layer. A new folder needs a row. No
+# two folders may name each other.
 
 set(layer_rows
   # The core, from the ground up.
@@ -12,34 +15,35 @@ set(layer_rows
   "io:platform"
   "keys:"
   "profiles:io keys platform"
-  "macros:profiles io keys"
-  "wire:io platform"
-  "device:wire profiles io keys platform"
-  "updater:wire io platform"
-  "sim:device updater wire profiles io keys platform"
+  "macros:io keys profiles"
+  "wire:platform"
+  "device:io platform profiles wire"
+  "updater:io platform wire"
+  "sim:device io platform profiles updater wire"
   # Backends behind the seams.
   "platform/linux:platform"
   "platform/hidapi:platform"
   "platform/posix:platform"
+  "platform/win32:platform"
   # Above the core: the shared program options, tiractl, the skin.
-  "session:sim device updater wire profiles io keys platform platform/linux platform/hidapi"
-  "cli:session sim device updater macros profiles wire io keys platform platform/posix"
-  "layout:updater device wire macros profiles io keys platform"
-  "skinkit:layout updater device wire macros profiles io keys platform"
+  "session:device io platform platform/hidapi platform/linux platform/win32 profiles sim wire"
+  "cli:device io layout macros platform platform/posix platform/win32 profiles session sim updater wire"
+  "layout:"
+  "skinkit:io layout"
   # Desktop backends of the pointer settings.
   "platform/desktop:platform"
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:skinkit layout session sim updater device wire macros profiles io keys platform"
-  "pages:desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/dialogs:pages desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/buttons:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/sensor:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/lighting:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
-  "pages/macros:pages/dialogs pages desktop skinkit layout device wire macros profiles io keys platform"
-  "updater-gui:desktop skinkit layout session updater wire io platform platform/posix"
-  "app:pages/buttons pages/sensor pages/lighting pages/macros pages/dialogs pages desktop skinkit layout session sim updater device wire macros profiles io keys platform platform/linux platform/desktop"
+  "desktop:device keys platform platform/win32 skinkit"
+  "pages:desktop io layout macros profiles skinkit"
+  "pages/dialogs:desktop layout pages skinkit"
+  "pages/buttons:desktop keys layout macros pages pages/dialogs profiles skinkit"
+  "pages/sensor:desktop device layout pages pages/dialogs platform profiles skinkit"
+  "pages/lighting:layout pages profiles skinkit"
+  "pages/macros:desktop io keys layout macros pages pages/dialogs profiles skinkit"
+  "updater-gui:desktop io layout platform platform/posix platform/win32 session skinkit updater"
+  "app:desktop device io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
 )
 
 set(layer_names "")

@@ -14,7 +14,9 @@
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
+#if !defined(_WIN32)
 #include "desktop/UnixSignals.h"
+#endif
 #include "device/DeviceWatch.h"
 #include "io/DataFolder.h"
 #include "layout/SkinFiles.h"
@@ -26,7 +28,10 @@
 #include "pages/sensor/SensorPage.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
-#include "platform/linux/UdevHidMonitor.h"
+#include "platform/linux/UdevHidMonitor.h" // HidDeviceEvent, on every system
+#if defined(_WIN32)
+#include "platform/win32/Win32HidMonitor.h"
+#endif
 #include "session/DeviceSession.h"
 #include "sim/VirtualTira.h"
 #include "skinkit/SkinResources.h"
@@ -137,8 +142,10 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         if (request == desktop::kShowRequest) showWindow();
         if (request == desktop::kQuitRequest) exitProgram();
     });
+#if !defined(_WIN32) // Windows ends a program through its session, below
     signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
     connect(signals_.get(), &desktop::UnixSignals::received, this, &ConfigApp::exitProgram);
+#endif
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { exitProgram(); });
 
     watchDevices();
@@ -207,6 +214,28 @@ void ConfigApp::watchSharedState() {
 
 void ConfigApp::watchHidDevices() {
     std::string error;
+#if defined(_WIN32)
+    hidMonitor_ = platform::Win32HidMonitor::create(error);
+    if (!hidMonitor_) {
+        seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
+        return;
+    }
+    // Queued: the notification arrives inside the window procedure.
+    hidMonitor_->setWakeUp([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                while (const std::optional<platform::HidInterfaceEvent> event = hidMonitor_->receive()) {
+                    platform::HidDeviceEvent same;
+                    same.action = event->action == platform::HidInterfaceEvent::Action::Arrived ? platform::HidDeviceEvent::Action::Arrived
+                                                                                      : platform::HidDeviceEvent::Action::Removed;
+                    same.path = event->path;
+                    hidEvent(same);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+#else
     udev_ = platform::UdevHidMonitor::create(error);
     if (!udev_) {
         seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
@@ -216,6 +245,7 @@ void ConfigApp::watchHidDevices() {
     connect(udevNotifier_.get(), &QSocketNotifier::activated, this, [this] {
         while (const std::optional<platform::HidDeviceEvent> event = udev_->receive()) hidEvent(*event);
     });
+#endif
 }
 
 void ConfigApp::hidEvent(const platform::HidDeviceEvent& event) {

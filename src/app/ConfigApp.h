@@ -23,6 +23,7 @@ class Clock;
 class RefusalRecorder;
 class SystemMouseSettings;
 class UdevHidMonitor;
+class Win32HidMonitor;
 struct HidDeviceEvent;
 } // namespace tira::platform
 namespace tira::skinkit {
@@ -97,9 +98,13 @@ private:
     std::unique_ptr<skinkit::SkinResources> skin_;
     std::unique_ptr<desktop::MouseAccess> mouse_;
     std::unique_ptr<desktop::SingleInstance> instance_;
+#if defined(_WIN32)
+    std::unique_ptr<platform::Win32HidMonitor> hidMonitor_; // its window's messages come through Qt's loop
+#else
     std::unique_ptr<desktop::UnixSignals> signals_;
     std::unique_ptr<platform::UdevHidMonitor> udev_;
     std::unique_ptr<QSocketNotifier> udevNotifier_;
+#endif
     // Other programs that share the virtual mouse (tiractl sim unplug, plug, the profile
     // button) change its state file; the device thread adopts what they did.
     std::unique_ptr<QFileSystemWatcher> stateWatcher_;

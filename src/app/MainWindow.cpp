@@ -30,6 +30,9 @@
 
 namespace tira::app {
 
+using layout::idOf;
+using layout::MainControl;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,16 +121,16 @@ void MainWindow::buildLayout() {
     const skinkit::SkinWindow sheets(setup_.skin, mainLayout());
     setBackground(sheets.background());
     for (int page = 0; page < kPageCount; ++page) {
-        skinkit::SkinButton* button = sheets.button(this, kPageButtonIds[static_cast<std::size_t>(page)]);
+        skinkit::SkinButton* button = sheets.button(this, idOf(layout::kPageTabs[static_cast<std::size_t>(page)]));
         pageButtons_[static_cast<std::size_t>(page)] = button;
         connect(button, &skinkit::SkinButton::clicked, this, [this, page] { switchPage(page); });
     }
     for (int k = 0; k < static_cast<int>(profiles::kProfileCount); ++k) {
         const auto i = static_cast<std::size_t>(k);
-        skinkit::SkinButton* button = sheets.button(this, kProfileButtonIds[i]);
+        skinkit::SkinButton* button = sheets.button(this, idOf(layout::kProfileButtons[i]));
         profileButtons_[i] = button;
         connect(button, &skinkit::SkinButton::clicked, this, [this, k] { switchProfile(k); });
-        skinkit::SkinDropDownButton* menu = sheets.comboButton(this, kProfileMenuIds[i]);
+        skinkit::SkinDropDownButton* menu = sheets.comboButton(this, idOf(layout::kProfileMenus[i]));
         menu->setShowCaption(false);
         menu->addItem(kRename, QStringLiteral("Rename"));
         menu->addItem(kSaveCurrent, QStringLiteral("Save current settings"));
@@ -138,18 +141,20 @@ void MainWindow::buildLayout() {
         refreshProfileButton(k);
     }
     profileButtons_[0]->setSelected(true);
-    for (const int id : {kResetId, kOkId, kApplyId, kCancelId}) bottomButtons_.push_back(sheets.button(this, id));
-    connect(button(kResetId), &skinkit::SkinButton::clicked, this, &MainWindow::reset);
-    connect(button(kOkId), &skinkit::SkinButton::clicked, this, &MainWindow::ok);
-    connect(button(kApplyId), &skinkit::SkinButton::clicked, this, [this] { apply(); });
-    connect(button(kCancelId), &skinkit::SkinButton::clicked, this, &MainWindow::cancel);
-    language_ = sheets.comboButton(this, kLanguageId);
+    for (const int id :
+         {idOf(MainControl::Reset), idOf(MainControl::Ok), idOf(MainControl::Apply), idOf(MainControl::Cancel)})
+        bottomButtons_.push_back(sheets.button(this, id));
+    connect(button(idOf(MainControl::Reset)), &skinkit::SkinButton::clicked, this, &MainWindow::reset);
+    connect(button(idOf(MainControl::Ok)), &skinkit::SkinButton::clicked, this, &MainWindow::ok);
+    connect(button(idOf(MainControl::Apply)), &skinkit::SkinButton::clicked, this, [this] { apply(); });
+    connect(button(idOf(MainControl::Cancel)), &skinkit::SkinButton::clicked, this, &MainWindow::cancel);
+    language_ = sheets.comboButton(this, idOf(MainControl::Language));
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         language_->addItem(static_cast<int>(i), QString::fromLatin1(kLanguages[i]));
     }
     language_->setOpensUpward(true);
     language_->setCaption(QString::fromLatin1(kLanguages[0]), 0, 0);
-    version_ = sheets.label(this, kVersionLabelId, kVersionFontHeight);
+    version_ = sheets.label(this, idOf(MainControl::Version), kVersionFontHeight);
     version_->setText(setup_.programVersion);
 
     pages_ = setup_.makePages(this, *this);
@@ -509,7 +514,7 @@ bool MainWindow::event(QEvent* event) {
             return true;
         }
         for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
-            if (kProfileMenuIds[k] == id) {
+            if (idOf(layout::kProfileMenus[k]) == id) {
                 // After the menu has closed: the item may open a dialog of its own.
                 QMetaObject::invokeMethod(
                     this, [this, k, value] { profileMenu(static_cast<int>(k), value); }, Qt::QueuedConnection);

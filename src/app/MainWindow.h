@@ -20,6 +20,7 @@
 #include "desktop/KeyboardCapture.h"
 #include "device/Apply.h"
 #include "device/DeviceWatch.h"
+#include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 #include "platform/SystemMouseSettings.h"
 #include "profiles/Profile.h"
@@ -44,15 +45,6 @@ inline constexpr int kPageCount = 5;
 enum PageIndex : int { kMouseSettingsPage = 0, kSensorPage = 1, kLightingPage = 2, kMacroPage = 3, kSupportPage = 4 };
 
 // Control ids of the main window.
-inline constexpr std::array<int, kPageCount> kPageButtonIds{1000, 1001, 1002, 1003, 1004};
-inline constexpr std::array<int, profiles::kProfileCount> kProfileButtonIds{1007, 1008, 1009, 1010, 1011};
-inline constexpr std::array<int, profiles::kProfileCount> kProfileMenuIds{1020, 1019, 1018, 1017, 1016};
-inline constexpr int kResetId = 1031;
-inline constexpr int kLanguageId = 1032;
-inline constexpr int kOkId = 1041;
-inline constexpr int kApplyId = 1042;
-inline constexpr int kCancelId = 1044;
-inline constexpr int kVersionLabelId = 1080;
 
 // Items of the profile menus and the language button.
 enum ProfileMenuItem : int { kRename = 1, kSaveCurrent = 2, kExport = 3, kImport = 4, kDisableEnable = 5 };

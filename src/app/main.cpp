@@ -17,7 +17,11 @@
 #include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/SingleInstance.h"
+#if defined(_WIN32)
+#include "platform/win32/Win32MouseSettings.h"
+#else
 #include "platform/desktop/DesktopMouseSettings.h"
+#endif
 #include "session/DeviceSession.h"
 #include "session/SessionOptions.h"
 #include "skinkit/SkinResources.h"
@@ -154,7 +158,14 @@ int main(int argc, char** argv) {
                           deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
     app::AppOptions appOptions{
         dataFolder, skinkit::SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
+#if defined(_WIN32)
+    struct {
+        std::unique_ptr<platform::SystemMouseSettings> settings = std::make_unique<platform::Win32MouseSettings>();
+        std::string description = "Windows (SystemParametersInfoW)";
+    } desktopSettings;
+#else
     platform::DesktopMouseSettings desktopSettings = platform::makeDesktopMouseSettings();
+#endif
     qInfo("tira: pointer settings: %s", desktopSettings.description.c_str());
     int status = 1;
     {

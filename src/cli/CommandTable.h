@@ -96,7 +96,11 @@ inline constexpr std::array kGlobalOptions = {
               .help = "append every report the virtual mouse sees to FILE (JSON lines)",
               .operand = Operand::File},
     OptionRow{.name = "--data-dir",
+#if defined(_WIN32)
+              .help = "the data folder (profiles, macros); default %APPDATA%\\Ulvaro\\TIRA",
+#else
               .help = "the data folder (profiles, macros); default $XDG_DATA_HOME/Ulvaro/TIRA",
+#endif
               .operand = Operand::Folder},
     OptionRow{.name = "--json", .help = "print data as JSON", .takesValue = false},
 };

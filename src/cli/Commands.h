@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/Cli.h"
+#include "io/FileIo.h"
 #include "session/DeviceSession.h"
 
 namespace tira::cli {

@@ -6,6 +6,8 @@
 #include "cli/Commands.h"
 #if defined(TIRA_HAVE_POSIX_LOCK)
 #include "platform/posix/FlockLogFileLock.h"
+#elif defined(_WIN32)
+#include "platform/win32/Win32LogFileLock.h"
 #endif
 #include "updater/FirmwarePackage.h"
 #include "updater/UpdateFlow.h"
@@ -62,7 +64,7 @@ int check(const std::string& folder, const GlobalOptions& options) {
     UpdaterLog log(time); // no path: the check leaves no lines behind
     PackageError error = PackageError::None;
     std::string detail;
-    const std::optional<FirmwarePackage> loaded = loadFirmwarePackage(folder, log, &error, &detail);
+    const std::optional<FirmwarePackage> loaded = loadFirmwarePackage(io::pathFromUtf8(folder), log, &error, &detail);
     const FirmwarePackage package = loaded.value_or(FirmwarePackage{});
     const bool valid = loaded.has_value();
     const std::string reason = std::string(packageErrorText(error)) + (detail.empty() ? "" : ": " + detail);
@@ -171,6 +173,9 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
 #if defined(TIRA_HAVE_POSIX_LOCK)
     platform::FlockLogFileLock fileLock; // other programs appending to the same log wait their turn
     UpdaterLog log(time, &fileLock);
+#elif defined(_WIN32)
+    platform::Win32LogFileLock fileLock;
+    UpdaterLog log(time, &fileLock);
 #else
     UpdaterLog log(time);
 #endif
@@ -187,7 +192,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     };
     // tiractl itself never holds the mouse while the flow runs; there is no other
     // configuration program to wait for from a terminal.
-    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, folder, [] { return false; }};
+    UpdateFlowSetup setup{session->transport(), session->clock(), log, view, io::pathFromUtf8(folder), [] { return false; }};
     setup.confirmRecovery = confirmRecovery;
     UpdateFlow flow(std::move(setup));
     flow.startUp();
@@ -216,7 +221,7 @@ int update(const std::string& folder, bool yes, const GlobalOptions& options) {
     } else {
         // The screens say little; the flow says where it stopped and why.
         if (const std::optional<UpdateFailure> failure = flow.failure()) fail(failure->text());
-        fail("the update did not complete; the log is " + log.path().string());
+        fail("the update did not complete; the log is " + io::pathToUtf8(log.path()));
     }
     if (const std::string problem = log.writeProblem(); !problem.empty())
         fail("lines were lost from the log: " + problem);

@@ -8,6 +8,7 @@
 #include "cli/ProfileJson.h"
 #include "io/DataFolder.h"
 #include "io/TextCodec.h"
+#include "layout/WindowLayouts.h"
 #include "macros/MacroFiles.h"
 
 namespace tira::cli {
@@ -62,14 +63,14 @@ int list(const GlobalOptions& options) {
     } else {
         for (const auto& macro : library.macros()) printMacro(*macro);
         if (library.macros().empty())
-            std::cout << "no macros in " << printable(io::macroFolder(*data).string()) << '\n';
+            std::cout << "no macros in " << printable(io::pathToUtf8(io::macroFolder(*data))) << '\n';
     }
     return report.problems.empty() ? kExitOk : kExitFailed;
 }
 
 int show(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto bytes = io::readWholeFile(file, &error);
+    const auto bytes = io::readWholeFile(io::pathFromUtf8(file), &error);
     if (!bytes) {
         fail(error);
         return kExitFailed;
@@ -122,7 +123,7 @@ bool loadWholeLibrary(const std::filesystem::path& data, macros::MacroLibrary& l
 
 int importMacro(const std::string& file, const GlobalOptions& options) {
     std::string error;
-    const auto text = io::readWholeFile(file, &error);
+    const auto text = io::readWholeFile(io::pathFromUtf8(file), &error);
     if (!text) {
         fail("cannot read " + error);
         return kExitFailed;
@@ -181,7 +182,7 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
     library.selectMacro(macro->name, id);
     macros::Macro* added = library.currentMacro();
     // Shown in the macro page's event list, whose width its rows take.
-    added->view = macros::kEventListView;
+    added->view = {0, 0, layout::kEventListView.width, layout::kEventListView.height};
     for (const profiles::MacroEvent& e : macro->events)
         added->addEvent(e.type, e.code, e.up, e.delay, macros::kInsertAppend);
     if (const io::FileResult saved = library.saveMacroLibrary(); !saved) {
@@ -210,7 +211,7 @@ int exportMacro(const std::string& name, const GlobalOptions& options) {
             return whole ? kExitOk : kExitFailed;
         }
     }
-    fail("no macro named " + printable(name) + " in " + printable(io::macroFolder(*data).string()));
+    fail("no macro named " + printable(name) + " in " + printable(io::pathToUtf8(io::macroFolder(*data))));
     return kExitFailed;
 }
 

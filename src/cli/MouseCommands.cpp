@@ -93,12 +93,16 @@ int devices(const GlobalOptions& options) {
     }
     if (options.json) std::cout << list.dump(2) << '\n';
     if (list.empty() && !options.json) std::cout << "no TIRA present\n";
+#if defined(_WIN32)
+    if (denied) std::cerr << "tiractl: a TIRA is present but cannot be opened: another program may hold it\n";
+#else
     if (denied) {
         std::cerr << "tiractl: a TIRA is present but this user may not open it. Install the udev rule:\n"
                      "  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules\n"
                      "  sudo udevadm control --reload && sudo udevadm trigger\n"
                      "then unplug the mouse and plug it in again.\n";
     }
+#endif
     return kExitOk;
 }
 
@@ -118,7 +122,7 @@ bool loadProfilesForApply(std::array<profiles::Profile, profiles::kProfileCount>
         profiles::Profile& profile = profiles[i];
         std::error_code ec;
         if (std::filesystem::symlink_status(profile.filePath, ec).type() == std::filesystem::file_type::not_found) {
-            fail(profile.filePath.string() + " does not exist; profile " + std::to_string(i + 1) +
+            fail(io::pathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
                  " gets the defaults");
             continue;
         }

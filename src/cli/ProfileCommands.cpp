@@ -24,7 +24,7 @@ const char* const kProfileUsage = "usage: tiractl profile show FILE\n"
                                   "          macros are too long for the mouse exits with 3.\n";
 
 int load(const std::string& file, profiles::Profile& profile) {
-    const profiles::ProfileLoadResult loaded = profiles::loadProfile(profile, file);
+    const profiles::ProfileLoadResult loaded = profiles::loadProfile(profile, io::pathFromUtf8(file));
     if (!loaded) {
         fail("cannot load profile: " + loaded.message);
         return kExitFailed;
@@ -49,7 +49,7 @@ int write(Args& args) {
         return kExitUsage;
     }
     std::string error;
-    const auto text = io::readWholeFile(args[0], &error);
+    const auto text = io::readWholeFile(io::pathFromUtf8(args[0]), &error);
     if (!text) {
         fail("cannot read " + error);
         return kExitFailed;
@@ -64,7 +64,7 @@ int write(Args& args) {
         fail(args[0] + ": " + error);
         return kExitRefused;
     }
-    if (const io::FileResult saved = profiles::saveProfile(*profile, args[1]); !saved) {
+    if (const io::FileResult saved = profiles::saveProfile(*profile, io::pathFromUtf8(args[1])); !saved) {
         fail("cannot write profile: " + saved.message);
         return kExitFailed;
     }

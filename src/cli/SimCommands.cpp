@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
+#include "io/TextCodec.h"
 #include "profiles/ProfileImage.h"
 #include "session/DeviceSession.h"
 #include "updater/FirmwarePackage.h"
@@ -60,7 +61,7 @@ nlohmann::json decodedJson(const profiles::DecodedProfileImage& d) {
         buttons.push_back({{"class", b.actionClass}, {"value", b.value}, {"macroEvents", std::move(events)}});
     }
     return {{"index", d.index},
-            {"name", d.name},
+            {"name", io::utf16ToUtf8(io::fromWindows1252(d.name))}, // the mouse holds Windows-1252
             {"enabled", d.enabled},
             {"pollingInterval", d.pollingInterval},
             {"lighting", std::move(lighting)},
@@ -174,7 +175,7 @@ int status(sim::VirtualTira& mouse, const GlobalOptions& options) {
     for (const nlohmann::json& fault : status.at("faults")) std::cout << "fault: " << faultText(fault) << '\n';
     for (std::size_t i = 0; i < state.images.size(); ++i) {
         const profiles::DecodedProfileImage d = profiles::decodeProfileImage(state.images[i]);
-        std::cout << "profile " << i + 1 << ": \"" << printable(d.name) << "\" " << (d.enabled ? "enabled" : "disabled")
+        std::cout << "profile " << i + 1 << ": \"" << printable(io::utf16ToUtf8(io::fromWindows1252(d.name))) << "\" " << (d.enabled ? "enabled" : "disabled")
                   << ", " << 1000 / std::max<int>(1, d.pollingInterval) << " reports/s, steps";
         for (const profiles::DpiStage& s : d.dpiStages) std::cout << ' ' << s.x << 'x' << s.y;
         std::cout << ", lift-off " << int{d.liftOffDistance} << ", colour " << int{d.lighting[0].red} << ','

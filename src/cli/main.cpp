@@ -8,6 +8,9 @@
 #include "cli/Commands.h"
 #include "cli/UdevRule.h"
 #include "io/DataFolder.h"
+#if defined(_WIN32)
+#include "platform/win32/Win32Console.h"
+#endif
 
 namespace tira::cli {
 
@@ -39,7 +42,7 @@ std::unique_ptr<session::DeviceSession> openSession(const GlobalOptions& options
     }
     if (opened->virtualMouse() != nullptr && notice == VirtualNotice::Say) {
         fail(std::string(opened->fellBackToVirtual() ? "no TIRA is connected; " : "") +
-             "this acts on the virtual mouse (its state is in " + opened->stateFile().string() + ")");
+             "this acts on the virtual mouse (its state is in " + io::pathToUtf8(opened->stateFile()) + ")");
     }
     return opened;
 }
@@ -107,8 +110,17 @@ int run(std::vector<std::string> words) {
 
 int main(int argc, char** argv) {
     int status = tira::cli::kExitFailed;
+#if defined(_WIN32)
+    // The arguments as the system holds them, whatever the code page; output in UTF-8.
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> words = tira::platform::utf8Arguments();
+    tira::platform::useUtf8Console();
+#else
+    std::vector<std::string> words(argv + 1, argv + argc);
+#endif
     try {
-        status = tira::cli::run(std::vector<std::string>(argv + 1, argv + argc));
+        status = tira::cli::run(std::move(words));
     } catch (const std::exception& error) {
         tira::cli::fail(std::string("unexpected failure: ") + error.what());
     }

@@ -5,6 +5,9 @@
 #include "desktop/FocusKeySource.h"
 #include "desktop/X11RawKeys.h"
 #include "keys/LinuxKeys.h"
+#if defined(_WIN32)
+#include "desktop/Win32HookKeySource.h"
+#endif
 
 namespace tira::desktop {
 
@@ -73,6 +76,10 @@ void X11KeySource::readKeys() {}
 #endif
 
 std::unique_ptr<KeySource> makeDesktopKeySource() {
+#if defined(_WIN32)
+    // Windows: the low-level keyboard hook hears every program's keys.
+    return std::make_unique<Win32HookKeySource>();
+#endif
     // An X11 program on a Wayland session (Xwayland) hears only the keys typed into
     // X11 programs: no better than its own window, and misleading.
     const bool x11Session = QGuiApplication::platformName() == QLatin1String("xcb") &&

@@ -89,6 +89,11 @@ std::uint32_t keysymOfQtKey(int key, bool keypad) {
 KeyStroke keyStrokeFromQt(const QKeyEvent& event) {
     KeyStroke stroke;
     stroke.released = event.type() == QEvent::KeyRelease;
+#if defined(_WIN32)
+    // Windows hands Qt the virtual-key code itself.
+    stroke.virtualKey = static_cast<std::uint16_t>(event.nativeVirtualKey());
+    return stroke;
+#endif
     const std::uint32_t keycode = event.nativeScanCode();
     stroke.evdevCode = keycode > keys::kXkbKeycodeOffset ? keycode - keys::kXkbKeycodeOffset : 0;
     stroke.keysym = event.nativeVirtualKey();

@@ -1,22 +1,11 @@
 #include "io/DataFolder.h"
 
-#include <cstdlib>
+#include "platform/FileSystem.h"
 
 namespace tira::io {
 
-namespace {
-std::optional<std::filesystem::path> absoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    std::filesystem::path path(value);
-    if (!path.is_absolute()) return std::nullopt;
-    return path;
-}
-} // namespace
-
 std::optional<std::filesystem::path> dataFolder() {
-    if (auto base = absoluteFromEnvironment("XDG_DATA_HOME")) return *base / "Ulvaro" / "TIRA";
-    if (auto home = absoluteFromEnvironment("HOME")) return *home / ".local" / "share" / "Ulvaro" / "TIRA";
+    if (auto base = platform::applicationDataFolder()) return *base / "Ulvaro" / "TIRA";
     return std::nullopt;
 }
 

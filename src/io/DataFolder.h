@@ -6,8 +6,10 @@
 
 namespace tira::io {
 
-// $XDG_DATA_HOME/Ulvaro/TIRA, or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is
-// unset or not absolute; nullopt when neither it nor HOME gives an absolute path.
+// The user's application-data folder followed by Ulvaro/TIRA: $XDG_DATA_HOME/Ulvaro/TIRA,
+// or ~/.local/share/Ulvaro/TIRA when XDG_DATA_HOME is unset or not absolute, on Linux
+// (nullopt when neither it nor HOME gives an absolute path); the roaming application
+// data folder followed by Ulvaro\TIRA on Windows.
 std::optional<std::filesystem::path> dataFolder();
 
 // Folders and files inside the data folder.

@@ -47,7 +47,7 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
     const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (!isTemporaryOf(it->path().filename().string(), stem)) continue;
+        if (!isTemporaryOf(pathToUtf8(it->path().filename()), stem)) continue;
         std::error_code entryError;
         if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
         const auto written = it->last_write_time(entryError);
@@ -89,7 +89,16 @@ std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path,
 } // namespace
 
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason) {
-    return path.string() + ": " + reason;
+    return pathToUtf8(path) + ": " + reason;
+}
+
+std::filesystem::path pathFromUtf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string pathToUtf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error,
@@ -121,21 +130,20 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     std::optional<std::filesystem::perms> mode;
     if (std::filesystem::is_regular_file(existing)) mode = existing.permissions();
 
-    const std::string stem = temporaryStem(target->filename().string());
+    const std::string stem = temporaryStem(pathToUtf8(target->filename()));
     removeStaleTemporaries(folder, stem);
     std::filesystem::path temporary;
     platform::FileOutcome created{platform::FileStatus::Exists, {}};
     for (int attempt = 0; attempt < 16 && created.status == platform::FileStatus::Exists; ++attempt) {
-        temporary = folder / (stem + std::string(kTemporaryMark) + randomDigits());
+        temporary = folder / pathFromUtf8(stem + std::string(kTemporaryMark) + randomDigits());
         created = platform::createSyncedFile(temporary, bytes, mode);
     }
     if (!created) return FileResult::failure(describeFailure(path, "cannot write a new copy: " + created.reason));
 
-    std::filesystem::rename(temporary, *target, ec);
-    if (ec) {
+    if (const platform::FileOutcome renamed = platform::renameOver(temporary, *target); !renamed) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return FileResult::failure(describeFailure(path, "cannot replace the file: " + ec.message()));
+        return FileResult::failure(describeFailure(path, "cannot replace the file: " + renamed.reason));
     }
     if (const platform::FileOutcome synced = platform::syncFolder(folder); !synced) {
         return FileResult::failure(

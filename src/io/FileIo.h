@@ -63,4 +63,12 @@ FileResult appendToFile(const std::filesystem::path& path, std::span<const std::
 // "path: reason" for messages.
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason);
 
+// A path from UTF-8 text, and a path as UTF-8 text. std::filesystem::path takes and
+// gives plain strings in the system's code page on Windows, where a name outside it
+// would be garbled or refused; these keep every character (UTF-16 underneath there,
+// the bytes as they are on Linux). Names made from the model's text and paths the
+// user typed go through them.
+std::filesystem::path pathFromUtf8(std::string_view text);
+std::string pathToUtf8(const std::filesystem::path& path);
+
 } // namespace tira::io

@@ -163,6 +163,19 @@ std::u16string utf8ToUtf16(std::string_view text) {
     return out;
 }
 
+std::u16string fromWindows1252(std::string_view bytes) {
+    std::u16string out;
+    for (const char c : bytes) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        char16_t unit = byte;
+        for (const CodePageEntry& entry : kWindows1252High) {
+            if (entry.byte == byte) unit = entry.unicode;
+        }
+        out += unit;
+    }
+    return out;
+}
+
 std::string toWindows1252(std::u16string_view text) {
     std::string out;
     forEachCodePoint(text, [&](char32_t c) {

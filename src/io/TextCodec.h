@@ -20,6 +20,9 @@ std::u16string utf8ToUtf16(std::string_view text);
 // range U+00A0..U+00FF, and the 27 printable characters it keeps at 0x80..0x9F.
 // Every other character (one surrogate pair is one character) becomes '?'.
 std::string toWindows1252(std::u16string_view text);
+// Windows-1252 text back to UTF-16, for showing what the mouse holds; the five bytes
+// the code page leaves undefined become the C1 controls of the same value.
+std::u16string fromWindows1252(std::string_view bytes);
 
 // A file-name stem for a user-chosen name that is safe to put in a folder: no path
 // separators or other characters file names cannot hold on Windows or Linux, no

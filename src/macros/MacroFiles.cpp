@@ -173,7 +173,7 @@ MacroLoadReport MacroLibrary::loadMacroLibrary() {
             report.problems.push_back("index entry \"" + io::utf16ToUtf8(entry) + "\": no file name; skipped");
             continue;
         }
-        const std::filesystem::path file = macroFolder_ / io::utf16ToUtf8(name);
+        const std::filesystem::path file = macroFolder_ / io::pathFromUtf8(io::utf16ToUtf8(name));
         error.clear();
         const auto bytes = io::readWholeFile(file, &error);
         if (!bytes) {
@@ -199,7 +199,7 @@ MacroLoadReport MacroLibrary::loadMacroLibrary() {
 
 io::FileResult MacroLibrary::saveMacroLibrary() {
     if (const std::string reason = refusalReason(macroFolder_); !reason.empty()) {
-        return io::FileResult::failure("macros not saved: refusing macro folder \"" + macroFolder_.string() +
+        return io::FileResult::failure("macros not saved: refusing macro folder \"" + io::pathToUtf8(macroFolder_) +
                                        "\": " + reason);
     }
     std::error_code ec;
@@ -216,14 +216,14 @@ io::FileResult MacroLibrary::saveMacroLibrary() {
             stem += "1";
         }
         const std::string fileName = stem + kMacroFileExtension;
-        const std::filesystem::path path = macroFolder_ / fileName;
+        const std::filesystem::path path = macroFolder_ / io::pathFromUtf8(fileName);
         const io::DataStream bytes = serializeMacro(*macro);
         if (io::FileResult result = io::writeFileAtomically(path, bytes.bytes()); !result) {
             return io::FileResult::failure("macros not saved: " + result.message);
         }
         foldedNames.insert(io::foldCase(fileName));
-        written.insert(fileName);
-        indexPaths.push_back(io::utf8ToUtf16(path.string()));
+        written.insert(io::pathFromUtf8(fileName));
+        indexPaths.push_back(io::utf8ToUtf16(io::pathToUtf8(path)));
     }
 
     const io::DataStream index = serializeMacroIndex(indexPaths);

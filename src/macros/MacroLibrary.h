@@ -50,9 +50,6 @@ inline constexpr std::int32_t kMacroRowRightInset = 2;
 inline constexpr std::int32_t kMacroScrollStartExtra = 20;
 // Macro identifiers start here so they never collide with button function codes.
 inline constexpr std::int32_t kFirstMacroId = 16;
-// The client rectangle of the macro page's event list: the view of every macro the
-// page creates, and of macros made elsewhere (tiractl's import) for the page to show.
-inline constexpr MacroRect kEventListView{0, 0, 200, 199};
 
 // One event of a library macro. Where its row lies is the macro's to say (rowAt()).
 struct EventItem {

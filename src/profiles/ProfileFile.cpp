@@ -159,7 +159,7 @@ ProfileLoadResult loadProfile(Profile& profile, const std::filesystem::path& pat
 }
 
 std::filesystem::path proposedExportPath(const std::filesystem::path& programFolder, std::u16string_view profileName) {
-    return programFolder / "Profiles" / (io::safeFileStem(profileName) + ".profile");
+    return programFolder / "Profiles" / io::pathFromUtf8(io::safeFileStem(profileName) + ".profile");
 }
 
 std::filesystem::path proposedImportPath(const std::filesystem::path& programFolder) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "io/FileIo.h"
 #include "profiles/ProfileImage.h"
 #include "wire/TiraWire.h"
 
@@ -75,7 +76,7 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
             return refuse(error, Kind::Usage, "--device takes auto, hid or sim[:STATE_FILE], not " + device);
         }
         if (device.size() > 4) {
-            session->stateFile_ = device.substr(4);
+            session->stateFile_ = io::pathFromUtf8(device.substr(4));
         } else if (dataFolder) {
             session->stateFile_ = *dataFolder / kDefaultStateFileName;
         } else {
@@ -90,9 +91,10 @@ std::unique_ptr<DeviceSession> DeviceSession::open(const SessionOptions& options
         session->virtual_ = mouse.get();
         session->transport_ = std::move(mouse);
         if (options.trace) {
-            session->trace_.open(*options.trace, std::ios::app);
+            // Binary: the same bytes on every system (no CR before each line break on Windows).
+            session->trace_.open(*options.trace, std::ios::app | std::ios::binary);
             if (!session->trace_) {
-                return refuse(error, Kind::Failed, "cannot write the trace file " + options.trace->string());
+                return refuse(error, Kind::Failed, "cannot write the trace file " + io::pathToUtf8(*options.trace));
             }
             session->virtual_->setTrace(&session->trace_);
         }

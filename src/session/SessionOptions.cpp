@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "io/DataFolder.h"
+#include "io/FileIo.h"
 
 namespace tira::session {
 
@@ -39,9 +40,9 @@ bool takeSessionOptions(std::vector<std::string>& words, SessionOptions& options
         } else if (n == "--clock") {
             options.clock = *value;
         } else if (n == "--trace") {
-            options.trace = *value;
+            options.trace = io::pathFromUtf8(*value);
         } else {
-            options.dataDir = *value;
+            options.dataDir = io::pathFromUtf8(*value);
         }
     }
     return true;
@@ -52,7 +53,7 @@ std::optional<std::filesystem::path> resolveDataFolder(const SessionOptions& opt
         std::error_code ec;
         const auto status = std::filesystem::status(*options.dataDir, ec);
         if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            error = "--data-dir " + options.dataDir->string() + " is not a folder";
+            error = "--data-dir " + io::pathToUtf8(*options.dataDir) + " is not a folder";
             return std::nullopt;
         }
         return *options.dataDir;

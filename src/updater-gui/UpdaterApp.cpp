@@ -8,7 +8,9 @@
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
+#if !defined(_WIN32)
 #include "desktop/UnixSignals.h"
+#endif
 #include "updater-gui/UpdaterSeams.h"
 #include "updater-gui/UpdaterWindow.h"
 #include "updater/UpdateFlow.h"
@@ -21,7 +23,9 @@ std::string signalName(int number) {
     switch (number) {
     case SIGTERM: return "SIGTERM";
     case SIGINT: return "SIGINT";
+#ifdef SIGHUP // not on Windows
     case SIGHUP: return "SIGHUP";
+#endif
     default: return "signal " + std::to_string(number);
     }
 }
@@ -56,8 +60,10 @@ bool UpdaterApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
                  options_.dataFolder.string().c_str());
     }
     // From here on a termination signal never ends the program in the middle of an update.
+#if !defined(_WIN32) // no termination signals on Windows
     signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
     connect(signals_.get(), &desktop::UnixSignals::received, this, &UpdaterApp::onSignal);
+#endif
     connect(window_.get(), &UpdaterWindow::screenShown, this, &UpdaterApp::onScreenShown);
     connect(window_.get(), &UpdaterWindow::closing, this, [this] { end(0); });
 

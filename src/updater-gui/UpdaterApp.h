@@ -86,7 +86,9 @@ private:
     updater::SystemLocalTime time_;
     updater::UpdaterLog log_;
     std::unique_ptr<desktop::SingleInstance> instance_;
+#if !defined(_WIN32)
     std::unique_ptr<desktop::UnixSignals> signals_;
+#endif
     std::unique_ptr<UpdaterWindow> window_;
     // After the window: ended (its worker joined) before the window goes.
     std::unique_ptr<updater::UpdateFlow> flow_;

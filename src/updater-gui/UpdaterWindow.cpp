@@ -1,4 +1,5 @@
 #include "updater-gui/UpdaterWindow.h"
+#include "layout/ControlIds.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -24,6 +25,9 @@
 #include "updater/UpdateFlow.h"
 
 namespace tira::updater_gui {
+
+using layout::idOf;
+using layout::UpdaterControl;
 
 namespace {
 
@@ -53,15 +57,17 @@ bool place(QWidget* control, const layout::Rect& rect) {
 
 UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* parent)
     : skinkit::SkinDialog(parent), skinFolder_(std::move(skinFolder)), seams_(seams),
-      ok_(new skinkit::SkinButton(this, layout::kUpdaterOkId, QStringLiteral("OK"))),
-      cancel_(new skinkit::SkinButton(this, layout::kUpdaterCancelId, QStringLiteral("Cancel"))),
-      close_(new skinkit::SkinButton(this, layout::kUpdaterCloseId, QStringLiteral("Close"))),
-      versionLabel_(new skinkit::UpdaterLabel(this, layout::kUpdaterVersionLabelId, QStringLiteral("Version"))),
-      mouseVersionLabel_(
-          new skinkit::UpdaterLabel(this, layout::kUpdaterMouseVersionId, QStringLiteral("Mouse firmware version"))),
-      packageVersionLabel_(new skinkit::UpdaterLabel(this, layout::kUpdaterPackageVersionId,
+      ok_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Ok), QStringLiteral("OK"))),
+      cancel_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Cancel), QStringLiteral("Cancel"))),
+      close_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Close), QStringLiteral("Close"))),
+      versionLabel_(
+          new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::VersionLabel), QStringLiteral("Version"))),
+      mouseVersionLabel_(new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::MouseVersion),
+                                                   QStringLiteral("Mouse firmware version"))),
+      packageVersionLabel_(new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::PackageVersion),
                                                      QStringLiteral("Package firmware version"))),
-      progress_(new skinkit::UpdaterProgressBar(this, layout::kUpdaterProgressId, QStringLiteral("Update progress"))),
+      progress_(new skinkit::UpdaterProgressBar(this, layout::idOf(UpdaterControl::Progress),
+                                                QStringLiteral("Update progress"))),
       advice_(new skinkit::UpdaterLabel(this, 0, QStringLiteral("What to do"))) {
     // A frameless top-level window of its own, with a task bar entry.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -75,9 +81,9 @@ UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* p
     advice_->setWordWrap(true);
     advice_->setCentred(true); // under the message, centred as it is
     advice_->setText(QString::fromLatin1(updater::kRecoveryAdvice));
-    connect(ok_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterOkId); });
-    connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCancelId); });
-    connect(close_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::kUpdaterCloseId); });
+    connect(ok_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Ok)); });
+    connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Cancel)); });
+    connect(close_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Close)); });
 }
 
 UpdaterWindow::~UpdaterWindow() = default;
@@ -141,7 +147,7 @@ void UpdaterWindow::setMouseVersionText(const std::string& text) {
         this,
         [this, text = QString::fromStdString(text)] {
             mouseVersion_ = text;
-            applyLabelText(layout::kUpdaterMouseVersionId, text);
+            applyLabelText(layout::idOf(UpdaterControl::MouseVersion), text);
         },
         Qt::AutoConnection);
 }
@@ -151,7 +157,7 @@ void UpdaterWindow::setPackageVersionText(const std::string& text) {
         this,
         [this, text = QString::fromStdString(text)] {
             packageVersion_ = text;
-            applyLabelText(layout::kUpdaterPackageVersionId, text);
+            applyLabelText(layout::idOf(UpdaterControl::PackageVersion), text);
         },
         Qt::AutoConnection);
 }
@@ -270,18 +276,18 @@ void UpdaterWindow::applyLabelText(int id, const QString& text) {
 
 skinkit::SkinButton* UpdaterWindow::button(int id) const {
     switch (id) {
-    case layout::kUpdaterOkId: return ok_;
-    case layout::kUpdaterCancelId: return cancel_;
-    case layout::kUpdaterCloseId: return close_;
+    case layout::idOf(UpdaterControl::Ok): return ok_;
+    case layout::idOf(UpdaterControl::Cancel): return cancel_;
+    case layout::idOf(UpdaterControl::Close): return close_;
     default: return nullptr;
     }
 }
 
 skinkit::UpdaterLabel* UpdaterWindow::label(int id) const {
     switch (id) {
-    case layout::kUpdaterVersionLabelId: return versionLabel_;
-    case layout::kUpdaterMouseVersionId: return mouseVersionLabel_;
-    case layout::kUpdaterPackageVersionId: return packageVersionLabel_;
+    case layout::idOf(UpdaterControl::VersionLabel): return versionLabel_;
+    case layout::idOf(UpdaterControl::MouseVersion): return mouseVersionLabel_;
+    case layout::idOf(UpdaterControl::PackageVersion): return packageVersionLabel_;
     default: return nullptr;
     }
 }
@@ -299,10 +305,10 @@ bool UpdaterWindow::askFlow(int buttonId) {
     if (flow_ != nullptr) {
         // Cancel and close end a search at once; a worker that waits on the search's
         // message box is let go first, as the flow waits for it.
-        if (buttonId != layout::kUpdaterOkId && flow_->stop()) closeMessages();
+        if (buttonId != layout::idOf(UpdaterControl::Ok) && flow_->stop()) closeMessages();
         switch (buttonId) {
-        case layout::kUpdaterOkId: action = flow_->onOk(); break;
-        case layout::kUpdaterCancelId: action = flow_->onCancel(); break;
+        case layout::idOf(UpdaterControl::Ok): action = flow_->onOk(); break;
+        case layout::idOf(UpdaterControl::Cancel): action = flow_->onCancel(); break;
         default: action = flow_->onClose(); break;
         }
     }
@@ -326,11 +332,11 @@ void UpdaterWindow::keyPressEvent(QKeyEvent* event) {
     skinkit::SkinDialog::keyPressEvent(event);
 }
 
-void UpdaterWindow::reject() { askFlow(layout::kUpdaterCancelId); }
+void UpdaterWindow::reject() { askFlow(layout::idOf(UpdaterControl::Cancel)); }
 
 void UpdaterWindow::closeEvent(QCloseEvent* event) {
     // The window manager's close (Alt+F4, the task bar) is the close button.
-    if (askFlow(layout::kUpdaterCloseId)) {
+    if (askFlow(layout::idOf(UpdaterControl::Close))) {
         event->accept();
     } else {
         event->ignore();

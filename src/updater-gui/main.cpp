@@ -16,6 +16,8 @@
 #include "desktop/SingleInstance.h"
 #if defined(TIRA_HAVE_POSIX_LOCK)
 #include "platform/posix/FlockLogFileLock.h"
+#elif defined(_WIN32)
+#include "platform/win32/Win32LogFileLock.h"
 #endif
 #include "io/ProgramData.h"
 #include "layout/WindowLayouts.h"
@@ -124,6 +126,9 @@ int main(int argc, char** argv) {
         skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kUpdaterSkinFolder))};
 #if defined(TIRA_HAVE_POSIX_LOCK)
     platform::FlockLogFileLock logLock; // tiractl appending to the same log waits its turn
+    platform::LogFileLock* sharedLogLock = &logLock;
+#elif defined(_WIN32)
+    platform::Win32LogFileLock logLock; // the named event "MouseLogWrite" every program waits on
     platform::LogFileLock* sharedLogLock = &logLock;
 #else
     platform::LogFileLock* sharedLogLock = nullptr;

@@ -9,6 +9,7 @@
 #include "support/TextFit.h"
 #include "support/WherePeopleClick.h"
 #include "device/DeviceCommands.h"
+#include "layout/ControlIds.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/dialogs/RenameDialog.h"
 #include "profiles/ProfileFile.h"
@@ -20,6 +21,11 @@
 #include "skinkit/SkinMenu.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::MainControl;
+using tira::layout::PopupControl;
+using tira::layout::RenameControl;
+using tira::layout::SupportControl;
 using namespace tira::test;
 
 namespace {
@@ -119,7 +125,7 @@ private slots:
         MainWindowRig rig;
         rig.window->show();
         rig.mouseSettings->value = 8;
-        MainWindowRig::click(rig.window->button(app::kCancelId));
+        MainWindowRig::click(rig.window->button(idOf(MainControl::Cancel)));
         QVERIFY(!rig.window->isVisible());
         rig.window->apply();
         rig.settleDevice();
@@ -138,7 +144,7 @@ private slots:
         rig.mouseSettings->value = 2;
         rig.sensor->value = 7;
         rig.clock.clearSleeps();
-        MainWindowRig::click(rig.window->button(app::kApplyId));
+        MainWindowRig::click(rig.window->button(idOf(MainControl::Apply)));
         QVERIFY(rig.window->applying());
         rig.settleDevice();
         QVERIFY(!rig.window->applying());
@@ -184,7 +190,7 @@ private slots:
         rig.settleDevice();
         rig.seams.messages.clear();
         rig.mouseSettings->value = 4;
-        MainWindowRig::click(rig.window->button(app::kApplyId));
+        MainWindowRig::click(rig.window->button(idOf(MainControl::Apply)));
         rig.settleDevice();
         QVERIFY2(rig.seams.messages.empty(), qPrintable(joined(rig.seams.messages)));
         QCOMPARE(profiles::decodeProfileImage(rig.storedImage(0)).pollingInterval, 4);
@@ -251,9 +257,9 @@ private slots:
         rig.seams.answer = [](QDialog& dialog) {
             auto& pop = dynamic_cast<pages::PopupDialog&>(dialog);
             QCOMPARE(pop.kind(), int{pages::kPopResetWarn});
-            clickButton(dialog, pages::kPopOkId);
+            clickButton(dialog, idOf(PopupControl::Ok));
         };
-        MainWindowRig::click(rig.window->button(app::kResetId));
+        MainWindowRig::click(rig.window->button(idOf(MainControl::Reset)));
         rig.settleDevice();
         QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Profile2"));
         QCOMPARE(rig.window->profiles()[1].enabled, 1);
@@ -269,7 +275,7 @@ private slots:
     void resetCancelledChangesNothing() {
         MainWindowRig rig;
         rig.window->profile(1).name = u"Fast";
-        rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, pages::kPopCancelId); };
+        rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, idOf(PopupControl::Cancel)); };
         rig.window->reset();
         rig.settleDevice();
         QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Fast"));
@@ -295,7 +301,7 @@ private slots:
         chooseFromMenu(rig.window->profileMenu(4), app::kRename);
         QCOMPARE(rig.window->profileButton(4)->text(), QStringLiteral("Sniper"));
         // An empty name is a name too.
-        rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, pages::kRenameOkId); };
+        rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, idOf(RenameControl::Ok)); };
         chooseFromMenu(rig.window->profileMenu(4), app::kRename);
         QCOMPARE(rig.window->profileButton(4)->text(), QString());
     }
@@ -423,9 +429,9 @@ private slots:
         MainWindowRig rig;
         rig.window->show();
         MainWindowRig::click(rig.window->pageButton(app::kSupportPage));
-        MainWindowRig::click(rig.support->button(pages::kSupportFaqId));
-        MainWindowRig::click(rig.support->button(pages::kSupportFaqId));
-        MainWindowRig::click(rig.support->button(pages::kSupportFirmwareId));
+        MainWindowRig::click(rig.support->button(idOf(SupportControl::Faq)));
+        MainWindowRig::click(rig.support->button(idOf(SupportControl::Faq)));
+        MainWindowRig::click(rig.support->button(idOf(SupportControl::CheckFirmware)));
         QCOMPARE(rig.seams.urls.size(), 3u);
         QVERIFY(rig.seams.urls[0].path().endsWith(QStringLiteral("frequently-asked-questions")));
         QVERIFY(rig.seams.urls[2].path().endsWith(QStringLiteral("software-manual-downloads")));
@@ -489,7 +495,7 @@ private slots:
         QRect seen;
         rig.seams.answer = [&seen](QDialog& dialog) {
             seen = dialog.frameGeometry();
-            clickButton(dialog, pages::kPopCancelId);
+            clickButton(dialog, idOf(PopupControl::Cancel));
         };
         rig.window->reset();
         QCOMPARE(seen.center(), rig.window->frameGeometry().center());

@@ -10,10 +10,6 @@ export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data
 args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/tira")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() { # condition, what
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  fail "$2"
-}
 answers() { "$tira" "${args[@]}" --quit >/dev/null 2>&1; }
 
 "$tira" "${args[@]}" --hidden >"$work/first.log" 2>&1 & first=$!; pids+=("$first")

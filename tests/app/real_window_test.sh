@@ -18,64 +18,55 @@ args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
 
 windows=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$') || fail "no TIRA window"
 window=${windows%%$'\n'*}
-# Apply sits at (617, 563), 55 x 24, in the window.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 596 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 800x596"
-xdotool mousemove --window "$window" 644 575 click 1
+click "$window" Main Apply
 
 # Ten halves of settings images (report 0x61), then the activation (0x60, command 4).
-for _ in $(seq 100); do
-  grep -q '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" 2>/dev/null && break
-  sleep 0.1
-done
+wait_for "grep -q '\"dir\":\"set\",\"id\":96,\"hex\":\"6004' '$work/trace.jsonl' 2>/dev/null" "Apply sent no activation"
 
 halves=$(grep -c '"dir":"set","id":97,' "$work/trace.jsonl" || true)
 [ "$halves" = 10 ] || fail "the mouse got $halves image halves, not 10"
 grep -q '"dir":"set","id":96,"hex":"600400000000' "$work/trace.jsonl" || fail "no activation of profile 1"
 for k in 1 2 3 4 5; do [ -f "$work/data/Profiles/Default$k.profile" ] || fail "Default$k.profile not saved"; done
 
-# Cancel (678, 563, 54 x 24) puts the window away into the tray; it then sends no
-# reports of its own. Unplugged and plugged in again from another process, the mouse
-# is read anew (its firmware version, command 0x02) all the same.
-xdotool mousemove --window "$window" 705 575 click 1
+# Cancel puts the window away into the tray; it then sends no reports of its own.
+# Unplugged and plugged in again from another process, the mouse is read anew (its
+# firmware version, command 0x02) all the same.
+click "$window" Main Cancel
 # (The Apply's notice box, which the desktop here gets for the pointer settings it
 # cannot take, is titled TIRA too.)
 shown() { local ids; ids=$(xdotool search --onlyvisible --name '^TIRA$') && grep -qx "$window" <<<"$ids"; }
-for _ in $(seq 50); do shown || break; sleep 0.1; done
-if shown; then fail "Cancel did not put the window away"; fi
+wait_for '! shown' "Cancel did not put the window away" 5
 reads() { grep -c '"dir":"set","id":96,"hex":"6002' "$work/trace.jsonl" || true; }
 before=$(reads)
 sim=("$tiractl" --device "sim:$work/mouse.state" --clock virtual)
 "${sim[@]}" sim unplug 2>/dev/null || fail "tiractl sim unplug"
 "${sim[@]}" sim set-version 1.30 2>/dev/null || fail "tiractl sim set-version"
 "${sim[@]}" sim plug 2>/dev/null || fail "tiractl sim plug"
-for _ in $(seq 100); do [ "$(reads)" -gt "$before" ] && break; sleep 0.1; done
-[ "$(reads)" -gt "$before" ] || fail "the running window did not see the mouse plugged in again"
+wait_for '[ "$(reads)" -gt "$before" ]' "the running window did not see the mouse plugged in again"
 
 # Shown again by a second start, in front, the window follows the profile button
 # pressed from another process (it looks at the active profile, command 0x03, every
 # 2 s while it is the active window): the next Apply activates profile 3.
 "$tira" "${args[@]}" || fail "a second start did not reach the first"
-for _ in $(seq 50); do shown && break; sleep 0.1; done
-shown || fail "a second start did not show the window"
+wait_for shown "a second start did not show the window" 5
 xdotool mousemove --window "$window" 400 300 click 1
 "${sim[@]}" sim press-profile 3 2>/dev/null || fail "tiractl sim press-profile"
 looks() { grep -c '"dir":"set","id":96,"hex":"6003' "$work/trace.jsonl" || true; }
 seen=$(looks)
 # A look starts only once the one before has been answered in the window: after two,
 # the first (which saw profile 3) has been taken in.
-for _ in $(seq 80); do [ "$(looks)" -gt "$((seen + 1))" ] && break; sleep 0.1; done
-[ "$(looks)" -gt "$((seen + 1))" ] || fail "the window in front did not look at the active profile"
+wait_for '[ "$(looks)" -gt "$((seen + 1))" ]' "the window in front did not look at the active profile" 8
 activations() { grep -c '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" || true; }
 before=$(activations)
-xdotool mousemove --window "$window" 644 575 click 1
-for _ in $(seq 100); do [ "$(activations)" -gt "$before" ] && break; sleep 0.1; done
+click "$window" Main Apply
+wait_for '[ "$(activations)" -gt "$before" ]' "the second Apply sent no activation"
 # The activation carries the profile's index in its sixth byte.
 last_activation=$(grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1)
 [[ $last_activation == *'"hex":"600400000002'* ]] || fail "the window did not follow the mouse to profile 3"
 
 "$tira" "${args[@]}" --quit || fail "--quit was not answered"
-for _ in $(seq 100); do kill -0 "$tira_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$tira_pid" 2>/dev/null; then fail "tira did not end after --quit"; fi
+wait_for '! kill -0 "$tira_pid" 2>/dev/null' "tira did not end after --quit"
 wait "$tira_pid" || fail "tira ended with an error"
 echo PASS

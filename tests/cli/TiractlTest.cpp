@@ -13,6 +13,7 @@
 
 #include "TempDir.h"
 #include "io/TextCodec.h"
+#include "layout/WindowLayouts.h"
 #include "macros/MacroFiles.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
@@ -303,7 +304,7 @@ TEST_F(Tiractl, MacroExportImportRoundTrip) {
     reloaded.setMacroFolder(temp.path() / "Macros");
     ASSERT_EQ(reloaded.loadMacroLibrary().loaded, 2u);
     const macros::Macro& copy = *reloaded.findMacro(17);
-    EXPECT_EQ(copy.view, macros::kEventListView);
+    EXPECT_EQ(copy.view, (macros::MacroRect{0, 0, layout::kEventListView.width, layout::kEventListView.height}));
     EXPECT_EQ(copy.rowAt(2), (macros::MacroRect{4, 41, 198, 59}));
 
     EXPECT_EQ(run({"macro", "export", "nothing"}).status, 1);

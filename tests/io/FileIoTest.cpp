@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +18,7 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(io::pathToUtf8(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -53,6 +55,8 @@ TEST(FileIo, ReadIsBoundedAndFailuresNameThePath) {
     EXPECT_TRUE(missing);
 }
 
+// Links and FIFOs on Windows: tests/platform/win32 (reparse points and devices).
+#if !defined(_WIN32)
 // A FIFO or a device where a file should be is refused at once, never waited on.
 TEST(FileIo, OnlyRegularFilesAreReadOrAppendedTo) {
     test::TempDir temp;
@@ -107,6 +111,7 @@ TEST(FileIo, AtomicWriteGoesThroughALinkAndKeepsTheMode) {
     std::filesystem::create_symlink("loop.a", temp.path() / "loop.b");
     EXPECT_FALSE(io::writeFileAtomically(temp.path() / "loop.a", bytesOf("x")));
 }
+#endif
 
 TEST(FileIo, LeftoversOfAKilledSaveGoAndNamesStayWithinTheLimit) {
     test::TempDir temp;

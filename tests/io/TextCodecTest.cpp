@@ -29,6 +29,11 @@ TEST(TextCodec, Windows1252) {
     EXPECT_EQ(io::toWindows1252(u"\u20ac\u2122\u0178\u0081"), "\x80\x99\x9F\x81");
     EXPECT_EQ(io::toWindows1252(u"\u0100\u4e2d\u0080"), "???");
     EXPECT_EQ(io::toWindows1252(u"\U0001F600"), "?");
+    // Back from the mouse's bytes: every byte has its character, so the way back and
+    // forth keeps what the code page can hold.
+    EXPECT_EQ(io::fromWindows1252("Abc\x80\x9F\xE9\xFF"), u"Abc\u20AC\u0178\u00e9\u00ff");
+    EXPECT_EQ(io::fromWindows1252("\x81\x8D"), u"\u0081\u008D");
+    EXPECT_EQ(io::fromWindows1252(io::toWindows1252(u"\u0422\u0438 \u00fc\u20AC")), u"?? \u00fc\u20AC");
 }
 
 TEST(TextCodec, SafeFileStem) {

@@ -33,7 +33,7 @@ void writeBytes(const fs::path& path, const Bytes& bytes) {
 
 std::set<std::string> entryNames(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(io::pathToUtf8(entry.path().filename()));
     return names;
 }
 
@@ -189,7 +189,7 @@ protected:
     }
 
     std::u16string fullPath(const std::string& fileName) const {
-        return io::utf8ToUtf16((folder_ / fileName).string());
+        return io::utf8ToUtf16(io::pathToUtf8(folder_ / io::pathFromUtf8(fileName)));
     }
 
     fs::path root_;
@@ -307,6 +307,7 @@ TEST_F(MacroFolderTest, UnsafeNamesStayInsideTheFolderAndKeepTheirName) {
     for (const std::u16string& name : names) EXPECT_EQ(reloaded.findMacro(id++)->name, name);
 }
 
+#if !defined(_WIN32) // the C++ library makes no links on Windows
 TEST_F(MacroFolderTest, SaveRemovesStaleEntriesWithoutFollowingLinks) {
     const fs::path outside = root_ / "outside";
     writeBytes(outside / "keep.txt", {1, 2, 3});
@@ -324,6 +325,7 @@ TEST_F(MacroFolderTest, SaveRemovesStaleEntriesWithoutFollowingLinks) {
     EXPECT_EQ(entryNames(folder_), (std::set<std::string>{"macroList.dat", "kept.macro"}));
     EXPECT_EQ(readBytes(outside / "keep.txt"), (Bytes{1, 2, 3}));
 }
+#endif
 
 TEST_F(MacroFolderTest, FailedMacroWriteKeepsTheOldLibraryOnDisk) {
     const Bytes oldIndex = macros::serializeMacroIndex({fullPath("stale.macro")}).bytes();

@@ -5,8 +5,17 @@
 #
 #   sandbox_begin          $work, $pids, the clean-up, $XDG_RUNTIME_DIR, the buses
 #   sandbox_xvfb [SCREEN]  an X server of its own (exits 77 without Xvfb or xdotool)
+#   wait_for CONDITION WHAT [SECONDS]
+#                          polls CONDITION (a shell command line) every 0.1 s until it
+#                          holds; after SECONDS (default 10) fails the test with WHAT
+#   where WINDOW CONTROL   the centre "X Y" of a control in the window a person sees
+#                          it in, from the layout tables (tira-gallery --where, whose
+#                          path the test gets in $TIRA_WHERE)
+#   click WINDOW_ID WINDOW CONTROL
+#                          a real X click at that centre
 #
-# A process the test starts goes into pids (pids+=("$!")) to be killed at the end.
+# A process the test starts goes into pids (pids+=("$!")) to be killed at the end. A
+# test defines fail() before it calls these.
 
 sandbox_cleanup() {
   local status=$?
@@ -35,4 +44,22 @@ sandbox_xvfb() {
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+}
+
+wait_for() {
+  local tenths=$(( ${3:-10} * 10 ))
+  for _ in $(seq "$tenths"); do eval "$1" && return 0; sleep 0.1; done
+  eval "$1" && return 0
+  fail "$2"
+}
+
+where() {
+  [ -n "${TIRA_WHERE:-}" ] || fail "TIRA_WHERE does not name tira-gallery"
+  "$TIRA_WHERE" --where "$1" "$2" || fail "no control \"$2\" in the layout of \"$1\""
+}
+
+click() {
+  local point
+  point=$(where "$2" "$3") || fail "no point for \"$3\" in \"$2\""
+  xdotool mousemove --window "$1" ${point% *} ${point#* } click 1
 }

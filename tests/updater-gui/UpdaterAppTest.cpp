@@ -18,9 +18,13 @@
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
+#include "layout/ControlIds.h"
 #include "updater-gui/UpdaterApp.h"
 
 namespace tira::updater_gui::test {
+
+using layout::idOf;
+using layout::UpdaterControl;
 
 namespace {
 
@@ -257,7 +261,7 @@ void UpdaterAppTest::pleaseExitWhileTheConfigurationProgramRuns() {
     // Neither the package nor the mouse was touched.
     QCOMPARE(rig.reports(), std::size_t{0});
     QVERIFY(rig.logLines().isEmpty());
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QVERIFY(rig.app->ended());
     QCOMPARE(rig.seams->quits, std::vector<int>{0});
 }
@@ -319,8 +323,8 @@ void UpdaterAppTest::theSearchShowsAndEndsAtOnce() {
     QCOMPARE(rig.recorder.screens, QStringList{QStringLiteral("12 Searching | 1002 | 1003 | 1007 V2.02")});
     QCOMPARE(rig.seams->messages.size(), 1);
 
-    if (how == "Cancel") rig.click(layout::kUpdaterCancelId);
-    if (how == "close") rig.click(layout::kUpdaterCloseId);
+    if (how == "Cancel") rig.click(layout::idOf(layout::UpdaterControl::Cancel));
+    if (how == "close") rig.click(layout::idOf(layout::UpdaterControl::Close));
     if (how == "SIGTERM") ::raise(SIGTERM);
     if (how == "SIGINT") ::raise(SIGINT);
     QTRY_VERIFY(rig.app->ended());
@@ -340,7 +344,7 @@ void UpdaterAppTest::signalsWaitUntilTheMouseIsSafe() {
     rig.package(320, 4000);
     QVERIFY(rig.start());
     rig.flowClock.holdAt(kAfterBlockMs, 1);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QVERIFY(rig.flowClock.waitUntilHeld());
 
     ::raise(SIGTERM);
@@ -390,7 +394,7 @@ void UpdaterAppTest::shutdownInhibitor() {
     QVERIFY(rig.start(bus.connect(QStringLiteral("updater"))));
     QVERIFY(calls().isEmpty()); // nothing is held off before the update
     rig.flowClock.holdAt(kAfterBlockMs, 1);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QVERIFY(rig.flowClock.waitUntilHeld());
     if (logind) {
         QCOMPARE(calls(), QStringList{QStringLiteral("shutdown:sleep|TIRA Updater|Writing new firmware into the "

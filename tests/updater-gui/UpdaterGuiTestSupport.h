@@ -135,14 +135,16 @@ public:
 
     static QString describe(const UpdaterWindow& window, updater::UpdaterScreen screen) {
         QStringList parts{QString::fromLatin1(updater::screenTitle(screen))};
-        for (int id : {layout::kUpdaterOkId, layout::kUpdaterCancelId, layout::kUpdaterCloseId}) {
+        for (int id : {layout::idOf(layout::UpdaterControl::Ok), layout::idOf(layout::UpdaterControl::Cancel),
+                       layout::idOf(layout::UpdaterControl::Close)}) {
             const skinkit::SkinButton* button = window.button(id);
             // "off": shown, but it cannot act yet (and looks it).
             if (button->isVisibleTo(&window))
                 parts << QString::number(id) + (button->isEnabled() ? QString() : QStringLiteral(" off"));
         }
         for (int id :
-             {layout::kUpdaterVersionLabelId, layout::kUpdaterMouseVersionId, layout::kUpdaterPackageVersionId}) {
+             {layout::idOf(layout::UpdaterControl::VersionLabel), layout::idOf(layout::UpdaterControl::MouseVersion),
+              layout::idOf(layout::UpdaterControl::PackageVersion)}) {
             const skinkit::UpdaterLabel* label = window.label(id);
             if (label->isVisibleTo(&window)) parts << QString::number(id) + QLatin1Char(' ') + label->text();
         }

@@ -6,12 +6,16 @@
 #include <QScreen>
 
 #include "UpdaterGuiTestSupport.h"
+#include "layout/ControlIds.h"
 #include "support/TextFit.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "updater/ProgrammingSequence.h"
 
 namespace tira::updater_gui::test {
+
+using layout::idOf;
+using layout::UpdaterControl;
 
 namespace {
 
@@ -74,7 +78,7 @@ void UpdaterWindowTest::anUpdateShowsEveryScreenInOrder() {
     QCOMPARE(rig.recorder.screens, QStringList{kOffer});
     QVERIFY(rig.window->isVisible());
 
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     rig.settle();
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kCompleted, kSucceeded}));
     // The version the mouse reports once it is back.
@@ -89,7 +93,7 @@ void UpdaterWindowTest::anUpdateShowsEveryScreenInOrder() {
 
     // OK on the result screen ends the program.
     QCOMPARE(rig.closings, 0);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QCOMPARE(rig.closings, 1);
     QVERIFY(!rig.window->isVisible());
 }
@@ -133,9 +137,9 @@ void UpdaterWindowTest::startUpScreens() {
     QCOMPARE(rig.mouse->flashBytes().size(), std::size_t{0});
     if (name == "mouse newer") {
         // OK offers the older firmware all the same; Cancel declines.
-        rig.click(layout::kUpdaterCancelId);
+        rig.click(layout::idOf(UpdaterControl::Cancel));
     } else {
-        rig.click(layout::kUpdaterOkId);
+        rig.click(layout::idOf(UpdaterControl::Ok));
     }
     QCOMPARE(rig.closings, 1);
     QVERIFY(!rig.window->isVisible());
@@ -167,11 +171,11 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
 
     if (fault == "read-back") {
         rig.mouse->faults().wrongReadBackSums(22, 6); // the third block, six times
-        rig.click(layout::kUpdaterOkId);
+        rig.click(layout::idOf(UpdaterControl::Ok));
     } else {
         // The worker waits after the second block; the fault meets the third.
         rig.flowClock.holdAt(kAfterBlockMs, 1);
-        rig.click(layout::kUpdaterOkId);
+        rig.click(layout::idOf(UpdaterControl::Ok));
         QVERIFY(rig.flowClock.waitUntilHeld());
         if (fault == "unplug") rig.mouse->unplug();
         if (fault == "busy") rig.mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(6, 3));
@@ -181,7 +185,7 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kProblem}));
     QCOMPARE(rig.window->adviceLabel()->text(), QString::fromLatin1(updater::kRecoveryAdvice));
     QCOMPARE(tira::test::textFitProblems(*rig.window), QStringList());
-    QVERIFY(rig.window->button(layout::kUpdaterOkId)->isEnabled());
+    QVERIFY(rig.window->button(layout::idOf(layout::UpdaterControl::Ok))->isEnabled());
     const QStringList lines = toQStringList(rig.logLines());
     QVERIFY2(lines.size() > logTail.size(), qPrintable(lines.join('\n')));
     QCOMPARE(lines.mid(lines.size() - logTail.size()), logTail);
@@ -189,7 +193,7 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
 
     // OK closes; the user plugs the mouse back in and starts the updater again, which
     // finds the mouse waiting in its bootloader and finishes the job without asking.
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QCOMPARE(rig.closings, 1);
     if (fault == "unplug") rig.mouse->plug();
     std::filesystem::remove(rig.logPath());
@@ -206,7 +210,7 @@ void UpdaterWindowTest::buttonsDoNothingWhileTheUpdateRuns() {
     rig.package(320, 4000);
     rig.open();
     rig.flowClock.holdAt(kAfterBlockMs, 1);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(UpdaterControl::Ok));
     QVERIFY(rig.flowClock.waitUntilHeld());
     QCoreApplication::processEvents();
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating}));
@@ -239,11 +243,11 @@ void UpdaterWindowTest::theCompletedScreensCloseLooksOutOfUseUntilItActs() {
     rig.package(320, 4000);
     rig.open();
     rig.flowClock.holdAt(updater::kCompletedScreenMs);
-    rig.click(layout::kUpdaterOkId);
+    rig.click(layout::idOf(layout::UpdaterControl::Ok));
     QVERIFY(rig.flowClock.waitUntilHeld());
     QCoreApplication::processEvents();
     QCOMPARE(rig.window->currentScreen(), std::optional(updater::UpdaterScreen::UpdateCompleted));
-    skinkit::SkinButton* close = rig.window->button(layout::kUpdaterCloseId);
+    skinkit::SkinButton* close = rig.window->button(layout::idOf(layout::UpdaterControl::Close));
     QVERIFY(close->isVisible());
     QVERIFY(!close->isEnabled());
     const QImage normal = skinkit::SkinResources::loadImageFile(skinFolder() + QStringLiteral("/07 Update Completed Normal.bmp"))
@@ -262,9 +266,9 @@ void UpdaterWindowTest::theCompletedScreensCloseLooksOutOfUseUntilItActs() {
     rig.settle();
     QCOMPARE(rig.recorder.screens.value(rig.recorder.screens.size() - 2),
              QStringLiteral("07 Update Completed | 1003 off | 1007 V2.02"));
-    QVERIFY(rig.window->button(layout::kUpdaterOkId)->isEnabled());
+    QVERIFY(rig.window->button(layout::idOf(layout::UpdaterControl::Ok))->isEnabled());
     QVERIFY(close->isEnabled());
-    rig.click(layout::kUpdaterCloseId);
+    rig.click(layout::idOf(layout::UpdaterControl::Close));
     QCOMPARE(rig.closings, 1);
 }
 
@@ -329,7 +333,7 @@ void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {
     QVERIFY(shown.copy(version) != normal.copy(version));
 
     // The pointer over OK shows OK's piece of the Hover picture.
-    skinkit::SkinButton* ok = window.button(layout::kUpdaterOkId);
+    skinkit::SkinButton* ok = window.button(layout::idOf(UpdaterControl::Ok));
     QTest::mouseMove(ok, QPoint(5, 5));
     QTRY_COMPARE(ok->state(), int{skinkit::SkinFaceButton::kHover});
     QCOMPARE(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover.copy(ok->geometry()));

@@ -18,10 +18,6 @@ cp -r "$(dirname "$updater")/TIRAUpdater_Skins" "$work/program/"
 cp "$samples/short/"* "$work/program/"
 
 fail() { echo "FAIL: $*" >&2; for f in "$work"/*.out; do [ -f "$f" ] && { echo "== $f"; cat "$f"; } >&2; done; exit 1; }
-wait_for() { # condition, what
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  fail "$2"
-}
 status_of() { set +e; "$@" >"$work/status.out" 2>&1; local s=$?; set -e; echo "$s"; }
 
 [ "$("$updater" --version)" = "tira-updater 2.02" ] || fail "--version"

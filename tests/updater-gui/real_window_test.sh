@@ -24,21 +24,21 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 dx=$((X - (1024 - 375) / 2)); dy=$((Y - (768 - 185) / 2))
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the window at $X,$Y is not centred"
 
-# "05 Update firmware": OK at (256, 151), 55 x 23.
-xdotool mousemove --window "$window" 283 162 click 1
+click "$window" "05 Update firmware" ok
 # The bootloader's four answers: echo, information, start, complete.
-for _ in $(seq 200); do [ "$(grep -c 'HC_OK' "$log" 2>/dev/null)" = 4 ] && break; sleep 0.1; done
-[ "$(grep -c 'HC_OK' "$log")" = 4 ] || fail "the update did not complete: $(cat "$log")"
+wait_for '[ "$(grep -c HC_OK "$log" 2>/dev/null)" = 4 ]' "the update did not complete" 20
 grep -Eq '"dir":"set","id":(128|129),' "$work/trace.jsonl" || fail "no report reached the bootloader"
 
-# "09 Successfully update": OK at (316, 149), 58 x 26, ends the program. Until the
-# mouse is back the window shows "07 Update Completed", which has no OK: click again.
-for _ in $(seq 40); do
-  kill -0 "$pid" 2>/dev/null || break
-  xdotool mousemove --window "$window" 345 162 click 1 2>/dev/null || true
-  sleep 0.25
-done
-if kill -0 "$pid" 2>/dev/null; then fail "OK on the result screen did not end the updater"; fi
+# OK on "09 Successfully update" ends the program. Until the mouse is back the window
+# shows "07 Update Completed", which has no OK: click again.
+ok_point=$(where "09 Successfully update" ok)
+clicked_out() {
+  kill -0 "$pid" 2>/dev/null || return 0
+  xdotool mousemove --window "$window" ${ok_point% *} ${ok_point#* } click 1 2>/dev/null || true
+  sleep 0.15
+  return 1
+}
+wait_for clicked_out "OK on the result screen did not end the updater"
 wait "$pid" || fail "the updater ended with an error"
 
 "$tiractl" "${mouse[@]}" sim status >"$work/status.out" || fail "tiractl sim status failed"

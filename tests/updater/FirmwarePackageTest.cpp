@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include "TempDir.h"
 #include "UpdaterTestSupport.h"
@@ -309,7 +311,11 @@ TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
     std::string detail;
     EXPECT_FALSE(readPackageConfig(temp.path(), log, package, &detail));
     EXPECT_THAT(logged(), ElementsAre("[the fub firmware file name is:]", "the firmware file is incorrect"));
+#if defined(_WIN32)
+    EXPECT_THAT(detail, ::testing::HasSubstr("config.ini: File not found"));
+#else
     EXPECT_THAT(detail, ::testing::HasSubstr("config.ini: No such file"));
+#endif
 }
 
 // A name in config.ini is the package maker's text: its control characters (ESC, BEL,
@@ -357,6 +363,7 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
     EXPECT_FALSE(loadFirmwarePackage(temp.path(), log));
     EXPECT_EQ(logged().back(), "Unable to Open Firmware File");
 
+#if !defined(_WIN32) // no FIFO stands in a folder on Windows
     // A FIFO in the firmware file's place or config.ini's is refused, never waited on.
     for (const char* name : {"TIRA_FW_1.27.fub", "config.ini"}) {
         SCOPED_TRACE(name);
@@ -369,6 +376,7 @@ TEST_F(PackageConfigTest, LoadsAWholePackage) {
         EXPECT_THAT(detail, ::testing::HasSubstr("not a regular file"));
         std::filesystem::remove(temp.path() / name);
     }
+#endif
 }
 
 std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }

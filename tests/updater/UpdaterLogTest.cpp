@@ -59,10 +59,11 @@ TEST_F(UpdaterLogTest, AppendsToWhatIsThereAndLosesLinesItCannotWrite) {
 // folder there is no silent end of logging: both are said.
 TEST_F(UpdaterLogTest, ALinkOrAFolderInTheLogsPlaceIsRefusedAndSaid) {
     std::filesystem::create_directories(path().parent_path());
+    std::string reason;
+#if !defined(_WIN32) // the C++ library makes no links on Windows (tests/platform/win32 makes them)
     const auto target = temp.path() / "someone-elses.txt";
     test::writeFile(target, std::string("theirs"));
     std::filesystem::create_symlink(target, path());
-    std::string reason;
     EXPECT_FALSE(setUpUpdaterLog(log_, temp.path() / "Ulvaro" / "TIRA", &reason));
     EXPECT_NE(reason.find("link"), std::string::npos) << reason;
     log_.write("a line");
@@ -70,6 +71,7 @@ TEST_F(UpdaterLogTest, ALinkOrAFolderInTheLogsPlaceIsRefusedAndSaid) {
     EXPECT_NE(log_.writeProblem().find("PEMLALog.log"), std::string::npos) << log_.writeProblem();
 
     std::filesystem::remove(path());
+#endif
     std::filesystem::create_directory(path());
     EXPECT_FALSE(setUpUpdaterLog(log_, temp.path() / "Ulvaro" / "TIRA", &reason));
     EXPECT_NE(reason.find("folder"), std::string::npos) << reason;

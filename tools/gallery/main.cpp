@@ -3,6 +3,13 @@
 // the updater's screens. Not part of the tests.
 //
 // tira-gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
+// tira-gallery --where WINDOW CONTROL [--rect]
+//   where a control sits, from the layout tables: its centre ("X Y"), or with --rect its
+//   rectangle ("X Y WIDTH HEIGHT"), in the window a person sees it in (a page's controls
+//   in the main window). WINDOW is a table's name (Main, Sensor, ReName, ...) or an
+//   updater screen's ("05 Update firmware"); CONTROL a row's caption ("Apply",
+//   "Profile3 menu"), or ok, cancel, close, progress on an updater screen. The
+//   real-window tests take their click points from here.
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +17,10 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +48,8 @@
 using namespace tira;
 using layout::Control;
 using layout::ControlKind;
+using tira::layout::idOf;
+using tira::layout::UpdaterControl;
 
 namespace {
 
@@ -51,11 +63,11 @@ public:
 // Sample contents, so the windows look as they do in use.
 QString sampleText(const Control& control) {
     switch (control.id) {
-    case 1007: return QStringLiteral("Profile1");
-    case 1008: return QStringLiteral("FPS");
-    case 1009: return QStringLiteral("MOBA");
-    case 1010: return QStringLiteral("Profile4");
-    case 1011: return QStringLiteral("Office");
+    case idOf(layout::MainControl::Profile1): return QStringLiteral("Profile1");
+    case idOf(layout::MainControl::Profile2): return QStringLiteral("FPS");
+    case idOf(layout::MainControl::Profile3): return QStringLiteral("MOBA");
+    case idOf(layout::MainControl::Profile4): return QStringLiteral("Profile4");
+    case idOf(layout::MainControl::Profile5): return QStringLiteral("Office");
     default: break;
     }
     return skinkit::toQString(control.caption);
@@ -451,7 +463,58 @@ QImage controlDemos(skinkit::SkinResources& skin, skinkit::LightingAnimation& an
 
 } // namespace
 
+namespace {
+
+// The rectangle of a control in the window a person sees it in, or nothing.
+std::optional<layout::Rect> whereIs(std::string_view windowName, std::string_view controlName) {
+    for (const layout::WindowLayout& window : layout::kWindows) {
+        if (window.name != windowName) continue;
+        for (const Control& control : window.controls) {
+            if (control.caption != controlName) continue;
+            layout::Rect rect = control.rect;
+            if (window.frame == layout::WindowFrame::Page) {
+                rect.x += layout::kPageRect.x;
+                rect.y += layout::kPageRect.y;
+            }
+            return rect;
+        }
+        return std::nullopt;
+    }
+    for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
+        if (screen.name != windowName) continue;
+        const std::pair<std::string_view, layout::Rect> parts[] = {
+            {"ok", screen.ok}, {"cancel", screen.cancel}, {"close", screen.close}, {"progress", screen.progress}};
+        for (const auto& [name, rect] : parts) {
+            if (name == controlName && !rect.empty()) return rect;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int where(int argc, char** argv) {
+    const bool wantRect = argc == 5 && std::strcmp(argv[4], "--rect") == 0;
+    if (argc != 4 && !wantRect) {
+        std::fprintf(stderr, "usage: tira-gallery --where WINDOW CONTROL [--rect]\n");
+        return 2;
+    }
+    const std::optional<layout::Rect> rect = whereIs(argv[2], argv[3]);
+    if (!rect) {
+        std::fprintf(stderr, "tira-gallery: no control \"%s\" in \"%s\"\n", argv[3], argv[2]);
+        return 1;
+    }
+    if (wantRect) {
+        std::printf("%d %d %d %d\n", rect->x, rect->y, rect->width, rect->height);
+    } else {
+        std::printf("%d %d\n", rect->x + rect->width / 2, rect->y + rect->height / 2);
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--where") == 0) return where(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -509,7 +572,7 @@ int main(int argc, char** argv) {
         const auto cutFrom = [](const QImage& image, const layout::Rect& rect) {
             return skinkit::SkinResources::cutSkinImage(image, skinkit::toQRect(rect));
         };
-        skinkit::UpdaterLabel version(&dialog, layout::kUpdaterVersionLabelId);
+        skinkit::UpdaterLabel version(&dialog, layout::idOf(UpdaterControl::VersionLabel));
         version.setGeometry(skinkit::toQRect(layout::kUpdaterVersionLabel));
         version.setBackground(cutFrom(normal, layout::kUpdaterVersionLabel));
         version.setText(QStringLiteral("V2.02"));
@@ -530,7 +593,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!screen.progress.empty()) {
-            auto* bar = new skinkit::UpdaterProgressBar(&dialog, layout::kUpdaterProgressId);
+            auto* bar = new skinkit::UpdaterProgressBar(&dialog, layout::idOf(UpdaterControl::Progress));
             bar->setGeometry(skinkit::toQRect(screen.progress));
             bar->setPictures(cutFrom(normal, screen.progress), cutFrom(hover, screen.progress));
             bar->setPosition(62);

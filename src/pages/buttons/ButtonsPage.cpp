@@ -1,4 +1,5 @@
 #include "pages/buttons/ButtonsPage.h"
+#include "layout/ControlIds.h"
 
 #include <QFontMetrics>
 
@@ -20,6 +21,9 @@
 #include "skinkit/SkinWindow.h"
 
 namespace tira::pages {
+
+using layout::ButtonsControl;
+using layout::idOf;
 
 namespace {
 
@@ -66,24 +70,24 @@ ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseS
     const skinkit::SkinWindow sheets(services.skin(), pageLayout("MouseSetting"));
     setBackground(sheets.background());
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
-        skinkit::SkinDropDownButton* combo = sheets.comboButton(this, kFunctionIds[n]);
+        skinkit::SkinDropDownButton* combo = sheets.comboButton(this, idOf(layout::kFunctionButtons[n]));
         buildFunctionMenu(combo);
         // What the page shows before the first profile comes: button n does its factory function.
         const int factory = kDefaultCommands[n];
         combo->setCaption(functionText(factory), factory, combo->value());
         functions_[n] = combo;
         // The markers only label the buttons on the mouse picture.
-        markers_[n] = sheets.button(this, kMarkerIds[n]);
+        markers_[n] = sheets.button(this, idOf(layout::kButtonMarkers[n]));
     }
     for (std::size_t n = 0; n < rates_.size(); ++n) {
-        rates_[n] = sheets.checkBox(this, kRateIds[n]);
+        rates_[n] = sheets.checkBox(this, idOf(layout::kRateButtons[n]));
         connect(rates_[n], &skinkit::SkinCheckBox::clicked, this, [this, n] { chooseRate(n); });
     }
     rates_.back()->setChecked(true);
-    doubleClick_ = makeSlider(sheets, kDoubleClickId, kDoubleClickSetting);
-    scrollSpeed_ = makeSlider(sheets, kScrollSpeedId, kScrollSpeedSetting);
-    acceleration_ = makeSlider(sheets, kAccelerationId, kAccelerationSetting);
-    enable_ = sheets.checkBox(this, kEnableId);
+    doubleClick_ = makeSlider(sheets, idOf(ButtonsControl::DoubleClick), kDoubleClickSetting);
+    scrollSpeed_ = makeSlider(sheets, idOf(ButtonsControl::ScrollSpeed), kScrollSpeedSetting);
+    acceleration_ = makeSlider(sheets, idOf(ButtonsControl::Acceleration), kAccelerationSetting);
+    enable_ = sheets.checkBox(this, idOf(ButtonsControl::Enable));
     // The box toggles itself before it reports the click.
     connect(enable_, &skinkit::SkinCheckBox::clicked, this, &ButtonsPage::showAccelerationState);
     showAccelerationState();
@@ -135,9 +139,10 @@ void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
 
 bool ButtonsPage::event(QEvent* event) {
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
-        const auto* found = std::find(kFunctionIds.begin(), kFunctionIds.end(), note->id());
-        if (found != kFunctionIds.end()) {
-            functionChosen(static_cast<std::size_t>(found - kFunctionIds.begin()), note->value());
+        const auto* found = std::find(layout::kFunctionButtons.begin(), layout::kFunctionButtons.end(),
+                                      static_cast<layout::ButtonsControl>(note->id()));
+        if (found != layout::kFunctionButtons.end()) {
+            functionChosen(static_cast<std::size_t>(found - layout::kFunctionButtons.begin()), note->value());
             return true;
         }
         // The sliders report each new value; the page reads them when it saves.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 
 class QDialog;
@@ -30,15 +31,8 @@ namespace tira::pages {
 
 inline constexpr std::size_t kFunctionButtonCount = 7;
 // Function1 … Function7 and the markers Bn1 … Bn7 that label the buttons on the picture.
-inline constexpr std::array<int, kFunctionButtonCount> kFunctionIds{1012, 1021, 1022, 1023, 1024, 1025, 1026};
-inline constexpr std::array<int, kFunctionButtonCount> kMarkerIds{1032, 1033, 1013, 1034, 1037, 1035, 1036};
 // The rate buttons "125", "250", "500", "1000" and the polling interval each stands for.
-inline constexpr std::array<int, 4> kRateIds{1028, 1027, 1029, 1030};
 inline constexpr std::array<std::int16_t, 4> kRateIntervals{8, 4, 2, 1};
-inline constexpr int kDoubleClickId = 1014;
-inline constexpr int kScrollSpeedId = 1015;
-inline constexpr int kAccelerationId = 1016;
-inline constexpr int kEnableId = 1040;
 
 // The header of the default commands' submenu; never a button function.
 inline constexpr int kDefaultCommandsItem = 255;
@@ -93,7 +87,7 @@ private:
 
     std::array<skinkit::SkinDropDownButton*, kFunctionButtonCount> functions_{};
     std::array<skinkit::SkinButton*, kFunctionButtonCount> markers_{};
-    std::array<skinkit::SkinCheckBox*, kRateIds.size()> rates_{};
+    std::array<skinkit::SkinCheckBox*, layout::kRateButtons.size()> rates_{};
     skinkit::SkinCheckBox* enable_ = nullptr;
     skinkit::SkinSlider* doubleClick_ = nullptr;
     skinkit::SkinSlider* scrollSpeed_ = nullptr;

@@ -12,6 +12,9 @@
 
 namespace tira::pages {
 
+using layout::idOf;
+using layout::PopupControl;
+
 const layout::WindowLayout* popLayout(int kind) {
     // A kind is the element number of its background picture.
     for (const layout::WindowLayout& window : layout::kWindows) {
@@ -29,18 +32,18 @@ PopupDialog::PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin)
     setWindowTitle(skinkit::toQString(window->title));
     const skinkit::SkinWindow sheets(skin, *window);
     setBackground(sheets.background());
-    ok_ = sheets.button(this, kPopOkId);
-    cancel_ = sheets.button(this, kPopCancelId);
-    close_ = sheets.button(this, kPopCloseId);
+    ok_ = sheets.button(this, idOf(PopupControl::Ok));
+    cancel_ = sheets.button(this, idOf(PopupControl::Cancel));
+    close_ = sheets.button(this, idOf(PopupControl::Close));
     connect(ok_, &skinkit::SkinButton::clicked, this, [this] { onOk(); });
     connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { onCancel(); });
     connect(close_, &skinkit::SkinButton::clicked, this, [this] { onCancel(); });
-    if (skinkit::findControl(window->controls, kPopTimeId) != nullptr) {
-        time_ = sheets.label(this, kPopTimeId, 13);
+    if (skinkit::findControl(window->controls, idOf(PopupControl::Time)) != nullptr) {
+        time_ = sheets.label(this, idOf(PopupControl::Time), 13);
         time_->hide();
     }
-    if (skinkit::findControl(window->controls, kPopImageId) != nullptr) {
-        image_ = sheets.label(this, kPopImageId, 13);
+    if (skinkit::findControl(window->controls, idOf(PopupControl::Image)) != nullptr) {
+        image_ = sheets.label(this, idOf(PopupControl::Image), 13);
         image_->hide();
     }
 }

@@ -5,6 +5,7 @@
 // pages that open the other kinds give them their own OK (surface analysis, key
 // capture) by deriving from this.
 
+#include "layout/ControlIds.h"
 #include "skinkit/SkinDialog.h"
 
 namespace tira::skinkit {
@@ -28,12 +29,6 @@ enum PopKind : int {
     kPopResetWarn = 165,
     kPopAssignKey = 169,
 };
-
-inline constexpr int kPopOkId = 1076;
-inline constexpr int kPopCancelId = 1077;
-inline constexpr int kPopCloseId = 1078;
-inline constexpr int kPopTimeId = 1079;
-inline constexpr int kPopImageId = 1080;
 
 // The layout of a kind's window; null for a number that is no kind.
 const layout::WindowLayout* popLayout(int kind);

@@ -12,6 +12,9 @@
 
 namespace tira::pages {
 
+using layout::idOf;
+using layout::RenameControl;
+
 namespace {
 const layout::WindowLayout& renameLayout() {
     for (const layout::WindowLayout& window : layout::kWindows) {
@@ -29,10 +32,10 @@ RenameDialog::RenameDialog(int profileNumber, QWidget* owner, skinkit::SkinResou
     setWindowTitle(skinkit::toQString(window.title));
     const skinkit::SkinWindow sheets(skin, window);
     setBackground(sheets.background());
-    ok_ = sheets.button(this, kRenameOkId);
-    cancel_ = sheets.button(this, kRenameCancelId);
-    close_ = sheets.button(this, kRenameCloseId);
-    editor_ = sheets.edit(this, kRenameEditId, 13);
+    ok_ = sheets.button(this, idOf(RenameControl::Ok));
+    cancel_ = sheets.button(this, idOf(RenameControl::Cancel));
+    close_ = sheets.button(this, idOf(RenameControl::Close));
+    editor_ = sheets.edit(this, idOf(RenameControl::Name), 13);
     connect(ok_, &skinkit::SkinButton::clicked, this, [this] { accept(); });
     connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { done(2); });
     connect(close_, &skinkit::SkinButton::clicked, this, [this] { done(2); });

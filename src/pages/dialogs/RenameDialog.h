@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "layout/ControlIds.h"
 #include "skinkit/SkinDialog.h"
 
 namespace tira::skinkit {
@@ -15,11 +16,6 @@ class SkinResources;
 } // namespace tira::skinkit
 
 namespace tira::pages {
-
-inline constexpr int kRenameOkId = 1072;
-inline constexpr int kRenameCancelId = 1073;
-inline constexpr int kRenameCloseId = 1074;
-inline constexpr int kRenameEditId = 1075;
 
 class RenameDialog : public skinkit::SkinDialog {
     Q_OBJECT

@@ -20,6 +20,9 @@
 
 namespace tira::pages {
 
+using layout::idOf;
+using layout::SupportControl;
+
 namespace {
 const layout::WindowLayout& supportLayout() {
     for (const layout::WindowLayout& window : layout::kWindows) {
@@ -44,10 +47,10 @@ SupportPage::SupportPage(QWidget* parent, MainWindowServices& services, const QS
       sheets_(services.skin(), supportLayout()) {
     const skinkit::SkinWindow& sheets = sheets_;
     setBackground(sheets.background());
-    const std::array<std::pair<int, QUrl>, 4> targets{{{kSupportOnlineId, addresses_.onlineSupport},
-                                                       {kSupportUpdatesId, addresses_.checkUpdates},
-                                                       {kSupportFirmwareId, addresses_.checkFirmware},
-                                                       {kSupportFaqId, addresses_.faq}}};
+    const std::array<std::pair<int, QUrl>, 4> targets{{{idOf(SupportControl::OnlineSupport), addresses_.onlineSupport},
+                                                       {idOf(SupportControl::CheckUpdates), addresses_.checkUpdates},
+                                                       {idOf(SupportControl::CheckFirmware), addresses_.checkFirmware},
+                                                       {idOf(SupportControl::Faq), addresses_.faq}}};
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const auto& [id, url] = targets[i];
         buttons_[i] = sheets.button(this, id);
@@ -55,16 +58,16 @@ SupportPage::SupportPage(QWidget* parent, MainWindowServices& services, const QS
         connect(buttons_[i], &skinkit::SkinButton::clicked, this,
                 [this, url] { this->services().seams().openUrl(url); });
     }
-    programVersion_ = sheets.label(this, kSupportProgramVersionId, kVersionFontHeight);
+    programVersion_ = sheets.label(this, idOf(SupportControl::ProgramVersion), kVersionFontHeight);
     programVersion_->setText(programVersion);
-    firmwareVersion_ = sheets.label(this, kSupportFirmwareVersionId, kVersionFontHeight);
+    firmwareVersion_ = sheets.label(this, idOf(SupportControl::FirmwareVersion), kVersionFontHeight);
     firmwareVersion_->setText(QStringLiteral("-.--"));
 }
 
 void SupportPage::setFirmwareText(const QString& text) {
     // A longer text (naming the virtual mouse) takes the free room to the label's right,
     // over the field cut from the sheet at its new size.
-    const QRect home = sheets_.rect(kSupportFirmwareVersionId);
+    const QRect home = sheets_.rect(idOf(SupportControl::FirmwareVersion));
     const int needed = QFontMetrics(firmwareVersion_->drawingFont()).horizontalAdvance(text) + 4;
     const QRect place(home.topLeft(),
                       QSize(std::clamp(needed, home.width(), width() - home.left() - 4), home.height()));

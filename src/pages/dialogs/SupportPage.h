@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 #include "skinkit/SkinWindow.h"
 
@@ -15,13 +16,6 @@ class SkinLabel;
 } // namespace tira::skinkit
 
 namespace tira::pages {
-
-inline constexpr int kSupportOnlineId = 1071;
-inline constexpr int kSupportUpdatesId = 1072;
-inline constexpr int kSupportFirmwareId = 1073;
-inline constexpr int kSupportFaqId = 1086;
-inline constexpr int kSupportFirmwareVersionId = 1082;
-inline constexpr int kSupportProgramVersionId = 1081;
 
 // The four addresses, settings of the build.
 struct SupportAddresses {

@@ -15,6 +15,9 @@
 
 namespace tira::pages {
 
+using layout::idOf;
+using layout::LightingControl;
+
 using namespace lighting;
 
 namespace {
@@ -53,54 +56,54 @@ LightingPage::LightingPage(QWidget* parent, MainWindowServices& services) : Sett
 
 void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     skinkit::SkinResources& skin = sheets.skin();
-    on_ = sheets.button(this, kOnId);
-    off_ = sheets.button(this, kOffId);
-    select_ = sheets.button(this, kSelectId);
+    on_ = sheets.button(this, idOf(LightingControl::On));
+    off_ = sheets.button(this, idOf(LightingControl::Off));
+    select_ = sheets.button(this, idOf(LightingControl::Select));
     connect(on_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::On); });
     connect(off_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::Off); });
     connect(select_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::Select); });
 
-    scrollWheel_ = sheets.checkBox(this, kScrollWheelId);
-    logo_ = sheets.checkBox(this, kLogoId);
+    scrollWheel_ = sheets.checkBox(this, idOf(LightingControl::ScrollWheel));
+    logo_ = sheets.checkBox(this, idOf(LightingControl::Logo));
     connect(scrollWheel_, &skinkit::SkinCheckBox::clicked, this,
             [this] { preview_->setFirstZoneShown(scrollWheel_->checked()); });
     connect(logo_, &skinkit::SkinCheckBox::clicked, this, [this] { preview_->setSecondZoneShown(logo_->checked()); });
     const QImage panel = skin.skinElement(kColorPanelElement, layout::kStateNormal, {});
-    for (auto [button, id] :
-         {std::pair{&scrollWheelColor_, kScrollWheelColorId}, std::pair{&logoColor_, kLogoColorId}}) {
+    for (auto [button, id] : {std::pair{&scrollWheelColor_, idOf(LightingControl::ScrollWheelColor)},
+                              std::pair{&logoColor_, idOf(LightingControl::LogoColor)}}) {
         *button = new skinkit::ColorSwatchButton(this, id, skinkit::toQString(sheets.control(id).caption));
         const skinkit::SkinFaces faces = sheets.faces(id);
         (*button)->setFacesAndPanel(faces.normal, faces.hover, faces.pressed, panel);
         (*button)->setGeometry(sheets.rect(id));
     }
-    for (std::size_t i = 0; i < kHiddenBoxIds.size(); ++i) {
-        hiddenBoxes_[i] = sheets.checkBox(this, kHiddenBoxIds[i]);
-        hiddenButtons_[i] = sheets.button(this, kHiddenButtonIds[i]);
+    for (std::size_t i = 0; i < layout::kHiddenZoneBoxes.size(); ++i) {
+        hiddenBoxes_[i] = sheets.checkBox(this, idOf(layout::kHiddenZoneBoxes[i]));
+        hiddenButtons_[i] = sheets.button(this, idOf(layout::kHiddenZoneColors[i]));
     }
 
-    for (std::size_t i = 0; i < kPresetIds.size(); ++i) {
-        presets_[i] = sheets.button(this, kPresetIds[i]);
+    for (std::size_t i = 0; i < layout::kPresetSwatches.size(); ++i) {
+        presets_[i] = sheets.button(this, idOf(layout::kPresetSwatches[i]));
         connect(presets_[i], &skinkit::SkinButton::clicked, this, [this, i] { presetClicked(static_cast<int>(i)); });
     }
-    for (std::size_t i = 0; i < kEffectIds.size(); ++i) {
-        effects_[i] = sheets.button(this, kEffectIds[i]);
+    for (std::size_t i = 0; i < layout::kEffectButtons.size(); ++i) {
+        effects_[i] = sheets.button(this, idOf(layout::kEffectButtons[i]));
         connect(effects_[i], &skinkit::SkinButton::clicked, this, [this, i] { chooseEffect(static_cast<int>(i)); });
     }
-    colorShiftButton_ = sheets.button(this, kColorShiftId);
-    solidColorButton_ = sheets.button(this, kSolidColorId);
+    colorShiftButton_ = sheets.button(this, idOf(LightingControl::ColorShift));
+    solidColorButton_ = sheets.button(this, idOf(LightingControl::SolidColor));
     connect(colorShiftButton_, &skinkit::SkinButton::clicked, this, [this] { chooseColorShift(true); });
     connect(solidColorButton_, &skinkit::SkinButton::clicked, this, [this] { chooseColorShift(false); });
 
-    for (std::size_t i = 0; i < kColorFieldIds.size(); ++i) {
-        fields_[i] = sheets.edit(this, kColorFieldIds[i], kFieldFontHeight);
+    for (std::size_t i = 0; i < layout::kColorFields.size(); ++i) {
+        fields_[i] = sheets.edit(this, idOf(layout::kColorFields[i]), kFieldFontHeight);
         fields_[i]->setDigitsOnly(true);
     }
 
-    preview_ =
-        new skinkit::MousePicture(animation_, this, kPreviewId, skinkit::toQString(sheets.control(kPreviewId).caption));
-    preview_->setGeometry(sheets.rect(kPreviewId));
+    preview_ = new skinkit::MousePicture(animation_, this, idOf(LightingControl::Preview),
+                                         skinkit::toQString(sheets.control(idOf(LightingControl::Preview)).caption));
+    preview_->setGeometry(sheets.rect(idOf(LightingControl::Preview)));
     preview_->setPicture(skinkit::SkinResources::cutSkinImage(
-        skin.skinElement(kMousePictureElement, layout::kStateNormal, {}), sheets.rect(kPreviewId)));
+        skin.skinElement(kMousePictureElement, layout::kStateNormal, {}), sheets.rect(idOf(LightingControl::Preview))));
 
     // ON, Solid and Solid Color to begin with; the profile's load follows.
     chooseMode(Mode::On);
@@ -197,10 +200,11 @@ void LightingPage::showColor(QRgb argb) {
 
 bool LightingPage::event(QEvent* event) {
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event);
-        note != nullptr && (note->id() == kScrollWheelColorId || note->id() == kLogoColorId)) {
+        note != nullptr &&
+        (note->id() == idOf(LightingControl::ScrollWheelColor) || note->id() == idOf(LightingControl::LogoColor))) {
         // The panel reports a Windows colour value.
         const QRgb argb = argbFromProfileColor(static_cast<std::uint32_t>(note->value()));
-        if (note->id() == kScrollWheelColorId) {
+        if (note->id() == idOf(LightingControl::ScrollWheelColor)) {
             preview_->setFirstZoneColor(argb);
             preview_->setFirstZoneSavedColor(argb);
         } else {

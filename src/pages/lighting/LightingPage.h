@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 #include "skinkit/MousePicture.h"
 
@@ -24,23 +25,7 @@ namespace tira::pages {
 namespace lighting {
 // Skin element of the picture of the mouse the page lights.
 inline constexpr int kMousePictureElement = 113;
-inline constexpr int kOnId = 1027;
-inline constexpr int kOffId = 1028;
-inline constexpr int kSelectId = 1029;
-inline constexpr int kScrollWheelId = 1030;
-inline constexpr int kLogoId = 1033;
-inline constexpr int kScrollWheelColorId = 1034;
-inline constexpr int kLogoColorId = 1037;
 // Zones 2 and 3 ("DPI Indicator", "DPI Buttons"): boxes and colour buttons never shown.
-inline constexpr std::array<int, 2> kHiddenBoxIds{1031, 1032};
-inline constexpr std::array<int, 2> kHiddenButtonIds{1035, 1036};
-inline constexpr std::array<int, 20> kPresetIds{1038, 1039, 1040, 1041, 1042, 1044, 1045, 1046, 1047, 1048,
-                                                1050, 1051, 1052, 1053, 1054, 1056, 1057, 1058, 1059, 1060};
-inline constexpr std::array<int, 4> kEffectIds{1043, 1049, 1055, 1061}; // Solid, Blinking, Pulsating, Breathing
-inline constexpr int kColorShiftId = 1062;
-inline constexpr int kSolidColorId = 1063;
-inline constexpr std::array<int, 3> kColorFieldIds{1082, 1083, 1084}; // red, green, blue
-inline constexpr int kPreviewId = 1085;
 
 inline constexpr int kFieldCheckMs = 100;
 

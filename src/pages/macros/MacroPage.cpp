@@ -21,6 +21,9 @@
 
 namespace tira::pages {
 
+using layout::idOf;
+using layout::MacroControl;
+
 namespace {
 
 // The scroll bar pictures, from the skin's scroll elements: the whole track, then the
@@ -48,22 +51,22 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
     : AbstractMacroPage(parent, services), ticks_(std::move(ticks)) {
     const skinkit::SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
     setBackground(sheets.background());
-    newMacro_ = sheets.button(this, kNewMacroId);
-    delete_ = sheets.button(this, kDeleteMacroId);
-    recordDelay_ = sheets.checkBox(this, kRecordDelayId);
-    recordHold_ = sheets.checkBox(this, kRecordHoldId);
-    startRecord_ = sheets.button(this, kStartRecordId);
-    stopRecord_ = sheets.button(this, kStopRecordId);
+    newMacro_ = sheets.button(this, idOf(MacroControl::NewMacro));
+    delete_ = sheets.button(this, idOf(MacroControl::DeleteMacro));
+    recordDelay_ = sheets.checkBox(this, idOf(MacroControl::RecordDelay));
+    recordHold_ = sheets.checkBox(this, idOf(MacroControl::RecordHold));
+    startRecord_ = sheets.button(this, idOf(MacroControl::StartRecord));
+    stopRecord_ = sheets.button(this, idOf(MacroControl::StopRecord));
     stopRecord_->hide();
 
-    list_ = new skinkit::SkinListBox(this, kMacroListId, QStringLiteral("Macro"));
-    list_->setGeometry(sheets.rect(kMacroListId));
-    list_->setBackground(sheets.cutNormal(sheets.rect(kMacroListId)));
+    list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), QStringLiteral("Macro"));
+    list_->setGeometry(sheets.rect(idOf(MacroControl::MacroList)));
+    list_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::MacroList))));
     giveScrollPictures(list_, services.skin());
 
-    events_ = new MacroEventList(this, kEventListId, QStringLiteral("Events"));
-    events_->setGeometry(sheets.rect(kEventListId));
-    events_->setBackground(sheets.cutNormal(sheets.rect(kEventListId)));
+    events_ = new MacroEventList(this, idOf(MacroControl::EventList), QStringLiteral("Events"));
+    events_->setGeometry(sheets.rect(idOf(MacroControl::EventList)));
+    events_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::EventList))));
     giveScrollPictures(events_, services.skin());
     events_->library().setMacroFolder(macroFolder);
     events_->buildMenu();

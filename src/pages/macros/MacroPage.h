@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "desktop/KeyboardCapture.h"
+#include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 #include "skinkit/TickSource.h"
 
@@ -23,15 +24,6 @@ class SkinListBox;
 namespace tira::pages {
 
 class MacroEventList;
-
-inline constexpr int kMacroListId = 1069;
-inline constexpr int kEventListId = 1070;
-inline constexpr int kNewMacroId = 1064;
-inline constexpr int kDeleteMacroId = 1065;
-inline constexpr int kRecordDelayId = 1066;
-inline constexpr int kRecordHoldId = 1071;
-inline constexpr int kStartRecordId = 1067;
-inline constexpr int kStopRecordId = 1068;
 
 inline const QString kStartHookFailed = QStringLiteral("start hook failed!");
 // Shown while a recording hears only the keys typed into this program's window.

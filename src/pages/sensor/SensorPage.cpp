@@ -25,6 +25,9 @@
 
 namespace tira::pages {
 
+using layout::idOf;
+using layout::SensorControl;
+
 using namespace sensor;
 
 namespace {
@@ -56,25 +59,28 @@ SensorPage::~SensorPage() { *alive_ = false; }
 
 void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
     skinkit::SkinResources& skin = sheets.skin();
-    separate_ = sheets.checkBox(this, kSeparateId);
+    separate_ = sheets.checkBox(this, idOf(SensorControl::Separate));
     connect(separate_, &skinkit::SkinCheckBox::clicked, this, &SensorPage::separateClicked);
     // The box keeps its own check mark; the page reads it when saving.
-    definedMode_ = sheets.checkBox(this, kDefinedModeId);
+    definedMode_ = sheets.checkBox(this, idOf(SensorControl::DefinedMode));
 
-    definedValue_ = new NumberEdit(this, kDefinedValueId, skinkit::toQString(sheets.control(kDefinedValueId).caption));
-    definedValue_->setBackground(sheets.cutNormal(sheets.rect(kDefinedValueId)));
-    definedValue_->setGeometry(sheets.rect(kDefinedValueId));
+    definedValue_ = new NumberEdit(this, idOf(SensorControl::DefinedValue),
+                                   skinkit::toQString(sheets.control(idOf(SensorControl::DefinedValue)).caption));
+    definedValue_->setBackground(sheets.cutNormal(sheets.rect(idOf(SensorControl::DefinedValue))));
+    definedValue_->setGeometry(sheets.rect(idOf(SensorControl::DefinedValue)));
 
-    angleSnap_ = new skinkit::SkinFullWidthDropDownButton(this, kAngleSnapId,
-                                                          skinkit::toQString(sheets.control(kAngleSnapId).caption));
-    const skinkit::SkinFaces snapFaces = sheets.faces(kAngleSnapId);
+    angleSnap_ = new skinkit::SkinFullWidthDropDownButton(
+        this, idOf(SensorControl::AngleSnap),
+        skinkit::toQString(sheets.control(idOf(SensorControl::AngleSnap)).caption));
+    const skinkit::SkinFaces snapFaces = sheets.faces(idOf(SensorControl::AngleSnap));
     angleSnap_->setPictures(snapFaces.normal, snapFaces.hover, snapFaces.pressed);
     angleSnap_->setSkinFont();
-    angleSnap_->setGeometry(sheets.rect(kAngleSnapId));
+    angleSnap_->setGeometry(sheets.rect(idOf(SensorControl::AngleSnap)));
     for (int id = 0; id < kAngleSnapItems; ++id) angleSnap_->addItem(id, QString::number(id));
     angleSnap_->setCaption(QStringLiteral("0"), 0, 0);
 
-    for (auto [axis, id] : {std::pair{&xAxis_, kXAxisId}, std::pair{&yAxis_, kYAxisId}}) {
+    for (auto [axis, id] :
+         {std::pair{&xAxis_, idOf(SensorControl::XAxis)}, std::pair{&yAxis_, idOf(SensorControl::YAxis)}}) {
         auto* slider = new skinkit::SkinTripleSlider(this, id, skinkit::toQString(sheets.control(id).caption));
         slider->setGeometry(sheets.rect(id));
         slider->setPictures(sheets.cutNormal(sheets.rect(id)), skin.skinElement(kFirstStepThumbElement, 0, {}),
@@ -97,8 +103,8 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
         int maximum;
         int value;
     };
-    for (const SliderSetup& s :
-         {SliderSetup{&pointSpeed_, kPointSpeedId, 1, 10, 6}, SliderSetup{&liftDistance_, kLiftDistanceId, 1, 32, 1}}) {
+    for (const SliderSetup& s : {SliderSetup{&pointSpeed_, idOf(SensorControl::PointSpeed), 1, 10, 6},
+                                 SliderSetup{&liftDistance_, idOf(SensorControl::LiftDistance), 1, 32, 1}}) {
         auto* slider = new skinkit::SkinSlider(this, s.id, skinkit::toQString(sheets.control(s.id).caption));
         slider->setGeometry(sheets.rect(s.id));
         // The normal thumb stands for the hovered one too, so the thumb stays in sight
@@ -110,26 +116,27 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
         *s.slider = slider;
     }
 
-    test_ = sheets.button(this, kTestLiftOffId);
+    test_ = sheets.button(this, idOf(SensorControl::TestLiftOff));
     connect(test_, &skinkit::SkinButton::clicked, this, [this] { sendLiftOff(false); });
-    save_ = sheets.button(this, kSaveLiftOffId);
+    save_ = sheets.button(this, idOf(SensorControl::SaveLiftOff));
     connect(save_, &skinkit::SkinButton::clicked, this, [this] { sendLiftOff(true); });
-    analyze_ = sheets.button(this, kAnalyzeId);
+    analyze_ = sheets.button(this, idOf(SensorControl::Analyze));
     connect(analyze_, &skinkit::SkinButton::clicked, this, &SensorPage::analyzeSurface);
 
-    meter_ = new skinkit::SkinProgressBar(this, kQualityMeterId,
-                                          skinkit::toQString(sheets.control(kQualityMeterId).caption));
-    meter_->setGeometry(sheets.rect(kQualityMeterId));
-    meter_->setPictures(
-        sheets.cutNormal(sheets.rect(kQualityMeterId)),
-        skin.skinElement(sheets.window().cutElement, layout::kStatePressed, sheets.rect(kQualityMeterId)));
+    meter_ =
+        new skinkit::SkinProgressBar(this, idOf(SensorControl::QualityMeter),
+                                     skinkit::toQString(sheets.control(idOf(SensorControl::QualityMeter)).caption));
+    meter_->setGeometry(sheets.rect(idOf(SensorControl::QualityMeter)));
+    meter_->setPictures(sheets.cutNormal(sheets.rect(idOf(SensorControl::QualityMeter))),
+                        skin.skinElement(sheets.window().cutElement, layout::kStatePressed,
+                                         sheets.rect(idOf(SensorControl::QualityMeter))));
     meter_->setRange(0, 10);
     meter_->setPosition(0);
     meter_->setVertical(true);
 
-    surface_ =
-        new skinkit::SkinLabel(this, kSurfacePictureId, skinkit::toQString(sheets.control(kSurfacePictureId).caption));
-    surface_->setGeometry(sheets.rect(kSurfacePictureId));
+    surface_ = new skinkit::SkinLabel(this, idOf(SensorControl::SurfacePicture),
+                                      skinkit::toQString(sheets.control(idOf(SensorControl::SurfacePicture)).caption));
+    surface_->setGeometry(sheets.rect(idOf(SensorControl::SurfacePicture)));
     surface_->setBackground(skin.loadFile(QStringLiteral("0.bmp")));
     for (int level = 0; level < layout::kSurfaceLevels; ++level) {
         surface_->addPicture(skin.loadFile(QStringLiteral("%1.bmp").arg(level * 10)));
@@ -172,14 +179,14 @@ void SensorPage::separateClicked() {
 bool SensorPage::event(QEvent* event) {
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event); note != nullptr) {
         const int id = note->id();
-        if ((id == kXAxisId || id == kYAxisId) && !separate_->checked()) {
+        if ((id == idOf(SensorControl::XAxis) || id == idOf(SensorControl::YAxis)) && !separate_->checked()) {
             // Linked: the other axis follows, quietly, so the copy does not bounce back.
-            skinkit::SkinTripleSlider* from = id == kXAxisId ? xAxis_ : yAxis_;
-            skinkit::SkinTripleSlider* to = id == kXAxisId ? yAxis_ : xAxis_;
+            skinkit::SkinTripleSlider* from = id == idOf(SensorControl::XAxis) ? xAxis_ : yAxis_;
+            skinkit::SkinTripleSlider* to = id == idOf(SensorControl::XAxis) ? yAxis_ : xAxis_;
             for (int thumb = 1; thumb <= 3; ++thumb) to->setValue(thumb, from->value(thumb), false);
             return true;
         }
-        if (id == kSeparateId) {
+        if (id == idOf(SensorControl::Separate)) {
             updateAxisLayout();
             return true;
         }

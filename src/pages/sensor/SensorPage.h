@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "desktop/BusyPointer.h"
+#include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 #include "pages/sensor/BeatTimer.h"
 
@@ -30,19 +31,6 @@ class NumberEdit;
 
 // Control ids of the sensor page.
 namespace sensor {
-inline constexpr int kSeparateId = 1018;
-inline constexpr int kSaveLiftOffId = 1019;
-inline constexpr int kTestLiftOffId = 1020;
-inline constexpr int kAnalyzeId = 1021;
-inline constexpr int kXAxisId = 1022;
-inline constexpr int kYAxisId = 1023;
-inline constexpr int kPointSpeedId = 1024;
-inline constexpr int kLiftDistanceId = 1025;
-inline constexpr int kQualityMeterId = 1026;
-inline constexpr int kSurfacePictureId = 1027;
-inline constexpr int kDefinedModeId = 1087;
-inline constexpr int kDefinedValueId = 1088;
-inline constexpr int kAngleSnapId = 1095;
 inline constexpr std::array<int, 3> kUpperLabelIds{1089, 1091, 1092}; // X values, separate mode only
 inline constexpr std::array<int, 3> kLowerLabelIds{1090, 1093, 1094}; // Y values
 inline constexpr std::array<int, 3> kCaptionIds{1096, 1097, 1098};

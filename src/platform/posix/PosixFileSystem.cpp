@@ -1,5 +1,7 @@
 // The file primitives of platform/FileSystem.h on POSIX systems.
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -92,26 +94,17 @@ FileOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBy
     Descriptor fd(openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) return fromErrno(errno);
     if (FileOutcome regular = checkRegular(fd.get()); !regular) return regular;
-    bytes.clear();
-    std::uint8_t chunk[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return fromErrno(errno);
-        }
-        if (got == 0) break;
-        const auto count = static_cast<std::size_t>(got);
-        if (bytes.size() + count > maxBytes) {
-            if (oversize == Oversize::Refuse) {
-                return {FileStatus::TooLarge, "file is larger than " + std::to_string(maxBytes) + " bytes"};
+    auto readSome = [&fd](std::uint8_t* buffer, std::size_t capacity, std::size_t& got) {
+        for (;;) {
+            const ssize_t read = ::read(fd.get(), buffer, capacity);
+            if (read >= 0) {
+                got = static_cast<std::size_t>(read);
+                return FileOutcome::ok();
             }
-            bytes.insert(bytes.end(), chunk, chunk + (maxBytes - bytes.size()));
-            break;
+            if (errno != EINTR) return fromErrno(errno);
         }
-        bytes.insert(bytes.end(), chunk, chunk + count);
-    }
-    return FileOutcome::ok();
+    };
+    return detail::readUpTo(readSome, maxBytes, oversize, bytes);
 }
 
 FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
@@ -128,6 +121,11 @@ FileOutcome createSyncedFile(const std::filesystem::path& path, std::span<const 
     return outcome;
 }
 
+FileOutcome renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return fromErrno(errno);
+    return FileOutcome::ok();
+}
+
 FileOutcome syncFolder(const std::filesystem::path& folder) {
     Descriptor fd(openRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (!fd.valid()) return fromErrno(errno);
@@ -142,6 +140,22 @@ FileOutcome appendToRegularFile(const std::filesystem::path& path, std::span<con
     FileOutcome outcome = writeAll(fd.get(), bytes);
     if (fd.close() != 0 && outcome) outcome = fromErrno(errno);
     return outcome;
+}
+
+namespace {
+std::optional<std::filesystem::path> absoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+} // namespace
+
+std::optional<std::filesystem::path> applicationDataFolder() {
+    if (auto base = absoluteFromEnvironment("XDG_DATA_HOME")) return base;
+    if (auto home = absoluteFromEnvironment("HOME")) return *home / ".local" / "share";
+    return std::nullopt;
 }
 
 FileOutcome FileLock::take(const std::filesystem::path& lockFile, bool wait) {

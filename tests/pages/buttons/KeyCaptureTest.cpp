@@ -7,10 +7,13 @@
 
 #include "MousePageRig.h"
 #include "keys/LinuxKeys.h"
+#include "layout/ControlIds.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "skinkit/SkinLabel.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::PopupControl;
 using namespace tira::test;
 using pages::KeyCaptureDialog;
 
@@ -97,7 +100,7 @@ private slots:
             }
             QCOMPARE(display(dialog), shown);
             QCOMPARE(int(asCapture(dialog).capturedKey()), code);
-            MousePageRig::click(dialog, pages::kPopOkId);
+            MousePageRig::click(dialog, idOf(PopupControl::Ok));
             QCOMPARE(dialog.result(), 1);
         });
         MousePageRig::choose(r.function(kButton), {kSingleKey});
@@ -127,7 +130,7 @@ private slots:
             QCOMPARE(display(dialog), QStringLiteral("TAB"));
             QVERIFY(dialog.isVisible());
             QCOMPARE(dialog.result(), 0);
-            MousePageRig::click(dialog, pages::kPopCancelId);
+            MousePageRig::click(dialog, idOf(PopupControl::Cancel));
         });
         MousePageRig::choose(r.function(kButton), {kSingleKey});
         QCOMPARE(r.function(kButton)->caption(), QStringLiteral("Forward"));
@@ -136,8 +139,8 @@ private slots:
     // Cancel and the close box keep the former function, key and all.
     void cancelAndCloseKeepTheFormerFunction_data() {
         QTest::addColumn<int>("button");
-        QTest::newRow("Cancel") << pages::kPopCancelId;
-        QTest::newRow("Close") << pages::kPopCloseId;
+        QTest::newRow("Cancel") << idOf(PopupControl::Cancel);
+        QTest::newRow("Close") << idOf(PopupControl::Close);
     }
     void cancelAndCloseKeepTheFormerFunction() {
         QFETCH(int, button);
@@ -168,7 +171,7 @@ private slots:
             QCOMPARE(keyboard.holderName(), std::string("the key capture"));
             QVERIFY(asCapture(dialog).capturing());
             QVERIFY(QWidget::keyboardGrabber() == nullptr);
-            MousePageRig::click(dialog, pages::kPopCloseId);
+            MousePageRig::click(dialog, idOf(PopupControl::Close));
             QVERIFY(!keyboard.held()); // given back as it ends
         });
         MousePageRig::choose(r.function(kButton), {kSingleKey});
@@ -193,7 +196,7 @@ private slots:
             QTest::keyClick(&dialog, Qt::Key_Escape); // neither captured nor closing
             QCOMPARE(display(dialog), QString());
             QVERIFY(dialog.isVisible());
-            MousePageRig::click(dialog, pages::kPopOkId);
+            MousePageRig::click(dialog, idOf(PopupControl::Ok));
         });
         MousePageRig::choose(r.function(kButton), {kSingleKey});
         QCOMPARE(r.rig.seams.messages,
@@ -205,7 +208,7 @@ private slots:
         QCOMPARE(keyboard.holderName(), std::string("the macro recorder"));
 
         // The left-click warning closing takes nothing either.
-        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, pages::kPopOkId); });
+        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, idOf(PopupControl::Ok)); });
         MousePageRig::choose(r.function(0), {11});
         QCOMPARE(r.kinds, (std::vector<int>{pages::kPopAssignKey, pages::kPopLeftClickWarn}));
         QVERIFY(keyboard.held());

@@ -11,6 +11,9 @@
 #include "skinkit/SkinSlider.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::MainControl;
+using tira::layout::PopupControl;
 using namespace tira::test;
 using pages::ButtonsPage;
 
@@ -176,7 +179,7 @@ private slots:
         r.reopenPage();
         if (secondLeftClick) MousePageRig::choose(r.function(2), {kDefaults, kLeftClick});
         QCOMPARE(r.function(2)->chosenId(), secondLeftClick ? kLeftClick : 2);
-        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, pages::kPopOkId); });
+        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, idOf(PopupControl::Ok)); });
         MousePageRig::choose(r.function(0), {path[0], path.back()});
         QCOMPARE(r.kinds, popUp == 0 ? std::vector<int>{} : std::vector<int>{popUp});
         QCOMPARE(r.function(0)->caption(), caption);
@@ -206,7 +209,7 @@ private slots:
     // After a refusal the next allowed choice goes through (the veto lasts one choice).
     void aRefusalLeavesTheNextChoiceFree() {
         MousePageRig r;
-        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, pages::kPopCloseId); });
+        r.answer([](pages::PopupDialog& dialog) { MousePageRig::click(dialog, idOf(PopupControl::Close)); });
         MousePageRig::choose(r.function(0), {11});
         QCOMPARE(r.function(0)->chosenId(), kLeftClick);
         MousePageRig::choose(r.function(1), {kDefaults, kLeftClick});
@@ -421,12 +424,12 @@ private slots:
         r.answer([](pages::PopupDialog& dialog) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 54 + 8, 0xFFE2, 0);
             QApplication::sendEvent(&dialog, &press);
-            MousePageRig::click(dialog, pages::kPopOkId);
+            MousePageRig::click(dialog, idOf(PopupControl::Ok));
         });
         MousePageRig::choose(r.function(4), {kSingleKey});
         QCOMPARE(r.function(4)->caption(), QStringLiteral("Right SHIFT"));
         MainWindowRig::click(r.page->rateButton(2)); // 500
-        MainWindowRig::click(r.rig.window->button(app::kApplyId));
+        MainWindowRig::click(r.rig.window->button(idOf(MainControl::Apply)));
         r.rig.settleDevice();
         QVERIFY(r.rig.seams.messages.empty());
 

@@ -5,10 +5,13 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
+#include "layout/ControlIds.h"
 #include "skinkit/SkinCheckBox.h"
 #include "skinkit/SkinEdit.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::LightingControl;
 using namespace tira::test;
 using Mode = pages::LightingPage::Mode;
 
@@ -37,12 +40,12 @@ private slots:
         QTest::addColumn<bool>("scrollWheel");
         QTest::addColumn<bool>("logo");
         QTest::addColumn<int>("mask");
-        QTest::newRow("ON") << pages::lighting::kOnId << false << false << 0x0F;
-        QTest::newRow("OFF") << pages::lighting::kOffId << false << false << 0x00;
-        QTest::newRow("Select, none") << pages::lighting::kSelectId << false << false << 0x10;
-        QTest::newRow("Select, LogoType") << pages::lighting::kSelectId << false << true << 0x18;
-        QTest::newRow("Select, Scroll Wheel") << pages::lighting::kSelectId << true << false << 0x11;
-        QTest::newRow("Select, both") << pages::lighting::kSelectId << true << true << 0x19;
+        QTest::newRow("ON") << idOf(LightingControl::On) << false << false << 0x0F;
+        QTest::newRow("OFF") << idOf(LightingControl::Off) << false << false << 0x00;
+        QTest::newRow("Select, none") << idOf(LightingControl::Select) << false << false << 0x10;
+        QTest::newRow("Select, LogoType") << idOf(LightingControl::Select) << false << true << 0x18;
+        QTest::newRow("Select, Scroll Wheel") << idOf(LightingControl::Select) << true << false << 0x11;
+        QTest::newRow("Select, both") << idOf(LightingControl::Select) << true << true << 0x19;
     }
     void modesAndZones() {
         QFETCH(int, modeId);
@@ -55,9 +58,9 @@ private slots:
         // From Select back to the chosen mode, so every choice leaves the one before.
         MainWindowRig::click(page->modeButton(Mode::Select));
         MainWindowRig::click(page->logoBox());
-        const Mode mode = modeId == pages::lighting::kOnId    ? Mode::On
-                          : modeId == pages::lighting::kOffId ? Mode::Off
-                                                              : Mode::Select;
+        const Mode mode = modeId == idOf(LightingControl::On)    ? Mode::On
+                          : modeId == idOf(LightingControl::Off) ? Mode::Off
+                                                                 : Mode::Select;
         MainWindowRig::click(page->modeButton(mode));
         QCOMPARE(page->mode(), mode);
         for (Mode other : {Mode::On, Mode::Off, Mode::Select}) {

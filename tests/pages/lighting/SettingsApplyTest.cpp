@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "SettingsPagesRig.h"
+#include "layout/ControlIds.h"
 #include "pages/sensor/NumberEdit.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
@@ -12,6 +13,8 @@
 #include "skinkit/SkinFullWidthDropDownButton.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::MainControl;
 using namespace tira::test;
 using Mode = pages::LightingPage::Mode;
 
@@ -45,7 +48,7 @@ private slots:
         MainWindowRig::click(lighting->colorShiftButton());
         lighting->preview()->colorCycleTick(); // the cycle paints over the zones; the chosen colours stay
 
-        MainWindowRig::click(r.rig.window->button(app::kApplyId));
+        MainWindowRig::click(r.rig.window->button(idOf(MainControl::Apply)));
         r.rig.settleDevice();
         QVERIFY2(r.rig.seams.messages.empty(),
                  qPrintable(r.rig.seams.messages.empty() ? QString() : r.rig.seams.messages.front()));

@@ -13,6 +13,7 @@
 #include "AppTestSupport.h"
 #include "desktop/KeyboardCapture.h"
 #include "io/DataFolder.h"
+#include "layout/ControlIds.h"
 #include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
 #include "pages/dialogs/PopupDialog.h"
@@ -89,7 +90,7 @@ public:
 
     // A new macro named as typed, committed with Enter.
     void newMacro(const QString& name) const {
-        click(pages::kNewMacroId);
+        click(layout::idOf(layout::MacroControl::NewMacro));
         QVERIFY(list()->editor() != nullptr && list()->editor()->isVisible());
         QTest::keyClicks(list()->editor(), name);
         QTest::keyClick(list()->editor(), Qt::Key_Return);

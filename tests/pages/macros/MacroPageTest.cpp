@@ -6,6 +6,7 @@
 
 #include "MacroPageRig.h"
 #include "buttons/MousePageRig.h"
+#include "layout/ControlIds.h"
 #include "macros/MacroFiles.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "profiles/ProfileImage.h"
@@ -13,6 +14,10 @@
 #include "skinkit/SkinScrollBar.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::MacroControl;
+using tira::layout::MainControl;
+using tira::layout::PopupControl;
 using namespace tira::test;
 using pages::MacroEventList;
 
@@ -58,8 +63,8 @@ private slots:
         QCOMPARE(r.page->loadProblems().size(), std::size_t(1));
         QVERIFY(r.page->recordHold()->checked());
         QVERIFY(!r.page->recordDelay()->checked());
-        QVERIFY(r.page->button(pages::kStartRecordId)->isVisible());
-        QVERIFY(!r.page->button(pages::kStopRecordId)->isVisible());
+        QVERIFY(r.page->button(idOf(MacroControl::StartRecord))->isVisible());
+        QVERIFY(!r.page->button(idOf(MacroControl::StopRecord))->isVisible());
         // The options follow the selected macro: one with a release clears "Record Hold"
         // and leaves "Record Delay" as it was; a hold macro sets "Record Hold" and clears
         // "Record Delay".
@@ -139,16 +144,16 @@ private slots:
         if (hold) MainWindowRig::click(r.page->recordHold());
         QCOMPARE(r.page->recordDelay()->checked(), delay);
         r.now = 0;
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         QVERIFY(r.page->recording());
-        QVERIFY(!r.page->button(pages::kStartRecordId)->isVisible());
-        QVERIFY(r.page->button(pages::kStopRecordId)->isVisible());
+        QVERIFY(!r.page->button(idOf(MacroControl::StartRecord))->isVisible());
+        QVERIFY(r.page->button(idOf(MacroControl::StopRecord))->isVisible());
         QVERIFY(!r.page->recordDelay()->isEnabled() && !r.page->recordHold()->isEnabled());
         for (const QString& key : typed.split(' ')) {
             r.key(key.mid(3).toLongLong(), key.at(1).unicode(), key.at(0) == '-');
         }
         QCOMPARE(r.eventsText(), recorded);
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         QVERIFY(!r.page->recording());
         QVERIFY(!r.keys->listening());
         QVERIFY(r.page->recordDelay()->isEnabled() && r.page->recordHold()->isEnabled());
@@ -162,12 +167,12 @@ private slots:
     void aNewRecordingReplacesTheMacroAndRemembersTheLastKey() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Keys"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         r.tap('X');
         r.key(0, 'A', false);
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         QCOMPARE(r.eventsText(), QStringLiteral("+X@0 -X@0 +A@0"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         QCOMPARE(r.eventsText(), QString());
         r.key(0, 'A', false);
         r.key(0, 'A', true);
@@ -177,13 +182,13 @@ private slots:
     // Recording with no macro in the list adds nothing and says nothing.
     void recordingWithoutAMacroAddsNothing() {
         MacroPageRig r;
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         r.tap('A');
         QVERIFY(r.current() == nullptr);
         QVERIFY(r.library().macros().empty());
         QVERIFY(r.rig.seams.messages.empty());
         // The context menu's inserting entries do nothing either.
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 3});
         r.pick({pages::kEntryInsertMouse, pages::kEntryScrollWheel, pages::kEntryWheelUp});
         QVERIFY(r.library().macros().empty());
@@ -195,9 +200,9 @@ private slots:
     void recordingFromTheMenuInsertsAroundTheSelectedEvent() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Keys"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         for (char key : {'A', 'B', 'C'}) r.key(0, std::uint16_t(key), false);
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         r.clickRow(1);
         QCOMPARE(r.selectedIndex(), 1);
         r.pick({pages::kEntryRecordAfter});
@@ -209,16 +214,16 @@ private slots:
         QCOMPARE(r.selectedIndex(), 3);
         QTest::mousePress(r.events(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
         QVERIFY(!r.events()->menu()->isVisible());
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
 
         r.clickRow(0);
         r.pick({pages::kEntryRecordBefore});
         r.key(0, 'Z', false);
         QCOMPARE(r.eventsText(), QStringLiteral("+Z@0 +A@0 +B@0 +X@0 +Y@0 +C@0"));
         // New Macro and Delete do nothing while recording.
-        r.click(pages::kNewMacroId);
+        r.click(idOf(MacroControl::NewMacro));
         QVERIFY(r.list()->editor() == nullptr || !r.list()->editor()->isVisible());
-        r.click(pages::kDeleteMacroId);
+        r.click(idOf(MacroControl::DeleteMacro));
         QVERIFY(r.kinds.empty());
     }
 
@@ -262,9 +267,9 @@ private slots:
     void theDelayEditorStoresOnClickAndEnter() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Keys"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         r.tap('A');
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         r.clickRow(0);
         r.pick({pages::kEntryEditDelay});
         skinkit::SkinEdit* editor = r.events()->delayEditor();
@@ -314,7 +319,7 @@ private slots:
     void aLongRecordingScrollsToItsEnd() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Long"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         for (int i = 0; i < 20; ++i) r.tap(std::uint16_t('A' + i % 26));
         skinkit::SkinScrollBar* bar = r.events()->scrollBar();
         const int visible = r.events()->visibleRows();
@@ -333,9 +338,9 @@ private slots:
     void theSelectedRowIsDrawnInGreen() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Keys"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         r.tap('A');
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         const QImage shot = r.events()->grab().toImage();
         auto hasColour = [&](std::size_t row, QColor colour) {
             const macros::MacroRect rect = r.current()->rowAt(row);
@@ -365,13 +370,13 @@ private slots:
         QCOMPARE(r.mousePage->functionButton(2)->caption(), QStringLiteral("Burst"));
         MainWindowRig::click(r.rig.window->pageButton(app::kMacroPage));
 
-        r.answer([](pages::PopupDialog& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopCancelId); });
-        r.click(pages::kDeleteMacroId);
+        r.answer([](pages::PopupDialog& popUp) { MacroPageRig::clickPopUp(popUp, idOf(PopupControl::Cancel)); });
+        r.click(idOf(MacroControl::DeleteMacro));
         QCOMPARE(r.kinds, std::vector<int>{pages::kPopDeleteMacro});
         QCOMPARE(names(r.list()), (QStringList{"Keep", "Burst"}));
 
-        r.answer([](pages::PopupDialog& popUp) { MacroPageRig::clickPopUp(popUp, pages::kPopOkId); });
-        r.click(pages::kDeleteMacroId);
+        r.answer([](pages::PopupDialog& popUp) { MacroPageRig::clickPopUp(popUp, idOf(PopupControl::Ok)); });
+        r.click(idOf(MacroControl::DeleteMacro));
         QCOMPARE(names(r.list()), QStringList{"Keep"});
         QVERIFY(r.library().findMacro(17) == nullptr);
         QCOMPARE(r.current()->id, 16);
@@ -387,15 +392,15 @@ private slots:
         r.newMacro(QStringLiteral("Copy"));
         MainWindowRig::click(r.page->recordDelay());
         r.now = 0;
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         r.key(40, 0xA2, false); // left Ctrl
         r.key(90, 'C', false);
         r.key(120, 'C', true);
         r.key(200, 0xA2, true);
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         MainWindowRig::click(r.rig.window->pageButton(app::kMouseSettingsPage));
         MousePageRig::choose(r.mousePage->functionButton(3), {kMacroFunction, 16});
-        MainWindowRig::click(r.rig.window->button(app::kApplyId));
+        MainWindowRig::click(r.rig.window->button(idOf(MainControl::Apply)));
         r.rig.settleDevice();
         QVERIFY(r.rig.seams.messages.empty());
 
@@ -431,7 +436,7 @@ private slots:
     void theRecorderAndTheKeyCaptureNeverShareTheKeyboard() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Keys"));
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         {
             pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(),
                                             r.rig.seams, nullptr);
@@ -442,18 +447,18 @@ private slots:
         }
         r.tap('A');
         QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0"));
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         QVERIFY(!r.rig.window->keyboardCapture().held());
 
         pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
                                         nullptr);
         QVERIFY(capture.capturing());
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         QCOMPARE(r.rig.seams.messages.size(), std::size_t(2));
         QVERIFY(r.rig.seams.messages[1].startsWith(pages::kStartHookFailed));
         QVERIFY(r.page->recording());
-        QVERIFY(r.page->button(pages::kStopRecordId)->isVisible());
-        r.click(pages::kStopRecordId);
+        QVERIFY(r.page->button(idOf(MacroControl::StopRecord))->isVisible());
+        r.click(idOf(MacroControl::StopRecord));
         QVERIFY(!r.page->recording());
         QVERIFY(capture.capturing());
         QVERIFY(r.rig.window->keyboardCapture().held());
@@ -467,14 +472,14 @@ private slots:
         QVERIFY(!r.rig.window->keyboardCapture().desktopWide(desktop::KeyScope::Desktop));
         r.newMacro(QStringLiteral("Keys"));
         QVERIFY(!r.page->focusOnlyNote()->isVisible());
-        r.click(pages::kStartRecordId);
+        r.click(idOf(MacroControl::StartRecord));
         QVERIFY(r.page->focusOnlyNote()->isVisible());
         QWindow* window = r.rig.window->windowHandle();
         QVERIFY(window != nullptr);
         QTest::keyClick(window, Qt::Key_A);
         QTest::keyClick(window, Qt::Key_B);
         QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0 +B@0 -B@0"));
-        r.click(pages::kStopRecordId);
+        r.click(idOf(MacroControl::StopRecord));
         QVERIFY(!r.page->focusOnlyNote()->isVisible());
         QTest::keyClick(window, Qt::Key_C);
         QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0 +B@0 -B@0"));

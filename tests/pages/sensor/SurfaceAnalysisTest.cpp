@@ -12,16 +12,16 @@
 
 #include "SettingsPagesRig.h"
 #include "device/DeviceCommands.h"
+#include "layout/ControlIds.h"
 #include "pages/sensor/SurfaceAnalysisDialogs.h"
 #include "skinkit/SkinLabel.h"
 #include "skinkit/SkinProgressBar.h"
 #include "wire/TiraWire.h"
 
 using namespace tira;
+using tira::layout::idOf;
+using tira::layout::PopupControl;
 using namespace tira::test;
-using pages::kPopCancelId;
-using pages::kPopCloseId;
-using pages::kPopOkId;
 using pages::kPopSurfaceCountdown;
 using pages::kPopSurfaceResult;
 using pages::kPopSurfaceStart;
@@ -34,14 +34,14 @@ class AnalysisScript {
 public:
     explicit AnalysisScript(SettingsPagesRig& r) : r_(r) {
         answers[kPopSurfaceStart] = [this](QDialog& d) {
-            clickPopButton(d, kPopOkId);
+            clickPopButton(d, idOf(PopupControl::Ok));
             r_.rig.settleDevice();
         };
         answers[kPopSurfaceCountdown] = [this](QDialog&) {
             r_.beats.advance(pages::SurfaceCountdownDialog::kSeconds * pages::SurfaceCountdownDialog::kBeatMs +
                              pages::SurfaceCountdownDialog::kResultDelayMs);
         };
-        answers[kPopSurfaceResult] = [](QDialog& d) { clickPopButton(d, kPopOkId); };
+        answers[kPopSurfaceResult] = [](QDialog& d) { clickPopButton(d, idOf(PopupControl::Ok)); };
         r_.rig.seams.answer = [this](QDialog& d) {
             const int kind = popKind(d);
             ++shown[kind];
@@ -189,7 +189,7 @@ private slots:
             r.beats.advance(pages::SurfaceCountdownDialog::kBeatMs);
             QVERIFY(countdown->okButton()->isEnabled());
             QVERIFY(!countdown->countdownActive());
-            clickPopButton(d, kPopOkId);
+            clickPopButton(d, idOf(PopupControl::Ok));
         };
         r.rig.mouse.setSurfaceQuality(26);
         script.run();
@@ -213,7 +213,7 @@ private slots:
         };
         script.answers[kPopSurfaceResult] = [&](QDialog& d) {
             r.beats.advance(20 * pages::SurfaceCountdownDialog::kBeatMs);
-            clickPopButton(d, kPopOkId);
+            clickPopButton(d, idOf(PopupControl::Ok));
         };
         r.rig.mouse.setSurfaceQuality(51);
         script.run();
@@ -226,12 +226,12 @@ private slots:
     void leavingTheChain_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("button"); // 0: Escape
-        QTest::newRow("start, Cancel") << int(kPopSurfaceStart) << kPopCancelId;
-        QTest::newRow("start, Close") << int(kPopSurfaceStart) << kPopCloseId;
+        QTest::newRow("start, Cancel") << int(kPopSurfaceStart) << idOf(PopupControl::Cancel);
+        QTest::newRow("start, Close") << int(kPopSurfaceStart) << idOf(PopupControl::Close);
         QTest::newRow("start, Escape") << int(kPopSurfaceStart) << 0;
-        QTest::newRow("countdown, Cancel") << int(kPopSurfaceCountdown) << kPopCancelId;
+        QTest::newRow("countdown, Cancel") << int(kPopSurfaceCountdown) << idOf(PopupControl::Cancel);
         QTest::newRow("countdown, Escape") << int(kPopSurfaceCountdown) << 0;
-        QTest::newRow("result, Close") << int(kPopSurfaceResult) << kPopCloseId;
+        QTest::newRow("result, Close") << int(kPopSurfaceResult) << idOf(PopupControl::Close);
         QTest::newRow("result, Escape") << int(kPopSurfaceResult) << 0;
     }
     void leavingTheChain() {
@@ -271,7 +271,7 @@ private slots:
         AnalysisScript script(r);
         bool stayed = false;
         script.answers[kPopSurfaceStart] = [&](QDialog& d) {
-            clickPopButton(d, kPopOkId);
+            clickPopButton(d, idOf(PopupControl::Ok));
             r.rig.settleDevice();
             QVERIFY2(r.rig.seams.messages.size() == 1u, qPrintable(messages(r)));
             QCOMPARE(r.rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
@@ -280,7 +280,7 @@ private slots:
             QCOMPARE(script.shown[kPopSurfaceCountdown], 0);
             r.rig.mouse.plug();
             r.rig.settleDevice();
-            clickPopButton(d, kPopOkId);
+            clickPopButton(d, idOf(PopupControl::Ok));
             r.rig.settleDevice();
         };
         script.run();
