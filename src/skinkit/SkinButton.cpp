@@ -27,21 +27,17 @@ void SkinButton::setText(const QString& text) {
     update();
 }
 
-void SkinButton::showTextState() {
-    setShownText(this, text_, needsShortening(QFontMetrics(font_), text_, width() - kTextLeft));
+TextLine SkinButton::textLine() const {
+    const QFontMetrics metrics(font_);
+    const int top = (height() - metrics.height()) / 2;
+    return layOutLine(metrics, text_, QRect(kTextLeft, top, width() - kTextLeft, metrics.height()));
 }
+
+void SkinButton::showTextState() { setShownText(this, text_, textLine().shortened); }
 
 void SkinButton::resizeEvent(QResizeEvent*) { showTextState(); }
 
-QRect SkinButton::textInkRect() const {
-    if (text_.isEmpty()) {
-        return {};
-    }
-    const QFontMetrics metrics(font_);
-    const int top = (height() - metrics.height()) / 2;
-    return metrics.tightBoundingRect(fittedText(metrics, text_, width() - kTextLeft))
-        .translated(kTextLeft, top + metrics.ascent());
-}
+QRect SkinButton::textInkRect() const { return textLine().ink; }
 
 void SkinButton::setSelected(bool selected) {
     if (selected == selected_) {
@@ -74,11 +70,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font_);
     painter.setPen(currentTextColor());
-    const QFontMetrics metrics(font_);
-    const int top = (height() - metrics.height()) / 2;
-    const int room = width() - kTextLeft;
-    painter.drawText(QRect(kTextLeft, top, room, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     fittedText(metrics, text_, room));
+    drawLine(painter, textLine());
 }
 
 } // namespace tira::skinkit

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "skinkit/SkinFaceButton.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     void showTextState();
+    // The text's line: from kTextLeft, centred vertically.
+    TextLine textLine() const;
 
     QString text_;
     QFont font_;

@@ -32,7 +32,7 @@ void SkinComboButton::setPictures(const QImage& normal, const QImage& hover, con
 SkinMenu* SkinComboButton::ensureMenu() {
     if (menu_ == nullptr) {
         const bool cascade = variant_ == SkinMenu::Variant::Cascade;
-        const int menuWidth = fixedWidthMenu_ ? (cascade ? 158 : 55) : width() - 2;
+        const int menuWidth = fixedWidthMenu_ ? (cascade ? kFixedMenuWidth : kFixedFullWidthMenuWidth) : width() - 2;
         const int menuId = static_cast<int>(ticks_());
         if (cascade) {
             menu_ = new SkinCascadeMenu(this, menuId, menuWidth);
@@ -74,19 +74,14 @@ void SkinComboButton::setSkinFont() {
 QRect SkinComboButton::captionRect() const { return rect().adjusted(kCaptionLeft, 0, -kArrowRoom, 0); }
 
 QRect SkinComboButton::captionInkRect() const {
-    if (!showCaption_ || caption_.isEmpty()) {
+    if (!showCaption_) {
         return {};
     }
-    const QFontMetrics metrics(font_);
-    const QRect room = captionRect();
-    const QString shown = fittedText(metrics, caption_, room.width());
-    // The line box Qt lays the caption in, and the letters' ink in it.
-    const QRect line = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-    return metrics.tightBoundingRect(shown).translated(line.left(), line.top() + metrics.ascent());
+    return layOutLine(QFontMetrics(font_), caption_, captionRect()).ink;
 }
 
 void SkinComboButton::showCaptionState() {
-    setShownText(this, caption_, showCaption_ && needsShortening(QFontMetrics(font_), caption_, captionRect().width()));
+    setShownText(this, caption_, showCaption_ && layOutLine(QFontMetrics(font_), caption_, captionRect()).shortened);
 }
 
 void SkinComboButton::resizeEvent(QResizeEvent*) { showCaptionState(); }
@@ -211,9 +206,7 @@ void SkinComboButton::paintEvent(QPaintEvent*) {
     painter.setFont(font_);
     painter.setPen(currentCaptionColor());
     // The caption keeps clear of the face's arrow; what does not fit ends in "...".
-    const QRect room = captionRect();
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fittedText(QFontMetrics(font_), caption_, room.width()));
+    drawLine(painter, layOutLine(QFontMetrics(font_), caption_, captionRect()));
 }
 
 } // namespace tira::skinkit

@@ -26,6 +26,9 @@ public:
     // right end.
     static constexpr int kCaptionLeft = 9;
     static constexpr int kArrowRoom = 18;
+    // The fixed-width menus' widths: the cascading one and the full-width variant's.
+    static constexpr int kFixedMenuWidth = 158;
+    static constexpr int kFixedFullWidthMenuWidth = 55;
 
     SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption);
 
@@ -42,7 +45,8 @@ public:
     void setShowCaption(bool show);
     void setCaptionFollowsChoice(bool follows) { captionFollowsChoice_ = follows; }
     void setOpensUpward(bool upward) { opensUpward_ = upward; }
-    // A fixed-width menu (158 or 55 pixels) instead of one as wide as the button.
+    // A fixed-width menu (kFixedMenuWidth or kFixedFullWidthMenuWidth) instead of one
+    // as wide as the button.
     void setFixedWidthMenu(bool fixed) { fixedWidthMenu_ = fixed; }
     void setTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
@@ -35,7 +37,7 @@ void SkinLabel::showTextState() {
     const QString shown = text();
     const QFontMetrics metrics(drawingFont());
     const bool shortened = wordWrap_ ? metrics.boundingRect(rect(), kWrapFlags, shown).height() > height()
-                                     : needsShortening(metrics, shown, width());
+                                     : needsShortening(metrics, shown, lineRoom(metrics));
     setShownText(this, shown, shortened);
 }
 
@@ -58,15 +60,19 @@ QRect SkinLabel::textInkRect() const {
         return metrics.boundingRect(rect(), kWrapFlags | align, text());
     }
     const QRect line = lineBox(metrics);
-    return metrics.tightBoundingRect(fittedText(metrics, text(), width()))
+    return metrics.tightBoundingRect(fittedText(metrics, text(), lineRoom(metrics)))
         .translated(line.left(), line.top() + metrics.ascent());
 }
 
+int SkinLabel::lineRoom(const QFontMetrics& metrics) const { return width() - leftOverhang(metrics, text()); }
+
 QRect SkinLabel::lineBox(const QFontMetrics& metrics) const {
-    // Centred vertically always, horizontally when asked; halves round down.
-    const int textWidth = metrics.horizontalAdvance(fittedText(metrics, text(), width()));
+    // Centred vertically always, horizontally when asked; halves round down. A first
+    // letter that reaches left of its origin keeps inside the label.
+    const int textWidth = metrics.horizontalAdvance(fittedText(metrics, text(), lineRoom(metrics)));
     const int top = (height() - metrics.height()) / 2;
-    const int left = centred_ ? (width() - textWidth) / 2 : 0;
+    const int overhang = leftOverhang(metrics, text());
+    const int left = centred_ ? std::max(overhang, (width() - textWidth) / 2) : overhang;
     return {left, top, textWidth, metrics.height()};
 }
 
@@ -157,7 +163,7 @@ void SkinLabel::paintEvent(QPaintEvent*) {
     }
     // What does not fit is shortened with "...", the full text being the tooltip.
     painter.drawText(lineBox(metrics), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     fittedText(metrics, text(), width()));
+                     fittedText(metrics, text(), lineRoom(metrics)));
 }
 
 void SkinLabel::mouseDoubleClickEvent(QMouseEvent* event) {

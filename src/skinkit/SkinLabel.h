@@ -54,6 +54,8 @@ private:
     void showTextState();
     // Where the one line of text is written (its line box, not its ink).
     QRect lineBox(const QFontMetrics& metrics) const;
+    // The width one line may take.
+    int lineRoom(const QFontMetrics& metrics) const;
 
     std::vector<QImage> pictures_;
     QStringList texts_;

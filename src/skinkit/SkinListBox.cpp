@@ -236,6 +236,10 @@ QRect SkinListBox::textRect(const ListBoxItem& item) const {
     return text;
 }
 
+QRect SkinListBox::textInkRect(const ListBoxItem& item) const {
+    return layOutLine(fontMetrics(), item.text, textRect(item)).ink;
+}
+
 bool SkinListBox::event(QEvent* event) {
     if (const NotifyEvent* note = asNotification(event)) {
         if (note->id() == kNotifyScrollBarId) {
@@ -248,7 +252,7 @@ bool SkinListBox::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int index = itemIndexAt(help->pos());
         const ListBoxItem* item = index >= 0 ? items_[static_cast<std::size_t>(index)].get() : nullptr;
-        if (item != nullptr && needsShortening(fontMetrics(), item->text, textRect(*item).width())) {
+        if (item != nullptr && layOutLine(fontMetrics(), item->text, textRect(*item)).shortened) {
             QToolTip::showText(help->globalPos(), item->text, this);
         } else {
             QToolTip::hideText();
@@ -297,9 +301,7 @@ void SkinListBox::paintEvent(QPaintEvent*) {
     }
     for (const auto& item : items_) {
         painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
-        const QRect text = textRect(*item);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         fittedText(painter.fontMetrics(), item->text, text.width()));
+        drawLine(painter, layOutLine(painter.fontMetrics(), item->text, textRect(*item)));
     }
 }
 

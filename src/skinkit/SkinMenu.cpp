@@ -193,7 +193,17 @@ QRect SkinMenu::textRect(const MenuItem& item) const {
     return text;
 }
 
+QRect SkinMenu::textInkRect(const MenuItem& item) const {
+    return layOutLine(QFontMetrics(font_), item.text, textRect(item)).ink;
+}
+
 QRect SkinMenu::visibleItemRect(const MenuItem& item) const { return item.rect.intersected(rect().adjusted(1, 1, -1, -1)); }
+
+bool SkinMenu::showsReadably(const MenuItem& item) const {
+    const QFontMetrics metrics(font_);
+    const int readable = std::min(metrics.horizontalAdvance(item.text), metrics.horizontalAdvance(QStringLiteral("Abc...")));
+    return visibleItemRect(item).height() >= metrics.height() / 2 && textRect(item).width() >= readable;
+}
 
 void SkinMenu::setHovered(int index) {
     if (index == hoveredIndex_) {
@@ -203,7 +213,7 @@ void SkinMenu::setHovered(int index) {
     QString full;
     if (index >= 0) {
         const MenuItem& item = *items_[static_cast<std::size_t>(index)];
-        if (needsShortening(QFontMetrics(font_), item.text, textRect(item).width())) full = item.text;
+        if (layOutLine(QFontMetrics(font_), item.text, textRect(item)).shortened) full = item.text;
     }
     setToolTip(full);
     update();
@@ -344,9 +354,7 @@ void SkinMenu::paintEvent(QPaintEvent*) {
             painter.setBrush(Qt::NoBrush);
         }
         painter.setPen(static_cast<int>(i) == hoveredIndex_ ? kHighlightColor : kTextColor);
-        const QRect text = textRect(item);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         fittedText(metrics, item.text, text.width()));
+        drawLine(painter, layOutLine(metrics, item.text, textRect(item)));
     }
 }
 

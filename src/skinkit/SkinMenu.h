@@ -76,8 +76,13 @@ public:
     // Where the item's text is written: 10 pixels in, clear of the submenu arrow, inside
     // the frame. A text wider than this is shown shortened with "...".
     QRect textRect(const MenuItem& item) const;
+    // Where the letters of the item's text fall as drawn now.
+    QRect textInkRect(const MenuItem& item) const;
     // The part of the item's row that shows in the window (what a person clicks).
     QRect visibleItemRect(const MenuItem& item) const;
+    // Whether a person can tell the item where it shows: at least half a line of its row
+    // shows, and its text room holds the whole text or its first letters and the "...".
+    bool showsReadably(const MenuItem& item) const;
 
     // The keyboard while the tree is open (the outside-click watch hands keys to the
     // menu it is aimed at): Up and Down move the highlight, Right (or Enter) opens the

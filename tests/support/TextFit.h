@@ -48,14 +48,10 @@ inline std::vector<DrawnText> drawnTexts(const QWidget& window) {
         add(combo, combo->captionInkRect(), combo->captionRect());
     }
     for (const skinkit::SkinListBox* list : window.findChildren<skinkit::SkinListBox*>()) {
-        const QFontMetrics metrics(list->font());
         for (const auto& item : list->items()) {
-            const QRect room = list->textRect(*item);
             // Rows scrolled out of the list are not seen.
             if (!list->rect().contains(item->row)) continue;
-            const QString shown = skinkit::fittedText(metrics, item->text, room.width());
-            const QRect line = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-            add(list, metrics.tightBoundingRect(shown).translated(line.left(), line.top() + metrics.ascent()), room);
+            add(list, list->textInkRect(*item), list->textRect(*item));
         }
     }
     return texts;
@@ -91,13 +87,9 @@ inline QStringList textFitProblems(const QWidget& window) {
 // submenu arrow.
 inline QStringList menuTextProblems(const skinkit::SkinMenu& menu) {
     QStringList problems;
-    const QFontMetrics metrics(menu.itemFont());
     const QRect inside = menu.rect().adjusted(1, 1, -1, -1);
     for (const auto& item : menu.items()) {
-        const QRect room = menu.textRect(*item);
-        const QString shown = skinkit::fittedText(metrics, item->text, room.width());
-        const QRect line = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-        const QRect ink = metrics.tightBoundingRect(shown).translated(line.left(), line.top() + metrics.ascent());
+        const QRect ink = menu.textInkRect(*item);
         // The arrow starts one past the item's right edge.
         const int arrowLeft = menu.opensSubmenu(*item) ? item->rect.right() + 1 : menu.width();
         if (!inside.contains(ink) || ink.right() >= arrowLeft - 1) {

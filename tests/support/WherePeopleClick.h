@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "skinkit/SkinMenu.h"
-#include "skinkit/SkinText.h"
 
 namespace tira::test {
 
@@ -22,13 +21,8 @@ inline std::optional<QPoint> visibleItemCentre(const skinkit::SkinMenu& menu, in
     if (!menu.isVisible()) return std::nullopt;
     for (const auto& item : menu.items()) {
         if (item->id != id) continue;
-        const QRect row = menu.visibleItemRect(*item);
-        const QRect text = menu.textRect(*item);
-        const QFontMetrics metrics(menu.itemFont());
-        // At least the first letters and the "..." must show for a person to know the item.
-        const int readable = std::min(metrics.horizontalAdvance(item->text), metrics.horizontalAdvance("Abc..."));
-        if (row.height() < metrics.height() / 2 || text.width() < readable) return std::nullopt;
-        return menu.mapToGlobal(row.center());
+        if (!menu.showsReadably(*item)) return std::nullopt;
+        return menu.mapToGlobal(menu.visibleItemRect(*item).center());
     }
     return std::nullopt;
 }
