@@ -895,6 +895,7 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
             labelLeftOf(screen.mouseVersion, QStringLiteral("Firmware"));
         }
     }
+    p.recordWords(nullptr); // the buttons' own words are theirs
     // Faces of this sheet's state: normal on Normal, hover on Hover, pressed on Push.
     const Look look = lookFor(sheet);
     const auto button = [&](const Rect& rect, const QString& caption) {

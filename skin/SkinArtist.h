@@ -43,7 +43,8 @@ public:
     QImage appIcon(int size) const;
     QImage surfacePicture(int level) const;
     QImage analysisFrame(int frame) const;
-    // `words`, when given, receives the box of every text the picture writes.
+    // `words`, when given, receives the box of every text the picture writes outside its
+    // buttons (title, message, the versions' labels).
     QImage updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet,
                          std::vector<QRectF>* words = nullptr) const;
 
