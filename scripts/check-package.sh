@@ -50,6 +50,7 @@ expected=(
   usr/share/tira/TIRAUpdater_Skins/NeoSans-Light.otf
   usr/share/bash-completion/completions/tiractl
   usr/share/doc/tira/samples/firmware/long/config.ini usr/share/doc/tira/samples/firmware/short/config.ini
+  usr/share/doc/tira/docs/architecture.md usr/share/doc/tira/docs/behaviour.md
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/example.ulvaro.Tira.png")

@@ -20,6 +20,7 @@
 #include "device/DeviceWatch.h"
 #include "io/DataFolder.h"
 #include "layout/SkinFiles.h"
+#include "macros/MacroLibrary.h"
 #include "pages/PlaceholderPages.h"
 #include "pages/buttons/ButtonsPage.h"
 #include "pages/dialogs/SupportPage.h"
@@ -93,15 +94,17 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
 
     const std::filesystem::path dataFolder = options_.dataFolder;
+    macroLibrary_ = std::make_unique<macros::MacroLibrary>(io::macroFolder(dataFolder));
+    const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
     const QString version = QStringLiteral(TIRA_VERSION);
-    PageFactory makePages = [dataFolder, version](QWidget* parent, pages::MainWindowServices& services) {
+    PageFactory makePages = [&library = *macroLibrary_, version](QWidget* parent, pages::MainWindowServices& services) {
         // The order in which the window creates its pages.
         PageSet set;
         set.sensor = new pages::SensorPage(parent, services);
         set.lighting = new pages::LightingPage(parent, services);
-        set.macros = new pages::MacroPage(parent, services, io::macroFolder(dataFolder));
+        set.macros = new pages::MacroPage(parent, services, library);
         set.support = new pages::SupportPage(parent, services, version);
-        set.mouseSettings = new pages::ButtonsPage(parent, services);
+        set.mouseSettings = new pages::ButtonsPage(parent, services, library);
         return set;
     };
     StartupProfiles startup = loadStartupProfiles(dataFolder);
@@ -153,6 +156,11 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     for (const std::string& line : refused) {
         seams_->showMessage(QString::fromStdString(line) +
                             QStringLiteral("\nThis profile starts from its defaults; the file is kept beside it."));
+    }
+    if (!macroProblems.empty()) {
+        QStringList lines;
+        for (const std::string& line : macroProblems) lines << QString::fromStdString(line);
+        seams_->showMessage(lines.join(QLatin1Char('\n')));
     }
     return true;
 }

@@ -32,6 +32,9 @@ class SkinResources;
 namespace tira::sim {
 class VirtualTira;
 } // namespace tira::sim
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
 
 namespace tira::desktop {
 class AppSeams;
@@ -110,6 +113,8 @@ private:
     std::unique_ptr<QFileSystemWatcher> stateWatcher_;
     std::atomic<bool> syncQueued_ = false;
     std::unique_ptr<TrayIcon> tray_;
+    // The user's macros, handed to the pages that show and use them; they go first.
+    std::unique_ptr<macros::MacroLibrary> macroLibrary_;
     std::unique_ptr<MainWindow> window_;
     // Declared last, so it is ended (its jobs finished) before the window goes.
     std::unique_ptr<desktop::DeviceThread> deviceThread_;

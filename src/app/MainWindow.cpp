@@ -44,18 +44,6 @@ const QString kProfileFilter = QStringLiteral("Tira Mouse Profile (*.profile)");
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
-// A free name beside `file` for keeping a refused file: "X.damaged", "X.damaged-2", ...
-fs::path asideName(const fs::path& file) {
-    std::error_code ec;
-    fs::path candidate = file;
-    candidate += ".damaged";
-    for (int n = 2; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++n) {
-        candidate = file;
-        candidate += ".damaged-" + std::to_string(n);
-    }
-    return candidate;
-}
-
 bool isInputEvent(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -230,8 +218,6 @@ void MainWindow::storeIntoCurrentProfile(pages::SettingsPage& page) {
 
 std::vector<pages::MacroListEntry> MainWindow::macroList() const { return pages_.macros->macroList(); }
 
-macros::MacroLibrary& MainWindow::macroLibrary() { return pages_.macros->library(); }
-
 void MainWindow::setTopmost(bool topmost) {
     topmost_ = topmost;
     // On the native window, so the window is not created anew (and hidden) as a change
@@ -257,13 +243,7 @@ std::string MainWindow::saveProfileFile(int profile) {
     const auto k = static_cast<std::size_t>(profile);
     const profiles::Profile& p = profiles_[k];
     if (keepAside_[k]) {
-        std::error_code ec;
-        const fs::path aside = asideName(p.filePath);
-        fs::rename(p.filePath, aside, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory) {
-            return io::describeFailure(p.filePath, "the refused file cannot be kept aside (" + ec.message() +
-                                                       "), so it is not overwritten");
-        }
+        if (const io::FileResult kept = io::keepAside(p.filePath); !kept) return kept.message;
         keepAside_[k] = false;
     }
     const io::FileResult saved = profiles::saveProfile(p, p.filePath);

@@ -151,7 +151,6 @@ public:
     void storeAndReloadMouseSettings() override;
     void storeIntoCurrentProfile(pages::SettingsPage& page) override;
     std::vector<pages::MacroListEntry> macroList() const override;
-    macros::MacroLibrary& macroLibrary() override;
     desktop::DeviceThread& deviceThread() override { return setup_.device; }
     desktop::MouseAccess& mouse() override { return setup_.mouse; }
     desktop::AppSeams& seams() override { return setup_.seams; }

@@ -152,6 +152,26 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     return FileResult::success();
 }
 
+FileResult keepAside(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto taken = [&ec](const std::filesystem::path& candidate) {
+        return std::filesystem::symlink_status(candidate, ec).type() != std::filesystem::file_type::not_found;
+    };
+    if (!taken(path)) return FileResult::success();
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    for (int n = 2; taken(aside); ++n) {
+        aside = path;
+        aside += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
+                                                             "), so it is not overwritten"));
+    }
+    return FileResult::success();
+}
+
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const platform::FileOutcome outcome = platform::appendToRegularFile(path, bytes);
     if (!outcome) return FileResult::failure(describeFailure(path, outcome.reason));

@@ -13,9 +13,6 @@
 #include "profiles/Profile.h"
 #include "skinkit/SkinDialog.h"
 
-namespace tira::macros {
-class MacroLibrary;
-} // namespace tira::macros
 namespace tira::skinkit {
 class SkinResources;
 } // namespace tira::skinkit
@@ -49,8 +46,6 @@ public:
     virtual void storeIntoCurrentProfile(SettingsPage& page) = 0;
     // The macro page's list, for the mouse settings page's macro menus.
     virtual std::vector<MacroListEntry> macroList() const = 0;
-    // The library the macro page holds (copies for a profile come from it).
-    virtual macros::MacroLibrary& macroLibrary() = 0;
     // The mouse: the commands that act at once (lift-off distance, surface analysis)
     // are posted to the device thread.
     virtual desktop::DeviceThread& deviceThread() = 0;
@@ -110,11 +105,8 @@ class AbstractMacroPage : public Page {
 public:
     using Page::Page;
     virtual std::vector<MacroListEntry> macroList() const = 0;
-    virtual macros::MacroLibrary& library() = 0;
-    // Saves the library into the data folder's macro folder.
+    // Saves the library the page shows into its folder.
     virtual io::FileResult saveMacroLibrary() = 0;
-    // What loading the library at start skipped (one line per file), for the window to say.
-    virtual std::vector<std::string> loadProblems() const = 0;
 };
 
 class AbstractSupportPage : public Page {

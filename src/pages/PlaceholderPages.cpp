@@ -18,12 +18,9 @@ BlankSettingsPage::BlankSettingsPage(QWidget* parent, MainWindowServices& servic
     setBackground(skinkit::SkinWindow(services.skin(), pageLayout(windowName)).background());
 }
 
-LibraryOnlyMacroPage::LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services,
-                                           const std::filesystem::path& macroFolder)
-    : AbstractMacroPage(parent, services) {
+LibraryOnlyMacroPage::LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services, macros::MacroLibrary& library)
+    : AbstractMacroPage(parent, services), library_(library) {
     setBackground(skinkit::SkinWindow(services.skin(), pageLayout("MacroSetting")).background());
-    library_.setMacroFolder(macroFolder);
-    problems_ = library_.loadMacroLibrary().problems;
 }
 
 std::vector<MacroListEntry> LibraryOnlyMacroPage::macroList() const {

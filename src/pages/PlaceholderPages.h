@@ -1,9 +1,7 @@
 #pragma once
 // Stand-ins for the pages still being built: a settings page that shows its skin and
-// leaves the profile as it is, and a macro page that holds the library (loaded from and
-// saved to the data folder) without showing it. Each goes when its real page comes.
-
-#include <filesystem>
+// leaves the profile as it is, and a macro page that saves the library it is handed
+// without showing it. Each goes when its real page comes.
 
 #include "layout/WindowLayouts.h"
 #include "macros/MacroLibrary.h"
@@ -25,16 +23,13 @@ public:
 class LibraryOnlyMacroPage final : public AbstractMacroPage {
     Q_OBJECT
 public:
-    LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder);
+    LibraryOnlyMacroPage(QWidget* parent, MainWindowServices& services, macros::MacroLibrary& library);
 
     std::vector<MacroListEntry> macroList() const override;
-    macros::MacroLibrary& library() override { return library_; }
     io::FileResult saveMacroLibrary() override { return library_.saveMacroLibrary(); }
-    std::vector<std::string> loadProblems() const override { return problems_; }
 
 private:
-    macros::MacroLibrary library_;
-    std::vector<std::string> problems_;
+    macros::MacroLibrary& library_;
 };
 
 // The sheets of a page by name; the main window's table when there is no such page.

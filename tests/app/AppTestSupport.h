@@ -19,6 +19,7 @@
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "io/DataFolder.h"
+#include "macros/MacroLibrary.h"
 #include "pages/PlaceholderPages.h"
 #include "pages/dialogs/SupportPage.h"
 #include "platform/Clock.h"
@@ -153,6 +154,9 @@ public:
                            RigPageFactory makePages = {}, platform::HidTransport* transport = nullptr)
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
+        // The library is loaded before the window is made, as the program does it.
+        library = std::make_unique<macros::MacroLibrary>(io::macroFolder(data.path()));
+        macroProblems = library->loadMacroLibrary().problems;
         skin.loadSkinImages();
         access = std::make_unique<desktop::MouseAccess>(transport != nullptr ? *transport : mouse, clock, true);
         app::PageFactory factory = [this, makePages](QWidget* parent, pages::MainWindowServices& services) {
@@ -207,7 +211,7 @@ public:
         lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
         set.sensor = sensor;
         set.lighting = lighting;
-        set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(data.path()));
+        set.macros = new pages::LibraryOnlyMacroPage(parent, services, *library);
         support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
         set.support = support;
         mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
@@ -233,6 +237,8 @@ public:
     std::unique_ptr<desktop::MouseAccess> access;
     std::vector<std::string> refused;
     std::vector<std::string> notices; // what Apply said of the desktop's refusals
+    std::unique_ptr<macros::MacroLibrary> library;
+    std::vector<std::string> macroProblems; // what loading the library said
     ValuePage* mouseSettings = nullptr;
     ValuePage* sensor = nullptr;
     ValuePage* lighting = nullptr;

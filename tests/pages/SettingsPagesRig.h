@@ -97,7 +97,7 @@ public:
               app::PageSet set;
               set.sensor = sensor = new pages::SensorPage(parent, services, beats.factory());
               set.lighting = lighting = new pages::LightingPage(parent, services);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(r.data.path()));
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, *r.library);
               set.support = r.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
               set.mouseSettings = r.mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
               return set;

@@ -1,8 +1,9 @@
 // Where a person looks: every window of the configuration program and every pop-up,
 // with the real pages, their controls filled with the longest texts they can get (the
-// longest key name, function, macro name, profile name, step value and version), each
-// text checked in the font it is drawn with against its room and against the others;
-// every menu opened at its real size; every pop-up shown over its owner.
+// longest key name, function, macro name, event text, delay, profile name, step value
+// and version), each text checked in the font it is drawn with against its room and
+// against the others; every menu opened at its real size; every pop-up shown over its
+// owner.
 
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "SettingsPagesRig.h"
 #include "io/FileIo.h"
 #include "keys/KeyNames.h"
+#include "layout/WindowLayouts.h"
 #include "macros/MacroFiles.h"
 #include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
@@ -20,6 +22,7 @@
 #include "pages/dialogs/RenameDialog.h"
 #include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
+#include "pages/macros/MacroEventList.h"
 #include "pages/macros/MacroPage.h"
 #include "pages/sensor/SensorPage.h"
 #include "pages/sensor/SurfaceAnalysisDialogs.h"
@@ -46,18 +49,45 @@ std::u16string longestMacroName() {
 
 const QString kLongProfileName = QStringLiteral("Tournament profile for the long evenings");
 
-// The main window with every real page, a longest-named macro in the library.
+QString keyName(int code) {
+    const std::u16string_view name = keys::getKeyName(code);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The key whose name is the widest in the event list's font.
+std::int16_t widestKey() {
+    const QFontMetrics metrics(pages::MacroEventList::rowFont());
+    int widest = 0;
+    for (int code = 1; code < 256; ++code) {
+        if (metrics.horizontalAdvance(keyName(code)) > metrics.horizontalAdvance(keyName(widest))) widest = code;
+    }
+    return static_cast<std::int16_t>(widest);
+}
+
+// The main window with every real page; in the library a short-named macro and a
+// longest-named one holding every kind of event text at the largest delay.
 class AllPagesRig {
 public:
     AllPagesRig()
         : rig(
               [](const std::filesystem::path& data) {
-                  macros::MacroLibrary library;
-                  library.setMacroFolder(io::macroFolder(data));
-                  library.selectMacro(longestMacroName(), 16);
-                  library.currentMacro()->addEvent(profiles::EVENT_KEY, 'A', 0, 10, macros::kInsertAppend);
+                  macros::MacroLibrary library(io::macroFolder(data));
                   library.selectMacro(u"Fwd", 17);
                   library.currentMacro()->addEvent(profiles::EVENT_KEY, 'B', 0, 10, macros::kInsertAppend);
+                  // Made in the event list's view, as the page and tiractl make macros.
+                  const layout::Rect view = layout::kEventListView;
+                  macros::Macro& events = library.selectMacro(
+                      longestMacroName(), 16, macros::MacroRect{view.x, view.y, view.x + view.width, view.y + view.height});
+                  const auto add = [&events](std::uint8_t type, int code, int up) {
+                      events.addEvent(type, static_cast<std::int16_t>(code), static_cast<std::uint8_t>(up),
+                                      macros::kMaxMacroDelay, macros::kInsertAppend);
+                  };
+                  for (const int up : {0, 1}) {
+                      add(profiles::EVENT_KEY, widestKey(), up);
+                      for (const int button : {1, 2, 4, 166, 167}) add(profiles::EVENT_MOUSE_BUTTON, button, up);
+                  }
+                  add(profiles::EVENT_WHEEL, 151, 0);
+                  add(profiles::EVENT_WHEEL, 152, 0);
                   (void)library.saveMacroLibrary();
               },
               [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
@@ -65,9 +95,9 @@ public:
                   app::PageSet set;
                   set.sensor = sensor = new pages::SensorPage(parent, services, beats.factory());
                   set.lighting = new pages::LightingPage(parent, services);
-                  set.macros = new pages::MacroPage(parent, services, io::macroFolder(r.data.path()));
+                  set.macros = macros = new pages::MacroPage(parent, services, *r.library);
                   set.support = support = new pages::SupportPage(parent, services, QStringLiteral("655.35"));
-                  set.mouseSettings = buttons = new pages::ButtonsPage(parent, services);
+                  set.mouseSettings = buttons = new pages::ButtonsPage(parent, services, *r.library);
                   return set;
               }) {
         rig.window->show();
@@ -79,13 +109,9 @@ public:
     pages::ButtonsPage* buttons = nullptr;
     pages::SensorPage* sensor = nullptr;
     pages::SupportPage* support = nullptr;
+    pages::MacroPage* macros = nullptr;
     MainWindowRig rig;
 };
-
-QString keyName(int code) {
-    const std::u16string_view name = keys::getKeyName(code);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -129,6 +155,36 @@ QStringList menuProblems(skinkit::SkinDropDownButton* combo) {
     return problems;
 }
 
+QString describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The event list draws its rows itself: each row's name and delay, their letters in the
+// row font, inside their rooms, clear of each other and of the scroll bar's strip.
+QStringList eventRowProblems(const pages::MacroEventList& list, std::size_t rows) {
+    QStringList problems;
+    const QFontMetrics metrics(pages::MacroEventList::rowFont());
+    const auto inkOf = [&metrics](const QRect& room, int align, const QString& text) {
+        const QRect laid = metrics.boundingRect(room, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        return metrics.tightBoundingRect(text).translated(laid.left(), laid.top() + metrics.ascent());
+    };
+    const int strip = list.width() - pages::MacroEventList::kScrollStrip;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const pages::MacroEventList::RowTexts texts = list.rowTexts(row);
+        const QRect name = inkOf(texts.nameRect, Qt::AlignLeft, texts.name);
+        const QRect delay = inkOf(texts.delayRect, Qt::AlignRight, texts.delay);
+        if (!texts.nameRect.contains(name) || !texts.delayRect.contains(delay) || name.intersects(delay) ||
+            delay.right() >= strip) {
+            problems << QStringLiteral("row %1: \"%2\" %3 in %4 and \"%5\" %6 in %7, the strip at %8")
+                            .arg(row)
+                            .arg(texts.name, describe(name), describe(texts.nameRect), texts.delay, describe(delay),
+                                 describe(texts.delayRect))
+                            .arg(strip);
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 class TextFitTest : public QObject {
@@ -159,6 +215,15 @@ private slots:
         all.showPage(app::kSupportPage);
         all.support->firmwareVersionLabel()->setText(QStringLiteral("655.35"));
         QCOMPARE(textFitProblems(window), QStringList());
+
+        // The longest-named macro's every kind of event, each at the largest delay.
+        all.showPage(app::kMacroPage);
+        const macros::Macro* shown = all.macros->eventList()->currentMacro();
+        QVERIFY(shown != nullptr && shown->id == 16);
+        QCOMPARE(all.macros->eventList()->rowTexts(0).delay,
+                 QStringLiteral("%1 ms").arg(macros::kMaxMacroDelay));
+        const QStringList rowProblems = eventRowProblems(*all.macros->eventList(), shown->events().size());
+        QVERIFY2(rowProblems.isEmpty(), qPrintable(rowProblems.join(QLatin1Char('\n'))));
 
         // Every text a function drop-down can show, the longest macro name last: shortened
         // with "..." clear of the arrow, whole in the tooltip and the accessible name.

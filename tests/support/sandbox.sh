@@ -10,7 +10,7 @@
 #                          holds; after SECONDS (default 10) fails the test with WHAT
 #   where WINDOW CONTROL [OPTION...]
 #                          the centre "X Y" of a control in the window a person sees
-#                          it in, from the layout tables (tira-gallery --where, whose
+#                          it in, from the layout tables (tira_gallery --where, whose
 #                          path the test gets in $TIRA_WHERE; its options too: --rect,
 #                          --menu COUNT [--item N] for a drop-down's menu and its items)
 #   click WINDOW_ID WINDOW CONTROL [OPTION...]
@@ -58,8 +58,8 @@ wait_for() {
 }
 
 where() {
-  [ -n "${TIRA_WHERE:-}" ] || fail "TIRA_WHERE does not name tira-gallery"
-  "$TIRA_WHERE" --where "$@" 2>/dev/null || fail "no control \"$2\" in the layout of \"$1\" (${*:3})"
+  [ -n "${TIRA_WHERE:-}" ] || fail "TIRA_WHERE does not name tira_gallery"
+  "$TIRA_WHERE" --where "$@" 2>/dev/null || fail "tira_gallery --where finds no \"$2\" in \"$1\" ${*:3}"
 }
 
 click() {

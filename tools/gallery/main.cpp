@@ -2,15 +2,15 @@
 // each window put together from the kit's controls as the programs will show it, and
 // the updater's screens. Not part of the tests.
 //
-// tira-gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
-// tira-gallery --where WINDOW CONTROL [--rect]
+// tira_gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
+// tira_gallery --where WINDOW CONTROL [--rect]
 //   where a control sits, from the layout tables: its centre ("X Y"), or with --rect its
 //   rectangle ("X Y WIDTH HEIGHT"), in the window a person sees it in (a page's controls
 //   in the main window). WINDOW is a table's name (Main, Sensor, ReName, ...) or an
 //   updater screen's ("05 Update firmware"); CONTROL a row's caption ("Apply",
 //   "Profile3 menu"), or ok, cancel, close, progress on an updater screen. The
 //   real-window tests take their click points from here.
-// tira-gallery --where WINDOW CONTROL --menu COUNT [--item N] [--rect]
+// tira_gallery --where WINDOW CONTROL --menu COUNT [--item N] [--rect]
 //   where the drop-down's menu opens below it with COUNT items ("X Y WIDTH HEIGHT"), or
 //   the visible centre (with --rect the visible row) of its N-th item, in the window's
 //   coordinates: the kit lays the menu out in the skin's font, offscreen.
@@ -558,7 +558,7 @@ int where(int argc, char** argv) {
         }
     }
     if (!ok || (menuItem != 0 && menuCount == 0)) {
-        std::fprintf(stderr, "usage: tira-gallery --where WINDOW CONTROL [--menu COUNT [--item N]] [--rect]\n");
+        std::fprintf(stderr, "usage: tira_gallery --where WINDOW CONTROL [--menu COUNT [--item N]] [--rect]\n");
         return 2;
     }
     std::optional<layout::Rect> rect;
@@ -575,7 +575,7 @@ int where(int argc, char** argv) {
         rect = whereIs(argv[2], argv[3]);
     }
     if (!rect) {
-        std::fprintf(stderr, "tira-gallery: no control \"%s\" in \"%s\"%s\n", argv[3], argv[2],
+        std::fprintf(stderr, "tira_gallery: no control \"%s\" in \"%s\"%s\n", argv[3], argv[2],
                      menuCount > 0 ? " with such a menu" : "");
         return 1;
     }

@@ -66,7 +66,8 @@ skinkit::SkinMenu* macroSubmenu(skinkit::SkinDropDownButton* combo) {
 
 } // namespace
 
-ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseSettingsPage(parent, services) {
+ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services, const macros::MacroLibrary& library)
+    : MouseSettingsPage(parent, services), library_(library) {
     const skinkit::SkinWindow sheets(services.skin(), pageLayout("MouseSetting"));
     setBackground(sheets.background());
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
@@ -249,7 +250,7 @@ void ButtonsPage::saveToProfile(profiles::Profile& profile) {
         } else if (function == code(profiles::ButtonFunction::RecordedMacro)) {
             button.parameter = static_cast<std::int16_t>(combo->value());
             // A macro gone from the library sends the button back to its factory function.
-            profile.attachMacro(n, services().macroLibrary().copyMacroForProfile(combo->value()));
+            profile.attachMacro(n, library_.copyMacroForProfile(combo->value()));
         }
     }
     for (std::size_t n = 0; n < rates_.size(); ++n) {

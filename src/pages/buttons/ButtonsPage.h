@@ -19,6 +19,10 @@
 
 class QDialog;
 
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
+
 namespace tira::skinkit {
 class SkinButton;
 class SkinCheckBox;
@@ -53,7 +57,8 @@ inline constexpr SliderSetting kAccelerationSetting{1, 3, 1, 2};
 class ButtonsPage final : public MouseSettingsPage {
     Q_OBJECT
 public:
-    ButtonsPage(QWidget* parent, MainWindowServices& services);
+    // Copies for a profile come from `library`.
+    ButtonsPage(QWidget* parent, MainWindowServices& services, const macros::MacroLibrary& library);
 
     void loadFromProfile(const profiles::Profile& profile) override;
     void saveToProfile(profiles::Profile& profile) override;
@@ -92,6 +97,7 @@ private:
     skinkit::SkinSlider* doubleClick_ = nullptr;
     skinkit::SkinSlider* scrollSpeed_ = nullptr;
     skinkit::SkinSlider* acceleration_ = nullptr;
+    const macros::MacroLibrary& library_;
 };
 
 } // namespace tira::pages

@@ -27,9 +27,9 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(r.data.path()));
+              set.macros = new pages::LibraryOnlyMacroPage(parent, services, *r.library);
               set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
-              page = new pages::ButtonsPage(parent, services);
+              page = new pages::ButtonsPage(parent, services, *r.library);
               set.mouseSettings = page;
               return set;
           }) {
@@ -37,14 +37,14 @@ public:
     }
 
     skinkit::SkinDropDownButton* function(std::size_t n) const { return page->functionButton(n); }
-    macros::MacroLibrary& library() const { return rig.window->macroLibrary(); }
+    macros::MacroLibrary& library() const { return *rig.library; }
 
     // A macro in the library with one key press and release; the page sees it the next
     // time its tab is opened.
     void addMacro(const std::u16string& name, std::int32_t id, std::int16_t key = 'A') const {
-        library().selectMacro(name, id);
-        library().currentMacro()->addEvent(profiles::EVENT_KEY, key, 0, 10, macros::kInsertAppend);
-        library().currentMacro()->addEvent(profiles::EVENT_KEY, key, 1, 20, macros::kInsertAppend);
+        macros::Macro& macro = library().selectMacro(name, id);
+        macro.addEvent(profiles::EVENT_KEY, key, 0, 10, macros::kInsertAppend);
+        macro.addEvent(profiles::EVENT_KEY, key, 1, 20, macros::kInsertAppend);
     }
     // Leaves the page and comes back to it, as a user does to see a new macro.
     void reopenPage() {

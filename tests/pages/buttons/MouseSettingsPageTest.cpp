@@ -53,7 +53,7 @@ private slots:
     // Before any profile: the factory functions, 1000 Hz, and the sliders' start values.
     void setUpShowsTheFactoryLayout() {
         MousePageRig r;
-        ButtonsPage fresh(nullptr, *r.rig.window);
+        ButtonsPage fresh(nullptr, *r.rig.window, r.library());
         const QStringList captions{"Left Click", "Right Click", "Scroll Click", "Forward",
                                    "Back",       "Dpi up",      "Dpi down"};
         for (std::size_t n = 0; n < pages::kFunctionButtonCount; ++n) {

@@ -66,10 +66,10 @@ public:
               app::PageSet set;
               set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
               set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              page = new pages::MacroPage(parent, services, io::macroFolder(r.data.path()), [this] { return now; });
+              page = new pages::MacroPage(parent, services, *r.library, [this] { return now; });
               set.macros = page;
               set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
-              mousePage = new pages::ButtonsPage(parent, services);
+              mousePage = new pages::ButtonsPage(parent, services, *r.library);
               set.mouseSettings = mousePage;
               return set;
           }) {
@@ -84,7 +84,7 @@ public:
 
     pages::MacroEventList* events() const { return page->eventList(); }
     skinkit::SkinListBox* list() const { return page->macroListBox(); }
-    macros::MacroLibrary& library() const { return page->library(); }
+    macros::MacroLibrary& library() const { return *rig.library; }
     macros::Macro* current() const { return library().currentMacro(); }
     void click(int buttonId) const { MainWindowRig::click(page->button(buttonId)); }
 
