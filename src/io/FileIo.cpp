@@ -152,23 +152,30 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     return FileResult::success();
 }
 
-FileResult keepAside(const std::filesystem::path& path) {
+FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside) {
+    auto refused = [&path](const std::error_code& ec) {
+        return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
+                                                             "), so it is not overwritten"));
+    };
     std::error_code ec;
+    // A name that cannot be looked at is neither free nor known to be taken: nothing is
+    // moved onto it, and no next name is tried in its stead.
     auto taken = [&ec](const std::filesystem::path& candidate) {
         return std::filesystem::symlink_status(candidate, ec).type() != std::filesystem::file_type::not_found;
     };
     if (!taken(path)) return FileResult::success();
-    std::filesystem::path aside = path;
-    aside += ".damaged";
-    for (int n = 2; taken(aside); ++n) {
-        aside = path;
-        aside += ".damaged-" + std::to_string(n);
+    if (ec) return refused(ec);
+    std::filesystem::path free = path;
+    free += ".damaged";
+    for (int n = 2; taken(free); ++n) {
+        if (ec) return refused(ec);
+        free = path;
+        free += ".damaged-" + std::to_string(n);
     }
-    std::filesystem::rename(path, aside, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
-                                                             "), so it is not overwritten"));
-    }
+    std::filesystem::rename(path, free, ec);
+    if (ec == std::errc::no_such_file_or_directory) return FileResult::success(); // gone meanwhile
+    if (ec) return refused(ec);
+    if (aside != nullptr) *aside = free;
     return FileResult::success();
 }
 

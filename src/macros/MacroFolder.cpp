@@ -203,7 +203,7 @@ io::FileResult MacroFolder::save(const std::vector<std::unique_ptr<Macro>>& macr
         problems += text;
     };
     for (auto it = keepAside_.begin(); it != keepAside_.end();) {
-        const io::FileResult kept = io::keepAside(*it);
+        const io::FileResult kept = io::keepFileAside(*it);
         if (kept) {
             it = keepAside_.erase(it);
             continue;

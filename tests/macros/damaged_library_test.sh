@@ -39,10 +39,12 @@ make_library() {
   echo "kept" >"$macros/old/inside.txt"
 }
 
-# Starts tira in the tray, waits for its box at start and answers it with Enter (the
-# main window, 800 x 596, is not the box), then ends it through its exit path.
+# Starts tira with its window shown (started hidden without a tray, it would first say
+# how to show the window, in a box of its own), waits for its box at start and answers
+# it with Enter (the main window, 800 x 596, is not the box), checks that standard error
+# said `$2` too, then ends it through its exit path.
 run_tira_through_its_box() {
-  "$tira" --device "sim:$work/mouse.state" --clock virtual --data-dir "$data" --hidden >"$work/tira.log" 2>&1 &
+  "$tira" --device "sim:$work/mouse.state" --clock virtual --data-dir "$data" >"$work/tira.log" 2>&1 &
   local pid=$!
   pids+=("$pid")
   local box=""
@@ -62,6 +64,7 @@ run_tira_through_its_box() {
     grep -qx "$box" <<<"$shown" || break
     sleep 0.1
   done
+  grep -qF -- "$2" "$work/tira.log" || fail "$1: standard error does not say: $2"
   "$tira" --data-dir "$data" --quit || fail "$1: --quit was not answered"
   wait "$pid" || fail "$1: tira did not end with 0"
 }
@@ -76,7 +79,7 @@ user_files_kept() {
 make_library
 truncate -s 10 "$macros/macroList.dat"
 cp "$macros/macroList.dat" "$work/index.damaged"
-run_tira_through_its_box "a damaged index"
+run_tira_through_its_box "a damaged index" "index cannot be read"
 cmp -s "$macros/Copy.macro" "$work/Copy.saved" || fail "a damaged index: Copy.macro is gone or changed"
 cmp -s "$macros/Paste.macro" "$work/Paste.saved" || fail "a damaged index: Paste.macro is gone or changed"
 cmp -s "$macros/macroList.dat.damaged" "$work/index.damaged" || fail "a damaged index: the index was not kept aside"
@@ -90,7 +93,7 @@ make_library
 truncate -s 20 "$macros/Paste.macro"
 cp "$macros/Paste.macro" "$work/Paste.damaged"
 cp "$work/Copy.saved" "$macros/Unlisted.macro"
-run_tira_through_its_box "a damaged macro file"
+run_tira_through_its_box "a damaged macro file" 'The macro "Paste" cannot be read'
 cmp -s "$macros/Copy.macro" "$work/Copy.saved" || fail "a damaged macro file: Copy.macro is gone or changed"
 cmp -s "$macros/Paste.macro.damaged" "$work/Paste.damaged" || fail "a damaged macro file: Paste.macro was not kept aside"
 cmp -s "$macros/Unlisted.macro" "$work/Copy.saved" || fail "a damaged macro file: an unlisted macro file was removed"
@@ -105,7 +108,7 @@ printf 'not an index, and not ours\n' >"$work/someone-else"
 chmod 600 "$work/someone-else"
 rm "$macros/macroList.dat"
 ln -s "$work/someone-else" "$macros/macroList.dat"
-run_tira_through_its_box "a linked index"
+run_tira_through_its_box "a linked index" "index cannot be read"
 [ "$(cat "$work/someone-else")" = "not an index, and not ours" ] || fail "a linked index: the file it names was written"
 [ -L "$macros/macroList.dat.damaged" ] || fail "a linked index: the link was not kept aside"
 [ -f "$macros/macroList.dat" ] && [ ! -L "$macros/macroList.dat" ] || fail "a linked index: no index of its own"

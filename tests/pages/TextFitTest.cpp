@@ -90,14 +90,15 @@ public:
                   add(profiles::EVENT_WHEEL, 152, 0);
                   (void)library.saveMacroLibrary();
               },
-              [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
+              [this](QWidget* parent, MainWindowRig& r) {
                   beats.attach(r.clock);
                   app::PageSet set;
-                  set.sensor = sensor = new pages::SensorPage(parent, services, beats.factory());
-                  set.lighting = new pages::LightingPage(parent, services);
-                  set.macros = macros = new pages::MacroPage(parent, services, *r.library);
-                  set.support = support = new pages::SupportPage(parent, services, QStringLiteral("655.35"));
-                  set.mouseSettings = buttons = new pages::ButtonsPage(parent, services, *r.library);
+                  set.sensor = sensor =
+                      new pages::SensorPage(parent, r.skin, r.seams, r.device, *r.access, beats.factory());
+                  set.lighting = new pages::LightingPage(parent, r.skin);
+                  set.macros = macros = new pages::MacroPage(parent, r.skin, r.seams, r.keyboard, *r.library);
+                  set.support = support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("655.35"));
+                  set.mouseSettings = buttons = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
                   return set;
               }) {
         rig.window->show();
@@ -275,7 +276,7 @@ private slots:
         QVERIFY(countdown.timeText()->toolTip().isEmpty()); // shown whole, not shortened
         countdown.hide();
 
-        pages::KeyCaptureDialog capture(&window, all.rig.skin, window.keyboardCapture(), all.rig.seams, nullptr);
+        pages::KeyCaptureDialog capture(&window, all.rig.skin, all.rig.keyboard, all.rig.seams, nullptr);
         capture.show();
         QVERIFY(overOwner(capture));
         for (int code = 0; code < 256; ++code) {

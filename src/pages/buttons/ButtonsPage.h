@@ -17,12 +17,13 @@
 #include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 
-class QDialog;
-
+namespace tira::desktop {
+class AppSeams;
+class KeyboardCapture;
+} // namespace tira::desktop
 namespace tira::macros {
 class MacroLibrary;
 } // namespace tira::macros
-
 namespace tira::skinkit {
 class SkinButton;
 class SkinCheckBox;
@@ -57,8 +58,10 @@ inline constexpr SliderSetting kAccelerationSetting{1, 3, 1, 2};
 class ButtonsPage final : public MouseSettingsPage {
     Q_OBJECT
 public:
-    // Copies for a profile come from `library`.
-    ButtonsPage(QWidget* parent, MainWindowServices& services, const macros::MacroLibrary& library);
+    // `keyboard`: the key-capture pop-up hears the keys through it. `library`: a button
+    // that plays a macro takes its copy from it.
+    ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                desktop::KeyboardCapture& keyboard, const macros::MacroLibrary& library);
 
     void loadFromProfile(const profiles::Profile& profile) override;
     void saveToProfile(profiles::Profile& profile) override;
@@ -87,8 +90,10 @@ private:
     void showAccelerationState();
     void openLeftClickWarning();
     void openKeyCapture(std::size_t n);
-    // Runs a pop-up of the page modally, the main window on top meanwhile.
-    int runPopUp(QDialog& dialog);
+
+    desktop::AppSeams& seams_;
+    desktop::KeyboardCapture& keyboard_;
+    const macros::MacroLibrary& library_;
 
     std::array<skinkit::SkinDropDownButton*, kFunctionButtonCount> functions_{};
     std::array<skinkit::SkinButton*, kFunctionButtonCount> markers_{};
@@ -97,7 +102,6 @@ private:
     skinkit::SkinSlider* doubleClick_ = nullptr;
     skinkit::SkinSlider* scrollSpeed_ = nullptr;
     skinkit::SkinSlider* acceleration_ = nullptr;
-    const macros::MacroLibrary& library_;
 };
 
 } // namespace tira::pages

@@ -7,7 +7,6 @@
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "macros/MacroLibrary.h"
-#include "pages/PlaceholderPages.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/macros/MacroEventList.h"
 #include "profiles/ProfileMacro.h"
@@ -47,10 +46,10 @@ std::u16string fromQ(const QString& text) { return text.toStdU16String(); }
 
 } // namespace
 
-MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, macros::MacroLibrary& library,
-                     skinkit::TickSource ticks)
-    : AbstractMacroPage(parent, services), library_(library), ticks_(std::move(ticks)) {
-    const skinkit::SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
+MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                     desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library, skinkit::TickSource ticks)
+    : AbstractMacroPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library), ticks_(std::move(ticks)) {
+    const skinkit::SkinWindow sheets(skin, pageLayout("MacroSetting"));
     setBackground(sheets.background());
     newMacro_ = sheets.button(this, idOf(MacroControl::NewMacro));
     delete_ = sheets.button(this, idOf(MacroControl::DeleteMacro));
@@ -63,12 +62,12 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, macros::Macr
     list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), QStringLiteral("Macro"));
     list_->setGeometry(sheets.rect(idOf(MacroControl::MacroList)));
     list_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::MacroList))));
-    giveScrollPictures(list_, services.skin());
+    giveScrollPictures(list_, skin);
 
     events_ = new MacroEventList(this, idOf(MacroControl::EventList), QStringLiteral("Events"), library_, recorder_);
     events_->setGeometry(sheets.rect(idOf(MacroControl::EventList)));
     events_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::EventList))));
-    giveScrollPictures(events_, services.skin());
+    giveScrollPictures(events_, skin);
     events_->buildMenu();
 
     // Below the record buttons, above the page's own hint.
@@ -102,7 +101,7 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, macros::Macr
 MacroPage::~MacroPage() {
     qApp->removeEventFilter(this);
     // The capture outlives the page (the window holds it); give back what is ours.
-    if (token_ != 0) services().keyboardCapture().release(token_);
+    if (token_ != 0) keyboard_.release(token_);
 }
 
 std::vector<MacroListEntry> MacroPage::macroList() const {
@@ -168,15 +167,12 @@ void MacroPage::newMacro() {
 
 void MacroPage::deleteMacro() {
     if (recording()) return;
-    PopupDialog confirm(kPopDeleteMacro, this, services().skin());
-    services().setTopmost(true);
-    const int result = services().seams().runModal(confirm);
-    services().setTopmost(false);
-    if (result != 1) return;
+    PopupDialog confirm(kPopDeleteMacro, this, skin());
+    if (runPopUp(confirm, seams_) != 1) return;
     list_->deleteSelectedItem();
     // Buttons that used the macro drop it: the mouse page stores into the profile (where
     // the library no longer has the macro to copy) and loads back from it.
-    services().storeAndReloadMouseSettings();
+    emit macroDeleted();
 }
 
 void MacroPage::startRecording() {
@@ -185,17 +181,16 @@ void MacroPage::startRecording() {
     list_->commitEditor();
     recorder_.start(static_cast<std::uint32_t>(ticks_()));
     if (token_ != 0) return; // already hearing the keys
-    desktop::KeyboardCapture& keyboard = services().keyboardCapture();
     const desktop::KeyboardCapture::Grant grant =
-        keyboard.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
-                         [this](const desktop::KeyStroke& stroke) { keyArrived(stroke); });
+        keyboard_.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
+                          [this](const desktop::KeyStroke& stroke) { keyArrived(stroke); });
     token_ = grant.token;
     if (!grant) {
         // The page stays in the recording state; Stop Record brings it back.
-        services().seams().showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
+        seams_.showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
         return;
     }
-    focusOnlyNote_->setVisible(!keyboard.desktopWide(desktop::KeyScope::Desktop));
+    focusOnlyNote_->setVisible(!keyboard_.desktopWide(desktop::KeyScope::Desktop));
 }
 
 void MacroPage::startRecordClicked() {
@@ -214,7 +209,7 @@ void MacroPage::stopRecording() {
     recordDelay_->setEnabled(true);
     recorder_.stop();
     // Only the recorder's own hold goes back; nobody else's.
-    services().keyboardCapture().release(token_);
+    keyboard_.release(token_);
     token_ = 0;
     focusOnlyNote_->hide();
 }

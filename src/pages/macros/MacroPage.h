@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 #include "layout/ControlIds.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroRecorder.h"
@@ -35,7 +35,8 @@ class MacroPage final : public AbstractMacroPage {
 public:
     // Lists the library as it is (loaded). `ticks` times the delays between recorded
     // keys, in milliseconds.
-    MacroPage(QWidget* parent, MainWindowServices& services, macros::MacroLibrary& library,
+    MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+              desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library,
               skinkit::TickSource ticks = skinkit::steadyTicks());
     ~MacroPage() override;
 
@@ -70,6 +71,8 @@ private:
     void commitEditors();
     void cancelEditors();
 
+    desktop::AppSeams& seams_;
+    desktop::KeyboardCapture& keyboard_;
     macros::MacroLibrary& library_;
     macros::MacroRecorder recorder_;
     skinkit::TickSource ticks_;

@@ -24,14 +24,14 @@ namespace tira::test {
 class MousePageRig {
 public:
     explicit MousePageRig(std::function<void(const std::filesystem::path&)> prepareData = {})
-        : rig(std::move(prepareData), [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
+        : rig(std::move(prepareData), [this](QWidget* parent, MainWindowRig& r) {
               // In the order the window makes its pages.
               app::PageSet set;
-              set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
-              set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, *r.library);
-              set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
-              page = new pages::ButtonsPage(parent, services, *r.library);
+              set.sensor = new ValuePage(parent, r.skin, ValuePage::Field::PointerSpeed);
+              set.lighting = new ValuePage(parent, r.skin, ValuePage::Field::Effect);
+              set.macros = new LibraryOnlyMacroPage(parent, r.skin, *r.library);
+              set.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
+              page = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
               set.mouseSettings = page;
               return set;
           }) {
@@ -44,9 +44,9 @@ public:
     // A macro in the library with one key press and release; the page sees it the next
     // time its tab is opened.
     void addMacro(const std::u16string& name, std::int32_t id, std::int16_t key = 'A') const {
-        macros::Macro& macro = library().selectMacro(name, id);
-        macro.addEvent(profiles::EVENT_KEY, key, 0, 10, macros::kInsertAppend);
-        macro.addEvent(profiles::EVENT_KEY, key, 1, 20, macros::kInsertAppend);
+        library().selectMacro(name, id);
+        library().currentMacro()->addEvent(profiles::EVENT_KEY, key, 0, 10, macros::kInsertAppend);
+        library().currentMacro()->addEvent(profiles::EVENT_KEY, key, 1, 20, macros::kInsertAppend);
     }
     // Leaves the page and comes back to it, as a user does to see a new macro.
     void reopenPage() {

@@ -584,7 +584,7 @@ private slots:
         QVERIFY(r.library().findMacro(17) == nullptr);
         QCOMPARE(r.current()->id, 16);
         QVERIFY(r.mousePage->functionButton(2)->caption() != QStringLiteral("Burst"));
-        const profiles::Profile& profile = r.rig.window->profiles()[std::size_t(r.rig.window->currentProfile())];
+        const profiles::Profile& profile = r.rig.window->profiles().at(std::size_t(r.rig.window->currentProfile()));
         QVERIFY(int(profile.buttons[2].function) != kMacroFunction);
     }
 
@@ -641,7 +641,7 @@ private slots:
         r.newMacro(QStringLiteral("Keys"));
         r.click(idOf(MacroControl::StartRecord));
         {
-            pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(),
+            pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.keyboard,
                                             r.rig.seams, nullptr);
             QVERIFY(!capture.capturing());
             QCOMPARE(r.rig.seams.messages.size(), std::size_t(1));
@@ -651,9 +651,9 @@ private slots:
         r.tap('A');
         QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0"));
         r.click(idOf(MacroControl::StopRecord));
-        QVERIFY(!r.rig.window->keyboardCapture().held());
+        QVERIFY(!r.rig.keyboard.held());
 
-        pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
+        pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.keyboard, r.rig.seams,
                                         nullptr);
         QVERIFY(capture.capturing());
         r.click(idOf(MacroControl::StartRecord));
@@ -664,7 +664,7 @@ private slots:
         r.click(idOf(MacroControl::StopRecord));
         QVERIFY(!r.page->recording());
         QVERIFY(capture.capturing());
-        QVERIFY(r.rig.window->keyboardCapture().held());
+        QVERIFY(r.rig.keyboard.held());
     }
 
     // Where the desktop lets the recorder hear only this window, the page says so while
@@ -672,7 +672,7 @@ private slots:
     // window (nothing is swallowed on the way).
     void aFocusOnlyRecordingSaysSoAndHearsTheWindow() {
         MacroPageRig r({}, MacroPageRig::Keys::Desktop);
-        QVERIFY(!r.rig.window->keyboardCapture().desktopWide(desktop::KeyScope::Desktop));
+        QVERIFY(!r.rig.keyboard.desktopWide(desktop::KeyScope::Desktop));
         r.newMacro(QStringLiteral("Keys"));
         QVERIFY(!r.page->focusOnlyNote()->isVisible());
         r.click(idOf(MacroControl::StartRecord));
