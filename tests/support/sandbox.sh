@@ -13,11 +13,15 @@
 #   wait_for CONDITION WHAT [SECONDS]
 #                          polls CONDITION (a shell command line) every 0.1 s until it
 #                          holds; after SECONDS (default 10) fails the test with WHAT
-#   where WINDOW CONTROL   the centre "X Y" of a control in the window a person sees
+#   where WINDOW CONTROL [OPTION...]
+#                          the centre "X Y" of a control in the window a person sees
 #                          it in, from the layout tables (tira_gallery --where, whose
-#                          path the test gets in $TIRA_WHERE)
-#   click WINDOW_ID WINDOW CONTROL
-#                          a real X click at that centre
+#                          path the test gets in $TIRA_WHERE; its options too: --rect,
+#                          --menu COUNT [--item N] for a drop-down's menu and its items)
+#   click WINDOW_ID WINDOW CONTROL [OPTION...]
+#                          a real X click at that centre, given in the window's
+#                          coordinates: it goes to whatever window a person sees there
+#                          (an open menu over the window)
 #
 # A process the test starts goes into pids (pids+=("$!")) to be killed at the end. A
 # test defines fail() before it calls these.
@@ -109,11 +113,11 @@ wait_for() {
 
 where() {
   [ -n "${TIRA_WHERE:-}" ] || fail "TIRA_WHERE does not name tira_gallery"
-  "$TIRA_WHERE" --where "$1" "$2" || fail "no control \"$2\" in the layout of \"$1\""
+  "$TIRA_WHERE" --where "$@" 2>/dev/null || fail "tira_gallery --where finds no \"$2\" in \"$1\" ${*:3}"
 }
 
 click() {
   local point
-  point=$(where "$2" "$3") || fail "no point for \"$3\" in \"$2\""
+  point=$(where "${@:2}") || fail "no point for \"$3\" in \"$2\""
   xdotool mousemove --window "$1" ${point% *} ${point#* } click 1
 }

@@ -171,12 +171,12 @@ public:
             std::make_unique<desktop::ShutdownInhibitor>(bus, QStringLiteral("TIRA Updater"),
                                                          QStringLiteral("Writing new firmware into the mouse")));
         const bool started = app->start(nullptr);
-        if (app->window() != nullptr && app->window()->currentScreen()) {
-            recorder.screens << ScreenRecorder::describe(*app->window(), *app->window()->currentScreen());
-            recorder.watch(*app->window());
-        }
+        if (app->window() != nullptr) recorder.watch(*app->window());
+        // The start-up check runs on the flow's worker; its screens come in order.
+        if (started && settleCheck) settle();
         return started;
     }
+    bool settleCheck = true;
     void settle() {
         app->flow()->waitForWorker();
         QCoreApplication::processEvents();
@@ -198,6 +198,8 @@ private slots:
     void pleaseExitWhileTheConfigurationProgramRuns();
     void missingPictureEndsTheProgramUntouched();
     void aSignalWithoutAnUpdateEndsAtOnce();
+    void theSearchShowsAndEndsAtOnce_data();
+    void theSearchShowsAndEndsAtOnce();
     void signalsWaitUntilTheMouseIsSafe();
     void shutdownInhibitor_data();
     void shutdownInhibitor();
@@ -263,6 +265,51 @@ void UpdaterAppTest::aSignalWithoutAnUpdateEndsAtOnce() {
     QTRY_VERIFY(rig.app->ended());
     QCOMPARE(rig.seams->quits, std::vector<int>{0});
     QCOMPARE(rig.logLines().value(rig.logLines().size() - 1), QStringLiteral("SIGINT") + line(kLogSignalEnds));
+}
+
+void UpdaterAppTest::theSearchShowsAndEndsAtOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("close") << "close";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGINT") << "SIGINT";
+}
+
+// Without the mouse the updater searches for its bootloader for up to five minutes: its
+// window shows that it searches, with Cancel, and Cancel, the close box or a
+// termination signal end it at once.
+void UpdaterAppTest::theSearchShowsAndEndsAtOnce() {
+    QFETCH(QString, how);
+    AppRig rig;
+    rig.package(320, 2000);
+    rig.mouse.unplug();
+    rig.settleCheck = false;
+    // The worker stands in the long search, ten seconds after the notice, until stopped.
+    rig.flowClock.holdAt(updater::kSearchSliceMs, (3000 + 10'000) / updater::kSearchSliceMs);
+    rig.flowClock.releaseWhen([&rig] { return rig.app->flow()->stopped(); });
+    const std::uint64_t begin = rig.clock.nowMs();
+    QVERIFY(rig.start());
+    // The window answers the worker meanwhile (the notice box, the screens).
+    QTRY_VERIFY(rig.flowClock.held());
+    QCoreApplication::processEvents();
+    QVERIFY(rig.app->window()->isVisible());
+    QCOMPARE(rig.recorder.screens, QStringList{QStringLiteral("12 Searching | 1002 | 1003 | 1007 V2.02")});
+    QCOMPARE(rig.seams->messages.size(), 1);
+
+    if (how == "Cancel") rig.click(layout::idOf(layout::UpdaterControl::Cancel));
+    if (how == "close") rig.click(layout::idOf(layout::UpdaterControl::Close));
+    if (how == "SIGTERM") ::raise(SIGTERM);
+    if (how == "SIGINT") ::raise(SIGINT);
+    QTRY_VERIFY(rig.app->ended());
+    rig.settle();
+    QCOMPARE(rig.seams->quits, std::vector<int>{0});
+    QVERIFY(!rig.app->window()->isVisible());
+    QCOMPARE(rig.recorder.screens.size(), 1); // no "02 Can not find" after it
+    QCOMPARE(rig.clock.nowMs() - begin, std::uint64_t{3000 + 10'000 + updater::kSearchSliceMs});
+    const QStringList lines = rig.logLines();
+    QVERIFY(lines.contains(line(updater::kLogStopped)));
+    if (how.startsWith("SIG")) QVERIFY(lines.contains(how + line(kLogSignalEnds)));
+    QCOMPARE(rig.reports(), std::size_t{0});
 }
 
 void UpdaterAppTest::signalsWaitUntilTheMouseIsSafe() {
