@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -19,7 +20,7 @@ ColorPanel::ColorPanel(QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("panel"));
     setControlId(this, kPanelControlId);
-    setAccessibleControl(this, QAccessible::Pane, QStringLiteral("panel"));
+    setAccessibleControl(this, QAccessible::PopupMenu, QStringLiteral("panel"));
     setGeometry(0, 0, 50, 50);
     timer_.setInterval(kLeaveCheckMs);
     connect(&timer_, &QTimer::timeout, this, &ColorPanel::leaveTick);
@@ -32,8 +33,41 @@ void ColorPanel::setPicture(const QImage& picture) {
 
 void ColorPanel::showAt(int x, int y) {
     setGeometry(x, y, picture_.width(), picture_.height());
+    highlighted_ = -1;
     show();
     timer_.start();
+    announcePopup(this, true);
+}
+
+void ColorPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    announcePopup(this, false);
+}
+
+QString ColorPanel::accessibleItemText(int index) const {
+    return colourName(swatches_.at(static_cast<std::size_t>(index)).colour);
+}
+
+QRect ColorPanel::accessibleItemRect(int index) const {
+    const ColorSwatch& swatch = swatches_.at(static_cast<std::size_t>(index));
+    return {QPoint(swatch.left, swatch.top), QPoint(swatch.right - 1, swatch.bottom - 1)};
+}
+
+void ColorPanel::setHighlighted(int index) {
+    if (index == highlighted_ || index < -1 || index >= accessibleItemCount()) {
+        return;
+    }
+    highlighted_ = index;
+    update();
+    announceCurrentItem(this, index);
+}
+
+void ColorPanel::pick(int index) {
+    if (index < 0 || index >= accessibleItemCount()) {
+        return;
+    }
+    sendNotification(owner_, kPanelControlId, static_cast<int>(swatches_[static_cast<std::size_t>(index)].colour));
+    hide();
 }
 
 void ColorPanel::leaveTick() {
@@ -56,10 +90,9 @@ void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QPoint point = event->position().toPoint();
-    for (const ColorSwatch& swatch : swatches_) {
-        if (swatch.contains(point)) {
-            sendNotification(owner_, kPanelControlId, static_cast<int>(swatch.colour));
-            hide();
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+        if (swatches_[i].contains(point)) {
+            pick(static_cast<int>(i));
             break;
         }
     }

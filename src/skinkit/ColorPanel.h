@@ -11,11 +11,12 @@
 #include <array>
 #include <functional>
 
+#include "skinkit/AccessibleItems.h"
 #include "skinkit/ColorSwatch.h"
 
 namespace tira::skinkit {
 
-class ColorPanel : public QWidget {
+class ColorPanel : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     static constexpr int kLeaveCheckMs = 2000;
@@ -33,10 +34,24 @@ public:
     // nor on its button.
     void leaveTick();
 
+    // Reports the swatch's colour to the button and hides the panel, as a click on it does.
+    void pick(int index);
+    // The swatch the keyboard highlights (-1: none).
+    int highlighted() const { return highlighted_; }
+    void setHighlighted(int index);
+
+    int accessibleItemCount() const override { return static_cast<int>(swatches_.size()); }
+    QString accessibleItemText(int index) const override;
+    QRect accessibleItemRect(int index) const override;
+    bool accessibleItemSelected(int index) const override { return index == highlighted_; }
+    void activateAccessibleItem(int index) override { pick(index); }
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::MenuItem; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* owner_;
@@ -44,6 +59,7 @@ private:
     std::array<ColorSwatch, 20> swatches_ = kColorSwatches;
     QTimer timer_;
     std::function<QPoint()> cursor_;
+    int highlighted_ = -1;
 };
 
 } // namespace tira::skinkit

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -45,6 +46,7 @@ bool ColorSwatchButton::event(QEvent* event) {
         if (panel_ != nullptr && note->id() == controlId(panel_)) {
             colour_ = static_cast<quint32>(note->value());
             update();
+            announceValue(this, colourName(colour_));
             notifyParent(this, note->value());
         }
         return true;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 #include "skinkit/SkinText.h"
@@ -45,6 +46,9 @@ void SkinButton::setSelected(bool selected) {
     }
     selected_ = selected;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    announceState(this, changed);
 }
 
 QColor SkinButton::currentTextColor() const {

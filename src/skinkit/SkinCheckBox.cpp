@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -17,11 +18,14 @@ void SkinCheckBox::setChecked(bool checked) {
     }
     checked_ = checked;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    announceState(this, changed);
 }
 
 void SkinCheckBox::released(bool wasPressed) {
     if (wasPressed) {
-        checked_ = !checked_;
+        setChecked(!checked_);
     }
 }
 

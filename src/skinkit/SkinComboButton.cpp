@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinFullWidthMenu.h"
@@ -54,6 +55,7 @@ void SkinComboButton::setCaption(const QString& text, int chosenId, int value) {
     value_ = value;
     showCaptionState();
     update();
+    announceValue(this, caption_);
 }
 
 QString SkinComboButton::itemText(int id) const {
@@ -143,6 +145,17 @@ void SkinComboButton::openMenu() {
     }
 }
 
+void SkinComboButton::activate() {
+    if (menu_ == nullptr) {
+        return;
+    }
+    if (menu_->isVisible()) {
+        menu_->closeTree();
+    } else {
+        openMenu();
+    }
+}
+
 void SkinComboButton::keyPressEvent(QKeyEvent* event) {
     // The keyboard opens the menu too; its arrows and Enter then choose (SkinMenu).
     const bool opens = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
@@ -176,6 +189,7 @@ bool SkinComboButton::event(QEvent* event) {
         chosenId_ = itemId;
         showCaptionState();
         update();
+        announceValue(this, caption_);
     } else {
         // Vetoed once: the next choice shows again.
         captionFollowsChoice_ = true;

@@ -64,6 +64,9 @@ public:
     QRect captionInkRect() const;
     QColor currentCaptionColor() const;
 
+    // Opens the menu, or closes it when it is open.
+    void activate() override;
+
     // One beat of the open-menu tracking timer.
     void timerTick();
 

@@ -1,9 +1,10 @@
 #include "skinkit/SkinControl.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
+
+#include "skinkit/SkinAccessible.h"
 
 namespace tira::skinkit {
 
@@ -12,19 +13,6 @@ namespace {
 constexpr const char* kIdProperty = "tiraControlId";
 constexpr const char* kRoleProperty = "tiraAccessibleRole";
 constexpr const char* kCaptionProperty = "tiraCaption";
-
-// Skinned controls paint themselves on plain widgets, which Qt reports as bare
-// clients; this factory reports the role the control was given.
-QAccessibleInterface* skinAccessibleFactory(const QString&, QObject* object) {
-    if (object == nullptr || !object->isWidgetType()) {
-        return nullptr;
-    }
-    const QVariant role = object->property(kRoleProperty);
-    if (!role.isValid()) {
-        return nullptr;
-    }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
-}
 
 } // namespace
 
@@ -54,16 +42,23 @@ void setControlId(QWidget* control, int id) { control->setProperty(kIdProperty, 
 int controlId(const QWidget* control) { return control->property(kIdProperty).toInt(); }
 
 void setAccessibleControl(QWidget* control, QAccessible::Role role, const QString& name) {
-    static const bool installed = [] {
-        QAccessible::installFactory(skinAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
+    installSkinAccessibility();
     control->setProperty(kRoleProperty, static_cast<int>(role));
     control->setProperty(kCaptionProperty, name);
     control->setAccessibleName(name);
 }
 
 QString controlCaption(const QWidget* control) { return control->property(kCaptionProperty).toString(); }
+
+void setControlRole(QWidget* control, QAccessible::Role role) {
+    control->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+bool isSkinControl(const QWidget* control) { return control->property(kRoleProperty).isValid(); }
+
+QAccessible::Role controlRole(const QWidget* control) {
+    const QVariant role = control->property(kRoleProperty);
+    return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Client;
+}
 
 } // namespace tira::skinkit

@@ -53,5 +53,11 @@ int controlId(const QWidget* control);
 void setAccessibleControl(QWidget* control, QAccessible::Role role, const QString& name);
 // The caption the control was given there.
 QString controlCaption(const QWidget* control);
+// Gives the control another role (a picture button that stands for one choice of
+// several is a radio button or a page tab to assistive technology).
+void setControlRole(QWidget* control, QAccessible::Role role);
+// Whether the control was given a role (it is one of the kit's), and which.
+bool isSkinControl(const QWidget* control);
+QAccessible::Role controlRole(const QWidget* control);
 
 } // namespace tira::skinkit

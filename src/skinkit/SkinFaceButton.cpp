@@ -1,5 +1,6 @@
 #include "skinkit/SkinFaceButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -97,6 +98,22 @@ void SkinFaceButton::leaveEvent(QEvent*) {
     if (tracking_) {
         leave();
     }
+}
+
+void SkinFaceButton::activate() {
+    released(true);
+    update();
+    emit clicked();
+}
+
+void SkinFaceButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) activate();
 }
 
 void SkinFaceButton::focusInEvent(QFocusEvent*) { update(); }

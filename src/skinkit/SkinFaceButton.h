@@ -36,6 +36,10 @@ public:
     bool pressed() const { return pressed_; }
     bool tracking() const { return tracking_; }
 
+    // Does what a click does: Space and Enter call it, and so does assistive
+    // technology's press.
+    virtual void activate();
+
 signals:
     void clicked();
 
@@ -60,6 +64,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void enter(bool leftButtonDown);

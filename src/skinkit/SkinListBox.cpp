@@ -1,12 +1,14 @@
 #include "skinkit/SkinListBox.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
 #include <algorithm>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinResources.h"
@@ -19,6 +21,7 @@ SkinListBox::SkinListBox(QWidget* parent, int id, const QString& caption) : QWid
     setControlId(this, id);
     setAccessibleControl(this, QAccessible::List, caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 SkinListBox::~SkinListBox() = default;
@@ -102,6 +105,8 @@ void SkinListBox::addItem(const QString& text, int id) {
     items_.push_back(std::move(item));
     layOutRows();
     update();
+    announceItemsChanged(this);
+    announceCurrentItem(this, static_cast<int>(items_.size()) - 1);
     sendNotification(parentWidget(), kNotifyListSelected, id);
 }
 
@@ -170,6 +175,8 @@ void SkinListBox::addTypedItem(QString text) {
     items_.push_back(std::move(item));
     layOutRows();
     update();
+    announceItemsChanged(this);
+    announceCurrentItem(this, static_cast<int>(items_.size()) - 1);
     sendNotification(parentWidget(), kNotifyListSelected, id);
 }
 
@@ -192,6 +199,8 @@ void SkinListBox::deleteSelectedItem() {
     sendNotification(parentWidget(), kNotifyListSelected, selectedId);
     layOutRows();
     update();
+    announceItemsChanged(this);
+    announceCurrentItem(this, selectedIndex());
 }
 
 ListBoxItem* SkinListBox::selectedItem() const {
@@ -218,6 +227,57 @@ void SkinListBox::selectOnly(int index) {
     clearSelection();
     items_[static_cast<std::size_t>(index)]->selected = 1;
     update();
+    announceCurrentItem(this, index);
+}
+
+int SkinListBox::selectedIndex() const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i]->selected) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SkinListBox::chooseRow(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) {
+        return;
+    }
+    commitEditor();
+    selectOnly(index);
+    bringIntoView(index);
+    sendNotification(parentWidget(), kNotifyListSelected, items_[static_cast<std::size_t>(index)]->id);
+}
+
+void SkinListBox::bringIntoView(int index) {
+    if (scrollBar_ == nullptr || scrollBar_->isHidden()) {
+        return;
+    }
+    // The scroll bar's report scrolls the rows: its position is the row that ends at
+    // the list's bottom.
+    const QRect row = items_[static_cast<std::size_t>(index)]->row;
+    if (row.bottom() >= height()) {
+        scrollBar_->setPosition(index);
+    } else if (row.top() < 0) {
+        scrollBar_->setPosition(std::max(visibleRows(), index + visibleRows() - 1));
+    }
+    scrollBar_->update();
+}
+
+void SkinListBox::keyPressEvent(QKeyEvent* event) {
+    const int count = static_cast<int>(items_.size());
+    const int current = selectedIndex();
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up: target = current < 0 ? count - 1 : current - 1; break;
+    case Qt::Key_Down: target = current + 1; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = count - 1; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (target >= 0 && target < count && target != current) {
+        chooseRow(target);
+    }
 }
 
 void SkinListBox::scrollTo(int position) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "skinkit/AccessibleItems.h"
+
 namespace tira::skinkit {
 
 class SkinEdit;
@@ -26,7 +28,7 @@ struct ListBoxItem {
     QColor selectedTextColor{179, 211, 53};
 };
 
-class SkinListBox : public QWidget {
+class SkinListBox : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 18;
@@ -61,11 +63,24 @@ public:
     // Where the letters of the row's text fall as drawn now.
     QRect textInkRect(const ListBoxItem& item) const;
 
+    // Selects the row and tells the owner, as a click on it does.
+    void chooseRow(int index);
+
+    int accessibleItemCount() const override { return static_cast<int>(items_.size()); }
+    QString accessibleItemText(int index) const override { return items_.at(static_cast<std::size_t>(index))->text; }
+    QRect accessibleItemRect(int index) const override { return items_.at(static_cast<std::size_t>(index))->row; }
+    bool accessibleItemSelected(int index) const override {
+        return items_.at(static_cast<std::size_t>(index))->selected != 0;
+    }
+    void activateAccessibleItem(int index) override { chooseRow(index); }
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::ListItem; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -80,6 +95,9 @@ private:
     void scrollTo(int position);
     void moveRows(int dy);
     void placeScrollBar();
+    // Scrolls the rows so that the row shows.
+    void bringIntoView(int index);
+    int selectedIndex() const;
 
     QImage background_;
     SkinEdit* editor_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 #include "skinkit/SkinText.h"
@@ -143,6 +144,7 @@ void SkinMenu::showAt(int mode, QPoint screenPoint) {
     layOutItems();
     show();
     hook()->aim(this);
+    announcePopup(this, true);
 }
 
 void SkinMenu::hideMenu() {
@@ -154,6 +156,7 @@ void SkinMenu::hideMenu() {
     }
     sendNotification(owner_, kNotifyMenuBracket, 1);
     hide();
+    announcePopup(this, false);
     sendNotification(owner_, kNotifyMenuBracket, 0);
 }
 
@@ -217,6 +220,35 @@ void SkinMenu::setHovered(int index) {
     }
     setToolTip(full);
     update();
+    announceCurrentItem(this, index);
+}
+
+QString SkinMenu::accessibleItemText(int index) const { return items_.at(static_cast<std::size_t>(index))->text; }
+
+QRect SkinMenu::accessibleItemRect(int index) const { return items_.at(static_cast<std::size_t>(index))->rect; }
+
+bool SkinMenu::accessibleItemEnabled(int index) const { return items_.at(static_cast<std::size_t>(index))->enabled; }
+
+bool SkinMenu::accessibleItemHasPopup(int index) const {
+    return opensSubmenu(*items_.at(static_cast<std::size_t>(index)));
+}
+
+QWidget* SkinMenu::accessibleItemPopup(int index) const {
+    const MenuItem& item = *items_.at(static_cast<std::size_t>(index));
+    return opensSubmenu(item) ? existingSubmenu(item.id) : nullptr;
+}
+
+void SkinMenu::activateAccessibleItem(int index) {
+    if (index < 0 || index >= accessibleItemCount()) {
+        return;
+    }
+    // Copied: the owner may rebuild the menu while it handles the choice.
+    const MenuItem item = *items_[static_cast<std::size_t>(index)];
+    if (opensSubmenu(item)) {
+        openSubmenu(item);
+    } else {
+        choose(item);
+    }
 }
 
 void SkinMenu::openSubmenu(const MenuItem& item) {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "skinkit/AccessibleItems.h"
+
 namespace tira::skinkit {
 
 // One menu entry, owned by its menu.
@@ -29,7 +31,7 @@ struct MenuItem {
 
 class MenuHook;
 
-class SkinMenu : public QWidget {
+class SkinMenu : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     enum class Variant { Cascade, FullWidth };
@@ -90,6 +92,17 @@ public:
     // chooses the highlighted item as a click does, Escape closes the tree. False for
     // other keys.
     bool handleKey(int key);
+
+    // The items as assistive technology reads and picks them.
+    int accessibleItemCount() const override { return static_cast<int>(items_.size()); }
+    QString accessibleItemText(int index) const override;
+    QRect accessibleItemRect(int index) const override;
+    bool accessibleItemSelected(int index) const override { return index == hoveredIndex_; }
+    bool accessibleItemEnabled(int index) const override;
+    bool accessibleItemHasPopup(int index) const override;
+    void activateAccessibleItem(int index) override;
+    QWidget* accessibleItemPopup(int index) const override;
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::MenuItem; }
 
     static const QColor kTextColor;
     static const QColor kHighlightColor;

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -31,8 +34,20 @@ void SkinProgressBar::setPosition(int position) {
     if (position == position_) {
         return;
     }
+    const int before = tenth();
     position_ = position;
     update();
+    if (tenth() != before) {
+        announceValue(this, position_);
+    }
+}
+
+int SkinProgressBar::tenth() const {
+    if (maximum_ == minimum_) {
+        return 0;
+    }
+    const qint64 part = static_cast<qint64>(position_ - minimum_) * 10 / (static_cast<qint64>(maximum_) - minimum_);
+    return static_cast<int>(std::clamp<qint64>(part, -1, 11));
 }
 
 void SkinProgressBar::setVertical(bool vertical) {

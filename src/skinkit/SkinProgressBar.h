@@ -33,6 +33,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Filled length along the bar for a bar of the given length.
     int filledLength(int length) const;
+    // Which tenth of the range the position is in: a change is announced only when it
+    // moves to another tenth, so a screen reader is not flooded.
+    int tenth() const;
 
     QImage empty_;
     QImage full_;

@@ -1,7 +1,11 @@
 #include "skinkit/SkinSlider.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -9,6 +13,7 @@ namespace tira::skinkit {
 SkinSlider::SkinSlider(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
     setControlId(this, id);
     setAccessibleControl(this, QAccessible::Slider, caption);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SkinSlider::setPictures(const QImage& track, const QImage& thumb, const QImage& activeThumb,
@@ -27,7 +32,27 @@ void SkinSlider::setValue(int value) {
     value_ = value;
     lastReported_ = value;
     update();
+    announceValue(this, value);
     notifyParent(this, value);
+}
+
+void SkinSlider::moveTo(int value) {
+    const int low = std::min(minimum_, maximum_);
+    const int high = std::max(minimum_, maximum_);
+    const int snapped = snapToStep(std::clamp(value, low, high), step_, minimum_, maximum_);
+    if (snapped == lastReported_) {
+        return;
+    }
+    setValue(snapped);
+}
+
+void SkinSlider::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> target = keyedValue(event->key(), value_, minimum_, maximum_, step_);
+    if (!target || state() == kDisabled) {
+        SkinTrackControl::keyPressEvent(event);
+        return;
+    }
+    moveTo(*target);
 }
 
 void SkinSlider::setRange(int minimum, int maximum) {
@@ -47,6 +72,7 @@ void SkinSlider::mapPoint(QPoint point) {
     value_ = snapToStep(mapped, step_, minimum_, maximum_);
     if (value_ != lastReported_) {
         lastReported_ = value_;
+        announceValue(this, value_);
         notifyParent(this, value_);
     }
 }

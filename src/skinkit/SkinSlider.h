@@ -24,6 +24,10 @@ public:
     int value() const { return value_; }
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
+    int step() const { return step_; }
+    // Moves the thumb as a person does: kept in the range, on a step, and reported when
+    // it is a new value. The keyboard and assistive technology move it so.
+    void moveTo(int value);
     // Where the thumb is drawn, in client coordinates; empty without a thumb picture.
     QRect thumbRect() const;
 
@@ -32,6 +36,7 @@ protected:
     void trackDragged(QPoint point) override { mapPoint(point); }
     void trackReleased(QPoint point) override { mapPoint(point); }
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void mapPoint(QPoint point);

@@ -45,6 +45,23 @@ int thumbOffset(int value, int minimum, int maximum, int length) {
     return static_cast<int>(offset);
 }
 
+std::optional<int> keyedValue(int key, int value, int minimum, int maximum, int step) {
+    const int single = std::max(step, 1);
+    const int tenth = (maximum - minimum) / 10;
+    const int page = std::max(single, tenth - tenth % single);
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: return value - single;
+    case Qt::Key_Right:
+    case Qt::Key_Up: return value + single;
+    case Qt::Key_PageDown: return value - page;
+    case Qt::Key_PageUp: return value + page;
+    case Qt::Key_Home: return minimum;
+    case Qt::Key_End: return maximum;
+    default: return std::nullopt;
+    }
+}
+
 SkinTrackControl::SkinTrackControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void SkinTrackControl::setTrackState(int state) {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace tira::skinkit {
 
 // The value under a pointer coordinate along the travel: thumbSize the thumb's
@@ -20,6 +22,11 @@ int snapToStep(int value, int step, int minimum, int maximum);
 // Offset of the thumb's leading edge from the start of a travel of the given usable
 // length; 0 for an empty range.
 int thumbOffset(int value, int minimum, int maximum, int length);
+
+// Where a key moves a slider's value: Left and Down a step back, Right and Up a step
+// on, Page Up and Page Down a tenth of the range (at least a step), Home and End to
+// the ends. Nothing for other keys.
+std::optional<int> keyedValue(int key, int value, int minimum, int maximum, int step);
 
 class SkinTrackControl : public QWidget {
     Q_OBJECT

@@ -1,9 +1,12 @@
 #include "skinkit/SkinTripleSlider.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -11,6 +14,7 @@ namespace tira::skinkit {
 SkinTripleSlider::SkinTripleSlider(QWidget* parent, int id, const QString& caption) : SkinTrackControl(parent) {
     setControlId(this, id);
     setAccessibleControl(this, QAccessible::Slider, caption);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SkinTripleSlider::setPictures(const QImage& track, const QImage& first, const QImage& second,
@@ -31,6 +35,7 @@ void SkinTripleSlider::setValue(int thumb, int value, bool reportIt) {
     values_[index(thumb)] = value;
     lastReported_[index(thumb)] = value;
     update();
+    announceValue(this, value, thumb - 1);
     if (reportIt) {
         report(thumb);
     }
@@ -46,6 +51,43 @@ void SkinTripleSlider::setRange(int minimum, int maximum) {
 }
 
 void SkinTripleSlider::setStep(int step) { step_ = step; }
+
+void SkinTripleSlider::moveThumbTo(int thumb, int value) {
+    if (thumb < 1 || thumb > kThumbs) {
+        return;
+    }
+    const int inRange = std::clamp(value, std::min(minimum_, maximum_), std::max(minimum_, maximum_));
+    setValue(thumb, snapToStep(inRange, step_, minimum_, maximum_), true);
+}
+
+void SkinTripleSlider::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> target = keyedValue(event->key(), value(keyboardThumb_), minimum_, maximum_, step_);
+    if (!target || state() == kDisabled) {
+        SkinTrackControl::keyPressEvent(event);
+        return;
+    }
+    moveThumbTo(keyboardThumb_, *target);
+}
+
+void SkinTripleSlider::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason) {
+        keyboardThumb_ = 1;
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        keyboardThumb_ = kThumbs;
+    }
+    update();
+}
+
+bool SkinTripleSlider::focusNextPrevChild(bool next) {
+    const int thumb = keyboardThumb_ + (next ? 1 : -1);
+    if (!hasFocus() || thumb < 1 || thumb > kThumbs) {
+        return SkinTrackControl::focusNextPrevChild(next);
+    }
+    keyboardThumb_ = thumb;
+    update();
+    announceFocusedChild(this, thumb - 1);
+    return true;
+}
 
 void SkinTripleSlider::report(int thumb) { notifyParent(this, values_[index(thumb)] + thumb * 0x10000); }
 
@@ -93,6 +135,7 @@ void SkinTripleSlider::mapPoint(QPoint point) {
     values_[k] = snapToStep(mapped, step_, minimum_, maximum_);
     if (values_[k] != lastReported_[k]) {
         lastReported_[k] = values_[k];
+        announceValue(this, values_[k], activeThumb_ - 1);
         report(activeThumb_);
     }
 }

@@ -28,7 +28,13 @@ public:
     int value(int thumb) const { return values_.at(index(thumb)); }
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
+    int step() const { return step_; }
     int activeThumb() const { return activeThumb_; }
+    // The thumb the keyboard moves (1, 2 or 3): Tab and Shift+Tab go through the three
+    // thumbs before they leave the slider.
+    int keyboardThumb() const { return keyboardThumb_; }
+    // Moves a thumb as a person does: in the range, on a step, reported when new.
+    void moveThumbTo(int thumb, int value);
     // Thumb k's rectangle, for drawing and for hit testing.
     QRect thumbRect(int thumb) const;
     // The first thumb whose rectangle holds the point, or 0.
@@ -39,6 +45,9 @@ protected:
     void trackDragged(QPoint point) override { mapPoint(point); }
     void trackReleased(QPoint point) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static std::size_t index(int thumb) { return static_cast<std::size_t>(thumb - 1); }
@@ -53,6 +62,7 @@ private:
     std::array<int, kThumbs> values_{};
     std::array<int, kThumbs> lastReported_{};
     int activeThumb_ = 0;
+    int keyboardThumb_ = 1;
 };
 
 } // namespace tira::skinkit

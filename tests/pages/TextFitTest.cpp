@@ -114,8 +114,9 @@ public:
     MainWindowRig rig;
 };
 
-QString accessibleName(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+// What a screen reader reads as the drop-down's choice.
+QString accessibleValue(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
 }
 
 // The texts a function drop-down can show: every entry of its menus and every key name.
@@ -245,7 +246,7 @@ private slots:
         const QString longName = QString::fromStdU16String(longestMacroName());
         function->setCaption(longName, 14, 16);
         QCOMPARE(function->toolTip(), longName);
-        QCOMPARE(accessibleName(function), longName);
+        QCOMPARE(accessibleValue(function), longName);
         QCOMPARE(textFitProblems(window), QStringList());
         for (std::size_t n = 0; n < 7; ++n) QCOMPARE(menuProblems(all.buttons->functionButton(n)), QStringList());
         QCOMPARE(menuProblems(window.languageButton()), QStringList());

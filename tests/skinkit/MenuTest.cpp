@@ -368,7 +368,8 @@ private slots:
     }
 
     // The caption stays clear of the arrow at the button's right end: a longer one ends
-    // in "..." and the button keeps the whole as its tooltip and accessible name.
+    // in "..." and the button keeps the whole as its tooltip and accessible value (its
+    // name says what it sets).
     void longCaptionEndsInDotsBeforeTheArrow() {
         Fixture f;
         f.combo->setSkinFont();
@@ -378,7 +379,8 @@ private slots:
         QVERIFY(!ink.isEmpty());
         QVERIFY(ink.right() < f.combo->width() - skinkit::SkinComboButton::kArrowRoom);
         QCOMPARE(f.combo->toolTip(), longName);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Name), longName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Value), longName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Name), QStringLiteral("Function1"));
         // Nothing of the caption is drawn where the arrow goes.
         f.combo->setPictures(solidPicture(QSize(182, 25), Qt::black), solidPicture(QSize(182, 25), Qt::black),
                              solidPicture(QSize(182, 25), Qt::black));
@@ -388,7 +390,7 @@ private slots:
         }
         f.combo->setCaption(QStringLiteral("Left Click"), 0, 0);
         QVERIFY(f.combo->toolTip().isEmpty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Name), QStringLiteral("Left Click"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Value), QStringLiteral("Left Click"));
     }
 
     // With the menu open, the arrow keys move the highlight and open and leave

@@ -16,6 +16,7 @@
 
 #include "macros/MacroEventText.h"
 #include "profiles/ProfileMacro.h"
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinEdit.h"
@@ -84,6 +85,15 @@ QString fitted(const QString& text, const QFontMetrics& metrics, int width, bool
 }
 
 } // namespace
+
+QString spokenEvent(const macros::EventItem& event) {
+    const QString name = toQ(macros::eventDisplayText(event.code, event.up));
+    const QString delay = toQ(macros::eventDelayText(event.delay));
+    if (macros::hasMouseText(event.code, event.up) || name.isEmpty()) {
+        return QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("Key %1").arg(event.code) : name, delay);
+    }
+    return QStringLiteral("Key %1 %2, %3").arg(name, event.up != 0 ? QStringLiteral("up") : QStringLiteral("down"), delay);
+}
 
 MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption, macros::MacroLibrary& library,
                                macros::MacroRecorder& recorder)
@@ -217,6 +227,33 @@ void MacroEventList::menuPicked(int entry) {
         break;
     }
     update();
+}
+
+int MacroEventList::accessibleItemCount() const {
+    const macros::Macro* macro = currentMacro();
+    return macro != nullptr ? static_cast<int>(macro->events().size()) : 0;
+}
+
+QString MacroEventList::accessibleItemText(int index) const {
+    return spokenEvent(currentMacro()->events().at(static_cast<std::size_t>(index)));
+}
+
+QRect MacroEventList::accessibleItemRect(int index) const {
+    const macros::MacroRect r = currentMacro()->rowAt(static_cast<std::size_t>(index));
+    return {QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)};
+}
+
+bool MacroEventList::accessibleItemSelected(int index) const {
+    return currentMacro()->events().at(static_cast<std::size_t>(index)).selected != 0;
+}
+
+void MacroEventList::activateAccessibleItem(int index) {
+    macros::Macro* macro = currentMacro();
+    if (macro == nullptr || index < 0 || index >= accessibleItemCount()) return;
+    const QRect row = accessibleItemRect(index);
+    macro->selectEventAt(row.center().x(), row.center().y());
+    update();
+    skinkit::announceCurrentItem(this, index);
 }
 
 int MacroEventList::textRight() const { return width() - kScrollStrip - kEdgeMargin; }

@@ -11,6 +11,7 @@
 
 #include "macros/MacroLibrary.h"
 #include "macros/MacroRecorder.h"
+#include "skinkit/AccessibleItems.h"
 
 namespace tira::skinkit {
 class SkinEdit;
@@ -42,7 +43,10 @@ enum MacroMenuEntry : int {
     kEntryWheelUp = 29,
 };
 
-class MacroEventList final : public QWidget {
+// What a screen reader says for an event: "Key A down, 120 ms", "Left button Down, 0 ms".
+QString spokenEvent(const macros::EventItem& event);
+
+class MacroEventList final : public QWidget, public skinkit::AccessibleItems {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = macros::kMacroRowHeight;
@@ -102,6 +106,15 @@ public:
     RowTexts rowTexts(std::size_t index) const;
     // The font the rows are drawn in.
     static QFont rowFont();
+
+    // The current macro's events, as assistive technology reads and selects them.
+    int accessibleItemCount() const override;
+    QString accessibleItemText(int index) const override;
+    QRect accessibleItemRect(int index) const override;
+    bool accessibleItemSelected(int index) const override;
+    // Selects the event alone, as a click on its row does.
+    void activateAccessibleItem(int index) override;
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::ListItem; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
