@@ -76,6 +76,7 @@ void MainWindow::buildLayout() {
     for (int page = 0; page < kPageCount; ++page) {
         skinkit::SkinButton* button = sheets.button(this, idOf(layout::kPageTabs[static_cast<std::size_t>(page)]));
         pageButtons_[static_cast<std::size_t>(page)] = button;
+        button->setChoice(QAccessible::PageTab, 0);
         connect(button, &skinkit::SkinButton::clicked, this, [this, page] { switchPage(page); });
     }
     buildProfileBar(sheets);
@@ -112,6 +113,7 @@ void MainWindow::buildProfileBar(const skinkit::SkinWindow& sheets) {
         const auto i = static_cast<std::size_t>(k);
         skinkit::SkinButton* button = sheets.button(this, idOf(layout::kProfileButtons[i]));
         profileButtons_[i] = button;
+        button->setChoice(QAccessible::RadioButton, 1);
         connect(button, &skinkit::SkinButton::clicked, this, [this, k] { switchProfile(k); });
         skinkit::SkinDropDownButton* menu = sheets.comboButton(this, idOf(layout::kProfileMenus[i]));
         menu->setShowCaption(false);
@@ -298,6 +300,23 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Page Down go to the next page, with Shift or Page Up back.
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    const int key = event->key();
+    const bool nextPage =
+        control && (key == Qt::Key_PageDown || (key == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier)));
+    const bool previousPage = control && (key == Qt::Key_PageUp || key == Qt::Key_Backtab ||
+                                          (key == Qt::Key_Tab && event->modifiers().testFlag(Qt::ShiftModifier)));
+    if (nextPage || previousPage) {
+        int current = 0;
+        for (int page = 0; page < kPageCount; ++page) {
+            if (pageButtons_[static_cast<std::size_t>(page)]->selected()) current = page;
+        }
+        const int page = (current + (nextPage ? 1 : kPageCount - 1)) % kPageCount;
+        pageButtons_[static_cast<std::size_t>(page)]->setFocus(Qt::TabFocusReason);
+        switchPage(page);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

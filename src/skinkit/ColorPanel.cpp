@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
@@ -58,6 +59,10 @@ void ColorPanel::setHighlighted(int index) {
         return;
     }
     highlighted_ = index;
+    // The keyboard is in the panel: where the pointer rests no longer closes it.
+    if (index >= 0) {
+        timer_.stop();
+    }
     update();
     announceCurrentItem(this, index);
 }
@@ -103,6 +108,11 @@ void ColorPanel::paintEvent(QPaintEvent*) {
     if (!picture_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture_);
+    }
+    // The swatch the keyboard is on.
+    if (highlighted_ >= 0) {
+        painter.setPen(QPen(kFocusRingColor, 2));
+        painter.drawRect(QRectF(accessibleItemRect(highlighted_)).adjusted(1, 1, 0, 0));
     }
 }
 

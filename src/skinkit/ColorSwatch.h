@@ -30,6 +30,8 @@ constexpr quint32 windowsColour(int red, int green, int blue) {
     return static_cast<quint32>(red) | static_cast<quint32>(green) << 8 | static_cast<quint32>(blue) << 16;
 }
 
+inline constexpr int kSwatchesPerRow = 5;
+
 // The 20 swatches in rows of five, one-pixel lines between them; they carry the
 // lighting page's preset colours in the places its preset buttons have.
 inline constexpr std::array<ColorSwatch, 20> kColorSwatches = [] {

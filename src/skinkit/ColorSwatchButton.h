@@ -27,6 +27,9 @@ protected:
     void released(bool wasPressed) override;
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    // With the panel open: the arrows move among the swatches (five to a row), Enter or
+    // Space picks the highlighted one, Escape closes the panel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ColorPanel* panel_ = nullptr;

@@ -75,14 +75,16 @@ public:
         return QAccessibleWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child != nullptr && popup() != nullptr && child->object() == popup()) return QAccessibleWidget::childCount();
+        if (child != nullptr && popup() != nullptr && child->object() == popup())
+            return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(child);
     }
 
     // A pop-up belongs to the control that opens it, not to the application.
     QAccessibleInterface* parent() const override {
         QWidget* owner = widget()->parentWidget();
-        if (widget()->isWindow() && owner != nullptr && isSkinControl(owner) && qobject_cast<SkinMenu*>(owner) == nullptr) {
+        if (widget()->isWindow() && owner != nullptr && isSkinControl(owner) &&
+            qobject_cast<SkinMenu*>(owner) == nullptr) {
             return QAccessible::queryAccessibleInterface(owner);
         }
         return QAccessibleWidget::parent();

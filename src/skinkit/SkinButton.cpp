@@ -1,8 +1,10 @@
 #include "skinkit/SkinButton.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
@@ -66,15 +68,42 @@ QColor SkinButton::currentTextColor() const {
 
 void SkinButton::entered() { notifyParent(this, 0); }
 
+void SkinButton::setChoice(QAccessible::Role role, int group) {
+    setControlRole(this, role);
+    choiceGroup_ = group;
+}
+
+void SkinButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    const bool on = key == Qt::Key_Right || key == Qt::Key_Down;
+    if (choiceGroup_ < 0 || !(back || on) || event->modifiers() != Qt::NoModifier || parentWidget() == nullptr) {
+        SkinFaceButton::keyPressEvent(event);
+        return;
+    }
+    QList<QWidget*> group;
+    for (SkinButton* sibling : parentWidget()->findChildren<SkinButton*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling->choiceGroup_ == choiceGroup_ && sibling->isVisible() && sibling->isEnabled()) {
+            group.push_back(sibling);
+        }
+    }
+    group = inReadingOrder(group, window());
+    const qsizetype at = group.indexOf(this);
+    const qsizetype next = (at + (on ? 1 : group.size() - 1)) % group.size();
+    auto* chosen = static_cast<SkinButton*>(group[next]);
+    chosen->setFocus(on ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chosen->activate();
+}
+
 void SkinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFace(painter, selected_);
-    if (text_.isEmpty()) {
-        return;
+    if (!text_.isEmpty()) {
+        painter.setFont(font_);
+        painter.setPen(currentTextColor());
+        drawLine(painter, textLine());
     }
-    painter.setFont(font_);
-    painter.setPen(currentTextColor());
-    drawLine(painter, textLine());
+    paintFocusRing(painter, this);
 }
 
 } // namespace tira::skinkit

@@ -2,6 +2,7 @@
 // The skinned push button: faces cut from the skin, an optional text of its own over
 // them, a selected look for the owner's current choice, and a hover notification.
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -27,6 +28,12 @@ public:
     void setSelected(bool selected);
     bool selected() const { return selected_; }
 
+    // Makes the button one choice of a group (role RadioButton or PageTab): assistive
+    // technology reads it as checked while it is selected, and the arrows move among the
+    // visible buttons of its parent that share the group.
+    void setChoice(QAccessible::Role role, int group);
+    int choiceGroup() const { return choiceGroup_; }
+
     // The text colour the button draws with now.
     QColor currentTextColor() const;
     // The ink box of its text as drawn now (empty without one).
@@ -40,6 +47,9 @@ public:
 protected:
     void entered() override;
     void paintEvent(QPaintEvent* event) override;
+    // A button that stands for one choice of several (a radio button or a page tab):
+    // the arrows go to the next or previous choice among its siblings and choose it.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -50,6 +60,7 @@ private:
     QString text_;
     QFont font_;
     bool selected_ = false;
+    int choiceGroup_ = -1;
 };
 
 } // namespace tira::skinkit

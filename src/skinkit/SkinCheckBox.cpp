@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
@@ -32,6 +33,7 @@ void SkinCheckBox::released(bool wasPressed) {
 void SkinCheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFace(painter, checked_);
+    paintFocusRing(painter, this);
 }
 
 } // namespace tira::skinkit

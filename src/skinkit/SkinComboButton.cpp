@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
@@ -214,13 +215,13 @@ void SkinComboButton::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), *picture);
     }
-    if (!showCaption_) {
-        return;
+    if (showCaption_) {
+        painter.setFont(font_);
+        painter.setPen(currentCaptionColor());
+        // The caption keeps clear of the face's arrow; what does not fit ends in "...".
+        drawLine(painter, layOutLine(QFontMetrics(font_), caption_, captionRect()));
     }
-    painter.setFont(font_);
-    painter.setPen(currentCaptionColor());
-    // The caption keeps clear of the face's arrow; what does not fit ends in "...".
-    drawLine(painter, layOutLine(QFontMetrics(font_), caption_, captionRect()));
+    paintFocusRing(painter, this);
 }
 
 } // namespace tira::skinkit

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "skinkit/KeyboardFocus.h"
+
 namespace tira::skinkit {
 
 SkinDialog::SkinDialog(QWidget* parent) : QDialog(parent) {}
@@ -39,6 +41,8 @@ void SkinDialog::showEvent(QShowEvent* event) {
     // Before the window reaches the screen, so it appears where it belongs.
     if (!event->spontaneous()) {
         placeOverOwner();
+        // A page shown inside the window brings its controls into the window's order.
+        orderTabsByReading(window());
     }
     QDialog::showEvent(event);
 }

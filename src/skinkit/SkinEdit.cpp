@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 
@@ -81,6 +82,7 @@ void SkinEdit::paintEvent(QPaintEvent*) {
         const int x = 1 - scroll_ + fontMetrics().horizontalAdvance(text().left(cursorPosition()));
         painter.drawLine(x, 1, x, qMin(height() - 2, fontMetrics().height()));
     }
+    paintFocusRing(painter, this);
 }
 
 } // namespace tira::skinkit

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinEdit.h"
@@ -264,10 +265,18 @@ void SkinListBox::bringIntoView(int index) {
     scrollBar_->update();
 }
 
+void SkinListBox::focusInEvent(QFocusEvent*) { update(); }
+
+void SkinListBox::focusOutEvent(QFocusEvent*) { update(); }
+
 void SkinListBox::keyPressEvent(QKeyEvent* event) {
     const int count = static_cast<int>(items_.size());
     const int current = selectedIndex();
     int target = -1;
+    if (event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up: target = current < 0 ? count - 1 : current - 1; break;
     case Qt::Key_Down: target = current + 1; break;
@@ -363,6 +372,7 @@ void SkinListBox::paintEvent(QPaintEvent*) {
         painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
         drawLine(painter, layOutLine(painter.fontMetrics(), item->text, textRect(*item)));
     }
+    paintFocusRing(painter, this);
 }
 
 } // namespace tira::skinkit

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
@@ -47,7 +48,7 @@ void SkinSlider::moveTo(int value) {
 }
 
 void SkinSlider::keyPressEvent(QKeyEvent* event) {
-    const std::optional<int> target = keyedValue(event->key(), value_, minimum_, maximum_, step_);
+    const std::optional<int> target = keyedValue(*event, value_, minimum_, maximum_, step_);
     if (!target || state() == kDisabled) {
         SkinTrackControl::keyPressEvent(event);
         return;
@@ -108,6 +109,7 @@ void SkinSlider::paintEvent(QPaintEvent*) {
     if (!thumb.isEmpty()) {
         painter.drawImage(thumb, shownThumb());
     }
+    paintFocusRing(painter, this);
 }
 
 } // namespace tira::skinkit

@@ -1,5 +1,6 @@
 #include "skinkit/SkinTrackControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -45,7 +46,12 @@ int thumbOffset(int value, int minimum, int maximum, int length) {
     return static_cast<int>(offset);
 }
 
-std::optional<int> keyedValue(int key, int value, int minimum, int maximum, int step) {
+std::optional<int> keyedValue(const QKeyEvent& event, int value, int minimum, int maximum, int step) {
+    // With Ctrl or Alt the key is the window's (Ctrl+Page Down goes to the next page).
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+        return std::nullopt;
+    }
+    const int key = event.key();
     const int single = std::max(step, 1);
     const int tenth = (maximum - minimum) / 10;
     const int page = std::max(single, tenth - tenth % single);
@@ -125,6 +131,10 @@ void SkinTrackControl::leaveEvent(QEvent*) {
         leave();
     }
 }
+
+void SkinTrackControl::focusInEvent(QFocusEvent*) { update(); }
+
+void SkinTrackControl::focusOutEvent(QFocusEvent*) { update(); }
 
 void SkinTrackControl::leave() {
     pressed_ = false;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <optional>
 
 namespace tira::skinkit {
@@ -25,8 +27,8 @@ int thumbOffset(int value, int minimum, int maximum, int length);
 
 // Where a key moves a slider's value: Left and Down a step back, Right and Up a step
 // on, Page Up and Page Down a tenth of the range (at least a step), Home and End to
-// the ends. Nothing for other keys.
-std::optional<int> keyedValue(int key, int value, int minimum, int maximum, int step);
+// the ends. Nothing for other keys, nor with Ctrl or Alt.
+std::optional<int> keyedValue(const QKeyEvent& event, int value, int minimum, int maximum, int step);
 
 class SkinTrackControl : public QWidget {
     Q_OBJECT
@@ -54,6 +56,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The focus ring comes and goes.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void leave();

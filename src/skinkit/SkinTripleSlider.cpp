@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
@@ -61,7 +62,7 @@ void SkinTripleSlider::moveThumbTo(int thumb, int value) {
 }
 
 void SkinTripleSlider::keyPressEvent(QKeyEvent* event) {
-    const std::optional<int> target = keyedValue(event->key(), value(keyboardThumb_), minimum_, maximum_, step_);
+    const std::optional<int> target = keyedValue(*event, value(keyboardThumb_), minimum_, maximum_, step_);
     if (!target || state() == kDisabled) {
         SkinTrackControl::keyPressEvent(event);
         return;
@@ -75,7 +76,7 @@ void SkinTripleSlider::focusInEvent(QFocusEvent* event) {
     } else if (event->reason() == Qt::BacktabFocusReason) {
         keyboardThumb_ = kThumbs;
     }
-    update();
+    SkinTrackControl::focusInEvent(event);
 }
 
 bool SkinTripleSlider::focusNextPrevChild(bool next) {
@@ -151,6 +152,11 @@ void SkinTripleSlider::paintEvent(QPaintEvent*) {
         if (!thumbs_[index(thumb)].isNull()) {
             painter.drawImage(thumbRect(thumb), thumbs_[index(thumb)]);
         }
+    }
+    // The ring goes round the thumb the keyboard moves.
+    if (showsFocusRing(this)) {
+        painter.setPen(QPen(kFocusRingColor, 2));
+        painter.drawRect(QRectF(thumbRect(keyboardThumb_)).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -108,14 +108,23 @@ std::vector<Case> cases() {
     return {
         {"push button",
          [](QWidget* host) { return new skinkit::SkinButton(host, 1, QStringLiteral("Apply")); },
-         QAccessible::Button, "Apply", {}, kPress, 0,
+         QAccessible::Button,
+         "Apply",
+         {},
+         kPress,
+         0,
          [](QAccessibleInterface* face) {
              QVERIFY(face->state().focusable);
              QVERIFY(!face->state().checkable);
          }},
         {"picture button named for what it does",
-         [](QWidget* host) { return new skinkit::SkinButton(host, 2, QStringLiteral("Close")); }, QAccessible::Button,
-         "Close", {}, kPress, 0, {}},
+         [](QWidget* host) { return new skinkit::SkinButton(host, 2, QStringLiteral("Close")); },
+         QAccessible::Button,
+         "Close",
+         {},
+         kPress,
+         0,
+         {}},
         {"choice button (radio)",
          [](QWidget* host) {
              auto* button = new skinkit::SkinButton(host, 3, QStringLiteral("Blinking"));
@@ -123,7 +132,11 @@ std::vector<Case> cases() {
              button->setSelected(true);
              return button;
          },
-         QAccessible::RadioButton, "Blinking", {}, kPress, 0,
+         QAccessible::RadioButton,
+         "Blinking",
+         {},
+         kPress,
+         0,
          [](QAccessibleInterface* face) {
              QVERIFY(face->state().checkable);
              QVERIFY(face->state().checked);
@@ -134,14 +147,17 @@ std::vector<Case> cases() {
              box->setChecked(true);
              return box;
          },
-         QAccessible::CheckBox, "Logo", {}, QStringList{A::toggleAction(), A::setFocusAction()}, 0,
+         QAccessible::CheckBox,
+         "Logo",
+         {},
+         QStringList{A::toggleAction(), A::setFocusAction()},
+         0,
          [](QAccessibleInterface* face) {
              QVERIFY(face->state().checkable);
              QVERIFY(face->state().checked);
          }},
-        {"drop-down with its choice and menu",
-         [](QWidget* host) { return makeCombo(host); }, QAccessible::ComboBox, "Function1", "Profile switch up",
-         QStringList{A::pressAction(), A::showMenuAction(), A::setFocusAction()}, 1,
+        {"drop-down with its choice and menu", [](QWidget* host) { return makeCombo(host); }, QAccessible::ComboBox,
+         "Function1", "Profile switch up", QStringList{A::pressAction(), A::showMenuAction(), A::setFocusAction()}, 1,
          [](QAccessibleInterface* face) {
              QVERIFY(face->state().hasPopup);
              QVERIFY(face->state().collapsed);
@@ -223,14 +239,20 @@ std::vector<Case> cases() {
              bar->setPosition(40);
              return bar;
          },
-         QAccessible::ProgressBar, "Progress", "40", QStringList{}, 0, {}},
+         QAccessible::ProgressBar,
+         "Progress",
+         "40",
+         QStringList{},
+         0,
+         {}},
         {"number field",
          [](QWidget* host) {
              auto* edit = new skinkit::SkinEdit(host, 9, QStringLiteral("Defined value"));
              edit->setText(QStringLiteral("-12"));
              return edit;
          },
-         QAccessible::EditableText, "Defined value", "-12", QStringList{QAccessibleActionInterface::setFocusAction()}, 0,
+         QAccessible::EditableText, "Defined value", "-12", QStringList{QAccessibleActionInterface::setFocusAction()},
+         0,
          [](QAccessibleInterface* face) {
              QVERIFY(face->textInterface() != nullptr);
              QVERIFY(face->editableTextInterface() != nullptr);
@@ -248,12 +270,15 @@ std::vector<Case> cases() {
              QCOMPARE(panel->role(), QAccessible::PopupMenu);
              QCOMPARE(panel->childCount(), 20);
              QCOMPARE(panel->child(0)->role(), QAccessible::MenuItem);
-             QCOMPARE(panel->child(0)->text(QAccessible::Name),
-                      skinkit::colourName(skinkit::kColorSwatches[0].colour));
+             QCOMPARE(panel->child(0)->text(QAccessible::Name), skinkit::colourName(skinkit::kColorSwatches[0].colour));
          }},
         {"list with its rows",
-         [](QWidget* host) { return makeList(host); }, QAccessible::List, "Macro list", {},
-         QStringList{A::setFocusAction()}, 2,
+         [](QWidget* host) { return makeList(host); },
+         QAccessible::List,
+         "Macro list",
+         {},
+         QStringList{A::setFocusAction()},
+         2,
          [](QAccessibleInterface* face) {
              QAccessibleInterface* first = face->child(0);
              QAccessibleInterface* second = face->child(1);
@@ -262,8 +287,7 @@ std::vector<Case> cases() {
              QVERIFY(first->state().selectable);
              QVERIFY(!first->state().selected);
              QVERIFY(second->state().selected);
-             QCOMPARE(second->actionInterface()->actionNames(),
-                      QStringList{QAccessibleActionInterface::pressAction()});
+             QCOMPARE(second->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
              QCOMPARE(face->indexOfChild(second), 1);
              QCOMPARE(second->parent(), face);
          }},
@@ -273,7 +297,12 @@ std::vector<Case> cases() {
              label->setText(QStringLiteral("V1.02"));
              return label;
          },
-         QAccessible::StaticText, "V1.02", {}, QStringList{}, 0, {}},
+         QAccessible::StaticText,
+         "V1.02",
+         {},
+         QStringList{},
+         0,
+         {}},
         {"scroll bar",
          [](QWidget* host) {
              auto* bar = new skinkit::SkinScrollBar(host, 100, QStringLiteral("Events"));
@@ -281,7 +310,12 @@ std::vector<Case> cases() {
              bar->setPosition(4);
              return bar;
          },
-         QAccessible::ScrollBar, "Events", "4", QStringList{}, 0, {}},
+         QAccessible::ScrollBar,
+         "Events",
+         "4",
+         QStringList{},
+         0,
+         {}},
     };
 }
 
@@ -291,9 +325,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        skinkit::watchAnnouncements(record);
-    }
+    void initTestCase() { skinkit::watchAnnouncements(record); }
     void init() { seen().clear(); }
 
     void everyKind_data() {
@@ -314,7 +346,8 @@ private slots:
         QCOMPARE(face->role(), c.role);
         QCOMPARE(face->text(QAccessible::Name), c.name);
         if (!c.value.isNull()) QCOMPARE(face->text(QAccessible::Value), c.value);
-        QStringList actions = face->actionInterface() != nullptr ? face->actionInterface()->actionNames() : QStringList{};
+        QStringList actions =
+            face->actionInterface() != nullptr ? face->actionInterface()->actionNames() : QStringList{};
         QCOMPARE(actions, c.actions);
         QCOMPARE(face->childCount(), c.children);
         QCOMPARE(face->parent()->object(), &host);

@@ -390,7 +390,8 @@ private slots:
         }
         f.combo->setCaption(QStringLiteral("Left Click"), 0, 0);
         QVERIFY(f.combo->toolTip().isEmpty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Value), QStringLiteral("Left Click"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Value),
+                 QStringLiteral("Left Click"));
     }
 
     // With the menu open, the arrow keys move the highlight and open and leave

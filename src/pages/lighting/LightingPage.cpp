@@ -58,6 +58,8 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     on_ = sheets.button(this, idOf(LightingControl::On));
     off_ = sheets.button(this, idOf(LightingControl::Off));
     select_ = sheets.button(this, idOf(LightingControl::Select));
+    // Arrow groups: the mode, the effect, colour shift or solid colour.
+    for (skinkit::SkinButton* mode : {on_, off_, select_}) mode->setChoice(QAccessible::RadioButton, 0);
     connect(on_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::On); });
     connect(off_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::Off); });
     connect(select_, &skinkit::SkinButton::clicked, this, [this] { chooseMode(Mode::Select); });
@@ -86,10 +88,13 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     }
     for (std::size_t i = 0; i < layout::kEffectButtons.size(); ++i) {
         effects_[i] = sheets.button(this, idOf(layout::kEffectButtons[i]));
+        effects_[i]->setChoice(QAccessible::RadioButton, 1);
         connect(effects_[i], &skinkit::SkinButton::clicked, this, [this, i] { chooseEffect(static_cast<int>(i)); });
     }
     colorShiftButton_ = sheets.button(this, idOf(LightingControl::ColorShift));
     solidColorButton_ = sheets.button(this, idOf(LightingControl::SolidColor));
+    colorShiftButton_->setChoice(QAccessible::RadioButton, 2);
+    solidColorButton_->setChoice(QAccessible::RadioButton, 2);
     connect(colorShiftButton_, &skinkit::SkinButton::clicked, this, [this] { chooseColorShift(true); });
     connect(solidColorButton_, &skinkit::SkinButton::clicked, this, [this] { chooseColorShift(false); });
 

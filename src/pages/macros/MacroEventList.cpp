@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -16,6 +17,7 @@
 
 #include "macros/MacroEventText.h"
 #include "profiles/ProfileMacro.h"
+#include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
@@ -92,7 +94,8 @@ QString spokenEvent(const macros::EventItem& event) {
     if (macros::hasMouseText(event.code, event.up) || name.isEmpty()) {
         return QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("Key %1").arg(event.code) : name, delay);
     }
-    return QStringLiteral("Key %1 %2, %3").arg(name, event.up != 0 ? QStringLiteral("up") : QStringLiteral("down"), delay);
+    return QStringLiteral("Key %1 %2, %3")
+        .arg(name, event.up != 0 ? QStringLiteral("up") : QStringLiteral("down"), delay);
 }
 
 MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption, macros::MacroLibrary& library,
@@ -101,7 +104,7 @@ MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption, 
     skinkit::setControlId(this, id);
     skinkit::setAccessibleControl(this, QAccessible::List, caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 MacroEventList::~MacroEventList() = default;
@@ -247,13 +250,50 @@ bool MacroEventList::accessibleItemSelected(int index) const {
     return currentMacro()->events().at(static_cast<std::size_t>(index)).selected != 0;
 }
 
-void MacroEventList::activateAccessibleItem(int index) {
+void MacroEventList::activateAccessibleItem(int index) { selectOnly(index); }
+
+void MacroEventList::selectOnly(int index) {
     macros::Macro* macro = currentMacro();
     if (macro == nullptr || index < 0 || index >= accessibleItemCount()) return;
     const QRect row = accessibleItemRect(index);
     macro->selectEventAt(row.center().x(), row.center().y());
+    // The bar's report scrolls the rows; its position is the row that ends at the bottom.
+    if (scrollBar_ != nullptr && row.bottom() >= height()) {
+        scrollBar_->setPosition(index);
+    } else if (scrollBar_ != nullptr && row.top() < 0) {
+        scrollBar_->setPosition(std::max(visibleRows(), index + visibleRows() - 1));
+    }
+    if (scrollBar_ != nullptr) scrollBar_->update();
     update();
     skinkit::announceCurrentItem(this, index);
+}
+
+void MacroEventList::keyPressEvent(QKeyEvent* event) {
+    macros::Macro* macro = currentMacro();
+    const int selected = macro != nullptr ? macro->firstSelectedIndex() : -1;
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (macro == nullptr || recorder_.recording() || !(plain || menuKey)) {
+        QWidget::keyPressEvent(event);
+    } else if (event->key() == Qt::Key_Up) {
+        selectOnly(selected < 0 ? accessibleItemCount() - 1 : std::max(selected - 1, 0));
+    } else if (event->key() == Qt::Key_Down) {
+        selectOnly(std::min(selected + 1, accessibleItemCount() - 1));
+    } else if (event->key() == Qt::Key_Delete && selected >= 0) {
+        menuPicked(kEntryDelete);
+        skinkit::announceItemsChanged(this);
+    } else if (menuKey && menu_ != nullptr) {
+        const QRect row = selected >= 0 ? accessibleItemRect(selected) : QRect(0, 0, width(), kRowHeight);
+        menu_->showAt(skinkit::SkinMenu::kTopLeft, mapToGlobal(QPoint(row.left() + kNameIndent, row.bottom())));
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MacroEventList::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
 }
 
 int MacroEventList::textRight() const { return width() - kScrollStrip - kEdgeMargin; }
@@ -351,7 +391,10 @@ void MacroEventList::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::black);
     }
     const macros::Macro* macro = currentMacro();
-    if (macro == nullptr) return;
+    if (macro == nullptr) {
+        skinkit::paintFocusRing(painter, this);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(rowFont());
@@ -380,6 +423,7 @@ void MacroEventList::paintEvent(QPaintEvent*) {
         painter.drawText(texts.nameRect, Qt::AlignLeft | Qt::AlignVCenter, texts.name);
         painter.drawText(texts.delayRect, Qt::AlignRight | Qt::AlignVCenter, texts.delay);
     }
+    skinkit::paintFocusRing(painter, this);
 }
 
 void MacroEventList::mousePressEvent(QMouseEvent* event) {

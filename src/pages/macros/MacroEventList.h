@@ -121,12 +121,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Up and Down select the event before or after, Delete deletes the selected event,
+    // the menu key (or Shift+F10) opens the menu at it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void placeScrollBar();
+    // Selects the event alone and scrolls its row into the view.
+    void selectOnly(int index);
     void addMouseEvent(std::uint8_t type, std::int16_t code, std::uint8_t up);
     int scrollMinimum() const;
     void setScrollRange(int minimum, int maximum);
