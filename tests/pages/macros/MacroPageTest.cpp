@@ -531,6 +531,35 @@ private slots:
     }
 
     // The wheel over the event list scrolls it as the scroll bar does, rows at a time.
+    // The events with the keys: Up and Down select (the view follows), Delete deletes the
+    // selected one; assistive technology reads each as "Key A down, 5 ms".
+    void theEventsWithTheKeys() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Keys"));
+        r.click(idOf(MacroControl::StartRecord));
+        for (int i = 0; i < 30; ++i) r.tap(std::uint16_t('A' + i % 26));
+        r.click(idOf(MacroControl::StopRecord));
+        MacroEventList* list = r.events();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(face->child(0)->role(), QAccessible::ListItem);
+        QVERIFY(face->child(0)->text(QAccessible::Name).startsWith(QStringLiteral("Key A down, ")));
+        QVERIFY(face->child(1)->text(QAccessible::Name).startsWith(QStringLiteral("Key A up, ")));
+        const std::size_t count = r.current()->events().size();
+        QCOMPARE(r.current()->firstSelectedIndex(), static_cast<int>(count) - 1);
+        for (std::size_t i = 0; i < count + 5; ++i) QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(r.current()->firstSelectedIndex(), 0);
+        QVERIFY(r.current()->rowAt(0).top >= 0); // scrolled back to the start
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(r.current()->firstSelectedIndex(), 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(r.current()->events().size(), count - 1);
+        QCOMPARE(face->child(1)->text(QAccessible::Name).left(11), QStringLiteral("Key B down,"));
+        QVERIFY(face->child(1)->state().selected);
+        // Through the interface: pressing a row selects it alone.
+        face->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(r.current()->firstSelectedIndex(), 5);
+    }
+
     void theWheelScrollsTheEvents() {
         MacroPageRig r;
         r.newMacro(QStringLiteral("Long"));
