@@ -63,12 +63,6 @@ std::vector<Seen> seenOf(QObject* object, QAccessible::Event type) {
     return found;
 }
 
-QImage plain(QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::darkGray);
-    return image;
-}
-
 QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 // One control kind: how it is made, and what a screen reader must read from it.
@@ -260,7 +254,9 @@ std::vector<Case> cases() {
         {"colour swatch with its panel",
          [](QWidget* host) {
              auto* button = new skinkit::ColorSwatchButton(host, 10, QStringLiteral("Zone 1 colour"));
-             button->setFacesAndPanel(plain({20, 20}), plain({20, 20}), plain({20, 20}), plain({102, 82}));
+             button->setFacesAndPanel(
+                 solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(QSize(20, 20), Qt::darkGray),
+                 solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(QSize(102, 82), Qt::darkGray));
              return button;
          },
          QAccessible::Button, "Zone 1 colour", "Red 255, green 0, blue 0",
@@ -416,7 +412,8 @@ private slots:
         auto* combo = makeCombo(&host);
         auto* list = makeList(&host);
         auto* swatch = new skinkit::ColorSwatchButton(&host, 10, QStringLiteral("Zone 1 colour"));
-        swatch->setFacesAndPanel(plain({20, 20}), plain({20, 20}), plain({20, 20}), plain({102, 82}));
+        swatch->setFacesAndPanel(solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(QSize(20, 20), Qt::darkGray),
+                                 solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(QSize(102, 82), Qt::darkGray));
         host.show();
         seen().clear();
 

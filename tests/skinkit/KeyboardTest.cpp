@@ -15,16 +15,6 @@
 using namespace tira;
 using namespace tira::test;
 
-namespace {
-
-QImage plain(QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::darkGray);
-    return image;
-}
-
-} // namespace
-
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
@@ -156,7 +146,8 @@ private slots:
     void colourPanelKeys() {
         NotificationRecorder page;
         auto* button = new skinkit::ColorSwatchButton(&page, 10, QStringLiteral("Logo colour"));
-        button->setFacesAndPanel(plain({20, 20}), plain({20, 20}), plain({20, 20}), plain({102, 82}));
+        button->setFacesAndPanel(solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(QSize(20, 20), Qt::darkGray),
+                                 solidPicture(QSize(20, 20), Qt::darkGray), solidPicture(QSize(102, 82), Qt::darkGray));
         page.show();
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
