@@ -114,12 +114,6 @@ private slots:
         QCOMPARE(round.front(), r.rig.window->pageButton(app::kMouseSettingsPage));
         QVERIFY(round.indexOf(r.sensor->xAxis()) > round.indexOf(r.rig.window->pageButton(app::kSupportPage)));
         QVERIFY(round.indexOf(r.rig.window->button(idOf(MainControl::Apply))) > round.indexOf(r.sensor->xAxis()));
-        for (QWidget* widget : round) {
-            QVERIFY2(widget->isVisible(), qPrintable(widget->accessibleName()));
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(),
-                     qPrintable(QStringLiteral("control %1 has no name").arg(skinkit::controlId(widget))));
-        }
         // The three thumbs are three stops of Tab.
         QCOMPARE(round.count(r.sensor->xAxis()), 1);
         QVERIFY(tabTo(r.sensor->xAxis()));
@@ -131,6 +125,27 @@ private slots:
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), r.sensor->xAxis());
         QCOMPARE(r.sensor->xAxis()->keyboardThumb(), 3);
+    }
+
+    // Every control Tab reaches on every page is visible and named for what it does.
+    void everyStopIsNamed() {
+        SettingsPagesRig r;
+        startWithTheKeyboard(r);
+        for (int page = 0; page < app::kPageCount; ++page) {
+            QVERIFY(r.rig.window->pageButton(page)->selected());
+            const QList<QWidget*> round = tabRound();
+            QVERIFY(round.size() > 10);
+            for (QWidget* widget : round) {
+                QVERIFY2(widget->isVisible(), qPrintable(widget->accessibleName()));
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY2(
+                    !face->text(QAccessible::Name).trimmed().isEmpty(),
+                    qPrintable(
+                        QStringLiteral("page %1: control %2 has no name").arg(page).arg(skinkit::controlId(widget))));
+            }
+            press(Qt::Key_Tab, Qt::ControlModifier);
+        }
+        QVERIFY(r.rig.window->pageButton(0)->selected());
     }
 
     // The ring shows where the keyboard is, and a click takes it away.
