@@ -26,7 +26,9 @@ packages=(
   libxi-dev                 # XInput 2: the macro recorder hears the keys of the whole X11 desktop
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
-  x11-utils                 # xev: bench/startup.sh hears the window being mapped
+  libxtst-dev               # XTEST: bench/startup.sh's X probe clicks the tabs and Apply
+  libxdamage-dev            # DAMAGE: bench/startup.sh's X probe sees a page drawn after its tab's click
+  at-spi2-core              # the accessibility bus bench/startup.sh starts before each launch, as a desktop has it
   dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
   help2man                  # the programs' manual pages, made from their --help
   dpkg-dev                  # dpkg-buildflags and dpkg-shlibdeps for the Debian package (scripts/package.sh)
