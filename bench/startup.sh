@@ -9,8 +9,9 @@
 # has them running. It reports medians, min and max, and the ratios tira / reference:
 #   - launch to the main window's map event, heard by one X client that listens from
 #     before the launch (tira_xprobe maps; it names the window itself);
-#   - peak resident memory (VmHWM) once the window is shown and has settled (2 s), and
-#     tira's while hidden in the tray (tira --hidden);
+#   - peak resident memory (VmHWM) once the window is shown and has settled (2 s), tira's
+#     again after every page has been shown, and tira's while hidden in the tray
+#     (tira --hidden);
 #   - CPU used in 10 s while hidden in the tray (tira only: the reference has no tray);
 #   - the first switch to each page: a real click on its tab (XTEST) to the moment the
 #     X server's DAMAGE reports the page area drawn again;
@@ -165,10 +166,19 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {pr
 args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$work/data")
 apply_args=(--device "sim:$work/mouse.state" --clock real --data-dir "$work/data")
 tabs=("Sensor Performance" "Color Settings" "Macro Settings" "Support" "Mouse Settings")
+# Where to click, from the layout tables: "X Y" in the main window.
+point() {
+  local at
+  at=$("$bin/tira_gallery" --where Main "$1") && [[ $at =~ ^[0-9]+\ [0-9]+$ ]] ||
+    { echo "no place for $1 in the main window's layout" >&2; exit 1; }
+  echo "$at"
+}
 tab_points=()
-for tab in "${tabs[@]}"; do tab_points+=("$("$bin/tira_gallery" --where Main "$tab")"); done
-apply_point=$("$bin/tira_gallery" --where Main Apply)
-read -r -a page_area <<<"$("$bin/tira_xprobe" page-area)"
+for tab in "${tabs[@]}"; do tab_points+=("$(point "$tab")"); done
+apply_point=$(point Apply)
+area=$("$bin/tira_xprobe" page-area)
+read -r -a page_area <<<"$area"
+[ "${#page_area[@]}" = 4 ] || { echo "tira_xprobe page-area gave '$area'" >&2; exit 1; }
 
 # One value per line in $work/values/NAME, one line per counted run.
 mkdir "$work/values"
@@ -203,6 +213,8 @@ round() {
     record "page$i" "$t"
     switches+=("$t")
   done
+  # Every page has been built and drawn now, whenever the program builds them.
+  record tira_all_pages_hwm "$(hwm_kib "$pid")"
   end_tira
   stop_session
 
@@ -227,7 +239,9 @@ round() {
   launch TIRA "$work/apply.log" "$bin/tira" "${apply_args[@]}" --trace "$trace"
   sleep 1
   read -r x y <<<"$apply_point"
-  read -r press _ <<<"$("$bin/tira_xprobe" click "$window" "$x" "$y")"
+  local clicked
+  clicked=$("$bin/tira_xprobe" click "$window" "$x" "$y") || { echo "the click on Apply failed" >&2; exit 1; }
+  read -r press _ <<<"$clicked"
   # The activation (report 0x60, command 4) and the reply read after it.
   local deadline=$((SECONDS + 20))
   reply=""
@@ -277,6 +291,8 @@ printf '%-34s %-22s %-22s %-7s %s\n' "launch to mapped window (ms)" "$(cell ref_
   "$(ratio tira_map ref_map)" "1.25"
 printf '%-34s %-22s %-22s %-7s %s\n' "peak memory, shown (MiB)" "$(cell_mib ref_hwm)" "$(cell_mib tira_hwm)" \
   "$(ratio tira_hwm ref_hwm)" "1.5"
+printf '%-34s %-22s %-22s %-7s %s\n' "  after every page was shown" "-" "$(cell_mib tira_all_pages_hwm)" \
+  "$(ratio tira_all_pages_hwm ref_hwm)" "1.5 (to the shown reference)"
 printf '%-34s %-22s %-22s %-7s %s\n' "peak memory, hidden (MiB)" "-" "$(cell_mib tira_hidden_hwm)" \
   "$(ratio tira_hidden_hwm ref_hwm)" "1.5 (to the shown reference)"
 printf '%-34s %-22s %-22s %-7s %s\n' "CPU hidden in the tray (ms / 10 s)" "-" "$(cell idle_cpu 2)" "-" "5 ms"
