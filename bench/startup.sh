@@ -5,8 +5,9 @@
 # starts it and tira alternately (reference, tira, reference, tira, ...), after one
 # uncounted round, on an X server of its own (Xvfb). Before every launch a private
 # session bus (dbus-daemon --session on a socket of its own) and the accessibility bus
-# (at-spi-bus-launcher, with at-spi2-registryd on it) are started anew, as a desktop
-# has them running. It reports medians, min and max, and the ratios tira / reference:
+# (at-spi-bus-launcher, with at-spi2-registryd on it) are started anew, with a tray on
+# the session bus (tira_tray_host: a StatusNotifierWatcher), as a desktop has them
+# running. It reports medians, min and max, and the ratios tira / reference:
 #   - launch to the main window's map event, heard by one X client that listens from
 #     before the launch (tira_xprobe maps; it names the window itself);
 #   - peak resident memory (VmHWM) once the window is shown and has settled (2 s), tira's
@@ -30,10 +31,10 @@ build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a positive number" >&2; exit 2; }
 
-built=$(cmake --build "$build" --target tira tira_gallery tira_startup_reference tira_xprobe -j 2 2>&1) ||
+built=$(cmake --build "$build" --target tira tira_gallery tira_startup_reference tira_xprobe tira_tray_host -j 2 2>&1) ||
   { echo "$built" >&2; exit 1; }
 bin=$build/bin
-for tool in "$bin/tira" "$bin/tira_gallery" "$bin/tira_startup_reference" "$bin/tira_xprobe"; do
+for tool in "$bin/tira" "$bin/tira_gallery" "$bin/tira_startup_reference" "$bin/tira_xprobe" "$bin/tira_tray_host"; do
   [ -x "$tool" ] || { echo "$tool was not built (are libxtst-dev and libxdamage-dev installed?)" >&2; exit 1; }
 done
 find_libexec() {
@@ -110,13 +111,18 @@ start_session() {
   done
   [ -n "$a11y" ] || { echo "the accessibility bus did not start" >&2; exit 1; }
   DBUS_SESSION_BUS_ADDRESS=$a11y "$registryd" >/dev/null 2>&1 & session_pids+=("$!")
+  local registered=""
   for _ in $(seq 100); do
     line=$(DBUS_SESSION_BUS_ADDRESS=$a11y dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
       / org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null) || true
-    [[ $line == *true* ]] && return 0
+    [[ $line == *true* ]] && { registered=1; break; }
     sleep 0.02
   done
-  echo "the accessibility registry did not start" >&2
+  [ -n "$registered" ] || { echo "the accessibility registry did not start" >&2; exit 1; }
+  "$bin/tira_tray_host" >"$dir/tray" 2>&1 & session_pids+=("$!")
+  for _ in $(seq 100); do [ -f "$dir/tray" ] && [ "$(<"$dir/tray")" = ready ] && return 0; sleep 0.02; done
+  echo "the tray did not start:" >&2
+  cat "$dir/tray" >&2
   exit 1
 }
 stop_session() {
