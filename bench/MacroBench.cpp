@@ -29,14 +29,17 @@ struct EventList {
         list.setScrollPictures(track, part, part, part, part, part, part);
         // Shown (offscreen), so that its scroll bar takes the rows' scroll requests.
         list.show();
-        list.library().selectMacro(u"Long", 16);
+        list.selectMacro(u"Long", 16);
         for (int i = 0; i < n; ++i) addKey(i, tira::macros::kInsertAppend);
     }
+    // As the recorder adds a key: the list then does what the macro asks of it.
     void addKey(int i, int mode) {
-        list.currentMacro()->addEvent(tira::profiles::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
-                                      static_cast<std::uint8_t>(i % 2), 20, mode);
+        list.follow(list.currentMacro()->addEvent(tira::profiles::EVENT_KEY, static_cast<std::int16_t>('A' + i % 26),
+                                                  static_cast<std::uint8_t>(i % 2), 20, mode));
     }
-    tira::pages::MacroEventList list{nullptr, 1070, QStringLiteral("Events")};
+    tira::macros::MacroLibrary library;
+    tira::macros::MacroRecorder recorder;
+    tira::pages::MacroEventList list{nullptr, 1070, QStringLiteral("Events"), library, recorder};
 };
 
 // One iteration: a recorded key goes on the end (the rows are laid out and the list

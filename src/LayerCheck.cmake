@@ -35,15 +35,16 @@ set(layer_rows
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:device keys platform platform/win32 skinkit"
-  "pages:desktop io layout macros profiles skinkit"
+  "desktop:device platform session skinkit"
+  "desktop/keys:keys platform/win32"
+  "pages:desktop io layout profiles skinkit"
   "pages/dialogs:desktop layout pages skinkit"
-  "pages/buttons:desktop keys layout macros pages pages/dialogs profiles skinkit"
+  "pages/buttons:desktop desktop/keys keys layout macros pages pages/dialogs profiles skinkit"
   "pages/sensor:desktop device layout pages pages/dialogs platform profiles skinkit"
   "pages/lighting:layout pages profiles skinkit"
-  "pages/macros:desktop io keys layout macros pages pages/dialogs profiles skinkit"
+  "pages/macros:desktop desktop/keys io keys layout macros pages pages/dialogs profiles skinkit"
   "updater-gui:desktop io layout platform platform/posix platform/win32 session skinkit updater"
-  "app:desktop device io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
+  "app:desktop desktop/keys device io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
 )
 
 set(layer_names "")

@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QSessionManager>
+#include <QStringList>
 
 #include <csignal>
+#include <system_error>
 
 #include "app/MainWindow.h"
+#include "app/MouseFollower.h"
 #include "app/TrayIcon.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
@@ -17,10 +20,12 @@
 #if !defined(_WIN32)
 #include "desktop/UnixSignals.h"
 #endif
+#include "desktop/keys/DesktopKeySource.h"
+#include "desktop/keys/WindowKeySource.h"
 #include "device/DeviceWatch.h"
 #include "io/DataFolder.h"
 #include "layout/SkinFiles.h"
-#include "pages/PlaceholderPages.h"
+#include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
 #include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
@@ -32,6 +37,7 @@
 #if defined(_WIN32)
 #include "platform/win32/Win32HidMonitor.h"
 #endif
+#include "profiles/ProfileSet.h"
 #include "session/DeviceSession.h"
 #include "sim/VirtualTira.h"
 #include "skinkit/SkinResources.h"
@@ -74,6 +80,11 @@ ConfigApp::~ConfigApp() {
 }
 
 bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
+#if !defined(_WIN32) // Windows ends a program through its session (commitDataRequest)
+    // Caught before a later start can find this one; handled once the event loop runs.
+    signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
+    connect(signals_.get(), &desktop::UnixSignals::received, this, &ConfigApp::exitProgram);
+#endif
     instance_ = std::move(instance);
     if (QString error; !instance_->listen(&error)) {
         // The program runs; only a later start cannot reach it.
@@ -91,38 +102,20 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     deviceThread_ = std::make_unique<desktop::DeviceThread>();
     mouse_ =
         std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
+    // The pages' key capture reads the keys its pop-up gets through Qt; the macro
+    // recorder's, the whole desktop where it can be heard, else this program's windows.
+    keyboard_.setSource(desktop::KeyScope::Window, std::make_unique<desktop::WindowKeySource>());
+    keyboard_.setSource(desktop::KeyScope::Desktop, desktop::makeDesktopKeySource());
 
-    const std::filesystem::path dataFolder = options_.dataFolder;
-    const QString version = QStringLiteral(TIRA_VERSION);
-    PageFactory makePages = [dataFolder, version](QWidget* parent, pages::MainWindowServices& services) {
-        // The order in which the window creates its pages.
-        PageSet set;
-        set.sensor = new pages::SensorPage(parent, services);
-        set.lighting = new pages::LightingPage(parent, services);
-        set.macros = new pages::MacroPage(parent, services, io::macroFolder(dataFolder));
-        set.support = new pages::SupportPage(parent, services, version);
-        set.mouseSettings = new pages::ButtonsPage(parent, services);
-        return set;
-    };
-    StartupProfiles startup = loadStartupProfiles(dataFolder);
-    const std::vector<std::string> refused = startup.refused;
-    MainWindowSetup setup{dataFolder,
-                          *skin_,
-                          *seams_,
-                          *deviceThread_,
-                          *mouse_,
-                          *refusals_,
-                          std::move(makePages),
-                          version,
-                          QDir::homePath().toStdString(),
-                          [this] {
-                              if (const std::string notice = refusals_->takeNotice(); !notice.empty()) {
-                                  seams_->notify(
-                                      QString::fromStdString(notice) +
-                                      QStringLiteral(". The mouse itself is set up; the profile keeps them."));
-                              }
-                          }};
-    window_ = std::make_unique<MainWindow>(std::move(setup), std::move(startup));
+    profiles_ = std::make_unique<profiles::ProfileSet>(options_.dataFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(io::profilesFolder(options_.dataFolder), ec);
+    const profiles::ProfileSetLoad loaded = profiles_->load();
+    profiles_->holdRefusedFiles(loaded);
+    macroLibrary_ = std::make_unique<macros::MacroLibrary>(io::macroFolder(options_.dataFolder));
+    const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
+    follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
+    makeWindow();
     // The windows hold what they were given; the whole sheets are not needed any more.
     skin_->releasePictures();
 
@@ -136,25 +129,97 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     tray_->setVirtualMouse(device_.virtualMouse != nullptr);
     connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
     connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
-    tray_->showIcon();
+    inTray_ = tray_->showIcon();
+    connect(window_.get(), &MainWindow::putAway, this, &ConfigApp::tellHowToComeBack);
 
     connect(instance_.get(), &desktop::SingleInstance::requestReceived, this, [this](const QString& request) {
         if (request == desktop::kShowRequest) showWindow();
         if (request == desktop::kQuitRequest) exitProgram();
     });
-#if !defined(_WIN32) // Windows ends a program through its session, below
-    signals_ = std::make_unique<desktop::UnixSignals>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP});
-    connect(signals_.get(), &desktop::UnixSignals::received, this, &ConfigApp::exitProgram);
-#endif
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { exitProgram(); });
 
     watchDevices();
     if (!options_.hidden) showWindow();
-    for (const std::string& line : refused) {
-        seams_->showMessage(QString::fromStdString(line) +
-                            QStringLiteral("\nThis profile starts from its defaults; the file is kept beside it."));
-    }
+    tellStartupProblems(loaded, macroProblems);
+    if (options_.hidden) tellHowToComeBack();
     return true;
+}
+
+void ConfigApp::makeWindow() {
+    const QString version = QStringLiteral(TIRA_VERSION);
+    skinkit::SkinResources& skin = *skin_;
+    desktop::AppSeams& seams = *seams_;
+    desktop::KeyboardCapture& keyboard = keyboard_;
+    desktop::DeviceThread& device = *deviceThread_;
+    desktop::MouseAccess& mouse = *mouse_;
+    macros::MacroLibrary& library = *macroLibrary_;
+    PageFactory makePages = [=, &skin, &seams, &keyboard, &device, &mouse, &library](QWidget* parent) {
+        // The order in which the window creates its pages.
+        PageSet set;
+        set.sensor = new pages::SensorPage(parent, skin, seams, device, mouse);
+        set.lighting = new pages::LightingPage(parent, skin);
+        set.macros = new pages::MacroPage(parent, skin, seams, keyboard, library);
+        set.support = new pages::SupportPage(parent, skin, seams, version);
+        set.mouseSettings = new pages::ButtonsPage(parent, skin, seams, keyboard, library);
+        return set;
+    };
+    ApplySetup apply{*refusals_,
+                     [this] {
+                         if (const std::string notice = refusals_->takeNotice(); !notice.empty()) {
+                             seams_->notify(QString::fromStdString(notice) +
+                                            QStringLiteral(". The mouse itself is set up; the profile keeps them."));
+                         }
+                     },
+                     device, mouse};
+    window_ = std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
+                                                           std::move(makePages), version,
+                                                           QDir::homePath().toStdString()});
+}
+
+void ConfigApp::tellHowToComeBack() {
+    if (inTray_ || toldHowToComeBack_ || exiting_) return;
+    toldHowToComeBack_ = true;
+    qInfo("tira: %s", qPrintable(kRunningWithoutTray));
+    // The desktop's notification where it has one, else a box that blocks nothing.
+    if (!seams_->sendDesktopNotification(kRunningWithoutTray)) seams_->notify(kRunningWithoutTray);
+}
+
+void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
+                                    const std::vector<std::string>& macroProblems) {
+    // Said once the program runs, each box after the one before: the program's exit path
+    // works while they are open.
+    QStringList lines;
+    if (!loaded.folderProblem.empty()) {
+        lines << QStringLiteral("The profile folder cannot be read: ") + QString::fromStdString(loaded.folderProblem) +
+                     QStringLiteral("\nThe profiles in it are shown with their defaults, but none is saved over its "
+                                    "file or written into the mouse until the folder can be read.");
+    }
+    for (const profiles::ProfileFileOutcome& file : loaded.files) {
+        if (file.state == profiles::ProfileFileState::Damaged) {
+            lines << QString::fromStdString(file.message) +
+                         QStringLiteral("\nThis profile starts from its defaults; the file is kept beside it.");
+        } else if (file.state == profiles::ProfileFileState::Unreadable && loaded.folderProblem.empty()) {
+            lines << QString::fromStdString(file.message) +
+                         QStringLiteral("\nThis profile is shown with its defaults, but neither saved over its file "
+                                        "nor written into the mouse until the file can be read.");
+        }
+    }
+    // What the macro library could not read, in one box.
+    if (!macroProblems.empty()) {
+        QStringList macroLines;
+        for (const std::string& line : macroProblems) macroLines << QString::fromStdString(line);
+        lines << macroLines.join(QLatin1Char('\n'));
+    }
+    for (const QString& line : lines) qWarning("tira: %s", qPrintable(line));
+    QMetaObject::invokeMethod(
+        this,
+        [this, lines] {
+            for (const QString& line : lines) {
+                if (exiting_) return;
+                seams_->showMessage(line);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ConfigApp::watchDevices() {
@@ -166,9 +231,9 @@ void ConfigApp::watchDevices() {
     device_.virtualMouse->setDeviceChangeListener([this](const std::string& path, bool arrived) {
         deviceThread_->deliver([this, path, arrived] {
             if (arrived) {
-                window_->deviceArrived(path);
+                follower_->deviceArrived(path);
             } else {
-                window_->deviceRemoved(path);
+                follower_->deviceRemoved(path);
             }
         });
     });
@@ -263,12 +328,12 @@ void ConfigApp::hidEvent(const platform::HidDeviceEvent& event) {
                 [this](bool) {
                     stateWatcher_.reset();
                     tray_->setVirtualMouse(false);
-                    window_->mouseChanged();
+                    follower_->mouseChanged();
                 });
         }
-        window_->deviceArrived(event.path);
+        follower_->deviceArrived(event.path);
     }
-    if (event.action == platform::HidDeviceEvent::Action::Removed) window_->deviceRemoved(event.path);
+    if (event.action == platform::HidDeviceEvent::Action::Removed) follower_->deviceRemoved(event.path);
 }
 
 void ConfigApp::showWindow() {
@@ -282,11 +347,18 @@ void ConfigApp::exitProgram() {
     if (exiting_ || !window_) return;
     exiting_ = true;
     tray_->removeIcon();
-    window_->saveMacroLibrary();
+    if (const io::FileResult saved = macroLibrary_->saveMacroLibrary(); !saved) {
+        // Nobody may be there to answer a box (a logout, a signal): stderr and the desktop.
+        const QString text = QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
+        qWarning("tira: %s", qPrintable(text));
+        seams_->sendDesktopNotification(text);
+        exitCode_ = 1;
+    }
     // A write into the mouse in progress is finished, never cut short.
     deviceThread_->waitIdle();
-    // exit, not quit: quit asks the windows first, and the main window only hides when asked.
-    QCoreApplication::exit(0);
+    // exit, not quit: quit asks the windows first, and the main window only hides when
+    // asked. It ends every event loop running, a message box's too.
+    QCoreApplication::exit(exitCode_);
 }
 
 } // namespace tira::app

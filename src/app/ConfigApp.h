@@ -14,8 +14,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/SingleInstance.h"
+#include "desktop/keys/KeyboardCapture.h"
 
 namespace tira::platform {
 class HidTransport;
@@ -32,6 +34,13 @@ class SkinResources;
 namespace tira::sim {
 class VirtualTira;
 } // namespace tira::sim
+namespace tira::profiles {
+class ProfileSet;
+struct ProfileSetLoad;
+} // namespace tira::profiles
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
 
 namespace tira::desktop {
 class AppSeams;
@@ -43,7 +52,15 @@ class UnixSignals;
 namespace tira::app {
 
 class MainWindow;
+class MouseFollower;
 class TrayIcon;
+
+// Said once, where the desktop shows no tray icon, when the window is put away (or the
+// program starts without it): how to get the window back, and how to end the program.
+inline const QString kRunningWithoutTray = QStringLiteral(
+    "TIRA keeps running without a window: this desktop shows no tray icon to bring it back.\n"
+    "To show the window again, start TIRA again (from the application menu, or run tira).\n"
+    "To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.");
 
 struct AppOptions {
     std::filesystem::path dataFolder;
@@ -74,16 +91,26 @@ public:
     // skin could not be loaded (the message has been shown).
     bool start(std::unique_ptr<desktop::SingleInstance> instance);
 
-    // The exit path: tray icon removed, macro library saved, device jobs finished, then
-    // the event loop ends.
+    // The exit path, from any state (a message box open, a pop-up running): tray icon
+    // removed, macro library saved, device jobs finished, then every event loop ends.
+    // Nothing on the way waits for the user: a library that cannot be saved is told on
+    // stderr and through the desktop's notification, and the program ends with 1.
     void exitProgram();
 
     MainWindow* window() const { return window_.get(); }
     TrayIcon* tray() const { return tray_.get(); }
+    MouseFollower* follower() const { return follower_.get(); }
     desktop::DeviceThread& deviceThread() const { return *deviceThread_; }
     bool exiting() const { return exiting_; }
+    // The status the program ends with once exiting().
+    int exitCode() const { return exitCode_; }
 
 private:
+    void makeWindow();
+    // Without a tray the window put away leaves nothing on the screen: said once.
+    void tellHowToComeBack();
+    // What loading the profiles and the macro library found, each box after the one before.
+    void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<std::string>& macroProblems);
     void watchDevices();
     void watchHidDevices();
     void watchSharedState();
@@ -110,10 +137,19 @@ private:
     std::unique_ptr<QFileSystemWatcher> stateWatcher_;
     std::atomic<bool> syncQueued_ = false;
     std::unique_ptr<TrayIcon> tray_;
+    // The pages' key capture and the macro recorder share it, one holder at a time.
+    desktop::KeyboardCapture keyboard_;
+    std::unique_ptr<profiles::ProfileSet> profiles_;
+    // The user's macros, handed to the pages that show and use them; they go first.
+    std::unique_ptr<macros::MacroLibrary> macroLibrary_;
+    std::unique_ptr<MouseFollower> follower_;
     std::unique_ptr<MainWindow> window_;
     // Declared last, so it is ended (its jobs finished) before the window goes.
     std::unique_ptr<desktop::DeviceThread> deviceThread_;
     bool exiting_ = false;
+    int exitCode_ = 0;
+    bool inTray_ = false;
+    bool toldHowToComeBack_ = false;
 };
 
 } // namespace tira::app

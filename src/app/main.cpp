@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -14,8 +12,8 @@
 #include "app/Autostart.h"
 #include "app/ConfigApp.h"
 #include "desktop/AppSeams.h"
-#include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
+#include "desktop/ProgramStart.h"
 #include "desktop/SingleInstance.h"
 #if defined(_WIN32)
 #include "platform/win32/Win32MouseSettings.h"
@@ -23,7 +21,6 @@
 #include "platform/desktop/DesktopMouseSettings.h"
 #endif
 #include "session/DeviceSession.h"
-#include "session/SessionOptions.h"
 #include "skinkit/SkinResources.h"
 
 #ifndef TIRA_VERSION
@@ -70,94 +67,58 @@ int setAutostartFromCommandLine(int argc, char** argv, bool on) {
 
 int main(int argc, char** argv) {
     using namespace tira;
-    std::vector<std::string> words(argv + 1, argv + argc);
-    auto takeFlag = [&words](std::string_view flag) { return session::takeFlag(words, flag); };
-    if (takeFlag("--help") || takeFlag("-h")) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (takeFlag("--version")) {
-        std::cout << "tira " << TIRA_VERSION << '\n';
-        return 0;
-    }
+    desktop::ProgramStart start(
+        {"tira", TIRA_VERSION, kUsage, QStringLiteral("TIRA"), QStringLiteral(TIRA_APP_ID),
+         "no display: TIRA is a desktop program. Without a desktop, run it under a virtual one:\n"
+         "  xvfb-run -a tira\n"},
+        argc, argv);
+    if (const std::optional<int> done = start.takeHelpOrVersion()) return *done;
     bool missingValue = false;
-    if (const std::optional<std::string> autostart = session::takeOption(words, "--autostart", missingValue);
+    if (const std::optional<std::string> autostart = start.takeOption("--autostart", missingValue);
         autostart || missingValue) {
-        if (missingValue || (*autostart != "on" && *autostart != "off") || !words.empty()) {
+        if (missingValue || (*autostart != "on" && *autostart != "off") || !start.nothingLeft()) {
             std::cerr << "tira: --autostart takes on or off, and no other argument\n" << kUsage;
             return 2;
         }
         return setAutostartFromCommandLine(argc, argv, *autostart == "on");
     }
-    const bool hidden = takeFlag("--hidden");
-    const bool quit = takeFlag("--quit");
-    session::SessionOptions options;
-    std::string error;
-    if (!session::takeSessionOptions(words, options, error)) {
-        std::cerr << "tira: " << error << '\n';
-        return 2;
-    }
-    if (!words.empty()) {
-        std::cerr << "tira: unknown argument " << words.front() << '\n' << kUsage;
-        return 2;
-    }
-    const std::optional<std::filesystem::path> resolved = session::resolveDataFolder(options, error);
-    if (!resolved) {
-        std::cerr << "tira: " << error << '\n';
-        return 1;
-    }
-    const std::filesystem::path dataFolder = *resolved;
-    const QString key = desktop::configurationProgramKey(dataFolder);
+    const bool hidden = start.takeFlag("--hidden");
+    const bool quit = start.takeFlag("--quit");
+    if (const std::optional<int> done = start.takeSessionOptions()) return *done;
+    const QString key = desktop::configurationProgramKey(start.dataFolder());
 
     if (quit) {
-        QCoreApplication core(argc, argv);
+        const std::unique_ptr<QCoreApplication> core = start.makeCoreApplication();
         if (desktop::SingleInstance::send(key, desktop::kQuitRequest)) return 0;
         std::cerr << "tira: no running TIRA program answered\n";
         return 1;
     }
 
     // One instance per user and data folder: a second start shows the first one's window.
-    auto instance = std::make_unique<desktop::SingleInstance>(key);
-    QString lockError;
-    const desktop::SingleInstance::Role role = instance->acquire(&lockError);
-    if (role == desktop::SingleInstance::Role::Secondary) {
-        QCoreApplication core(argc, argv);
+    switch (start.acquireInstance(key)) {
+    case desktop::SingleInstance::Role::Primary: break;
+    case desktop::SingleInstance::Role::Secondary: {
+        const std::unique_ptr<QCoreApplication> core = start.makeCoreApplication();
         if (!desktop::SingleInstance::send(key, desktop::kShowRequest)) {
             std::cerr << "tira: another TIRA program holds " << desktop::SingleInstance::lockPath(key).toStdString()
                       << " but does not answer\n";
         }
         return 0;
     }
-    if (role == desktop::SingleInstance::Role::Failed) {
-        std::cerr << "tira: " << lockError.toStdString() << '\n';
-        return 1;
+    case desktop::SingleInstance::Role::Failed: return 1;
     }
 
-    if (!desktop::desktopDisplayAvailable()) {
-        std::cerr << "tira: no display: TIRA is a desktop program. Without a desktop, run it under a virtual one:\n"
-                     "  xvfb-run -a tira\n";
-        return 1;
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TIRA"));
-    QApplication::setApplicationVersion(QStringLiteral(TIRA_VERSION));
-    // The desktop matches the window to its entry (and icon) by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TIRA_APP_ID));
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    session::SessionError sessionError;
-    std::unique_ptr<session::DeviceSession> session = session::DeviceSession::open(options, dataFolder, sessionError);
-    if (!session) {
-        std::cerr << "tira: " << sessionError.message << '\n';
-        return sessionError.kind == session::SessionError::Kind::Usage ? 2 : 1;
-    }
+    if (const std::optional<int> done = start.startApplication()) return *done;
+    session::DeviceSession& session = start.session();
     const char* fromEnvironment = std::getenv(session::kDeviceEnvironment);
-    const std::string deviceChoice =
-        !options.device.empty() ? options.device : (fromEnvironment != nullptr ? fromEnvironment : "");
-    app::AppDevice device{&session->transport(), &session->clock(), session->virtualMouse(), session->stateFile(),
-                          deviceChoice.empty() || deviceChoice == "auto", options.clock != "virtual"};
-    app::AppOptions appOptions{
-        dataFolder, skinkit::SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(), hidden};
+    const std::string deviceChoice = !start.options().device.empty()
+                                         ? start.options().device
+                                         : (fromEnvironment != nullptr ? fromEnvironment : "");
+    app::AppDevice device{&session.transport(), &session.clock(), session.virtualMouse(), session.stateFile(),
+                          deviceChoice.empty() || deviceChoice == "auto", start.options().clock != "virtual"};
+    app::AppOptions appOptions{start.dataFolder(),
+                               skinkit::SkinResources::defaultFolder(QStringLiteral("TIRA_Skins")).toStdString(),
+                               hidden};
 #if defined(_WIN32)
     struct {
         std::unique_ptr<platform::SystemMouseSettings> settings = std::make_unique<platform::Win32MouseSettings>();
@@ -171,10 +132,9 @@ int main(int argc, char** argv) {
     {
         app::ConfigApp program(std::move(appOptions), device, std::make_unique<desktop::QtAppSeams>(),
                                std::move(desktopSettings.settings));
-        if (!program.start(std::move(instance))) return 1;
-        status = QApplication::exec();
+        if (!program.start(start.takeInstance())) return 1;
+        // A signal may already have taken the exit path; the event loop would not end then.
+        status = program.exiting() ? program.exitCode() : QApplication::exec();
     }
-    std::string saveError;
-    if (!session->save(saveError)) std::cerr << "tira: cannot keep the virtual mouse's state: " << saveError << '\n';
-    return status;
+    return start.finish(status, false);
 }

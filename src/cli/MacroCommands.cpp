@@ -9,7 +9,9 @@
 #include "io/DataFolder.h"
 #include "io/TextCodec.h"
 #include "layout/WindowLayouts.h"
+#include "macros/MacroEventText.h"
 #include "macros/MacroFiles.h"
+#include "macros/MacroLibrary.h"
 
 namespace tira::cli {
 
@@ -108,7 +110,9 @@ std::string eventFault(const profiles::MacroEvent& e, const std::string& field) 
         break;
     default: return refuse(".type", std::to_string(e.type) + " is not 1 (key), 16 (mouse button) or 17 (wheel)");
     }
-    if (e.delay < 0) return refuse(".delay", "must not be negative");
+    if (e.delay < 0 || e.delay > macros::kMaxMacroDelay) {
+        return refuse(".delay", "0 to " + std::to_string(macros::kMaxMacroDelay) + " ms, the most the mouse can hold");
+    }
     return {};
 }
 
@@ -179,10 +183,9 @@ int importMacro(const std::string& file, const GlobalOptions& options) {
             return kExitFailed;
         }
     }
-    library.selectMacro(macro->name, id);
-    macros::Macro* added = library.currentMacro();
     // Shown in the macro page's event list, whose width its rows take.
-    added->view = {0, 0, layout::kEventListView.width, layout::kEventListView.height};
+    macros::Macro* added =
+        &library.selectMacro(macro->name, id, {0, 0, layout::kEventListView.width, layout::kEventListView.height});
     for (const profiles::MacroEvent& e : macro->events)
         added->addEvent(e.type, e.code, e.up, e.delay, macros::kInsertAppend);
     if (const io::FileResult saved = library.saveMacroLibrary(); !saved) {

@@ -5,7 +5,7 @@
 #include "cli/Commands.h"
 #include "device/Apply.h"
 #include "device/DeviceCommands.h"
-#include "profiles/ProfileFile.h"
+#include "profiles/ProfileSet.h"
 
 namespace tira::cli {
 
@@ -116,23 +116,19 @@ std::optional<long> profileNumber(const std::string& text) {
 // used (unreadable, a folder or a FIFO in its place, damaged) stops Apply, so the
 // mouse never gets defaults in its place. A file that is not there gives its
 // profile the defaults, and says so.
-bool loadProfilesForApply(std::array<profiles::Profile, profiles::kProfileCount>& profiles) {
-    bool usable = true;
+bool loadProfilesForApply(profiles::ProfileSet& set) {
+    const profiles::ProfileSetLoad loaded = set.load();
     for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
-        profiles::Profile& profile = profiles[i];
-        std::error_code ec;
-        if (std::filesystem::symlink_status(profile.filePath, ec).type() == std::filesystem::file_type::not_found) {
-            fail(io::pathToUtf8(profile.filePath) + " does not exist; profile " + std::to_string(i + 1) +
+        const profiles::ProfileFileOutcome& file = loaded.files[i];
+        if (file.state == profiles::ProfileFileState::Missing) {
+            fail(io::pathToUtf8(set.at(i).filePath) + " does not exist; profile " + std::to_string(i + 1) +
                  " gets the defaults");
-            continue;
-        }
-        if (const profiles::ProfileLoadResult loaded = profiles::loadProfile(profile, profile.filePath); !loaded) {
-            fail(loaded.message);
-            usable = false;
+        } else if (!file.usable()) {
+            fail(file.message);
         }
     }
-    if (!usable) fail("nothing was sent to the mouse: a profile file above cannot be used");
-    return usable;
+    if (!loaded.allUsable()) fail("nothing was sent to the mouse: a profile file above cannot be used");
+    return loaded.allUsable();
 }
 
 int apply(Args& args, const GlobalOptions& options) {
@@ -150,12 +146,12 @@ int apply(Args& args, const GlobalOptions& options) {
     }
     const auto data = resolveDataFolder(options);
     if (!data) return kExitFailed;
-    auto profiles = profiles::makeStartupProfiles(*data);
-    if (!loadProfilesForApply(profiles)) return kExitFailed;
+    profiles::ProfileSet set(*data);
+    if (!loadProfilesForApply(set)) return kExitFailed;
     OpenMouse mouse = openMouse(options, data);
     if (!mouse.session) return mouse.status;
     const device::ApplyDeviceResult result =
-        device::applyProfilesToMouse(mouse.session->link(), profiles, static_cast<std::size_t>(current - 1));
+        device::applyProfilesToMouse(mouse.session->link(), set.all(), static_cast<std::size_t>(current - 1));
     if (!result.opened) {
         fail(result.message + " (" + result.reason + ")");
         return kExitFailed;

@@ -4,11 +4,17 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QMessageBox>
+
+#include "desktop/DesktopNotification.h"
+#include "desktop/MessageQueue.h"
 
 namespace tira::desktop {
 
-void QtAppSeams::showMessage(const QString& text) { ui_.showMessage(text); }
+QtAppSeams::QtAppSeams() : messages_(std::make_unique<MessageQueue>()) {}
+
+QtAppSeams::~QtAppSeams() = default;
+
+void QtAppSeams::showMessage(const QString& text) { messages_->showMessage(text); }
 
 void QtAppSeams::postQuit(int exitCode) { ui_.postQuit(exitCode); }
 
@@ -27,11 +33,10 @@ void QtAppSeams::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-void QtAppSeams::notify(const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+void QtAppSeams::notify(const QString& text) { messages_->notify(text); }
+
+bool QtAppSeams::sendDesktopNotification(const QString& text) {
+    return desktop::sendDesktopNotification(QCoreApplication::applicationName(), text);
 }
 
 } // namespace tira::desktop

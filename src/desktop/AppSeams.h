@@ -1,10 +1,13 @@
 #pragma once
 // What the programs' windows need of the desktop beyond drawing: message boxes, modal
-// dialogs, file dialogs and opening a web address. The programs get the real ones;
-// tests answer them at once, without a modal loop waiting for a person.
+// dialogs, file dialogs, opening a web address and the desktop's notifications. The
+// programs get the real ones; tests answer them at once, without a modal loop waiting
+// for a person.
 
 #include <QString>
 #include <QUrl>
+
+#include <memory>
 
 #include "skinkit/UiSeams.h"
 
@@ -12,6 +15,8 @@ class QDialog;
 class QWidget;
 
 namespace tira::desktop {
+
+class MessageQueue;
 
 class AppSeams : public skinkit::UiSeams {
 public:
@@ -27,10 +32,17 @@ public:
     // Tells the user something worth knowing that needs no answer, without stopping
     // the program (a message window that does not block).
     virtual void notify(const QString& text) = 0;
+    // The desktop's own notification, which needs no window of the program's; false
+    // when the desktop has no notification service.
+    virtual bool sendDesktopNotification(const QString& text) = 0;
 };
 
+// Message boxes and notices open one at a time, in order (MessageQueue).
 class QtAppSeams : public AppSeams {
 public:
+    QtAppSeams();
+    ~QtAppSeams() override;
+
     void showMessage(const QString& text) override;
     void postQuit(int exitCode) override;
     int runModal(QDialog& dialog) override;
@@ -38,9 +50,11 @@ public:
     QString openFileName(QWidget* parent, const QString& proposed, const QString& filter) override;
     void openUrl(const QUrl& url) override;
     void notify(const QString& text) override;
+    bool sendDesktopNotification(const QString& text) override;
 
 private:
     skinkit::QtUiSeams ui_;
+    std::unique_ptr<MessageQueue> messages_;
 };
 
 } // namespace tira::desktop

@@ -1,6 +1,7 @@
 #pragma once
 // One running instance of a program per user and data folder. The first start takes a
-// lock and listens on a local socket in the user's private runtime folder; a later start
+// lock and listens on a local socket in a folder only the user can use ($XDG_RUNTIME_DIR,
+// else one the user owns alone in the temporary or cache folder); a later start
 // finds the lock taken and hands the first one a request ("show", "quit") instead of
 // opening a second window. A lock left by a crashed instance names a process that no
 // longer runs, and the next start takes it over.

@@ -6,7 +6,8 @@ namespace tira::device {
 
 ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
                                        const std::array<profiles::Profile, profiles::kProfileCount>& profiles,
-                                       std::size_t current) {
+                                       std::size_t current,
+                                       const std::array<bool, profiles::kProfileCount>& withhold) {
     ApplyDeviceResult result;
     if (!link.devicePresent() && !link.openMouseDevice()) {
         const platform::HidError& error = link.lastError();
@@ -18,7 +19,11 @@ ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
         return result;
     }
     result.opened = true;
-    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) result.writes[i] = writeProfileImage(link, profiles[i]);
+    result.withheld = withhold;
+    for (std::size_t i = 0; i < profiles::kProfileCount; ++i) {
+        result.writes[i] = withhold[i] ? CommandResult{DeviceResult::Failed, {platform::HidErrorKind::None, {}}}
+                                       : writeProfileImage(link, profiles[i]);
+    }
     const std::uint8_t index = current < profiles::kProfileCount ? profiles[current].index : 0;
     result.activation = activateProfile(link, index);
     if (!result.activation.done()) {

@@ -26,17 +26,20 @@ struct ApplyDeviceResult {
     // What writing each profile gave; Apply goes on whatever they are, but a
     // caller can tell the user which profile the mouse did not take, and why.
     std::array<CommandResult, profiles::kProfileCount> writes{};
+    // The profiles left out on the caller's request: nothing was sent for them.
+    std::array<bool, profiles::kProfileCount> withheld{};
     // What activating the current profile gave.
     CommandResult activation{DeviceResult::Failed, {platform::HidErrorKind::NotOpen, "no mouse is open"}};
 
-    // Every profile written and the current one active.
+    // Every profile written (none withheld) and the current one active.
     bool complete() const;
 };
 
-// Opens the mouse if needed, writes the five profiles into it and activates the
-// current one.
+// Opens the mouse if needed, writes the five profiles into it (but those marked in
+// `withhold`, which the mouse keeps as it has them) and activates the current one.
 ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
                                        const std::array<profiles::Profile, profiles::kProfileCount>& profiles,
-                                       std::size_t current);
+                                       std::size_t current,
+                                       const std::array<bool, profiles::kProfileCount>& withhold = {});
 
 } // namespace tira::device

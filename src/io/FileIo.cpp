@@ -152,6 +152,33 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     return FileResult::success();
 }
 
+FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside) {
+    auto refused = [&path](const std::error_code& ec) {
+        return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
+                                                             "), so it is not overwritten"));
+    };
+    std::error_code ec;
+    // A name that cannot be looked at is neither free nor known to be taken: nothing is
+    // moved onto it, and no next name is tried in its stead.
+    auto taken = [&ec](const std::filesystem::path& candidate) {
+        return std::filesystem::symlink_status(candidate, ec).type() != std::filesystem::file_type::not_found;
+    };
+    if (!taken(path)) return FileResult::success();
+    if (ec) return refused(ec);
+    std::filesystem::path free = path;
+    free += ".damaged";
+    for (int n = 2; taken(free); ++n) {
+        if (ec) return refused(ec);
+        free = path;
+        free += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(path, free, ec);
+    if (ec == std::errc::no_such_file_or_directory) return FileResult::success(); // gone meanwhile
+    if (ec) return refused(ec);
+    if (aside != nullptr) *aside = free;
+    return FileResult::success();
+}
+
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const platform::FileOutcome outcome = platform::appendToRegularFile(path, bytes);
     if (!outcome) return FileResult::failure(describeFailure(path, outcome.reason));

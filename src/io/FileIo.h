@@ -60,6 +60,15 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 // refused, never followed or waited on.
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Moves a file that could not be used out of the way before anything is written in its
+// place: to the first free name of "NAME.damaged", "NAME.damaged-2", ... beside it. A
+// link is moved itself, never what it names; whatever stands there (a folder, a FIFO)
+// is moved as it is. Nothing at `path` is nothing to keep. On failure (a place that
+// cannot even be looked at too) the message says that the file is not overwritten, and
+// the caller must not write there. `aside`, when given, gets the name the file went to
+// (left as it is when nothing was moved).
+FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside = nullptr);
+
 // "path: reason" for messages.
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason);
 

@@ -819,7 +819,8 @@ inline constexpr std::array kUpdaterScreens = {
                         .progress = {22, 105, 334, 17},
                         .push = false},
     UpdaterScreenLayout{.name = "11 Please exit",
-                        .message = "Please close the TIRA configuration program first.",
+                        .message = "Please close the TIRA configuration program first.\n"
+                                   "End it with Quit in its menu entry, or tira --quit.",
                         .ok = {316, 149, 58, 26}},
 };
 

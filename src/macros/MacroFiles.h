@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "io/DataStream.h"
-#include "macros/MacroLibrary.h"
+#include "macros/Macro.h"
 
 namespace tira::macros {
 
@@ -26,7 +26,8 @@ bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* er
 // Index: a count, then one path text per macro file.
 io::DataStream serializeMacroIndex(const std::vector<std::u16string>& paths);
 // The path texts of the index. An index that ends before its count is reached
-// yields the entries that were whole, and `error` says so.
+// yields the entries that were whole, and `error` says so; so does a negative count,
+// which yields none.
 std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 } // namespace tira::macros

@@ -1,14 +1,24 @@
 #include "pages/PageContract.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 
+#include "desktop/AppSeams.h"
+#include "layout/WindowLayouts.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::pages {
 
-Page::Page(QWidget* parent, MainWindowServices& services) : skinkit::SkinDialog(parent), services_(services) {
+Page::Page(QWidget* parent, skinkit::SkinResources& skin) : skinkit::SkinDialog(parent), skin_(skin) {
     // A page is a child of the main window, not a window of its own.
     setWindowFlags(Qt::Widget);
+}
+
+int Page::runPopUp(QDialog& popUp, desktop::AppSeams& seams) {
+    skinkit::sendNotification(this, skinkit::kNotifyMenuBracket, 1);
+    const int result = seams.runModal(popUp);
+    skinkit::sendNotification(this, skinkit::kNotifyMenuBracket, 0);
+    return result;
 }
 
 void Page::keyPressEvent(QKeyEvent* event) {
@@ -23,10 +33,17 @@ void Page::keyPressEvent(QKeyEvent* event) {
 bool Page::event(QEvent* event) {
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event);
         note != nullptr && note->id() == skinkit::kNotifyMenuBracket) {
-        services_.setTopmost(note->value() != 0);
+        if (QWidget* window = parentWidget()) skinkit::sendNotification(window, note->id(), note->value());
         return true;
     }
     return skinkit::SkinDialog::event(event);
+}
+
+const layout::WindowLayout& pageLayout(std::string_view windowName) {
+    for (const layout::WindowLayout& window : layout::kWindows) {
+        if (window.name == windowName) return window;
+    }
+    return layout::kWindows.front();
 }
 
 } // namespace tira::pages

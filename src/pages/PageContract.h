@@ -1,35 +1,35 @@
 #pragma once
 // How the main window and its five pages meet. The main window creates the pages,
 // shows one at a time, and exchanges the current profile with the three settings
-// pages; the pages reach back only through MainWindowServices.
+// pages (load and save). A page gets what it works with when it is made (the skin, the
+// desktop's dialogs, the mouse, the keyboard capture, the macro library) and reaches
+// back to the window only through its parent: the menu and pop-up bracket (2234) goes
+// up as a notification, and the two requests below are Qt signals.
 
 #include <QString>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/FileIo.h"
 #include "profiles/Profile.h"
 #include "skinkit/SkinDialog.h"
 
-namespace tira::macros {
-class MacroLibrary;
-} // namespace tira::macros
+class QDialog;
+
+namespace tira::layout {
+struct WindowLayout;
+} // namespace tira::layout
 namespace tira::skinkit {
 class SkinResources;
 } // namespace tira::skinkit
-
 namespace tira::desktop {
 class AppSeams;
-class DeviceThread;
-class KeyboardCapture;
-class MouseAccess;
 } // namespace tira::desktop
 
 namespace tira::pages {
-
-class SettingsPage;
 
 // One macro of the macro page's list, in list order.
 struct MacroListEntry {
@@ -38,50 +38,25 @@ struct MacroListEntry {
     friend bool operator==(const MacroListEntry&, const MacroListEntry&) = default;
 };
 
-// What the main window offers its pages.
-class MainWindowServices {
-public:
-    virtual ~MainWindowServices() = default;
-    // Stores the mouse settings page into the current profile and loads it back from it
-    // (the macro page asks for this after deleting a macro, so no button keeps it).
-    virtual void storeAndReloadMouseSettings() = 0;
-    // Stores a settings page into the current profile now (the lighting page does on Enter).
-    virtual void storeIntoCurrentProfile(SettingsPage& page) = 0;
-    // The macro page's list, for the mouse settings page's macro menus.
-    virtual std::vector<MacroListEntry> macroList() const = 0;
-    // The library the macro page holds (copies for a profile come from it).
-    virtual macros::MacroLibrary& macroLibrary() = 0;
-    // The mouse: the commands that act at once (lift-off distance, surface analysis)
-    // are posted to the device thread.
-    virtual desktop::DeviceThread& deviceThread() = 0;
-    virtual desktop::MouseAccess& mouse() = 0;
-    // Message boxes, modal dialogs, files and web addresses.
-    virtual desktop::AppSeams& seams() = 0;
-    virtual skinkit::SkinResources& skin() = 0;
-    // The program's one keyboard capture, which the mouse page's key capture and the
-    // macro recorder share (one holder at a time).
-    virtual desktop::KeyboardCapture& keyboardCapture() = 0;
-    // The pop-up and menu bracket: true while a pop-up or menu of a page is open, so the
-    // main window stays on top of the desktop meanwhile.
-    virtual void setTopmost(bool topmost) = 0;
-};
-
 // A page: a child dialog of the main window at the page rectangle.
 class Page : public skinkit::SkinDialog {
     Q_OBJECT
 public:
-    Page(QWidget* parent, MainWindowServices& services);
+    Page(QWidget* parent, skinkit::SkinResources& skin);
 
-    MainWindowServices& services() const { return services_; }
+    skinkit::SkinResources& skin() const { return skin_; }
 
 protected:
+    // Runs one of the page's pop-ups modally; the main window stays above the desktop
+    // meanwhile (the same bracket the menus send).
+    int runPopUp(QDialog& popUp, desktop::AppSeams& seams);
     // Enter and Escape do nothing on a page.
     void keyPressEvent(QKeyEvent* event) override;
     // Menu brackets (2234) of the page's controls go up to the main window.
     bool event(QEvent* event) override;
 
 private:
-    MainWindowServices& services_;
+    skinkit::SkinResources& skin_;
 };
 
 // The mouse settings, sensor and lighting pages keep their values in their controls
@@ -95,13 +70,19 @@ public:
     // Called after every load (the sensor page brings its steps display in line with
     // its "separate X and Y" box here).
     virtual void afterLoad() {}
+
+signals:
+    // The page asks to be stored into the current profile now (the lighting page does
+    // on Enter).
+    void storeRequested();
 };
 
 class MouseSettingsPage : public SettingsPage {
     Q_OBJECT
 public:
     using SettingsPage::SettingsPage;
-    // The main window calls this when the page's button is pressed.
+    // The macros its buttons may play, in the macro page's order: given before every
+    // load and whenever the page's button is pressed.
     virtual void rebuildMacroMenus(const std::vector<MacroListEntry>& macros) = 0;
 };
 
@@ -110,11 +91,13 @@ class AbstractMacroPage : public Page {
 public:
     using Page::Page;
     virtual std::vector<MacroListEntry> macroList() const = 0;
-    virtual macros::MacroLibrary& library() = 0;
-    // Saves the library into the data folder's macro folder.
+    // Saves the library the page shows into its folder.
     virtual io::FileResult saveMacroLibrary() = 0;
-    // What loading the library at start skipped (one line per file), for the window to say.
-    virtual std::vector<std::string> loadProblems() const = 0;
+
+signals:
+    // A macro left the library: buttons that played it fall back to their factory
+    // function once the mouse settings page is stored and loaded again.
+    void macroDeleted();
 };
 
 class AbstractSupportPage : public Page {
@@ -125,5 +108,9 @@ public:
     virtual void setFirmwareText(const QString& text) = 0;
     virtual QString firmwareText() const = 0;
 };
+
+// The sheets of a page by its window name ("MouseSetting", "Sensor", "ColorSetting",
+// "MacroSetting", "Support"); the main window's table when there is no such page.
+const layout::WindowLayout& pageLayout(std::string_view windowName);
 
 } // namespace tira::pages

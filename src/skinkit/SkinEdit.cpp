@@ -1,7 +1,10 @@
 #include "skinkit/SkinEdit.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
@@ -16,9 +19,25 @@ SkinEdit::SkinEdit(QWidget* parent, int id, const QString& caption) : QLineEdit(
     setFont(skinFont(QStringLiteral("Arial"), 14));
     setFrame(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        followCaret();
         update();
         notifyParent(this, kNotifyEditChanged);
     });
+    connect(this, &QLineEdit::cursorPositionChanged, this, &SkinEdit::followCaret);
+}
+
+void SkinEdit::followCaret() {
+    const QFontMetrics metrics(font());
+    const int caret = metrics.horizontalAdvance(text().left(cursorPosition()));
+    const int room = std::max(0, width() - 3); // a pixel each side, and the caret's own
+    if (metrics.horizontalAdvance(text()) <= room) {
+        scroll_ = 0;
+    } else if (caret - scroll_ > room) {
+        scroll_ = caret - room;
+    } else if (caret < scroll_) {
+        scroll_ = caret;
+    }
+    update();
 }
 
 void SkinEdit::setFontHeight(int pixelHeight) {
@@ -55,11 +74,11 @@ void SkinEdit::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font());
     painter.setPen(Qt::white);
-    const QRect textRect = rect().adjusted(1, 0, 0, 0);
+    const QRect textRect = rect().adjusted(1 - scroll_, 0, 0, 0);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text());
     if (hasFocus()) {
         // The caret, so the user sees where typing goes.
-        const int x = 1 + fontMetrics().horizontalAdvance(text().left(cursorPosition()));
+        const int x = 1 - scroll_ + fontMetrics().horizontalAdvance(text().left(cursorPosition()));
         painter.drawLine(x, 1, x, qMin(height() - 2, fontMetrics().height()));
     }
 }

@@ -26,7 +26,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Moves the text sideways so that the caret stays inside the field.
+    void followCaret();
+
     QImage background_;
+    // How far the text is moved left, in pixels: a text longer than the field scrolls.
+    int scroll_ = 0;
 };
 
 } // namespace tira::skinkit

@@ -4,14 +4,12 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 
-#include <algorithm>
-#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "desktop/Display.h"
 #include "desktop/ProgramKeys.h"
+#include "desktop/ProgramStart.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
 #if defined(TIRA_HAVE_POSIX_LOCK)
@@ -22,7 +20,6 @@
 #include "io/ProgramData.h"
 #include "layout/WindowLayouts.h"
 #include "session/DeviceSession.h"
-#include "session/SessionOptions.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "updater-gui/UpdaterApp.h"
@@ -54,75 +51,35 @@ const char* const kUsage =
 
 int main(int argc, char** argv) {
     using namespace tira;
-    std::vector<std::string> words(argv + 1, argv + argc);
-    auto takeFlag = [&words](std::string_view flag) { return session::takeFlag(words, flag); };
-    if (takeFlag("--help") || takeFlag("-h")) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (takeFlag("--version")) {
-        std::cout << "tira-updater " << updater_gui::kUpdaterVersion << '\n';
-        return 0;
-    }
+    desktop::ProgramStart start({"tira-updater", updater_gui::kUpdaterVersion, kUsage,
+                                 updater_gui::kUpdaterWindowTitle, QStringLiteral(TIRA_UPDATER_APP_ID),
+                                 "no display: the updater is a desktop program. Without a desktop, use\n"
+                                 "  tiractl firmware update DIR\n"},
+                                argc, argv);
+    if (const std::optional<int> done = start.takeHelpOrVersion()) return *done;
     bool missingValue = false;
-    const std::optional<std::string> package = session::takeOption(words, "--package", missingValue);
+    const std::optional<std::string> package = start.takeOption("--package", missingValue);
     if (missingValue) {
-        std::cerr << "tira-updater: --package needs a value\n";
+        start.complain("--package needs a value");
         return 2;
     }
-    session::SessionOptions options;
-    std::string error;
-    if (!session::takeSessionOptions(words, options, error)) {
-        std::cerr << "tira-updater: " << error << '\n';
-        return 2;
-    }
-    if (!words.empty()) {
-        std::cerr << "tira-updater: unknown argument " << words.front() << '\n' << kUsage;
-        return 2;
-    }
-    const std::optional<std::filesystem::path> dataFolder = session::resolveDataFolder(options, error);
-    if (!dataFolder) {
-        std::cerr << "tira-updater: " << error << '\n';
-        return 1;
-    }
+    if (const std::optional<int> done = start.takeSessionOptions()) return *done;
 
     // One updater per user: a second one ends here, without a window.
-    auto instance = std::make_unique<desktop::SingleInstance>(desktop::updaterKey());
-    QString lockError;
-    switch (instance->acquire(&lockError)) {
+    switch (start.acquireInstance(desktop::updaterKey())) {
     case desktop::SingleInstance::Role::Primary: break;
-    case desktop::SingleInstance::Role::Secondary: std::cerr << "tira-updater: another updater is running\n"; return 1;
-    case desktop::SingleInstance::Role::Failed:
-        std::cerr << "tira-updater: " << lockError.toStdString() << '\n';
-        return 1;
+    case desktop::SingleInstance::Role::Secondary: start.complain("another updater is running"); return 1;
+    case desktop::SingleInstance::Role::Failed: return 1;
     }
 
-    if (!desktop::desktopDisplayAvailable()) {
-        std::cerr << "tira-updater: no display: the updater is a desktop program. Without a desktop, use\n"
-                     "  tiractl firmware update DIR\n";
-        return 1;
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(updater_gui::kUpdaterWindowTitle);
-    QApplication::setApplicationVersion(QString::fromLatin1(updater_gui::kUpdaterVersion));
-    // The desktop matches the window to its entry (and icon) by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TIRA_UPDATER_APP_ID));
-    // The program ends through its window's buttons, not when a message box closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    session::SessionError sessionError;
-    std::unique_ptr<session::DeviceSession> session = session::DeviceSession::open(options, *dataFolder, sessionError);
-    if (!session) {
-        std::cerr << "tira-updater: " << sessionError.message << '\n';
-        return sessionError.kind == session::SessionError::Kind::Usage ? 2 : 1;
-    }
+    if (const std::optional<int> done = start.startApplication()) return *done;
     // The package lies beside the program (or, installed, in its data directory) unless
     // --package names its folder.
     const std::filesystem::path packageFolder =
         package ? std::filesystem::path(*package)
                 : io::findProgramData(QCoreApplication::applicationDirPath().toStdString(), "config.ini").parent_path();
     updater_gui::UpdaterAppOptions appOptions{
-        *dataFolder, packageFolder,
+        start.dataFolder(), packageFolder,
         skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kUpdaterSkinFolder))};
 #if defined(TIRA_HAVE_POSIX_LOCK)
     platform::FlockLogFileLock logLock; // tiractl appending to the same log waits its turn
@@ -136,17 +93,12 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         updater_gui::UpdaterApp program(
-            std::move(appOptions), session->transport(), session->clock(),
+            std::move(appOptions), start.session().transport(), start.session().clock(),
             std::make_unique<updater_gui::QtUpdaterSeams>(),
             std::make_unique<desktop::ShutdownInhibitor>(QDBusConnection::systemBus(), QStringLiteral("TIRA Updater"),
                                                          QStringLiteral("Writing new firmware into the mouse")),
             sharedLogLock);
-        status = program.start(std::move(instance)) ? QApplication::exec() : program.exitCode();
+        status = program.start(start.takeInstance()) ? QApplication::exec() : program.exitCode();
     }
-    std::string saveError;
-    if (!session->save(saveError)) {
-        std::cerr << "tira-updater: cannot keep the virtual mouse's state: " << saveError << '\n';
-        if (status == 0) status = 1;
-    }
-    return status;
+    return start.finish(status, true);
 }

@@ -13,13 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "LibraryOnlyMacroPage.h"
 #include "TempDir.h"
 #include "app/MainWindow.h"
+#include "app/MouseFollower.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
+#include "desktop/keys/DesktopKeySource.h"
+#include "desktop/keys/KeyboardCapture.h"
+#include "desktop/keys/WindowKeySource.h"
 #include "io/DataFolder.h"
-#include "pages/PlaceholderPages.h"
+#include "macros/MacroLibrary.h"
 #include "pages/dialogs/SupportPage.h"
 #include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
@@ -57,6 +62,10 @@ public:
     }
     void openUrl(const QUrl& url) override { urls.push_back(url); }
     void notify(const QString& text) override { notices.push_back(text); }
+    bool sendDesktopNotification(const QString& text) override {
+        desktopNotifications.push_back(text);
+        return desktopNotificationsWork;
+    }
 
     std::vector<QString> messages;
     std::vector<int> quits;
@@ -66,6 +75,8 @@ public:
     std::vector<QString> proposals;
     std::vector<QUrl> urls;
     std::vector<QString> notices;
+    std::vector<QString> desktopNotifications;
+    bool desktopNotificationsWork = false;
 
 private:
     QString takeFile() {
@@ -84,8 +95,8 @@ using RecordingDesktopSettings = RecordingMouseSettings;
 class ValuePage final : public pages::MouseSettingsPage {
 public:
     enum class Field { Polling, PointerSpeed, Effect };
-    ValuePage(QWidget* parent, pages::MainWindowServices& services, Field field)
-        : MouseSettingsPage(parent, services), field_(field) {}
+    ValuePage(QWidget* parent, skinkit::SkinResources& skin, Field field)
+        : MouseSettingsPage(parent, skin), field_(field) {}
 
     void loadFromProfile(const profiles::Profile& profile) override {
         ++loads;
@@ -140,9 +151,8 @@ inline sim::VirtualTiraState factoryMouse() {
 class MainWindowRig;
 
 // Makes the rig's pages; the default puts value pages in place of the three settings
-// pages. A page's own tests plug the real page in through this.
-using RigPageFactory =
-    std::function<app::PageSet(QWidget* parent, pages::MainWindowServices& services, MainWindowRig& rig)>;
+// pages. A page's own tests plug the real page in through this, with what the rig has.
+using RigPageFactory = std::function<app::PageSet(QWidget* parent, MainWindowRig& rig)>;
 
 // A main window on the virtual mouse and virtual time, in a data folder of its own.
 class MainWindowRig {
@@ -155,26 +165,31 @@ public:
         if (prepareData) prepareData(data.path());
         skin.loadSkinImages();
         access = std::make_unique<desktop::MouseAccess>(transport != nullptr ? *transport : mouse, clock, true);
-        app::PageFactory factory = [this, makePages](QWidget* parent, pages::MainWindowServices& services) {
-            return makePages ? makePages(parent, services, *this) : valuePages(parent, services);
+        keyboard.setSource(desktop::KeyScope::Window, std::make_unique<desktop::WindowKeySource>());
+        keyboard.setSource(desktop::KeyScope::Desktop, desktop::makeDesktopKeySource());
+        profileSet = std::make_unique<profiles::ProfileSet>(data.path());
+        const profiles::ProfileSetLoad loaded = profileSet->load();
+        profileSet->holdRefusedFiles(loaded);
+        for (const profiles::ProfileFileOutcome& file : loaded.files) {
+            if (!file.usable()) refused.push_back(file.message);
+        }
+        // The library is loaded before the window is made, as the program does it.
+        library = std::make_unique<macros::MacroLibrary>(io::macroFolder(data.path()));
+        macroProblems = library->loadMacroLibrary().problems;
+        follower = std::make_unique<app::MouseFollower>(device, *access, *profileSet);
+        app::PageFactory factory = [this, makePages](QWidget* parent) {
+            return makePages ? makePages(parent, *this) : valuePages(parent);
         };
-        app::StartupProfiles startup = app::loadStartupProfiles(data.path());
-        refused = startup.refused;
-        app::MainWindowSetup setup{data.path(),
-                                   skin,
-                                   seams,
-                                   device,
-                                   *access,
-                                   refusals,
-                                   std::move(factory),
-                                   QStringLiteral("1.24"),
-                                   data.path() / "export",
-                                   [this] {
-                                       if (std::string notice = refusals.takeNotice(); !notice.empty()) {
-                                           notices.push_back(std::move(notice));
-                                       }
-                                   }};
-        window = std::make_unique<app::MainWindow>(std::move(setup), std::move(startup));
+        app::ApplySetup apply{refusals,
+                              [this] {
+                                  if (std::string notice = refusals.takeNotice(); !notice.empty()) {
+                                      notices.push_back(std::move(notice));
+                                  }
+                              },
+                              device, *access};
+        window = std::make_unique<app::MainWindow>(app::MainWindowSetup{
+            skin, seams, *profileSet, *follower, std::move(apply), std::move(factory), QStringLiteral("1.24"),
+            data.path() / "export"});
         // The drop-downs' reopen guard runs on this clock, which each click moves on.
         for (skinkit::SkinComboButton* combo : window->findChildren<skinkit::SkinComboButton*>()) {
             combo->setTickSource([this] { return ticks += 1000; });
@@ -183,9 +198,9 @@ public:
         mouse.setDeviceChangeListener([this](const std::string& path, bool arrived) {
             device.deliver([this, path, arrived] {
                 if (arrived) {
-                    window->deviceArrived(path);
+                    follower->deviceArrived(path);
                 } else {
-                    window->deviceRemoved(path);
+                    follower->deviceRemoved(path);
                 }
             });
         });
@@ -201,16 +216,16 @@ public:
 
     // Value pages for the three settings pages, the library-only macro page and the
     // support page, in the order the window makes its pages.
-    app::PageSet valuePages(QWidget* parent, pages::MainWindowServices& services) {
+    app::PageSet valuePages(QWidget* parent) {
         app::PageSet set;
-        sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
-        lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
+        sensor = new ValuePage(parent, skin, ValuePage::Field::PointerSpeed);
+        lighting = new ValuePage(parent, skin, ValuePage::Field::Effect);
         set.sensor = sensor;
         set.lighting = lighting;
-        set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(data.path()));
-        support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
+        set.macros = new LibraryOnlyMacroPage(parent, skin, *library);
+        support = new pages::SupportPage(parent, skin, seams, QStringLiteral("1.24"));
         set.support = support;
-        mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
+        mouseSettings = new ValuePage(parent, skin, ValuePage::Field::Polling);
         set.mouseSettings = mouseSettings;
         return set;
     }
@@ -231,8 +246,13 @@ public:
     platform::RefusalRecorder refusals{desktopSettings};
     desktop::DeviceThread device;
     std::unique_ptr<desktop::MouseAccess> access;
+    desktop::KeyboardCapture keyboard;
+    std::unique_ptr<profiles::ProfileSet> profileSet;
+    std::unique_ptr<app::MouseFollower> follower;
     std::vector<std::string> refused;
     std::vector<std::string> notices; // what Apply said of the desktop's refusals
+    std::unique_ptr<macros::MacroLibrary> library;
+    std::vector<std::string> macroProblems; // what loading the library said
     ValuePage* mouseSettings = nullptr;
     ValuePage* sensor = nullptr;
     ValuePage* lighting = nullptr;

@@ -116,7 +116,7 @@ private slots:
         rig.mouseSettings->value = 4;
         MainWindowRig::click(rig.window->profileButton(0));
         QCOMPARE(rig.mouseSettings->value, 2);
-        QCOMPARE(rig.window->profiles()[1].pollingInterval, 4);
+        QCOMPARE(rig.window->profiles().at(1).pollingInterval, 4);
         QVERIFY(rig.window->profileButton(0)->selected());
         QVERIFY(!rig.window->profileButton(1)->selected());
     }
@@ -215,7 +215,7 @@ private slots:
         });
         QCOMPARE(rig.refused.size(), 1u);
         QVERIFY(rig.refused[0].find("Default3.profile") != std::string::npos);
-        QCOMPARE(rig.window->profiles()[2].name, std::u16string(u"Profile3"));
+        QCOMPARE(rig.window->profiles().at(2).name, std::u16string(u"Profile3"));
         rig.window->apply();
         rig.settleDevice();
         QVERIFY(std::filesystem::exists(rig.data.path() / "Profiles" / "Default3.profile.damaged"));
@@ -227,10 +227,10 @@ private slots:
         MainWindowRig rig;
         rig.window->show();
         chooseFromMenu(rig.window->profileMenu(0), app::kDisableEnable);
-        QCOMPARE(rig.window->profiles()[0].enabled, 1);
+        QCOMPARE(rig.window->profiles().at(0).enabled, 1);
         QVERIFY(rig.window->profileButton(0)->isEnabled());
         chooseFromMenu(rig.window->profileMenu(3), app::kDisableEnable);
-        QCOMPARE(rig.window->profiles()[3].enabled, 0);
+        QCOMPARE(rig.window->profiles().at(3).enabled, 0);
         QVERIFY(!rig.window->profileButton(3)->isEnabled());
         chooseFromMenu(rig.window->profileMenu(3), app::kDisableEnable);
         QVERIFY(rig.window->profileButton(3)->isEnabled());
@@ -261,10 +261,10 @@ private slots:
         };
         MainWindowRig::click(rig.window->button(idOf(MainControl::Reset)));
         rig.settleDevice();
-        QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Profile2"));
-        QCOMPARE(rig.window->profiles()[1].enabled, 1);
+        QCOMPARE(rig.window->profiles().at(1).name, std::u16string(u"Profile2"));
+        QCOMPARE(rig.window->profiles().at(1).enabled, 1);
         QCOMPARE(rig.window->profileButton(1)->text(), QStringLiteral("Profile2"));
-        QCOMPARE(rig.window->profiles()[0].pointerSpeed, profiles::Profile().pointerSpeed);
+        QCOMPARE(rig.window->profiles().at(0).pointerSpeed, profiles::Profile().pointerSpeed);
         QCOMPARE(rig.seams.messages.size(), 1u);
         QCOMPARE(rig.seams.messages[0].section('\n', 0, 0), QStringLiteral("TIRA mouse not found"));
         profiles::Profile saved = profiles::makeStartupProfiles(rig.data.path())[1];
@@ -278,7 +278,7 @@ private slots:
         rig.seams.answer = [](QDialog& dialog) { clickButton(dialog, idOf(PopupControl::Cancel)); };
         rig.window->reset();
         rig.settleDevice();
-        QCOMPARE(rig.window->profiles()[1].name, std::u16string(u"Fast"));
+        QCOMPARE(rig.window->profiles().at(1).name, std::u16string(u"Fast"));
         QVERIFY(!std::filesystem::exists(rig.data.path() / "Profiles" / "Default1.profile"));
     }
 
@@ -291,7 +291,7 @@ private slots:
             QTest::keyClick(rename.editor(), Qt::Key_Return);
         };
         chooseFromMenu(rig.window->profileMenu(4), app::kRename);
-        QCOMPARE(rig.window->profiles()[4].name, std::u16string(u"Sniper"));
+        QCOMPARE(rig.window->profiles().at(4).name, std::u16string(u"Sniper"));
         QCOMPARE(rig.window->profileButton(4)->text(), QStringLiteral("Sniper"));
         rig.seams.answer = [](QDialog& dialog) {
             auto& rename = dynamic_cast<pages::RenameDialog&>(dialog);
@@ -321,12 +321,12 @@ private slots:
         chooseFromMenu(rig.window->profileMenu(0), app::kImport);
         QCOMPARE(rig.window->profileButton(0)->text(), QStringLiteral("Fast"));
         QCOMPARE(rig.mouseSettings->value, 2);
-        QCOMPARE(rig.window->profiles()[0].index, 0); // the slot keeps its own index
+        QCOMPARE(rig.window->profiles().at(0).index, 0); // the slot keeps its own index
         // A file that is no profile changes nothing and says why.
         std::ofstream(rig.data.path() / "junk.profile") << "nothing";
         rig.seams.files = {QString::fromStdString((rig.data.path() / "junk.profile").string())};
         chooseFromMenu(rig.window->profileMenu(3), app::kImport);
-        QCOMPARE(rig.window->profiles()[3].name, std::u16string(u"Profile4"));
+        QCOMPARE(rig.window->profiles().at(3).name, std::u16string(u"Profile4"));
         QCOMPARE(rig.seams.messages.size(), 1u);
     }
 
@@ -337,19 +337,19 @@ private slots:
         rig.window->show();
         rig.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
-        rig.window->pollProfile();
+        rig.follower->pollProfile();
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 0);
         QCOMPARE(rig.mouseSettings->saves, 1);
         const std::size_t applied = rig.desktopSettings.mouseSpeed.size();
         QCOMPARE(applied, 1u);
         rig.mouse.selectProfileOnMouse(3);
-        rig.window->pollProfile();
+        rig.follower->pollProfile();
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 3);
         QVERIFY(rig.window->profileButton(3)->selected());
         QCOMPARE(rig.desktopSettings.mouseSpeed.size(), 2u);
-        rig.window->pollProfile(); // no change: nothing happens
+        rig.follower->pollProfile(); // no change: nothing happens
         rig.settleDevice();
         QCOMPARE(rig.desktopSettings.mouseSpeed.size(), 2u);
     }
@@ -357,15 +357,15 @@ private slots:
     void thePollWaitsWhileTheWindowIsInTheBackground() {
         MainWindowRig rig;
         rig.mouse.selectProfileOnMouse(2);
-        rig.window->pollProfile(); // hidden: nothing is asked
+        rig.follower->pollProfile(); // hidden: nothing is asked
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 0);
-        QVERIFY(!rig.window->pollTimer().isActive());
+        QVERIFY(!rig.follower->pollTimer().isActive());
         rig.window->show();
         rig.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
-        QVERIFY(rig.window->pollTimer().isActive());
-        rig.window->pollProfile();
+        QVERIFY(rig.follower->pollTimer().isActive());
+        rig.follower->pollProfile();
         rig.settleDevice();
         QCOMPARE(rig.window->currentProfile(), 2);
     }
@@ -374,16 +374,16 @@ private slots:
         MainWindowRig rig;
         const std::string path = rig.mouse.vendorCollectionPath();
         rig.mouse.unplug();
-        rig.window->deviceRemoved(path);
+        rig.follower->deviceRemoved(path);
         rig.settleDevice();
         QCOMPARE(rig.support->firmwareText(), QStringLiteral("-.-- (virtual TIRA)"));
         rig.mouse.setFirmwareVersion(312);
         rig.mouse.plug();
-        rig.window->deviceArrived(rig.mouse.vendorCollectionPath());
+        rig.follower->deviceArrived(rig.mouse.vendorCollectionPath());
         rig.settleDevice();
         QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
         // Another device's path changes nothing.
-        rig.window->deviceRemoved("/sys/devices/x/0003:046D:C52B.0001/hidraw/hidraw0");
+        rig.follower->deviceRemoved("/sys/devices/x/0003:046D:C52B.0001/hidraw/hidraw0");
         rig.settleDevice();
         QCOMPARE(rig.support->firmwareText(), QStringLiteral("3.12 (virtual TIRA)"));
     }
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(rig.seams.notices.size(), 1u);
         QVERIFY(rig.seams.notices[0].contains(QStringLiteral("tiractl udev-rule")));
         QVERIFY(rig.support->firmwareText().startsWith(QStringLiteral("-.--")));
-        rig.window->deviceArrived(inner.vendorCollectionPath());
+        rig.follower->deviceArrived(inner.vendorCollectionPath());
         rig.settleDevice();
         QCOMPARE(rig.seams.notices.size(), 1u);
     }

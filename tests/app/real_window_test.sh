@@ -38,6 +38,13 @@ click "$window" Main Cancel
 # cannot take, is titled TIRA too.)
 shown() { local ids; ids=$(xdotool search --onlyvisible --name '^TIRA$') && grep -qx "$window" <<<"$ids"; }
 wait_for '! shown' "Cancel did not put the window away" 5
+# This X server has no tray to bring the window back from: a box says once how to show
+# it again and how to end the program, and stays until it is read.
+told() { grep -c "keeps running without a window" "$work/tira.log" || true; }
+wait_for '[ "$(told)" = 1 ]' "putting the window away without a tray was not said" 5
+boxes() { local ids id; ids=$(xdotool search --onlyvisible --name '^TIRA$' 2>/dev/null) || return 0
+  for id in $ids; do [ "$id" = "$window" ] || echo "$id"; done; }
+[ -n "$(boxes)" ] || fail "no box says how to show the window again"
 reads() { grep -c '"dir":"set","id":96,"hex":"6002' "$work/trace.jsonl" || true; }
 before=$(reads)
 sim=("$tiractl" --device "sim:$work/mouse.state" --clock virtual)
@@ -65,6 +72,11 @@ wait_for '[ "$(activations)" -gt "$before" ]' "the second Apply sent no activati
 # The activation carries the profile's index in its sixth byte.
 last_activation=$(grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1)
 [[ $last_activation == *'"hex":"600400000002'* ]] || fail "the window did not follow the mouse to profile 3"
+
+# Put away a second time: not said again.
+click "$window" Main Cancel
+wait_for '! shown' "Cancel did not put the window away" 5
+[ "$(told)" = 1 ] || fail "putting the window away was said more than once"
 
 "$tira" "${args[@]}" --quit || fail "--quit was not answered"
 wait_for '! kill -0 "$tira_pid" 2>/dev/null' "tira did not end after --quit"

@@ -1,7 +1,7 @@
 // Links the whole core into a program so its run-time dependencies can be listed.
 #include "device/MouseLink.h"
 #include "keys/KeyNames.h"
-#include "macros/MacroFiles.h"
+#include "macros/MacroLibrary.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
 #include "sim/VirtualTira.h"

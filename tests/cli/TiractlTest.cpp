@@ -15,6 +15,7 @@
 #include "io/TextCodec.h"
 #include "layout/WindowLayouts.h"
 #include "macros/MacroFiles.h"
+#include "macros/MacroLibrary.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
 #include "updater/FirmwareFile.h"
@@ -304,7 +305,7 @@ TEST_F(Tiractl, MacroExportImportRoundTrip) {
     reloaded.setMacroFolder(temp.path() / "Macros");
     ASSERT_EQ(reloaded.loadMacroLibrary().loaded, 2u);
     const macros::Macro& copy = *reloaded.findMacro(17);
-    EXPECT_EQ(copy.view, (macros::MacroRect{0, 0, layout::kEventListView.width, layout::kEventListView.height}));
+    EXPECT_EQ(copy.view(), (macros::MacroRect{0, 0, layout::kEventListView.width, layout::kEventListView.height}));
     EXPECT_EQ(copy.rowAt(2), (macros::MacroRect{4, 41, 198, 59}));
 
     EXPECT_EQ(run({"macro", "export", "nothing"}).status, 1);
@@ -335,6 +336,8 @@ TEST_F(Tiractl, MacroImportRefusesBadJson) {
         {R"({"name": "x", "events": [{"type": 17, "code": 151, "up": 1}]})", "\"events[0].up\""},
         {R"({"name": "x", "events": [{"type": 1, "code": 65, "delay": -5}]})", "\"events[0].delay\""},
         {R"({"name": "x", "events": [{"type": 1, "code": 65, "delay": 3000000000}]})", "\"events[0].delay\""},
+        // More than the mouse can hold: three bytes of milliseconds.
+        {R"({"name": "x", "events": [{"type": 1, "code": 65, "delay": 16777216}]})", "16777215 ms"},
     };
     for (const auto& [json, field] : cases) {
         std::ofstream(temp.path() / "bad.json", std::ios::trunc) << json;

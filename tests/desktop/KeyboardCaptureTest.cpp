@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "desktop/KeyboardCapture.h"
-#include "desktop/WindowKeySource.h"
+#include "desktop/keys/KeyboardCapture.h"
+#include "desktop/keys/WindowKeySource.h"
 #include "keys/LinuxKeys.h"
 
 using namespace tira;

@@ -139,5 +139,34 @@ TEST(FileIo, LeftoversOfAKilledSaveGoAndNamesStayWithinTheLimit) {
     EXPECT_FALSE(std::filesystem::exists(folder / (stem + ".tmp-00000000")));
 }
 
+// A refused file goes to the first free "NAME.damaged", "NAME.damaged-2", ... and the
+// caller learns where; nothing there is nothing to keep.
+TEST(FileIo, KeepFileAsideTakesTheFirstFreeNameAndSaysWhich) {
+    test::TempDir temp;
+    const auto file = temp.path() / "Default2.profile";
+    std::filesystem::path aside = "unset";
+    ASSERT_TRUE(io::keepFileAside(file, &aside));
+    EXPECT_EQ(aside, "unset");
+    for (const char* expected : {"Default2.profile.damaged", "Default2.profile.damaged-2"}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(io::writeFileAtomically(file, bytesOf(expected)));
+        ASSERT_TRUE(io::keepFileAside(file, &aside));
+        EXPECT_EQ(aside, temp.path() / expected);
+        EXPECT_EQ(io::readWholeFile(aside), bytesOf(expected));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+#if !defined(_WIN32) // the C++ library makes no links on Windows
+    // A link to nothing is something to keep: the link moves, as it is.
+    std::filesystem::create_symlink("nowhere", file);
+    ASSERT_TRUE(io::keepFileAside(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Default2.profile.damaged-3"));
+#endif
+    // A place that cannot even be looked at (here a name too long for any file system)
+    // is refused at once, never taken for a free name or tried name after name.
+    const io::FileResult refused = io::keepFileAside(temp.path() / std::string(300, 'x') / "Default1.profile");
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("so it is not overwritten"), std::string::npos) << refused.message;
+}
+
 } // namespace
 } // namespace tira

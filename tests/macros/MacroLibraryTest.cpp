@@ -2,32 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "macros/MacroEventText.h"
+#include "profiles/ProfileMacro.h"
+
 namespace tira {
 namespace {
-
-// Records what the library asks of the event list control.
-class RecordingOwner : public macros::MacroListOwner {
-public:
-    void onMacroNotification(macros::MacroNotification code, int value) override { notes.emplace_back(code, value); }
-    macros::MacroRect clientRect() const override { return client; }
-    int scrollMinimum() const override { return minimum; }
-    void setScrollRange(int low, int high) override {
-        calls.push_back("range " + std::to_string(low) + " " + std::to_string(high));
-    }
-    void setScrollPosition(int position) override { calls.push_back("position " + std::to_string(position)); }
-    void repaint() override { calls.push_back("repaint"); }
-
-    macros::MacroRect client{0, 0, 200, 199};
-    int minimum = 0;
-    std::vector<std::pair<int, int>> notes;
-    std::vector<std::string> calls;
-};
 
 // The list of an unscrolled view: row i at its laid-out place.
 macros::MacroRect laidOutRow(int index, std::int32_t viewRight = 200) {
@@ -35,8 +21,8 @@ macros::MacroRect laidOutRow(int index, std::int32_t viewRight = 200) {
 }
 
 // A 200 x 199 view shows 11 whole rows.
-macros::Macro makeMacro(macros::MacroListOwner* owner, int eventCount) {
-    macros::Macro macro(owner, {0, 0, 200, 199}, macros::kFirstMacroId, u"m");
+macros::Macro makeMacro(int eventCount) {
+    macros::Macro macro({0, 0, 200, 199}, macros::kFirstMacroId, u"m");
     for (int i = 0; i < eventCount; ++i) {
         macro.addEvent(profiles::EVENT_KEY, static_cast<std::int16_t>(0x41 + i), 0, 10, macros::kInsertAppend);
     }
@@ -69,12 +55,10 @@ class AddEventPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
     const PlacementCase& c = GetParam();
-    RecordingOwner owner;
-    macros::Macro macro = makeMacro(&owner, c.existing);
+    macros::Macro macro = makeMacro(c.existing);
     selectOnly(macro, c.selected < 0 ? std::set<int>{} : std::set<int>{c.selected});
-    owner.notes.clear();
 
-    macro.addEvent(profiles::EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
+    const macros::ScrollRequest request = macro.addEvent(profiles::EVENT_MOUSE_BUTTON, 2, 1, 77, c.mode);
 
     ASSERT_EQ(macro.events().size(), static_cast<std::size_t>(c.existing + 1));
     const auto at = static_cast<std::size_t>(c.expectedIndex);
@@ -91,8 +75,7 @@ TEST_P(AddEventPlacement, PutsTheNewEventInPlaceAsTheOnlySelectedOne) {
             EXPECT_EQ(macro.events()[i].code, nextCode++);
         }
     }
-    ASSERT_FALSE(owner.notes.empty());
-    EXPECT_EQ(owner.notes.back(), std::make_pair(static_cast<int>(macros::kMacroScrollToRow), c.expectedIndex));
+    EXPECT_EQ(request.row, c.expectedIndex);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,20 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"AfterLastAppends", 3, 2, macros::kInsertAfterSelected, 3}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.label); });
 
-TEST(MacroEventsTest, AddEventWithoutOwnerDropsNotifications) {
-    macros::Macro macro = makeMacro(nullptr, 12);
-    EXPECT_EQ(macro.events().size(), 12u);
-    EXPECT_EQ(macro.rowAt(11), laidOutRow(11));
-}
-
 TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
-    macros::Macro dropLast = makeMacro(nullptr, 3);
+    macros::Macro dropLast = makeMacro(3);
     selectOnly(dropLast, {2});
     dropLast.deleteSelectedEvent();
     dropLast.addEvent(profiles::EVENT_KEY, 0x42, 0, 0, macros::kInsertAppend);
     EXPECT_EQ(dropLast.events().back().serial, 3u);
 
-    macros::Macro dropFirst = makeMacro(nullptr, 3);
+    macros::Macro dropFirst = makeMacro(3);
     selectOnly(dropFirst, {0});
     dropFirst.deleteSelectedEvent();
     dropFirst.addEvent(profiles::EVENT_KEY, 0x42, 0, 0, macros::kInsertAppend);
@@ -127,12 +104,27 @@ TEST(MacroEventsTest, SerialIsOneMoreThanTheLargestStillPresent) {
     EXPECT_EQ(dropFirst.events()[0].serial, 2u); // not renumbered
 
     // Serials compare as unsigned: a loaded serial with the top bit set is the largest.
-    macros::Macro loaded = makeMacro(nullptr, 1);
+    macros::Macro loaded = makeMacro(1);
     std::vector<macros::EventItem> stored = loaded.events();
     stored[0].serial = 0x80000000u;
     loaded.loadEvents(stored, {loaded.rowAt(0)});
     loaded.addEvent(profiles::EVENT_KEY, 0x42, 0, 0, macros::kInsertAppend);
     EXPECT_EQ(loaded.events().back().serial, 0x80000001u);
+}
+
+// Every way a delay comes in ends within what the mouse can carry: three bytes of
+// milliseconds, never negative.
+TEST(MacroEventsTest, DelaysStayWithinWhatTheMouseCanHold) {
+    macros::Macro macro = makeMacro(0);
+    macro.addEvent(profiles::EVENT_KEY, 0x41, 0, -1, macros::kInsertAppend);
+    macro.addEvent(profiles::EVENT_KEY, 0x41, 1, std::numeric_limits<std::int32_t>::max(), macros::kInsertAppend);
+    macro.addEvent(profiles::EVENT_KEY, 0x42, 0, macros::kMaxMacroDelay, macros::kInsertAppend);
+    EXPECT_EQ(macro.events()[0].delay, 0);
+    EXPECT_EQ(macro.events()[1].delay, macros::kMaxMacroDelay);
+    EXPECT_EQ(macro.events()[2].delay, macros::kMaxMacroDelay);
+    macro.setDelay(0, macros::kMaxMacroDelay + 1);
+    EXPECT_EQ(macro.events()[0].delay, macros::kMaxMacroDelay);
+    EXPECT_EQ(macros::eventDelayText(macros::kMaxMacroDelay), u"16777215 ms");
 }
 
 struct LayoutCase {
@@ -146,32 +138,25 @@ TEST(MacroEventsTest, LayoutRowsPlacesRowsAndAsksForScrollRangeWhenTheLastRowIsB
     const LayoutCase cases[] = {{199, 10, false}, {199, 11, true}, {185, 10, false}, {184, 10, true}};
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE("view bottom " + std::to_string(c.viewBottom) + ", events " + std::to_string(c.events));
-        RecordingOwner owner;
-        macros::Macro macro = makeMacro(nullptr, c.events);
-        macro.owner = &owner;
-        macro.view = {0, 0, 300, c.viewBottom};
+        macros::Macro macro = makeMacro(c.events);
+        macro.setView({0, 0, 300, c.viewBottom});
         macro.loadEvents(macro.events(),
                          std::vector<macros::MacroRect>(macro.events().size(), macros::MacroRect{1, 2, 3, 4}));
 
-        macro.layoutRows();
+        const macros::ScrollRequest request = macro.layoutRows();
 
         for (std::size_t i = 0; i < macro.events().size(); ++i) {
             EXPECT_EQ(macro.rowAt(i), laidOutRow(static_cast<int>(i), 300));
         }
-        const std::vector<std::pair<int, int>> expected =
-            c.overflows ? std::vector<std::pair<int, int>>{{macros::kMacroScrollRange, c.events - 1}}
-                        : std::vector<std::pair<int, int>>{};
-        EXPECT_EQ(owner.notes, expected);
+        EXPECT_EQ(request.range, c.overflows ? std::optional<int>(c.events - 1) : std::nullopt);
+        EXPECT_FALSE(request.row.has_value());
     }
 }
 
 TEST(MacroEventsTest, AddingPastTheViewAsksForScrollRangeThenTheRow) {
-    RecordingOwner owner;
-    macros::Macro macro = makeMacro(&owner, 10);
-    owner.notes.clear();
-    macro.addEvent(profiles::EVENT_KEY, 0x20, 0, 0, macros::kInsertAppend);
-    const std::vector<std::pair<int, int>> expected{{macros::kMacroScrollRange, 10}, {macros::kMacroScrollToRow, 10}};
-    EXPECT_EQ(owner.notes, expected);
+    macros::Macro macro = makeMacro(10);
+    const macros::ScrollRequest request = macro.addEvent(profiles::EVENT_KEY, 0x20, 0, 0, macros::kInsertAppend);
+    EXPECT_EQ(request, (macros::ScrollRequest{.range = 10, .row = 10}));
 }
 
 struct ScrollCase {
@@ -191,7 +176,7 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
     };
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE("events " + std::to_string(c.events) + ", position " + std::to_string(c.position));
-        macros::Macro macro = makeMacro(nullptr, c.events);
+        macros::Macro macro = makeMacro(c.events);
         macro.scrollToRow(c.position);
         const std::int32_t offset = c.offset.value_or(0);
         for (std::size_t i = 0; i < macro.events().size(); ++i) {
@@ -204,52 +189,45 @@ TEST(MacroEventsTest, ScrollToRowEndsTheClampedRowAtTheViewBottom) {
 }
 
 TEST(MacroEventsTest, ScrollToRowStaysInRangeForAViewUpsideDown) {
-    macros::Macro macro = makeMacro(nullptr, 3);
-    macro.view = {0, 100, 200, 0}; // as a damaged file could hold it
+    macros::Macro macro = makeMacro(3);
+    macro.setView({0, 100, 200, 0}); // as a damaged file could hold it
     macro.scrollToRow(-5);
     EXPECT_EQ(macro.rowAt(0).bottom, 0);
 }
 
 TEST(MacroEventsTest, DeletingTheLastOfSeveralSelectsTheFirstAndShowsIt) {
-    RecordingOwner owner;
-    macros::Macro macro = makeMacro(&owner, 3);
-    owner.notes.clear();
-    macro.deleteSelectedEvent(); // the last added is selected
+    macros::Macro macro = makeMacro(3);
+    const macros::ScrollRequest request = macro.deleteSelectedEvent(); // the last added is selected
 
     ASSERT_EQ(macro.events().size(), 2u);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{0});
     EXPECT_EQ(macro.rowAt(1), laidOutRow(1));
-    EXPECT_EQ(owner.notes, (std::vector<std::pair<int, int>>{{macros::kMacroScrollToRow, 0}}));
+    EXPECT_EQ(request, macros::ScrollRequest{.row = 0});
 }
 
 TEST(MacroEventsTest, DeletingInsideSelectsTheSuccessorAndMovesFollowingRowsUp) {
-    RecordingOwner owner;
-    macros::Macro macro = makeMacro(&owner, 4);
+    macros::Macro macro = makeMacro(4);
     selectOnly(macro, {1});
     macro.scrollToRow(0); // rows moved away from their laid-out places must move up from there
     const macros::MacroRect before = macro.rowAt(2);
     const macros::MacroRect firstBefore = macro.rowAt(0);
-    owner.notes.clear();
 
-    macro.deleteSelectedEvent();
+    const macros::ScrollRequest request = macro.deleteSelectedEvent();
 
     ASSERT_EQ(macro.events().size(), 3u);
     EXPECT_EQ(macro.events()[1].code, 0x43);
     EXPECT_EQ(selectedIndexes(macro), std::set<int>{1});
     EXPECT_EQ(macro.rowAt(0), firstBefore);
     EXPECT_EQ(macro.rowAt(1), (macros::MacroRect{before.left, before.top - 18, before.right, before.bottom - 18}));
-    EXPECT_TRUE(owner.notes.empty());
+    EXPECT_EQ(request, macros::ScrollRequest{});
 }
 
 TEST(MacroEventsTest, DeletingTheOnlyEventLeavesNothingSelected) {
-    RecordingOwner owner;
-    macros::Macro macro = makeMacro(&owner, 1);
-    owner.notes.clear();
-    macro.deleteSelectedEvent();
+    macros::Macro macro = makeMacro(1);
+    EXPECT_EQ(macro.deleteSelectedEvent(), macros::ScrollRequest{});
     EXPECT_TRUE(macro.events().empty());
-    EXPECT_TRUE(owner.notes.empty());
 
-    macros::Macro noneSelected = makeMacro(nullptr, 2);
+    macros::Macro noneSelected = makeMacro(2);
     selectOnly(noneSelected, {});
     noneSelected.deleteSelectedEvent();
     EXPECT_EQ(noneSelected.events().size(), 2u);
@@ -261,7 +239,7 @@ TEST(MacroEventsTest, SelectPreviousEventMovesEachSelectionBackOnce) {
         {{0, 3}, {2}}, {{}, {}},
     };
     for (const auto& [before, after] : cases) {
-        macros::Macro macro = makeMacro(nullptr, 4);
+        macros::Macro macro = makeMacro(4);
         selectOnly(macro, before);
         macro.selectPreviousEvent();
         EXPECT_EQ(selectedIndexes(macro), after);
@@ -281,7 +259,7 @@ TEST(MacroEventsTest, SelectEventAtPicksTheRowUnderThePoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("point " + std::to_string(c.x) + "," + std::to_string(c.y));
-        macros::Macro macro = makeMacro(nullptr, 3);
+        macros::Macro macro = makeMacro(3);
         macro.selectEventAt(c.x, c.y);
         EXPECT_EQ(selectedIndexes(macro), c.selected);
     }
@@ -309,8 +287,7 @@ TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
         {"blank", {event(0, 0, 0, 0)}, true},
         {"release with all else zero", {event(0, 0, 1, 0)}, false},
     };
-    RecordingOwner owner;
-    macros::MacroLibrary library(&owner);
+    macros::MacroLibrary library;
     EXPECT_FALSE(library.isHoldMacro()); // no current macro
     library.selectMacro(u"m", macros::kFirstMacroId);
     for (const Case& c : cases) {
@@ -320,42 +297,28 @@ TEST(MacroLibraryTest, IsHoldMacroWhenNoEventIsARelease) {
     }
 }
 
-TEST(MacroLibraryTest, SelectMacroCreatesOnceWithTheListRectAndResetsTheScrollBar) {
-    RecordingOwner owner;
-    owner.client = {0, 0, 310, 150};
-    owner.minimum = 3;
-    macros::MacroLibrary library(&owner);
+TEST(MacroLibraryTest, SelectMacroCreatesOnceInTheViewItIsShownIn) {
+    macros::MacroLibrary library;
+    const macros::MacroRect client{0, 0, 310, 150};
 
-    library.selectMacro(u"first", 20);
+    macros::Macro& macro = library.selectMacro(u"first", 20, client);
 
     ASSERT_EQ(library.macros().size(), 1u);
-    macros::Macro* macro = library.currentMacro();
-    ASSERT_EQ(macro, library.macros()[0].get());
-    EXPECT_EQ(macro->owner, &owner);
-    EXPECT_EQ(macro->view, owner.client);
-    EXPECT_EQ(macro->id, 20);
-    EXPECT_EQ(macro->name, u"first");
-    EXPECT_TRUE(macro->events().empty());
-    EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 4", "position 3", "range 3 0", "position 3", "repaint"}));
+    ASSERT_EQ(&macro, library.macros()[0].get());
+    EXPECT_EQ(library.currentMacro(), &macro);
+    EXPECT_EQ(macro.view(), client);
+    EXPECT_EQ(macro.id, 20);
+    EXPECT_EQ(macro.name, u"first");
+    EXPECT_TRUE(macro.events().empty());
 
-    macro->addEvent(profiles::EVENT_KEY, 0x41, 0, 0, macros::kInsertAppend);
-    macro->addEvent(profiles::EVENT_KEY, 0x41, 1, 0, macros::kInsertAppend);
-    library.selectMacro(u"second", 21);
-    owner.calls.clear();
-    library.selectMacro(u"renamed", 20);
-
+    macro.addEvent(profiles::EVENT_KEY, 0x41, 0, 0, macros::kInsertAppend);
+    library.selectMacro(u"second", 21, client);
+    // Selected again under another name and view: the same macro, unchanged.
+    EXPECT_EQ(&library.selectMacro(u"renamed", 20, {}), &macro);
     EXPECT_EQ(library.macros().size(), 2u);
-    EXPECT_EQ(library.currentMacro(), macro);
-    EXPECT_EQ(macro->name, u"first");
-    EXPECT_EQ(owner.calls, (std::vector<std::string>{"range 3 2", "position 3", "repaint"}));
-}
-
-TEST(MacroLibraryTest, SelectMacroWithoutOwnerUsesAnEmptyView) {
-    macros::MacroLibrary library;
-    library.selectMacro(u"m", macros::kFirstMacroId);
-    ASSERT_NE(library.currentMacro(), nullptr);
-    EXPECT_EQ(library.currentMacro()->view, macros::MacroRect{});
-    EXPECT_EQ(library.currentMacro()->owner, nullptr);
+    EXPECT_EQ(macro.name, u"first");
+    EXPECT_EQ(macro.view(), client);
+    EXPECT_EQ(macro.events().size(), 1u);
 }
 
 TEST(MacroLibraryTest, DeleteMacroForgetsTheCurrentOneOnlyWhenItGoes) {
@@ -378,6 +341,7 @@ TEST(MacroLibraryTest, CopyMacroForProfileTakesOnlyTheEventValues) {
     library.selectMacro(u"combo", 18);
     library.currentMacro()->addEvent(profiles::EVENT_KEY, 0x41, 0, 120, macros::kInsertAppend);
     library.currentMacro()->addEvent(profiles::EVENT_WHEEL, profiles::kWheelUpCode, 0, 30, macros::kInsertAppend);
+    library.currentMacro()->addEvent(profiles::EVENT_KEY, 0x41, 1, macros::kMaxMacroDelay, macros::kInsertAppend);
     library.selectMacro(u"other", 19);
 
     const std::optional<profiles::ProfileMacro> copy = library.copyMacroForProfile(18);
@@ -385,6 +349,7 @@ TEST(MacroLibraryTest, CopyMacroForProfileTakesOnlyTheEventValues) {
     profiles::ProfileMacro expected(u"combo", 18);
     expected.appendEvent({profiles::EVENT_KEY, 0x41, 0, 120});
     expected.appendEvent({profiles::EVENT_WHEEL, profiles::kWheelUpCode, 0, 30});
+    expected.appendEvent({profiles::EVENT_KEY, 0x41, 1, macros::kMaxMacroDelay});
     EXPECT_EQ(*copy, expected);
 
     EXPECT_FALSE(library.copyMacroForProfile(40).has_value());

@@ -1,9 +1,10 @@
 // Macro against a plain reference that keeps a row per event and moves every row on
 // each layout, scroll and delete: random edits of new and loaded macros, with views
 // and stored rows at the ends of the 32-bit range, must give the same rows,
-// selection, serials, notifications and file bytes.
+// selection, serials, scroll requests and file bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "macros/MacroFiles.h"
+#include "profiles/ProfileMacro.h"
 
 namespace tira {
 namespace {
@@ -20,6 +22,13 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
+// Every delay held lies within what the mouse can carry.
+std::int32_t bound(std::int32_t delay) { return std::clamp(delay, 0, macros::kMaxMacroDelay); }
+
+// What an edit asked of the event list, in order: widen the range (value: the last
+// row), show a row.
+constexpr int kRange = 110;
+constexpr int kRow = 115;
 
 struct RefEvent {
     macros::MacroRect row;
@@ -47,13 +56,14 @@ struct RefMacro {
             events[i].row = {4, wrap(top), wrap(std::int64_t{view.right} - 2), wrap(top + 18)};
         }
         if (!events.empty() && events.back().row.bottom > view.bottom) {
-            notes.emplace_back(macros::kMacroScrollRange, static_cast<int>(events.size()) - 1);
+            notes.emplace_back(kRange, static_cast<int>(events.size()) - 1);
         }
     }
     void add(const macros::EventItem& values, int mode) {
         std::uint32_t largest = 0;
         for (const RefEvent& e : events) largest = std::max(largest, e.item.serial);
         RefEvent added{{}, values};
+        added.item.delay = bound(values.delay);
         added.item.serial = largest + 1;
         added.item.selected = 1;
         const int d = firstSelected();
@@ -65,7 +75,7 @@ struct RefMacro {
             events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), added);
         }
         layout();
-        notes.emplace_back(macros::kMacroScrollToRow, firstSelected());
+        notes.emplace_back(kRow, firstSelected());
     }
     void scroll(int position) {
         const int count = static_cast<int>(events.size());
@@ -93,7 +103,7 @@ struct RefMacro {
             events[at].item.selected = 1;
         } else if (at > 0) {
             events.front().item.selected = 1;
-            notes.emplace_back(macros::kMacroScrollToRow, 0);
+            notes.emplace_back(kRow, 0);
         }
     }
     void selectPrevious() {
@@ -138,14 +148,12 @@ struct RefMacro {
     }
 };
 
-class NoteOwner : public macros::MacroListOwner {
-public:
-    void onMacroNotification(macros::MacroNotification code, int value) override { notes.emplace_back(code, value); }
-    macros::MacroRect clientRect() const override { return {}; }
-    int scrollMinimum() const override { return 0; }
-    void setScrollRange(int, int) override {}
-    void setScrollPosition(int) override {}
-    void repaint() override {}
+// The scroll requests the macro returned, as the reference notes them.
+struct Requests {
+    void note(const macros::ScrollRequest& request) {
+        if (request.range) notes.emplace_back(kRange, *request.range);
+        if (request.row) notes.emplace_back(kRow, *request.row);
+    }
     std::vector<std::pair<int, int>> notes;
 };
 
@@ -200,14 +208,16 @@ public:
             ref_.events.push_back(e);
         }
         if (laidOut && count > 0 && below(3) == 0) ref_.events[below(count)].row.top ^= 1; // one row off the pattern
-        macro_ = macros::Macro(&owner_, {}, 40, u"m");
+        macro_ = macros::Macro({}, 40, u"m");
         std::string error;
         ASSERT_TRUE(macros::parseMacro(ref_.file(u"m", 40), macro_, &error)) << error;
+        // A stored delay the mouse cannot carry is held as the nearest it can.
+        for (RefEvent& e : ref_.events) e.item.delay = bound(e.item.delay);
     }
 
     void fresh() {
         ref_ = RefMacro{view(), {}, {}};
-        macro_ = macros::Macro(&owner_, ref_.view, 40, u"m");
+        macro_ = macros::Macro(ref_.view, 40, u"m");
     }
 
     // A point on a row the reference has, at its edges, or anywhere.
@@ -229,7 +239,7 @@ public:
             const macros::EventItem v = values();
             trace += " add" + std::to_string(mode);
             ref_.add(v, mode);
-            macro_.addEvent(v.type, v.code, v.up, v.delay, mode);
+            requests_.note(macro_.addEvent(v.type, v.code, v.up, v.delay, mode));
             break;
         }
         case 2: {
@@ -242,7 +252,7 @@ public:
         case 3:
             trace += " delete";
             ref_.deleteSelected();
-            macro_.deleteSelectedEvent();
+            requests_.note(macro_.deleteSelectedEvent());
             break;
         case 4: {
             const auto [x, y] = point();
@@ -259,7 +269,7 @@ public:
         case 6:
             trace += " layout";
             ref_.layout();
-            macro_.layoutRows();
+            requests_.note(macro_.layoutRows());
             break;
         case 7: {
             const std::size_t i = below(n);
@@ -287,7 +297,7 @@ public:
             ASSERT_EQ(macro_.rowAt(i), ref_.events[i].row) << "row " << i;
         }
         ASSERT_EQ(macro_.firstSelectedIndex(), ref_.firstSelected());
-        ASSERT_EQ(owner_.notes, ref_.notes);
+        ASSERT_EQ(requests_.notes, ref_.notes);
         ASSERT_EQ(macros::serializeMacro(macro_).bytes(), ref_.file(u"m", 40));
         const std::pair<std::int32_t, std::int32_t> bands[] = {
             {0, 199}, {kMin, kMax}, {kMax - 40, kMax}, {kMin, kMin + 40}, {point().second, point().second}};
@@ -297,7 +307,7 @@ public:
     }
 
     RefMacro ref_;
-    NoteOwner owner_;
+    Requests requests_;
     macros::Macro macro_;
 
 private:
@@ -325,7 +335,7 @@ TEST(MacroRowsTest, EditsMatchARowByRowReference) {
 // lies on the row the wrap put there, not on the row its distance from the first row
 // would name.
 TEST(MacroRowsTest, APointFindsTheRowThatWrappedToIt) {
-    macros::Macro macro(nullptr, {0, kMax - 100, 200, kMax}, 16, u"m");
+    macros::Macro macro({0, kMax - 100, 200, kMax}, 16, u"m");
     for (int i = 0; i < 12; ++i) macro.addEvent(profiles::EVENT_KEY, 0x41, 0, 0, macros::kInsertAppend);
     macro.scrollToRow(6); // row 6 now ends at the view bottom, the range's top
     const macros::MacroRect wrapped = macro.rowAt(8);

@@ -92,14 +92,15 @@ private:
 class SettingsPagesRig {
 public:
     explicit SettingsPagesRig(std::function<void(const std::filesystem::path&)> prepareData = {})
-        : rig(std::move(prepareData), [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
+        : rig(std::move(prepareData), [this](QWidget* parent, MainWindowRig& r) {
               beats.attach(r.clock);
               app::PageSet set;
-              set.sensor = sensor = new pages::SensorPage(parent, services, beats.factory());
-              set.lighting = lighting = new pages::LightingPage(parent, services);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(r.data.path()));
-              set.support = r.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
-              set.mouseSettings = r.mouseSettings = new ValuePage(parent, services, ValuePage::Field::Polling);
+              set.sensor = sensor =
+                  new pages::SensorPage(parent, r.skin, r.seams, r.device, *r.access, beats.factory());
+              set.lighting = lighting = new pages::LightingPage(parent, r.skin);
+              set.macros = new LibraryOnlyMacroPage(parent, r.skin, *r.library);
+              set.support = r.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
+              set.mouseSettings = r.mouseSettings = new ValuePage(parent, r.skin, ValuePage::Field::Polling);
               return set;
           }) {}
 

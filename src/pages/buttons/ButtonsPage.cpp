@@ -8,7 +8,6 @@
 #include "desktop/AppSeams.h"
 #include "keys/KeyNames.h"
 #include "macros/MacroLibrary.h"
-#include "pages/PlaceholderPages.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "skinkit/SkinButton.h"
@@ -66,8 +65,10 @@ skinkit::SkinMenu* macroSubmenu(skinkit::SkinDropDownButton* combo) {
 
 } // namespace
 
-ButtonsPage::ButtonsPage(QWidget* parent, MainWindowServices& services) : MouseSettingsPage(parent, services) {
-    const skinkit::SkinWindow sheets(services.skin(), pageLayout("MouseSetting"));
+ButtonsPage::ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                         desktop::KeyboardCapture& keyboard, const macros::MacroLibrary& library)
+    : MouseSettingsPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library) {
+    const skinkit::SkinWindow sheets(skin, pageLayout("MouseSetting"));
     setBackground(sheets.background());
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
         skinkit::SkinDropDownButton* combo = sheets.comboButton(this, idOf(layout::kFunctionButtons[n]));
@@ -188,21 +189,14 @@ void ButtonsPage::functionChosen(std::size_t n, int chosen) {
     }
 }
 
-int ButtonsPage::runPopUp(QDialog& dialog) {
-    services().setTopmost(true);
-    const int result = services().seams().runModal(dialog);
-    services().setTopmost(false);
-    return result;
-}
-
 void ButtonsPage::openLeftClickWarning() {
-    PopupDialog warning(kPopLeftClickWarn, this, services().skin());
-    runPopUp(warning);
+    PopupDialog warning(kPopLeftClickWarn, this, skin());
+    runPopUp(warning, seams_);
 }
 
 void ButtonsPage::openKeyCapture(std::size_t n) {
-    KeyCaptureDialog capture(this, services().skin(), services().keyboardCapture(), services().seams(), functions_[n]);
-    runPopUp(capture);
+    KeyCaptureDialog capture(this, skin(), keyboard_, seams_, functions_[n]);
+    runPopUp(capture, seams_);
 }
 
 void ButtonsPage::chooseRate(std::size_t n) {
@@ -216,7 +210,6 @@ void ButtonsPage::showAccelerationState() {
 }
 
 void ButtonsPage::loadFromProfile(const profiles::Profile& profile) {
-    rebuildMacroMenus(services().macroList());
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
         skinkit::SkinDropDownButton* combo = functions_[n];
         const profiles::ButtonAssignment& button = profile.buttons[n];
@@ -249,7 +242,7 @@ void ButtonsPage::saveToProfile(profiles::Profile& profile) {
         } else if (function == code(profiles::ButtonFunction::RecordedMacro)) {
             button.parameter = static_cast<std::int16_t>(combo->value());
             // A macro gone from the library sends the button back to its factory function.
-            profile.attachMacro(n, services().macroLibrary().copyMacroForProfile(combo->value()));
+            profile.attachMacro(n, library_.copyMacroForProfile(combo->value()));
         }
     }
     for (std::size_t n = 0; n < rates_.size(); ++n) {

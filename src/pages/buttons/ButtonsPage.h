@@ -17,8 +17,13 @@
 #include "layout/ControlIds.h"
 #include "pages/PageContract.h"
 
-class QDialog;
-
+namespace tira::desktop {
+class AppSeams;
+class KeyboardCapture;
+} // namespace tira::desktop
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
 namespace tira::skinkit {
 class SkinButton;
 class SkinCheckBox;
@@ -53,7 +58,10 @@ inline constexpr SliderSetting kAccelerationSetting{1, 3, 1, 2};
 class ButtonsPage final : public MouseSettingsPage {
     Q_OBJECT
 public:
-    ButtonsPage(QWidget* parent, MainWindowServices& services);
+    // `keyboard`: the key-capture pop-up hears the keys through it. `library`: a button
+    // that plays a macro takes its copy from it.
+    ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                desktop::KeyboardCapture& keyboard, const macros::MacroLibrary& library);
 
     void loadFromProfile(const profiles::Profile& profile) override;
     void saveToProfile(profiles::Profile& profile) override;
@@ -82,8 +90,10 @@ private:
     void showAccelerationState();
     void openLeftClickWarning();
     void openKeyCapture(std::size_t n);
-    // Runs a pop-up of the page modally, the main window on top meanwhile.
-    int runPopUp(QDialog& dialog);
+
+    desktop::AppSeams& seams_;
+    desktop::KeyboardCapture& keyboard_;
+    const macros::MacroLibrary& library_;
 
     std::array<skinkit::SkinDropDownButton*, kFunctionButtonCount> functions_{};
     std::array<skinkit::SkinButton*, kFunctionButtonCount> markers_{};

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 #include "pages/dialogs/PopupDialog.h"
 
 namespace tira::skinkit {

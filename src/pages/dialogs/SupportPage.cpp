@@ -41,10 +41,10 @@ SupportAddresses defaultSupportAddresses() {
             QUrl(support + QStringLiteral("/categories/20013662-frequently-asked-questions"))};
 }
 
-SupportPage::SupportPage(QWidget* parent, MainWindowServices& services, const QString& programVersion,
-                         SupportAddresses addresses)
-    : AbstractSupportPage(parent, services), addresses_(std::move(addresses)),
-      sheets_(services.skin(), supportLayout()) {
+SupportPage::SupportPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                         const QString& programVersion, SupportAddresses addresses)
+    : AbstractSupportPage(parent, skin), seams_(seams), addresses_(std::move(addresses)),
+      sheets_(skin, supportLayout()) {
     const skinkit::SkinWindow& sheets = sheets_;
     setBackground(sheets.background());
     const std::array<std::pair<int, QUrl>, 4> targets{{{idOf(SupportControl::OnlineSupport), addresses_.onlineSupport},
@@ -56,7 +56,7 @@ SupportPage::SupportPage(QWidget* parent, MainWindowServices& services, const QS
         buttons_[i] = sheets.button(this, id);
         // Each press is one request to the desktop, which starts the browser on its own.
         connect(buttons_[i], &skinkit::SkinButton::clicked, this,
-                [this, url] { this->services().seams().openUrl(url); });
+                [this, url] { seams_.openUrl(url); });
     }
     programVersion_ = sheets.label(this, idOf(SupportControl::ProgramVersion), kVersionFontHeight);
     programVersion_->setText(programVersion);

@@ -29,8 +29,8 @@ SupportAddresses defaultSupportAddresses();
 class SupportPage : public AbstractSupportPage {
     Q_OBJECT
 public:
-    SupportPage(QWidget* parent, MainWindowServices& services, const QString& programVersion,
-                SupportAddresses addresses = defaultSupportAddresses());
+    SupportPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                const QString& programVersion, SupportAddresses addresses = defaultSupportAddresses());
 
     void setFirmwareText(const QString& text) override;
     QString firmwareText() const override;
@@ -40,6 +40,7 @@ public:
     skinkit::SkinLabel* firmwareVersionLabel() const { return firmwareVersion_; }
 
 private:
+    desktop::AppSeams& seams_;
     SupportAddresses addresses_;
     skinkit::SkinWindow sheets_;
     std::array<skinkit::SkinButton*, 4> buttons_{};

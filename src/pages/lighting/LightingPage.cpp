@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 
 #include "layout/WindowLayouts.h"
-#include "pages/PlaceholderPages.h"
 #include "skinkit/ColorSwatchButton.h"
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinCheckBox.h"
@@ -46,8 +45,8 @@ QRgb argbFromProfileColor(std::uint32_t color) {
                 static_cast<int>(color >> 16 & 0xFF));
 }
 
-LightingPage::LightingPage(QWidget* parent, MainWindowServices& services) : SettingsPage(parent, services) {
-    const skinkit::SkinWindow sheets(services.skin(), pageLayout("ColorSetting"));
+LightingPage::LightingPage(QWidget* parent, skinkit::SkinResources& skin) : SettingsPage(parent, skin) {
+    const skinkit::SkinWindow sheets(skin, pageLayout("ColorSetting"));
     setBackground(sheets.background());
     buildControls(sheets);
     fieldTimer_.setInterval(kFieldCheckMs);
@@ -218,7 +217,7 @@ bool LightingPage::event(QEvent* event) {
 }
 
 void LightingPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) services().storeIntoCurrentProfile(*this);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit storeRequested();
     SettingsPage::keyPressEvent(event);
 }
 

@@ -46,7 +46,7 @@ class LightingPage final : public SettingsPage {
 public:
     enum class Mode { None, On, Off, Select };
 
-    LightingPage(QWidget* parent, MainWindowServices& services);
+    LightingPage(QWidget* parent, skinkit::SkinResources& skin);
 
     void loadFromProfile(const profiles::Profile& profile) override;
     void saveToProfile(profiles::Profile& profile) override;

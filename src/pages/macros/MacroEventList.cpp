@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QValidator>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
-#include "keys/KeyNames.h"
+#include "macros/MacroEventText.h"
 #include "profiles/ProfileMacro.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinControl.h"
@@ -27,6 +30,12 @@ const QColor kTextColor(190, 190, 190);
 const QColor kSelectedTextColor(179, 211, 53);
 const QColor kGlyphColor(190, 190, 190);
 
+// Between the name and its delay, and between the delay and the scroll bar.
+constexpr int kColumnGap = 4;
+constexpr int kEdgeMargin = 2;
+// The wheel's notch, in the eighths of a degree Qt counts.
+constexpr int kWheelNotch = 120;
+
 // The mouse buttons of the menu: the entry that opens each one's submenu (its Down,
 // Up and Click follow it) and the button's code.
 struct ButtonEntry {
@@ -40,18 +49,45 @@ constexpr std::array kButtonEntries{
     ButtonEntry{kEntryBackButton, 166, "Back button"},
 };
 
-// Whether an event is shown as a mouse event: the code decides, the type does not.
-bool hasMouseText(std::int16_t code, std::uint8_t up) {
-    if (code == profiles::kWheelUpCode || code == profiles::kWheelDownCode) return true;
-    const bool button = code == 1 || code == 2 || code == 4 || code == 166 || code == 167;
-    return button && (up == 0 || up == 1);
-}
-
 QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The delay editor takes digits up to the longest delay the mouse can hold; typing past
+// it shows that longest delay, so the limit is in plain view.
+class DelayValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override {
+        if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return Invalid;
+        if (input.isEmpty()) return Intermediate;
+        bool ok = false;
+        const qulonglong value = input.toULongLong(&ok);
+        if (!ok || value > static_cast<qulonglong>(macros::kMaxMacroDelay)) {
+            input = QString::number(macros::kMaxMacroDelay);
+            position = static_cast<int>(input.size());
+        }
+        return Acceptable;
+    }
+};
+
+// The text shortened to `width`: a mouse text keeps its last word whole ("Down", "Up"),
+// so a press is never taken for a release; any other loses its middle.
+QString fitted(const QString& text, const QFontMetrics& metrics, int width, bool keepLastWord) {
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+    if (keepLastWord && space > 0) {
+        const QString tail = text.mid(space);
+        const int room = width - metrics.horizontalAdvance(tail);
+        if (room > 0) return metrics.elidedText(text.left(space), Qt::ElideRight, room) + tail;
+        return tail.mid(1);
+    }
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
 
 } // namespace
 
-MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption) : QWidget(parent) {
+MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption, macros::MacroLibrary& library,
+                               macros::MacroRecorder& recorder)
+    : QWidget(parent), library_(library), recorder_(recorder) {
     skinkit::setControlId(this, id);
     skinkit::setAccessibleControl(this, QAccessible::List, caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -59,6 +95,12 @@ MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption) 
 }
 
 MacroEventList::~MacroEventList() = default;
+
+QFont MacroEventList::rowFont() {
+    QFont font = skinkit::skinFont(QStringLiteral("Arial"), kTextFontHeight);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
 
 void MacroEventList::setBackground(const QImage& background) {
     background_ = background;
@@ -114,26 +156,54 @@ void MacroEventList::buildMenu() {
     fit(wheel, skinkit::SkinMenu::kSubmenuWidth);
 }
 
+void MacroEventList::selectMacro(const std::u16string& name, std::int32_t id) {
+    const int minimum = scrollMinimum();
+    if (library_.findMacro(id) == nullptr) {
+        // The bar starts over before the new macro is made; its report still scrolls
+        // the macro shown until now.
+        setScrollRange(minimum, minimum + 1);
+        setScrollPosition(minimum);
+    }
+    const macros::Macro& macro = library_.selectMacro(name, id, macros::MacroRect{0, 0, width(), height()});
+    // Position at the minimum: the list shows the macro from its start.
+    setScrollRange(minimum, static_cast<int>(macro.events().size()));
+    setScrollPosition(minimum);
+    update();
+}
+
+void MacroEventList::follow(const macros::ScrollRequest& request) {
+    if (scrollBar_ != nullptr) {
+        // The rows overflow: the range reaches the last row, and the list shows it.
+        if (request.range && scrollBar_->isVisible()) {
+            setScrollRange(scrollBar_->minimum(), *request.range);
+            scrollBar_->setPosition(*request.range);
+            scrollBar_->update();
+        }
+        if (request.row) scrollBar_->setPosition(*request.row);
+    }
+    update();
+}
+
 void MacroEventList::addMouseEvent(std::uint8_t type, std::int16_t code, std::uint8_t up) {
     // Inserted by hand: always behind the selected event, whatever the recorder's mode.
-    if (macros::Macro* macro = currentMacro()) macro->addEvent(type, code, up, 0, macros::kInsertAfterSelected);
+    if (macros::Macro* macro = currentMacro()) follow(macro->addEvent(type, code, up, 0, macros::kInsertAfterSelected));
 }
 
 void MacroEventList::menuPicked(int entry) {
     switch (entry) {
     case kEntryRecordBefore:
-        library_.insertMode = macros::kInsertAfterSelected;
+        recorder_.insertAfterSelected();
         if (macros::Macro* macro = currentMacro()) macro->selectPreviousEvent();
         skinkit::sendNotification(parentWidget(), kStartRecordingCode, entry);
         break;
     case kEntryRecordAfter:
-        library_.insertMode = macros::kInsertAfterSelected;
+        recorder_.insertAfterSelected();
         skinkit::sendNotification(parentWidget(), kStartRecordingCode, entry);
         break;
     case kEntryInsertDelay:
     case kEntryEditDelay: openDelayEditor(); break;
     case kEntryDelete:
-        if (macros::Macro* macro = currentMacro()) macro->deleteSelectedEvent();
+        if (macros::Macro* macro = currentMacro()) follow(macro->deleteSelectedEvent());
         break;
     case kEntryWheelDown: addMouseEvent(profiles::EVENT_WHEEL, profiles::kWheelDownCode, 0); break;
     case kEntryWheelUp: addMouseEvent(profiles::EVENT_WHEEL, profiles::kWheelUpCode, 0); break;
@@ -149,17 +219,53 @@ void MacroEventList::menuPicked(int entry) {
     update();
 }
 
+int MacroEventList::textRight() const { return width() - kScrollStrip - kEdgeMargin; }
+
+MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, const QFontMetrics& metrics) const {
+    const macros::Macro& macro = *currentMacro();
+    const macros::EventItem& event = macro.events()[index];
+    const macros::MacroRect r = macro.rowAt(index);
+    RowTexts texts;
+    // The delays stand right-aligned where the rows meet the scroll bar, each whole; the
+    // name takes what is left of its row.
+    texts.delay = toQ(macros::eventDelayText(event.delay));
+    const int right = std::min(r.right, textRight());
+    texts.delayRect =
+        QRect(QPoint(right - metrics.horizontalAdvance(texts.delay), r.top), QPoint(right - 1, r.bottom - 1));
+    texts.nameRect =
+        QRect(QPoint(r.left + kNameIndent, r.top), QPoint(texts.delayRect.left() - kColumnGap - 1, r.bottom - 1));
+    texts.name = fitted(toQ(macros::eventDisplayText(event.code, event.up)), metrics, texts.nameRect.width(),
+                        macros::hasMouseText(event.code, event.up));
+    return texts;
+}
+
+MacroEventList::RowTexts MacroEventList::rowTexts(std::size_t index) const {
+    const QFontMetrics metrics(rowFont());
+    return layOutRow(index, metrics);
+}
+
 void MacroEventList::openDelayEditor() {
     macros::Macro* macro = currentMacro();
     const int index = macro != nullptr ? macro->firstSelectedIndex() : -1;
     if (index < 0) return;
-    const macros::MacroRect row = macro->rowAt(static_cast<std::size_t>(index));
+    const auto at = static_cast<std::size_t>(index);
     if (delayEditor_ == nullptr) {
         delayEditor_ = new skinkit::SkinEdit(this, 0, QStringLiteral("Delay"));
-        delayEditor_->setDigitsOnly(true);
         delayEditor_->setFontHeight(kDelayFontHeight);
+        delayEditor_->setValidator(new DelayValidator(delayEditor_));
+        delayEditor_->setMaxLength(static_cast<int>(QString::number(macros::kMaxMacroDelay).size()));
+        const QString limit =
+            QStringLiteral("Delay in ms, 0 to %1: the most the mouse can hold").arg(macros::kMaxMacroDelay);
+        delayEditor_->setToolTip(limit);
+        delayEditor_->setAccessibleDescription(limit);
     }
-    delayEditor_->setGeometry(QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
+    // Over the row's delay, wide enough for the longest delay there is.
+    const macros::MacroRect row = macro->rowAt(at);
+    const QRect delay = rowTexts(at).delayRect;
+    const int needed =
+        QFontMetrics(delayEditor_->font()).horizontalAdvance(QString::number(macros::kMaxMacroDelay)) + 4;
+    const int left = std::min(delay.left(), delay.right() + 1 - needed);
+    delayEditor_->setGeometry(QRect(QPoint(left, row.top + 2), QPoint(delay.right(), row.bottom - 1)));
     delayEditor_->show();
     delayEditor_->raise();
     delayEditor_->setFocus(Qt::OtherFocusReason);
@@ -171,14 +277,8 @@ bool MacroEventList::commitDelayEditor() {
     if (!text.isEmpty()) {
         macros::Macro* macro = currentMacro();
         const int index = macro != nullptr ? macro->firstSelectedIndex() : -1;
-        if (index >= 0) {
-            // Digits only; a number past the delay's range stops at its largest value.
-            bool ok = false;
-            const qulonglong value = text.toULongLong(&ok);
-            const auto largest = static_cast<qulonglong>(std::numeric_limits<std::int32_t>::max());
-            macro->setDelay(static_cast<std::size_t>(index),
-                            static_cast<std::int32_t>(ok ? std::min(value, largest) : largest));
-        }
+        // The editor takes digits up to the longest delay only.
+        if (index >= 0) macro->setDelay(static_cast<std::size_t>(index), text.toInt());
         delayEditor_->clear();
     }
     delayEditor_->hide();
@@ -186,20 +286,13 @@ bool MacroEventList::commitDelayEditor() {
     return true;
 }
 
-void MacroEventList::onMacroNotification(macros::MacroNotification code, int value) {
-    if (scrollBar_ == nullptr) return;
-    if (code == macros::kMacroScrollRange) {
-        // The rows overflow: the range reaches the last row, and the list shows it.
-        if (!scrollBar_->isVisible()) return;
-        setScrollRange(scrollBar_->minimum(), value);
-        scrollBar_->setPosition(value);
-        scrollBar_->update();
-    } else if (code == macros::kMacroScrollToRow) {
-        scrollBar_->setPosition(value);
-    }
+bool MacroEventList::cancelDelayEditor() {
+    if (delayEditor_ == nullptr || !delayEditor_->isVisible()) return false;
+    delayEditor_->clear();
+    delayEditor_->hide();
+    update();
+    return true;
 }
-
-macros::MacroRect MacroEventList::clientRect() const { return macros::MacroRect{0, 0, width(), height()}; }
 
 int MacroEventList::scrollMinimum() const { return scrollBar_ != nullptr ? scrollBar_->minimum() : visibleRows(); }
 
@@ -224,21 +317,20 @@ void MacroEventList::paintEvent(QPaintEvent*) {
     if (macro == nullptr) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = skinkit::skinFont(QStringLiteral("Arial"), 13);
-    font.setStyleHint(QFont::SansSerif);
-    painter.setFont(font);
+    painter.setFont(rowFont());
     const QPen glyphPen(kGlyphColor, 1);
+    const QFontMetrics metrics(painter.font());
     // Only the rows in the view are looked at, so a long macro paints as fast as a short one.
     for (const std::size_t index : macro->rowsWithin(0, height())) {
         const macros::EventItem& event = macro->events()[index];
         const macros::MacroRect r = macro->rowAt(index);
         const int x = r.left + 2;
-        const QString name = toQ(macros::eventDisplayText(event.code, event.up));
+        const RowTexts texts = layOutRow(index, metrics);
         painter.setPen(glyphPen);
-        if (hasMouseText(event.code, event.up)) {
+        if (macros::hasMouseText(event.code, event.up)) {
             const int middle = (r.top + r.bottom) / 2;
             painter.drawLine(x, middle, x + 10, middle);
-        } else if (name.isEmpty()) {
+        } else if (texts.name.isEmpty()) {
             // A code with no key name shows neither glyph nor name; the delay stays.
         } else if (event.up == 0) {
             painter.drawLine(x, r.top + 6, x + 5, r.bottom - 6);
@@ -248,13 +340,8 @@ void MacroEventList::paintEvent(QPaintEvent*) {
             painter.drawLine(x + 5, r.top + 6, x + 10, r.bottom - 6);
         }
         painter.setPen(event.selected != 0 ? kSelectedTextColor : kTextColor);
-        const QRect nameRect(QPoint(r.left + 17, r.top), QPoint(r.left + 121, r.bottom - 1));
-        // Where the desktop's stand-in for Arial runs wider, a long name ends in an
-        // ellipsis instead of running into the delay.
-        painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
-        const QRect delayRect(QPoint(r.left + 122, r.top), QPoint(r.left + 173, r.bottom - 1));
-        painter.drawText(delayRect, Qt::AlignLeft | Qt::AlignVCenter, toQ(macros::eventDelayText(event.delay)));
+        painter.drawText(texts.nameRect, Qt::AlignLeft | Qt::AlignVCenter, texts.name);
+        painter.drawText(texts.delayRect, Qt::AlignRight | Qt::AlignVCenter, texts.delay);
     }
 }
 
@@ -266,7 +353,7 @@ void MacroEventList::mousePressEvent(QMouseEvent* event) {
         if (macros::Macro* macro = currentMacro()) macro->selectEventAt(at.x(), at.y());
         update();
     } else if (event->button() == Qt::RightButton) {
-        if (recording() || menu_ == nullptr) return;
+        if (recorder_.recording() || menu_ == nullptr) return;
         // The menu acts on the event selected before; the right button selects nothing.
         if (menu_->isVisible()) menu_->closeTree();
         menu_->showAt(skinkit::SkinMenu::kTopLeft, mapToGlobal(at));
@@ -279,6 +366,24 @@ void MacroEventList::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (macros::Macro* macro = currentMacro()) macro->selectEventAt(at.x(), at.y());
     update();
+}
+
+void MacroEventList::wheelEvent(QWheelEvent* event) {
+    if (scrollBar_ == nullptr || currentMacro() == nullptr) {
+        event->ignore();
+        return;
+    }
+    // A notch moves as many rows as the desktop's wheel setting says; the bar's report
+    // scrolls the rows, as a drag of its thumb does.
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ %= kWheelNotch;
+    if (notches != 0) {
+        scrollBar_->setPosition(scrollBar_->position() - notches * QApplication::wheelScrollLines());
+        scrollBar_->update();
+        update();
+    }
+    event->accept();
 }
 
 void MacroEventList::focusOutEvent(QFocusEvent* event) {
@@ -317,6 +422,24 @@ bool MacroEventList::event(QEvent* event) {
                    id == kEntryScrollWheel) {
             menuPicked(note->value());
         }
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        // A shortened text in full.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const macros::Macro* macro = currentMacro();
+        const std::optional<std::size_t> index =
+            macro != nullptr ? macro->rows().rowAtPoint(help->pos().x(), help->pos().y()) : std::nullopt;
+        if (!index) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        const macros::EventItem& item = macro->events()[*index];
+        QToolTip::showText(help->globalPos(),
+                           toQ(macros::eventDisplayText(item.code, item.up)) + QStringLiteral(", ") +
+                               toQ(macros::eventDelayText(item.delay)),
+                           this);
         return true;
     }
     return QWidget::event(event);

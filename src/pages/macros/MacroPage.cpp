@@ -7,13 +7,13 @@
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "macros/MacroLibrary.h"
-#include "pages/PlaceholderPages.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/macros/MacroEventList.h"
 #include "profiles/ProfileMacro.h"
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinCheckBox.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinEdit.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinListBox.h"
 #include "skinkit/SkinResources.h"
@@ -46,10 +46,10 @@ std::u16string fromQ(const QString& text) { return text.toStdU16String(); }
 
 } // namespace
 
-MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
-                     skinkit::TickSource ticks)
-    : AbstractMacroPage(parent, services), ticks_(std::move(ticks)) {
-    const skinkit::SkinWindow sheets(services.skin(), pageLayout("MacroSetting"));
+MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                     desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library, skinkit::TickSource ticks)
+    : AbstractMacroPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library), ticks_(std::move(ticks)) {
+    const skinkit::SkinWindow sheets(skin, pageLayout("MacroSetting"));
     setBackground(sheets.background());
     newMacro_ = sheets.button(this, idOf(MacroControl::NewMacro));
     delete_ = sheets.button(this, idOf(MacroControl::DeleteMacro));
@@ -62,13 +62,12 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
     list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), QStringLiteral("Macro"));
     list_->setGeometry(sheets.rect(idOf(MacroControl::MacroList)));
     list_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::MacroList))));
-    giveScrollPictures(list_, services.skin());
+    giveScrollPictures(list_, skin);
 
-    events_ = new MacroEventList(this, idOf(MacroControl::EventList), QStringLiteral("Events"));
+    events_ = new MacroEventList(this, idOf(MacroControl::EventList), QStringLiteral("Events"), library_, recorder_);
     events_->setGeometry(sheets.rect(idOf(MacroControl::EventList)));
     events_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::EventList))));
-    giveScrollPictures(events_, services.skin());
-    events_->library().setMacroFolder(macroFolder);
+    giveScrollPictures(events_, skin);
     events_->buildMenu();
 
     // Below the record buttons, above the page's own hint.
@@ -91,10 +90,9 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
         if (recordHold_->checked()) recordDelay_->setChecked(false);
     });
 
-    problems_ = events_->library().loadMacroLibrary().problems;
     // Each added item is selected and reported, so the last macro ends up current.
     std::vector<std::pair<QString, int>> loaded;
-    for (const auto& macro : events_->library().macros()) loaded.emplace_back(toQ(macro->name), macro->id);
+    for (const auto& macro : library_.macros()) loaded.emplace_back(toQ(macro->name), macro->id);
     for (const auto& [name, id] : loaded) list_->addItem(name, id);
 
     qApp->installEventFilter(this);
@@ -103,7 +101,7 @@ MacroPage::MacroPage(QWidget* parent, MainWindowServices& services, const std::f
 MacroPage::~MacroPage() {
     qApp->removeEventFilter(this);
     // The capture outlives the page (the window holds it); give back what is ours.
-    if (token_ != 0) services().keyboardCapture().release(token_);
+    if (token_ != 0) keyboard_.release(token_);
 }
 
 std::vector<MacroListEntry> MacroPage::macroList() const {
@@ -112,16 +110,12 @@ std::vector<MacroListEntry> MacroPage::macroList() const {
     return entries;
 }
 
-macros::MacroLibrary& MacroPage::library() { return events_->library(); }
-
-bool MacroPage::recording() const { return events_->recording(); }
-
 io::FileResult MacroPage::saveMacroLibrary() {
-    io::FileResult saved = events_->library().saveMacroLibrary();
+    io::FileResult saved = library_.saveMacroLibrary();
     // Saving renames a macro whose file name another one took; the list shows the name
     // the library now has, so it never lists a macro under a name it did not save.
     for (const auto& item : list_->items()) {
-        if (const macros::Macro* macro = events_->library().findMacro(item->id)) {
+        if (const macros::Macro* macro = library_.findMacro(item->id)) {
             const QString name = toQ(macro->name);
             if (item->text != name) {
                 item->text = name;
@@ -144,7 +138,7 @@ bool MacroPage::event(QEvent* event) {
         switch (note->id()) {
         case skinkit::kNotifyListSelected: macroSelected(note->value()); return true;
         case skinkit::kNotifyListDeleted:
-            events_->library().deleteMacro(note->value());
+            library_.deleteMacro(note->value());
             events_->update();
             return true;
         case kStartRecordingCode: startRecording(); return true;
@@ -155,9 +149,9 @@ bool MacroPage::event(QEvent* event) {
 }
 
 void MacroPage::macroSelected(int id) {
-    if (const skinkit::ListBoxItem* item = list_->selectedItem()) events_->library().selectMacro(fromQ(item->text), id);
+    if (const skinkit::ListBoxItem* item = list_->selectedItem()) events_->selectMacro(fromQ(item->text), id);
     // The options follow the macro: a hold macro records presses only.
-    if (events_->library().isHoldMacro()) {
+    if (library_.isHoldMacro()) {
         recordDelay_->setChecked(false);
         recordHold_->setChecked(true);
     } else if (recordHold_->checked()) {
@@ -173,35 +167,30 @@ void MacroPage::newMacro() {
 
 void MacroPage::deleteMacro() {
     if (recording()) return;
-    PopupDialog confirm(kPopDeleteMacro, this, services().skin());
-    services().setTopmost(true);
-    const int result = services().seams().runModal(confirm);
-    services().setTopmost(false);
-    if (result != 1) return;
+    PopupDialog confirm(kPopDeleteMacro, this, skin());
+    if (runPopUp(confirm, seams_) != 1) return;
     list_->deleteSelectedItem();
     // Buttons that used the macro drop it: the mouse page stores into the profile (where
     // the library no longer has the macro to copy) and loads back from it.
-    services().storeAndReloadMouseSettings();
+    emit macroDeleted();
 }
 
 void MacroPage::startRecording() {
     startRecord_->hide();
     stopRecord_->show();
     list_->commitEditor();
-    events_->setRecording(true);
-    lastTick_ = static_cast<std::uint32_t>(ticks_());
+    recorder_.start(static_cast<std::uint32_t>(ticks_()));
     if (token_ != 0) return; // already hearing the keys
-    desktop::KeyboardCapture& keyboard = services().keyboardCapture();
     const desktop::KeyboardCapture::Grant grant =
-        keyboard.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
-                         [this](const desktop::KeyStroke& stroke) { keyArrived(stroke); });
+        keyboard_.acquire("the macro recorder", desktop::KeyScope::Desktop, this,
+                          [this](const desktop::KeyStroke& stroke) { keyArrived(stroke); });
     token_ = grant.token;
     if (!grant) {
         // The page stays in the recording state; Stop Record brings it back.
-        services().seams().showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
+        seams_.showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
         return;
     }
-    focusOnlyNote_->setVisible(!keyboard.desktopWide(desktop::KeyScope::Desktop));
+    focusOnlyNote_->setVisible(!keyboard_.desktopWide(desktop::KeyScope::Desktop));
 }
 
 void MacroPage::startRecordClicked() {
@@ -218,36 +207,32 @@ void MacroPage::stopRecording() {
     stopRecord_->hide();
     recordHold_->setEnabled(true);
     recordDelay_->setEnabled(true);
-    events_->setRecording(false);
+    recorder_.stop();
     // Only the recorder's own hold goes back; nobody else's.
-    services().keyboardCapture().release(token_);
+    keyboard_.release(token_);
     token_ = 0;
     focusOnlyNote_->hide();
 }
 
 void MacroPage::keyArrived(const desktop::KeyStroke& stroke) {
-    if (!recording()) return;
-    // Every message that gets this far moves the clock, dropped or not: a delay is the
-    // time since the previous key message of any kind.
-    const auto now = static_cast<std::uint32_t>(ticks_());
-    const std::uint32_t elapsed = now - lastTick_;
-    lastTick_ = now;
-    const auto delay = recordDelay_->checked() ? static_cast<std::int32_t>(elapsed) : 0;
-    // A held key repeats its press; only the first one counts.
-    if (stroke.virtualKey == previousKey_ && stroke.released == previousReleased_) return;
-    previousKey_ = stroke.virtualKey;
-    previousReleased_ = stroke.released;
-    if (stroke.released && recordHold_->checked()) return;
-    macros::Macro* macro = events_->currentMacro();
-    if (macro == nullptr) return;
-    macro->addEvent(profiles::EVENT_KEY, static_cast<std::int16_t>(stroke.virtualKey), stroke.released ? 1 : 0, delay,
-                    events_->library().insertMode);
-    events_->update();
+    const macros::RecordOptions options{.delay = recordDelay_->checked(), .hold = recordHold_->checked()};
+    const std::optional<macros::ScrollRequest> added = recorder_.keyArrived(
+        stroke.virtualKey, stroke.released, static_cast<std::uint32_t>(ticks_()), options, events_->currentMacro());
+    if (added) events_->follow(*added);
 }
 
 void MacroPage::commitEditors() {
     list_->commitEditor();
     events_->commitDelayEditor();
+}
+
+void MacroPage::cancelEditors() {
+    // An emptied name editor closes without adding an item.
+    if (skinkit::SkinEdit* name = list_->editor(); name != nullptr && name->isVisible()) {
+        name->clear();
+        list_->commitEditor();
+    }
+    events_->cancelDelayEditor();
 }
 
 bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
@@ -257,6 +242,7 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || (widget != this && !isAncestorOf(widget))) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) commitEditors();
+    if (key->key() == Qt::Key_Escape && type == QEvent::KeyPress) cancelEditors();
     // While recording the keys are the recorder's; the page's controls do not act on them.
     return recording();
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The macro page: the macro list on the left, the events of the selected macro on the
-// right (MacroEventList, which holds the library), and the recorder. The recorder takes
+// right (MacroEventList), and the recorder, all on the library the page is handed. The
+// recorder (MacroRecorder) takes
 // the program's keyboard capture for the whole desktop while it records: it hears keys
 // typed into any program and swallows none. Where the desktop lets it hear only this
 // program's window, the page says so while it records.
 
 #include <QLabel>
 
-#include <cstdint>
-#include <filesystem>
-
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 #include "layout/ControlIds.h"
+#include "macros/MacroLibrary.h"
+#include "macros/MacroRecorder.h"
 #include "pages/PageContract.h"
 #include "skinkit/TickSource.h"
 
@@ -33,20 +33,19 @@ inline const QString kFocusOnlyNote =
 class MacroPage final : public AbstractMacroPage {
     Q_OBJECT
 public:
-    // Loads the library from the macro folder and lists it. `ticks` times the delays
-    // between recorded keys, in milliseconds.
-    MacroPage(QWidget* parent, MainWindowServices& services, const std::filesystem::path& macroFolder,
+    // Lists the library as it is (loaded). `ticks` times the delays between recorded
+    // keys, in milliseconds.
+    MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+              desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library,
               skinkit::TickSource ticks = skinkit::steadyTicks());
     ~MacroPage() override;
 
     std::vector<MacroListEntry> macroList() const override;
-    macros::MacroLibrary& library() override;
     io::FileResult saveMacroLibrary() override;
-    std::vector<std::string> loadProblems() const override { return problems_; }
 
     void startRecording();
     void stopRecording();
-    bool recording() const;
+    bool recording() const { return recorder_.recording(); }
     // Whether the recorder holds the keyboard capture now.
     bool hearingKeys() const { return token_ != 0; }
 
@@ -59,8 +58,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // The page's keys: Enter commits the open editors; while recording no key reaches
-    // the page's controls.
+    // The page's keys: Enter commits the open editors, Escape closes them without
+    // taking what was typed; while recording no key reaches the page's controls.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,7 +69,12 @@ private:
     void startRecordClicked();
     void keyArrived(const desktop::KeyStroke& stroke);
     void commitEditors();
+    void cancelEditors();
 
+    desktop::AppSeams& seams_;
+    desktop::KeyboardCapture& keyboard_;
+    macros::MacroLibrary& library_;
+    macros::MacroRecorder recorder_;
     skinkit::TickSource ticks_;
     skinkit::SkinListBox* list_ = nullptr;
     MacroEventList* events_ = nullptr;
@@ -81,13 +85,8 @@ private:
     skinkit::SkinCheckBox* recordDelay_ = nullptr;
     skinkit::SkinCheckBox* recordHold_ = nullptr;
     QLabel* focusOnlyNote_ = nullptr;
-    std::vector<std::string> problems_;
 
     desktop::KeyboardCapture::Token token_ = 0;
-    std::uint32_t lastTick_ = 0;
-    // The last key message handled, carried from one recording to the next.
-    std::uint16_t previousKey_ = 0;
-    bool previousReleased_ = false;
 };
 
 } // namespace tira::pages

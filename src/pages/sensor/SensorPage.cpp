@@ -8,7 +8,6 @@
 #include "device/Apply.h"
 #include "device/DeviceCommands.h"
 #include "layout/WindowLayouts.h"
-#include "pages/PlaceholderPages.h"
 #include "pages/sensor/NumberEdit.h"
 #include "pages/sensor/SurfaceAnalysisDialogs.h"
 #include "skinkit/SkinButton.h"
@@ -43,16 +42,18 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
-SensorPage::SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerFactory timers)
-    : SettingsPage(parent, services), timers_(timers ? std::move(timers) : qtBeatTimers()) {
-    const skinkit::SkinWindow sheets(services.skin(), pageLayout("Sensor"));
+SensorPage::SensorPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                       desktop::DeviceThread& device, desktop::MouseAccess& mouse, BeatTimerFactory timers)
+    : SettingsPage(parent, skin), seams_(seams), device_(device), mouse_(mouse),
+      timers_(timers ? std::move(timers) : qtBeatTimers()) {
+    const skinkit::SkinWindow sheets(skin, pageLayout("Sensor"));
     setBackground(sheets.background());
     buildControls(sheets);
     numberTimer_.setInterval(kNumberCheckMs);
     connect(&numberTimer_, &QTimer::timeout, this, &SensorPage::numberCheckTick);
     labelTimer_.setInterval(kLabelRefreshMs);
     connect(&labelTimer_, &QTimer::timeout, this, &SensorPage::labelTick);
-    services.skin().registerSkinFont();
+    skin.registerSkinFont();
 }
 
 SensorPage::~SensorPage() { *alive_ = false; }
@@ -156,7 +157,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
 }
 
 void SensorPage::updateAxisLayout() {
-    const skinkit::SkinWindow sheets(services().skin(), pageLayout("Sensor"));
+    const skinkit::SkinWindow sheets(skin(), pageLayout("Sensor"));
     const bool apart = separate_->checked();
     const int state = apart ? layout::kStatePressed : layout::kStateNormal;
     auto cut = [&](int id) { return sheets.skin().skinElement(sheets.window().cutElement, state, sheets.rect(id)); };
@@ -246,12 +247,12 @@ void SensorPage::sendLiftOff(bool save) {
     if (busy_.busy()) return;
     busy_.set(true);
     const std::uint8_t value = device::clampLiftOffForDevice(liftDistance_->value());
-    desktop::MouseAccess& mouse = services().mouse();
+    desktop::MouseAccess& mouse = mouse_;
     struct Outcome {
         bool reached = false;
         device::CommandResult result;
     };
-    services().deviceThread().run(
+    device_.run(
         [&mouse, value, save] {
             device::MouseLink& link = mouse.link();
             Outcome outcome;
@@ -266,7 +267,7 @@ void SensorPage::sendLiftOff(bool save) {
             // Without a mouse the click does nothing.
             if (!outcome.reached || outcome.result.done()) return;
             const QString text = save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed.");
-            services().seams().showMessage(text + QLatin1Char('\n') + toQ(outcome.result.reason()));
+            seams_.showMessage(text + QLatin1Char('\n') + toQ(outcome.result.reason()));
         });
 }
 
@@ -274,18 +275,16 @@ void SensorPage::analyzeSurface() {
     if (busy_.busy()) return;
     meter_->setPosition(0);
     meter_->update();
-    SurfaceStartDialog popup(this, services(), timers_);
-    services().setTopmost(true);
-    const int answer = services().seams().runModal(popup);
-    services().setTopmost(false);
+    SurfaceStartDialog popup(this, skin(), seams_, device_, mouse_, timers_);
+    const int answer = runPopUp(popup, seams_);
     if (answer != 1) return; // the meter stays at 0, the picture keeps what it showed
     busy_.set(true);
-    desktop::MouseAccess& mouse = services().mouse();
+    desktop::MouseAccess& mouse = mouse_;
     struct Reading {
         device::CommandResult result;
         std::uint8_t quality = 0;
     };
-    services().deviceThread().run(
+    device_.run(
         [&mouse] {
             Reading reading;
             reading.result = device::readSurfaceQuality(mouse.link(), reading.quality);
@@ -297,9 +296,8 @@ void SensorPage::analyzeSurface() {
             // A failed read shows level 0, never an earlier reading, and says why.
             showQualityLevel(reading.result.done() ? device::surfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {
-                services().seams().showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) +
-                                               QStringLiteral("\nreading the surface quality: ") +
-                                               toQ(reading.result.reason()));
+                seams_.showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) +
+                                   QStringLiteral("\nreading the surface quality: ") + toQ(reading.result.reason()));
             }
         });
 }

@@ -14,6 +14,11 @@
 #include "pages/PageContract.h"
 #include "pages/sensor/BeatTimer.h"
 
+namespace tira::desktop {
+class AppSeams;
+class DeviceThread;
+class MouseAccess;
+} // namespace tira::desktop
 namespace tira::skinkit {
 class SkinFullWidthDropDownButton;
 class SkinButton;
@@ -49,7 +54,10 @@ class SensorPage final : public SettingsPage {
     Q_OBJECT
 public:
     // `timers`: what the surface analysis's countdown runs on (window timers when empty).
-    SensorPage(QWidget* parent, MainWindowServices& services, BeatTimerFactory timers = {});
+    // The lift-off Test and Save and the surface analysis reach the mouse at once,
+    // through `device` and `mouse`.
+    SensorPage(QWidget* parent, skinkit::SkinResources& skin, desktop::AppSeams& seams, desktop::DeviceThread& device,
+               desktop::MouseAccess& mouse, BeatTimerFactory timers = {});
     ~SensorPage() override;
 
     void loadFromProfile(const profiles::Profile& profile) override;
@@ -99,6 +107,9 @@ private:
     void analyzeSurface();
     void showQualityLevel(int level);
 
+    desktop::AppSeams& seams_;
+    desktop::DeviceThread& device_;
+    desktop::MouseAccess& mouse_;
     BeatTimerFactory timers_;
     skinkit::SkinCheckBox* separate_ = nullptr;
     skinkit::SkinCheckBox* definedMode_ = nullptr;

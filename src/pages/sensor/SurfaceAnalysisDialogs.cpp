@@ -77,16 +77,19 @@ struct SurfaceStartDialog::StartResult {
     device::CommandResult start;
 };
 
-SurfaceStartDialog::SurfaceStartDialog(QWidget* owner, MainWindowServices& services, BeatTimerFactory timers)
-    : PopupDialog(kPopSurfaceStart, owner, services.skin()), services_(services), timers_(std::move(timers)) {}
+SurfaceStartDialog::SurfaceStartDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                                       desktop::DeviceThread& device, desktop::MouseAccess& mouse,
+                                       BeatTimerFactory timers)
+    : PopupDialog(kPopSurfaceStart, owner, skin), seams_(seams), device_(device), mouse_(mouse),
+      timers_(std::move(timers)) {}
 
 SurfaceStartDialog::~SurfaceStartDialog() { *alive_ = false; }
 
 void SurfaceStartDialog::onOk() {
     if (busy_.busy()) return;
     busy_.set(true);
-    desktop::MouseAccess& mouse = services_.mouse();
-    services_.deviceThread().run(
+    desktop::MouseAccess& mouse = mouse_;
+    device_.run(
         [&mouse] {
             device::MouseLink& link = mouse.link();
             StartResult result;
@@ -110,12 +113,12 @@ void SurfaceStartDialog::started(const StartResult& result) {
         // The pop-up stays: the user may plug the mouse in and start again.
         const std::string reason =
             result.opened ? "starting the surface analysis: " + result.start.reason() : result.openReason;
-        services_.seams().showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) + QLatin1Char('\n') +
-                                      QString::fromStdString(reason));
+        seams_.showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) + QLatin1Char('\n') +
+                           QString::fromStdString(reason));
         return;
     }
-    SurfaceCountdownDialog countdown(this, skin(), services_.seams(), timers_);
-    done(services_.seams().runModal(countdown) == 1 ? 1 : 2);
+    SurfaceCountdownDialog countdown(this, skin(), seams_, timers_);
+    done(seams_.runModal(countdown) == 1 ? 1 : 2);
 }
 
 void SurfaceStartDialog::onCancel() {

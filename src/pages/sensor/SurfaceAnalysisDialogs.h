@@ -17,11 +17,11 @@ class MouseLink;
 
 namespace tira::desktop {
 class AppSeams;
-}
+class DeviceThread;
+class MouseAccess;
+} // namespace tira::desktop
 
 namespace tira::pages {
-
-class MainWindowServices;
 
 // Why the mouse could not be opened, for the line under "TIRA mouse not found".
 std::string openFailureReason(const device::MouseLink& link);
@@ -67,7 +67,8 @@ private:
 class SurfaceStartDialog final : public PopupDialog {
     Q_OBJECT
 public:
-    SurfaceStartDialog(QWidget* owner, MainWindowServices& services, BeatTimerFactory timers);
+    SurfaceStartDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::AppSeams& seams,
+                       desktop::DeviceThread& device, desktop::MouseAccess& mouse, BeatTimerFactory timers);
     ~SurfaceStartDialog() override;
 
     // True while the mouse is being opened and told to start.
@@ -82,7 +83,9 @@ private:
     struct StartResult;
     void started(const StartResult& result);
 
-    MainWindowServices& services_;
+    desktop::AppSeams& seams_;
+    desktop::DeviceThread& device_;
+    desktop::MouseAccess& mouse_;
     BeatTimerFactory timers_;
     desktop::BusyPointer busy_;
     // Results that come back after the pop-up is gone are dropped.

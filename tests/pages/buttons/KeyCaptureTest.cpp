@@ -165,7 +165,7 @@ private slots:
     // it grabs nothing from the desktop, so other programs still get their keys.
     void theCaptureLastsAsLongAsThePopUp() {
         MousePageRig r;
-        desktop::KeyboardCapture& keyboard = r.rig.window->keyboardCapture();
+        desktop::KeyboardCapture& keyboard = r.rig.keyboard;
         r.answer([&](pages::PopupDialog& dialog) {
             QVERIFY(keyboard.held());
             QCOMPARE(keyboard.holderName(), std::string("the key capture"));
@@ -186,7 +186,7 @@ private slots:
     // the recorder's capture alone.
     void aRefusedCaptureIsSaidAndTheHolderKeepsIt() {
         MousePageRig r;
-        desktop::KeyboardCapture& keyboard = r.rig.window->keyboardCapture();
+        desktop::KeyboardCapture& keyboard = r.rig.keyboard;
         int recorded = 0;
         const auto recorder = keyboard.acquire("the macro recorder", desktop::KeyScope::Window, r.rig.window.get(),
                                                [&](const desktop::KeyStroke&) { ++recorded; });

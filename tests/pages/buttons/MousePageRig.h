@@ -22,14 +22,14 @@ namespace tira::test {
 class MousePageRig {
 public:
     explicit MousePageRig(std::function<void(const std::filesystem::path&)> prepareData = {})
-        : rig(std::move(prepareData), [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
+        : rig(std::move(prepareData), [this](QWidget* parent, MainWindowRig& r) {
               // In the order the window makes its pages.
               app::PageSet set;
-              set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
-              set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              set.macros = new pages::LibraryOnlyMacroPage(parent, services, io::macroFolder(r.data.path()));
-              set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
-              page = new pages::ButtonsPage(parent, services);
+              set.sensor = new ValuePage(parent, r.skin, ValuePage::Field::PointerSpeed);
+              set.lighting = new ValuePage(parent, r.skin, ValuePage::Field::Effect);
+              set.macros = new LibraryOnlyMacroPage(parent, r.skin, *r.library);
+              set.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
+              page = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
               set.mouseSettings = page;
               return set;
           }) {
@@ -37,7 +37,7 @@ public:
     }
 
     skinkit::SkinDropDownButton* function(std::size_t n) const { return page->functionButton(n); }
-    macros::MacroLibrary& library() const { return rig.window->macroLibrary(); }
+    macros::MacroLibrary& library() const { return *rig.library; }
 
     // A macro in the library with one key press and release; the page sees it the next
     // time its tab is opened.

@@ -53,7 +53,7 @@ private slots:
     // Before any profile: the factory functions, 1000 Hz, and the sliders' start values.
     void setUpShowsTheFactoryLayout() {
         MousePageRig r;
-        ButtonsPage fresh(nullptr, *r.rig.window);
+        ButtonsPage fresh(nullptr, r.rig.skin, r.rig.seams, r.rig.keyboard, r.library());
         const QStringList captions{"Left Click", "Right Click", "Scroll Click", "Forward",
                                    "Back",       "Dpi up",      "Dpi down"};
         for (std::size_t n = 0; n < pages::kFunctionButtonCount; ++n) {
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(r.function(1)->caption(), QStringLiteral("Right Click"));
         QCOMPARE(r.function(1)->chosenId(), 1);
         QCOMPARE(ids(r.function(1)->menu()->existingSubmenu(kMacro)), std::vector<int>{21});
-        QCOMPARE(int(r.rig.window->profiles()[0].buttons[1].parameter), 0);
+        QCOMPARE(int(r.rig.window->profiles().at(0).buttons[1].parameter), 0);
     }
 
     // Each field loads into its control and saves back unchanged, inside the controls'
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(image.buttons[4], (profiles::ImageButtonEntry{0x02, 0xE5, 0, 0})); // the right Shift's usage
         QCOMPARE(image.buttons[6], (profiles::ImageButtonEntry{0xFF, 0x00, 0, 0})); // disabled
         // The file holds the same.
-        const profiles::Profile& stored = r.rig.window->profiles()[0];
+        const profiles::Profile& stored = r.rig.window->profiles().at(0);
         QCOMPARE(int(stored.buttons[4].parameter), 161);
         QCOMPARE(stored.macroNameOf(2), std::u16string(u"Double A"));
     }

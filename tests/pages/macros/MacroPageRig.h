@@ -11,7 +11,7 @@
 #include <string>
 
 #include "AppTestSupport.h"
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 #include "io/DataFolder.h"
 #include "layout/ControlIds.h"
 #include "macros/MacroLibrary.h"
@@ -62,21 +62,21 @@ public:
     enum class Keys { Fake, Desktop };
 
     explicit MacroPageRig(std::function<void(const std::filesystem::path&)> prepareData = {}, Keys from = Keys::Fake)
-        : rig(std::move(prepareData), [this](QWidget* parent, pages::MainWindowServices& services, MainWindowRig& r) {
+        : rig(std::move(prepareData), [this](QWidget* parent, MainWindowRig& r) {
               app::PageSet set;
-              set.sensor = new ValuePage(parent, services, ValuePage::Field::PointerSpeed);
-              set.lighting = new ValuePage(parent, services, ValuePage::Field::Effect);
-              page = new pages::MacroPage(parent, services, io::macroFolder(r.data.path()), [this] { return now; });
+              set.sensor = new ValuePage(parent, r.skin, ValuePage::Field::PointerSpeed);
+              set.lighting = new ValuePage(parent, r.skin, ValuePage::Field::Effect);
+              page = new pages::MacroPage(parent, r.skin, r.seams, r.keyboard, *r.library, [this] { return now; });
               set.macros = page;
-              set.support = new pages::SupportPage(parent, services, QStringLiteral("1.24"));
-              mousePage = new pages::ButtonsPage(parent, services);
+              set.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
+              mousePage = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
               set.mouseSettings = mousePage;
               return set;
           }) {
         if (from == Keys::Fake) {
             auto source = std::make_unique<FakeKeySource>();
             keys = source.get();
-            rig.window->keyboardCapture().setSource(desktop::KeyScope::Desktop, std::move(source));
+            rig.keyboard.setSource(desktop::KeyScope::Desktop, std::move(source));
         }
         rig.window->show();
         MainWindowRig::click(rig.window->pageButton(app::kMacroPage));
@@ -84,7 +84,7 @@ public:
 
     pages::MacroEventList* events() const { return page->eventList(); }
     skinkit::SkinListBox* list() const { return page->macroListBox(); }
-    macros::MacroLibrary& library() const { return page->library(); }
+    macros::MacroLibrary& library() const { return *rig.library; }
     macros::Macro* current() const { return library().currentMacro(); }
     void click(int buttonId) const { MainWindowRig::click(page->button(buttonId)); }
 

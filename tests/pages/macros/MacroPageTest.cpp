@@ -2,11 +2,16 @@
 // event list with its context menu and delay editor, and the recorder, driven by real
 // mouse and key events and by keys from a stand-in for the desktop.
 
+#include <QToolTip>
 #include <QtTest>
+
+#include <set>
 
 #include "MacroPageRig.h"
 #include "buttons/MousePageRig.h"
+#include "keys/KeyNames.h"
 #include "layout/ControlIds.h"
+#include "macros/MacroEventText.h"
 #include "macros/MacroFiles.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "profiles/ProfileImage.h"
@@ -39,6 +44,8 @@ void saveLibrary(const std::filesystem::path& data,
     QVERIFY(library.saveMacroLibrary());
 }
 
+QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
 QStringList names(const skinkit::SkinListBox* list) {
     QStringList out;
     for (const auto& item : list->items()) out << item->text;
@@ -51,7 +58,8 @@ class MacroPageTest : public QObject {
     Q_OBJECT
 private slots:
     // Set-up lists the saved library in its order; the last macro is current and, being a
-    // hold macro, sets "Record Hold". A damaged file is skipped, said, and not listed.
+    // hold macro, sets "Record Hold". A damaged file is left out of the list (loading
+    // the library said so).
     void setUpListsTheSavedLibrary() {
         MacroPageRig r([](const std::filesystem::path& data) {
             saveLibrary(data, {{u"Typing", 16, {{'A', 0}, {'A', 1}}}, {u"Broken", 17, {}}, {u"Hold", 20, {{'B', 0}}}});
@@ -60,7 +68,7 @@ private slots:
         QCOMPARE(names(r.list()), (QStringList{"Typing", "Hold"}));
         QCOMPARE(r.page->macroList(), (std::vector<pages::MacroListEntry>{{u"Typing", 16}, {u"Hold", 20}}));
         QCOMPARE(r.current()->id, 20);
-        QCOMPARE(r.page->loadProblems().size(), std::size_t(1));
+        QCOMPARE(r.rig.macroProblems.size(), std::size_t(1));
         QVERIFY(r.page->recordHold()->checked());
         QVERIFY(!r.page->recordDelay()->checked());
         QVERIFY(r.page->button(idOf(MacroControl::StartRecord))->isVisible());
@@ -102,6 +110,26 @@ private slots:
         // An empty name adds nothing.
         r.newMacro(QString());
         QCOMPARE(r.library().macros().size(), std::size_t(2));
+    }
+
+    // A new macro starts the scroll bar over before it is made, so the macro shown until
+    // then goes back to its start (its file keeps those rows), and the new one shows
+    // from its start.
+    void aNewMacroStartsTheScrollBarOver() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Long"));
+        r.click(idOf(MacroControl::StartRecord));
+        for (int i = 0; i < 10; ++i) r.tap(std::uint16_t('A' + i));
+        r.click(idOf(MacroControl::StopRecord));
+        macros::Macro* first = r.current();
+        QVERIFY(first->rowAt(0).top < 0); // scrolled to its end
+        skinkit::SkinScrollBar* bar = r.events()->scrollBar();
+        r.newMacro(QStringLiteral("Next"));
+        QVERIFY(r.current() != first);
+        QVERIFY(first->rowAt(0).top >= 2 && first->rowAt(0).top <= 19);
+        QCOMPARE(bar->minimum(), r.events()->visibleRows());
+        QCOMPARE(bar->position(), bar->minimum());
+        QCOMPARE(r.current()->view(), (macros::MacroRect{0, 0, r.events()->width(), r.events()->height()}));
     }
 
     // "Record Delay" and "Record Hold" exclude each other.
@@ -274,9 +302,14 @@ private slots:
         r.pick({pages::kEntryEditDelay});
         skinkit::SkinEdit* editor = r.events()->delayEditor();
         QVERIFY(editor != nullptr && editor->isVisible());
+        // Over the row's delay, and wide enough for the longest delay.
         const macros::MacroRect row = r.current()->rowAt(0);
-        QCOMPARE(editor->geometry(),
-                 QRect(QPoint(row.left + 120, row.top + 2), QPoint(row.left + 171, row.bottom - 1)));
+        const QRect delay = r.events()->rowTexts(0).delayRect;
+        QCOMPARE(editor->geometry().top(), row.top + 2);
+        QCOMPARE(editor->geometry().bottom(), row.bottom - 1);
+        QCOMPARE(editor->geometry().right(), delay.right());
+        QVERIFY(editor->geometry().left() <= delay.left());
+        QVERIFY(QFontMetrics(editor->font()).horizontalAdvance(QStringLiteral("16777215")) < editor->width());
         QTest::keyClicks(editor, QStringLiteral("25x0"));
         r.clickRow(1);
         QCOMPARE(r.eventsText(), QStringLiteral("+A@250 -A@0"));
@@ -359,6 +392,176 @@ private slots:
         QVERIFY(hasColour(0, QColor(190, 190, 190)));
     }
 
+    // Every event text is drawn whole, or shortened in its middle with Down or Up kept,
+    // and every delay up to the longest the mouse holds keeps its unit; each text stays
+    // inside its own rectangle, clear of the other and of the scroll bar, in the font
+    // the rows are drawn in.
+    void eventTextsAreReadableInFull() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Texts"));
+        const QFontMetrics metrics(MacroEventList::rowFont());
+        int longestKey = 1;
+        for (int code = 1; code < 256; ++code) {
+            const auto width = [&](int c) { return metrics.horizontalAdvance(toQ(keys::getKeyName(c))); };
+            if (width(code) > width(longestKey)) longestKey = code;
+        }
+        r.click(idOf(MacroControl::StartRecord));
+        r.tap(std::uint16_t(longestKey));
+        r.click(idOf(MacroControl::StopRecord));
+        for (const int button : {pages::kEntryLeftButton, pages::kEntryRightButton, pages::kEntryMiddleButton,
+                                 pages::kEntryForwardButton, pages::kEntryBackButton}) {
+            r.pick({pages::kEntryInsertMouse, button, button + 3});
+        }
+        r.pick({pages::kEntryInsertMouse, pages::kEntryScrollWheel, pages::kEntryWheelDown});
+        r.pick({pages::kEntryInsertMouse, pages::kEntryScrollWheel, pages::kEntryWheelUp});
+        const std::int32_t delays[] = {0, 999, 1000, 1348, 65535, macros::kMaxMacroDelay};
+        const std::size_t count = r.current()->events().size();
+        QCOMPARE(count, std::size_t(14));
+        for (std::size_t i = 0; i < count; ++i) r.current()->setDelay(i, delays[i % std::size(delays)]);
+
+        MacroEventList* list = r.events();
+        skinkit::SkinScrollBar* bar = list->scrollBar();
+        std::set<std::size_t> seen;
+        for (int position = bar->minimum(); position <= bar->maximum(); ++position) {
+            bar->setPosition(position);
+            for (const std::size_t i : r.current()->rowsWithin(0, list->height())) {
+                seen.insert(i);
+                const macros::EventItem& event = r.current()->events()[i];
+                const QString name = toQ(macros::eventDisplayText(event.code, event.up));
+                const MacroEventList::RowTexts texts = list->rowTexts(i);
+                const QString where = QStringLiteral("row %1: \"%2\" %3").arg(i).arg(texts.name, texts.delay);
+                QCOMPARE(texts.delay, toQ(macros::eventDelayText(event.delay)));
+                QVERIFY2(metrics.horizontalAdvance(texts.delay) <= texts.delayRect.width(), qPrintable(where));
+                QVERIFY2(metrics.horizontalAdvance(texts.name) <= texts.nameRect.width(), qPrintable(where));
+                QVERIFY2(texts.nameRect.left() >= r.current()->rowAt(i).left + MacroEventList::kNameIndent,
+                         qPrintable(where));
+                QVERIFY2(texts.nameRect.right() < texts.delayRect.left(), qPrintable(where));
+                QVERIFY2(texts.delayRect.right() < list->width() - MacroEventList::kScrollStrip, qPrintable(where));
+                if (texts.name != name) QVERIFY2(texts.name.contains(QChar(0x2026)), qPrintable(where));
+                if (macros::hasMouseText(event.code, event.up)) {
+                    QVERIFY2(texts.name.endsWith(name.mid(name.lastIndexOf(QLatin1Char(' ')))), qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(seen.size(), count);
+        // A press and its release never read alike.
+        bar->setPosition(bar->minimum());
+        QVERIFY(list->rowTexts(8).name != list->rowTexts(9).name);
+        // The whole text is there when the pointer rests on a row.
+        QHelpEvent help(QEvent::ToolTip, r.rowCentre(8), list->mapToGlobal(r.rowCentre(8)));
+        QApplication::sendEvent(list, &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Forward button Down, 1000 ms"));
+    }
+
+    // The delay editor takes no more than the mouse can hold, and shows that limit; the
+    // list, the macro file and the mouse then carry the same delay.
+    void theDelayEditorTakesNoMoreThanTheMouseHolds() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Wait"));
+        r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 3});
+        r.clickRow(0);
+        r.pick({pages::kEntryEditDelay});
+        skinkit::SkinEdit* editor = r.events()->delayEditor();
+        QVERIFY(editor->toolTip().contains(QStringLiteral("16777215")));
+        QTest::keyClicks(editor, QStringLiteral("99999999999"));
+        QCOMPARE(editor->text(), QStringLiteral("16777215"));
+        QVERIFY(QFontMetrics(editor->font()).horizontalAdvance(editor->text()) < editor->width());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(r.current()->events()[0].delay, macros::kMaxMacroDelay);
+        QCOMPARE(r.events()->rowTexts(0).delay, QStringLiteral("16777215 ms"));
+
+        MainWindowRig::click(r.rig.window->pageButton(app::kMouseSettingsPage));
+        MousePageRig::choose(r.mousePage->functionButton(3), {kMacroFunction, 16});
+        MainWindowRig::click(r.rig.window->button(idOf(MainControl::Apply)));
+        r.rig.settleDevice();
+        const profiles::DecodedProfileImage image = profiles::decodeProfileImage(r.rig.storedImage(0));
+        QCOMPARE(image.macros[3].size(), std::size_t(2));
+        QCOMPARE(image.macros[3][0].delay, std::uint32_t(macros::kMaxMacroDelay));
+        macros::MacroLibrary saved(io::macroFolder(r.rig.data.path()));
+        QCOMPARE(saved.loadMacroLibrary().loaded, std::size_t(1));
+        QCOMPARE(saved.macros()[0]->events()[0].delay, macros::kMaxMacroDelay);
+    }
+
+    // Escape closes the name editor of a new macro without making one, and the delay
+    // editor without storing what was typed.
+    void escapeClosesTheEditorsWithoutTakingWhatWasTyped() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Kept"));
+        r.click(idOf(MacroControl::NewMacro));
+        skinkit::SkinEdit* name = r.list()->editor();
+        QVERIFY(name->isVisible());
+        QTest::keyClicks(name, QStringLiteral("Dropped"));
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(!name->isVisible());
+        QCOMPARE(names(r.list()), QStringList{"Kept"});
+        QCOMPARE(r.library().macros().size(), std::size_t(1));
+        QCOMPARE(r.current()->name, std::u16string(u"Kept"));
+        r.click(idOf(MacroControl::NewMacro));
+        QCOMPARE(name->text(), QString()); // the next name starts afresh
+        QTest::keyClick(name, Qt::Key_Escape);
+
+        r.pick({pages::kEntryInsertMouse, pages::kEntryLeftButton, pages::kEntryLeftButton + 1});
+        r.pick({pages::kEntryEditDelay});
+        skinkit::SkinEdit* delay = r.events()->delayEditor();
+        QTest::keyClicks(delay, QStringLiteral("500"));
+        QTest::keyClick(delay, Qt::Key_Escape);
+        QVERIFY(!delay->isVisible());
+        QCOMPARE(r.eventsText(), QStringLiteral("+1@0"));
+    }
+
+    // A name longer than its field scrolls as it is typed: each key shows.
+    void theNameEditorFollowsLongTyping() {
+        MacroPageRig r;
+        r.click(idOf(MacroControl::NewMacro));
+        skinkit::SkinEdit* editor = r.list()->editor();
+        const QFontMetrics metrics(editor->font());
+        QString typed;
+        while (metrics.horizontalAdvance(typed) < 2 * editor->width()) {
+            QTest::keyClicks(editor, QStringLiteral("Long name "));
+            typed += QStringLiteral("Long name ");
+        }
+        for (const char* key : {"W", "i", "W"}) {
+            const QImage before = editor->grab().toImage();
+            QTest::keyClicks(editor, QString::fromLatin1(key));
+            QVERIFY2(editor->grab().toImage() != before, key);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(r.current()->name, (typed + QStringLiteral("WiW")).toStdU16String());
+    }
+
+    // The wheel over the event list scrolls it as the scroll bar does, rows at a time.
+    void theWheelScrollsTheEvents() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Long"));
+        r.click(idOf(MacroControl::StartRecord));
+        for (int i = 0; i < 30; ++i) r.tap(std::uint16_t('A' + i % 26));
+        r.click(idOf(MacroControl::StopRecord));
+        MacroEventList* list = r.events();
+        skinkit::SkinScrollBar* bar = list->scrollBar();
+        QCOMPARE(bar->position(), bar->maximum()); // at the end, as the recording left it
+        const auto wheel = [&](int delta) {
+            const QPointF at(list->width() / 2.0, list->height() / 2.0);
+            QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list, &event);
+        };
+        const int step = QApplication::wheelScrollLines();
+        const std::int32_t lastTop = r.current()->rowAt(59).top;
+        wheel(120); // up one notch
+        QCOMPARE(bar->position(), bar->maximum() - step);
+        QCOMPARE(r.current()->rowAt(59).top, lastTop + step * MacroEventList::kRowHeight);
+        wheel(-60); // half a notch does nothing yet
+        QCOMPARE(bar->position(), bar->maximum() - step);
+        wheel(-60);
+        QCOMPARE(bar->position(), bar->maximum());
+        QCOMPARE(r.current()->rowAt(59).top, lastTop);
+        for (int i = 0; i < 30; ++i) wheel(120);
+        QCOMPARE(bar->position(), bar->minimum());
+        const macros::MacroRect first = r.current()->rowAt(0);
+        QVERIFY(first.top >= 2 && first.top <= 19);
+    }
+
     // Deleting a macro asks first; after OK the macro is gone from the list and the
     // library, and the mouse page, stored and reloaded, no longer shows it on its button.
     void deletingAMacroUsedByAButton() {
@@ -381,7 +584,7 @@ private slots:
         QVERIFY(r.library().findMacro(17) == nullptr);
         QCOMPARE(r.current()->id, 16);
         QVERIFY(r.mousePage->functionButton(2)->caption() != QStringLiteral("Burst"));
-        const profiles::Profile& profile = r.rig.window->profiles()[std::size_t(r.rig.window->currentProfile())];
+        const profiles::Profile& profile = r.rig.window->profiles().at(std::size_t(r.rig.window->currentProfile()));
         QVERIFY(int(profile.buttons[2].function) != kMacroFunction);
     }
 
@@ -438,7 +641,7 @@ private slots:
         r.newMacro(QStringLiteral("Keys"));
         r.click(idOf(MacroControl::StartRecord));
         {
-            pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(),
+            pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.keyboard,
                                             r.rig.seams, nullptr);
             QVERIFY(!capture.capturing());
             QCOMPARE(r.rig.seams.messages.size(), std::size_t(1));
@@ -448,9 +651,9 @@ private slots:
         r.tap('A');
         QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0"));
         r.click(idOf(MacroControl::StopRecord));
-        QVERIFY(!r.rig.window->keyboardCapture().held());
+        QVERIFY(!r.rig.keyboard.held());
 
-        pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.window->keyboardCapture(), r.rig.seams,
+        pages::KeyCaptureDialog capture(r.rig.window.get(), r.rig.skin, r.rig.keyboard, r.rig.seams,
                                         nullptr);
         QVERIFY(capture.capturing());
         r.click(idOf(MacroControl::StartRecord));
@@ -461,7 +664,7 @@ private slots:
         r.click(idOf(MacroControl::StopRecord));
         QVERIFY(!r.page->recording());
         QVERIFY(capture.capturing());
-        QVERIFY(r.rig.window->keyboardCapture().held());
+        QVERIFY(r.rig.keyboard.held());
     }
 
     // Where the desktop lets the recorder hear only this window, the page says so while
@@ -469,7 +672,7 @@ private slots:
     // window (nothing is swallowed on the way).
     void aFocusOnlyRecordingSaysSoAndHearsTheWindow() {
         MacroPageRig r({}, MacroPageRig::Keys::Desktop);
-        QVERIFY(!r.rig.window->keyboardCapture().desktopWide(desktop::KeyScope::Desktop));
+        QVERIFY(!r.rig.keyboard.desktopWide(desktop::KeyScope::Desktop));
         r.newMacro(QStringLiteral("Keys"));
         QVERIFY(!r.page->focusOnlyNote()->isVisible());
         r.click(idOf(MacroControl::StartRecord));

@@ -1,4 +1,4 @@
-#include "desktop/X11RawKeys.h"
+#include "desktop/keys/X11RawKeys.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

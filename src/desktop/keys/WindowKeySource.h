@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 
 class QKeyEvent;
 

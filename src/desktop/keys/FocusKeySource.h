@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 
 namespace tira::desktop {
 

@@ -1,4 +1,4 @@
-#include "desktop/WindowKeySource.h"
+#include "desktop/keys/WindowKeySource.h"
 
 #include <QApplication>
 #include <QKeyEvent>

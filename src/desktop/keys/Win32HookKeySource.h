@@ -3,7 +3,7 @@
 // hook (platform/win32), which hears the keys typed into every program and passes each
 // one on. Keys arrive on the GUI thread, whose Qt event loop runs the hook.
 
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 #include "platform/win32/Win32KeyboardHook.h"
 
 namespace tira::desktop {

@@ -1,4 +1,4 @@
-#include "desktop/KeyboardCapture.h"
+#include "desktop/keys/KeyboardCapture.h"
 
 #include <utility>
 

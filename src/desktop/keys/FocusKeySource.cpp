@@ -1,9 +1,9 @@
-#include "desktop/FocusKeySource.h"
+#include "desktop/keys/FocusKeySource.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "desktop/WindowKeySource.h"
+#include "desktop/keys/WindowKeySource.h"
 
 namespace tira::desktop {
 

@@ -1,0 +1,96 @@
+#include "app/ApplySequence.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "desktop/DeviceThread.h"
+#include "desktop/MouseAccess.h"
+#include "device/Apply.h"
+#include "profiles/ProfileSet.h"
+#include "profiles/SystemSettingsApply.h"
+
+namespace tira::app {
+
+namespace {
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+// What Apply leaves alone for profiles whose file could not be read: "Profile 2: ..."
+// or "Profiles 1, 2 and 4: ...".
+QString heldProfilesLine(const std::array<bool, profiles::kProfileCount>& held) {
+    QStringList numbers;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        if (held[k]) numbers << QString::number(k + 1);
+    }
+    if (numbers.size() == 1) {
+        return QStringLiteral("Profile %1: neither saved nor written into the mouse, as its file could not be read at "
+                              "start; the file and the mouse keep what they hold.")
+            .arg(numbers.front());
+    }
+    const QString last = numbers.takeLast();
+    return QStringLiteral("Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be "
+                          "read at start; the files and the mouse keep what they hold.")
+        .arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+} // namespace
+
+ApplySequence::ApplySequence(const PageSet& pages, profiles::ProfileSet& profiles, ApplySetup setup)
+    : pages_(pages), profiles_(profiles), setup_(std::move(setup)) {}
+
+ApplySequence::~ApplySequence() { *alive_ = false; }
+
+void ApplySequence::run(std::function<void()> then) {
+    if (running_) return;
+    running_ = true;
+    emit started();
+    pages_.storeInto(profiles_.current());
+    // What the desktop does not take is said, and Apply goes on regardless.
+    profiles::applySystemMouseSettings(&profiles_.current(), setup_.desktopSettings);
+    if (setup_.afterDesktopSettings) setup_.afterDesktopSettings();
+    std::vector<std::string> fileProblems = profiles_.saveAll();
+    if (const io::FileResult saved = pages_.macros->saveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
+    desktop::MouseAccess& mouse = setup_.mouse;
+    setup_.device.run(
+        [&mouse, profiles = profiles_.all(), current = profiles_.currentIndex(),
+         withhold = profiles_.heldProfiles()] {
+            return device::applyProfilesToMouse(mouse.link(), profiles, current, withhold);
+        },
+        [this, alive = alive_, fileProblems = std::move(fileProblems),
+         then = std::move(then)](const device::ApplyDeviceResult& result) {
+            if (*alive) deviceDone(result, fileProblems, then);
+        });
+}
+
+void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const std::vector<std::string>& fileProblems,
+                               const std::function<void()>& then) {
+    running_ = false;
+    QStringList lines;
+    for (const std::string& problem : fileProblems) lines << QStringLiteral("Not saved: ") + toQ(problem);
+    if (const auto held = profiles_.heldProfiles(); std::find(held.begin(), held.end(), true) != held.end()) {
+        lines << heldProfilesLine(held);
+    }
+    if (!result.ok) {
+        // The verbatim text, then why, where the link knows.
+        lines << toQ(result.message);
+        if (!result.reason.empty()) lines << toQ(result.reason);
+    } else {
+        for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
+            const device::CommandResult& write = result.writes[k];
+            if (result.withheld[k]) continue;
+            if (write == device::DeviceResult::MacrosTooLong) {
+                lines
+                    << QStringLiteral("Profile %1 was not written into the mouse: its macros are too long.").arg(k + 1);
+            } else if (write != device::DeviceResult::Done) {
+                lines << QStringLiteral("Profile %1 was not written into the mouse: %2")
+                             .arg(k + 1)
+                             .arg(toQ(write.reason()));
+            }
+        }
+    }
+    emit finished(lines.join('\n'));
+    if (then) then();
+}
+
+} // namespace tira::app

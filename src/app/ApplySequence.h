@@ -1,0 +1,73 @@
+#pragma once
+// Apply, the one place where everything meets, step by step:
+//   1. the pages into the current profile (PageSet::storeInto);
+//   2. the current profile's pointer settings to the desktop (profiles/SystemSettingsApply);
+//   3. the five profile files and the macro library saved (ProfileSet::saveAll);
+//   4. on the device thread, the five profiles into the mouse and the current one made
+//      active (device::applyProfilesToMouse, each profile a settings image in two
+//      feature reports).
+// One runs at a time; the profile poll pauses meanwhile (started, finished).
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PageSet.h"
+
+namespace tira::device {
+struct ApplyDeviceResult;
+} // namespace tira::device
+namespace tira::platform {
+class SystemMouseSettings;
+} // namespace tira::platform
+namespace tira::profiles {
+class ProfileSet;
+} // namespace tira::profiles
+namespace tira::desktop {
+class DeviceThread;
+class MouseAccess;
+} // namespace tira::desktop
+
+namespace tira::app {
+
+struct ApplySetup {
+    platform::SystemMouseSettings& desktopSettings;
+    // Runs once the desktop has the settings (the program says then what it did not take).
+    std::function<void()> afterDesktopSettings;
+    desktop::DeviceThread& device;
+    desktop::MouseAccess& mouse; // device thread only
+};
+
+class ApplySequence : public QObject {
+    Q_OBJECT
+public:
+    ApplySequence(const PageSet& pages, profiles::ProfileSet& profiles, ApplySetup setup);
+    ~ApplySequence() override;
+
+    // Runs the steps; `then` runs when all is done (also when the mouse was not found).
+    // Does nothing while a run is under way.
+    void run(std::function<void()> then = {});
+    bool running() const { return running_; }
+
+signals:
+    void started();
+    // The message for the user: empty when all went well.
+    void finished(const QString& message);
+
+private:
+    void deviceDone(const device::ApplyDeviceResult& result, const std::vector<std::string>& fileProblems,
+                    const std::function<void()>& then);
+
+    const PageSet& pages_;
+    profiles::ProfileSet& profiles_;
+    ApplySetup setup_;
+    bool running_ = false;
+    // The device thread's answer is dropped once this object is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace tira::app
