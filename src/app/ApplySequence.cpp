@@ -7,6 +7,7 @@
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "device/Apply.h"
+#include "macros/MacroLibrary.h"
 #include "profiles/ProfileSet.h"
 #include "profiles/SystemSettingsApply.h"
 
@@ -50,7 +51,11 @@ void ApplySequence::run(std::function<void()> then) {
     profiles::applySystemMouseSettings(&profiles_.current(), setup_.desktopSettings);
     if (setup_.afterDesktopSettings) setup_.afterDesktopSettings();
     std::vector<std::string> fileProblems = profiles_.saveAll();
-    if (const io::FileResult saved = pages_.macros->saveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
+    if (const io::FileResult saved =
+            pages_.macros != nullptr ? pages_.macros->saveMacroLibrary() : setup_.library.saveMacroLibrary();
+        !saved) {
+        fileProblems.push_back(saved.message);
+    }
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
         [&mouse, profiles = profiles_.all(), current = profiles_.currentIndex(),

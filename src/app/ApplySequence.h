@@ -21,6 +21,9 @@
 namespace tira::device {
 struct ApplyDeviceResult;
 } // namespace tira::device
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
 namespace tira::platform {
 class SystemMouseSettings;
 } // namespace tira::platform
@@ -40,6 +43,8 @@ struct ApplySetup {
     std::function<void()> afterDesktopSettings;
     desktop::DeviceThread& device;
     desktop::MouseAccess& mouse; // device thread only
+    // Saved through the macro page once it is made, else as it is.
+    macros::MacroLibrary& library;
 };
 
 class ApplySequence : public QObject {

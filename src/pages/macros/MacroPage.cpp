@@ -104,6 +104,12 @@ MacroPage::~MacroPage() {
     if (token_ != 0) keyboard_.release(token_);
 }
 
+std::vector<MacroListEntry> macroListOf(const macros::MacroLibrary& library) {
+    std::vector<MacroListEntry> list;
+    for (const auto& macro : library.macros()) list.push_back({macro->name, macro->id});
+    return list;
+}
+
 std::vector<MacroListEntry> MacroPage::macroList() const {
     std::vector<MacroListEntry> entries;
     for (const auto& item : list_->items()) entries.push_back({fromQ(item->text), item->id});
