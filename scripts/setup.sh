@@ -24,12 +24,23 @@ packages=(
   cinnamon-desktop-data     # Cinnamon's mouse schema, for the same tests
   libx11-dev                # X11 pointer control where the desktop has no settings of its own
   libxi-dev                 # XInput 2: the macro recorder hears the keys of the whole X11 desktop
+  libxcb1-dev               # xcb: the X11 watcher of the window in front (profiles that follow the application)
+  libxcb-ewmh-dev           # its EWMH properties (_NET_ACTIVE_WINDOW, _NET_WM_PID)
+  libxcb-icccm4-dev         # its ICCCM properties (WM_CLASS, WM_CLIENT_MACHINE)
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
+  x11-utils                 # xprop: the focus tests
   libxtst-dev               # XTEST: bench/startup.sh's X probe clicks the tabs and Apply
   libxdamage-dev            # DAMAGE: bench/startup.sh's X probe sees a page drawn after its tab's click
   at-spi2-core              # the accessibility bus bench/startup.sh starts before each launch, as a desktop has it
-  dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
+  openbox                   # a real EWMH window manager for the focus watcher's tests on Xvfb
+  libwayland-dev            # libwayland-client and wayland-scanner: the watcher of the window in front on wlroots compositors
+  wayland-protocols         # xdg-shell, for the Wayland test windows of that watcher's tests
+  sway                      # a real wlroots compositor (headless) for those tests
+  dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test, and stand-in callers,
+                            # KWin and GNOME Shell for the focus reports' tests
+  dbus-bin                  # dbus-send: a caller of another user in the focus reports' test
+  nodejs                    # runs the KWin script and the GNOME Shell extension against stand-ins in their test
   help2man                  # the programs' manual pages, made from their --help
   dpkg-dev                  # dpkg-buildflags and dpkg-shlibdeps for the Debian package (scripts/package.sh)
   desktop-file-utils        # desktop-file-validate: the package check of the desktop entries

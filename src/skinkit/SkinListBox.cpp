@@ -1,7 +1,9 @@
 #include "skinkit/SkinListBox.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -9,6 +11,7 @@
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinResources.h"
 #include "skinkit/SkinScrollBar.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -226,10 +229,33 @@ void SkinListBox::scrollTo(int position) {
     moveRows(height() - rowBottom + (position == rows ? 8 : 0));
 }
 
+QRect SkinListBox::textRect(const ListBoxItem& item) const {
+    QRect text = item.row;
+    // The scroll bar covers the right end of the rows while it shows.
+    if (scrollBar_ != nullptr && !scrollBar_->isHidden()) text.setRight(std::min(text.right(), scrollBar_->x() - 2));
+    return text;
+}
+
+QRect SkinListBox::textInkRect(const ListBoxItem& item) const {
+    return layOutLine(fontMetrics(), item.text, textRect(item)).ink;
+}
+
 bool SkinListBox::event(QEvent* event) {
     if (const NotifyEvent* note = asNotification(event)) {
         if (note->id() == kNotifyScrollBarId) {
             scrollTo(note->value());
+        }
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        // A shortened name shows in full where the pointer rests.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = itemIndexAt(help->pos());
+        const ListBoxItem* item = index >= 0 ? items_[static_cast<std::size_t>(index)].get() : nullptr;
+        if (item != nullptr && layOutLine(fontMetrics(), item->text, textRect(*item)).shortened) {
+            QToolTip::showText(help->globalPos(), item->text, this);
+        } else {
+            QToolTip::hideText();
         }
         return true;
     }
@@ -275,7 +301,7 @@ void SkinListBox::paintEvent(QPaintEvent*) {
     }
     for (const auto& item : items_) {
         painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
-        painter.drawText(item->row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text);
+        drawLine(painter, layOutLine(painter.fontMetrics(), item->text, textRect(*item)));
     }
 }
 
