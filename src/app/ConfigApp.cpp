@@ -52,9 +52,8 @@ namespace {
 
 int normalPicture(int element) { return layout::findSkinElement(element)->stateSlots[layout::kStateNormal]; }
 
-// The large pictures the main window decodes whole before it first shows, in the order
-// it asks for them: its background and the page it opens on. The other pages are made
-// once the window is on the screen.
+// The large pictures the main window shows first, decoded whole: its background and the
+// page it opens on. The other pages are made once the window is on the screen.
 std::vector<int> firstPictures() {
     return {normalPicture(layout::kWindows.front().backgroundElement),
             normalPicture(pages::pageLayout("MouseSetting").backgroundElement)};
@@ -87,8 +86,9 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         qWarning("tira: %s", qPrintable(error));
     }
     skin_ = std::make_unique<skinkit::SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
-    // The whole pictures decode on a thread of their own while the window is built.
-    skin_->decodeAhead(firstPictures());
+    // The window's pictures decode on a thread of their own while the window is built; a
+    // hidden start shows none of them.
+    if (!options_.hidden) skin_->decodeAhead(firstPictures());
     // The pictures are decoded as the windows ask for them; that they are all there is
     // checked now, before any window shows.
     if (!skin_->verifySkinFiles()) return false;
@@ -112,19 +112,22 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
-    // The windows hold what they were given; the whole sheets are not needed any more.
-    skin_->releasePictures();
 
     // From the decoded picture: an icon made from the file's name would first load every
     // image plug-in to find out what the file holds.
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(skin_->loadFile(
         QString::fromUtf8(layout::kAppIconFile.data(), static_cast<qsizetype>(layout::kAppIconFile.size()))))));
+    // The window reads its pictures when it is shown; the decoded sheets go once it has.
     // Finding the tray asks the session bus and waits for the answers: a window to be
     // shown comes first.
     if (options_.hidden) {
+        skin_->releasePictures();
         setUpTray();
     } else {
-        connect(window_.get(), &MainWindow::firstPainted, this, &ConfigApp::setUpTray);
+        connect(window_.get(), &MainWindow::firstPainted, this, [this] {
+            skin_->releasePictures();
+            setUpTray();
+        });
     }
     connect(window_.get(), &MainWindow::putAway, this, &ConfigApp::tellHowToComeBack);
 

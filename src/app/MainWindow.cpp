@@ -78,7 +78,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildLayout() {
     const skinkit::SkinWindow sheets(setup_.skin, mainLayout());
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     for (int page = 0; page < kPageCount; ++page) {
         skinkit::SkinButton* button = sheets.button(this, idOf(layout::kPageTabs[static_cast<std::size_t>(page)]));
         pageButtons_[static_cast<std::size_t>(page)] = button;

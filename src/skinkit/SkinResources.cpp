@@ -246,6 +246,20 @@ QImage SkinResources::skinElement(int element, int state, const QRect& rect) {
     return piece;
 }
 
+QImage SkinResources::wholePicture(int element) {
+    const layout::ElementRange* range = layout::findSkinElement(element);
+    const int slotIndex = range != nullptr ? range->stateSlots[layout::kStateNormal] : layout::kNoSlot;
+    if (slotIndex == layout::kNoSlot) {
+        fail();
+        return {};
+    }
+    const auto i = static_cast<std::size_t>(slotIndex);
+    awaitAhead(i);
+    QImage picture = decoded_[i] ? slots_[i] : loadImageFile(slotPath(i));
+    if (picture.isNull()) fail();
+    return picture;
+}
+
 QImage SkinResources::loadFile(const QString& fileName) const {
     return loadImageFile(QDir(folder_).filePath(fileName));
 }

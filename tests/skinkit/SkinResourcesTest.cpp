@@ -454,6 +454,26 @@ private slots:
         QVERIFY(seams.messages.empty());
     }
 
+    // A window's background read for the window alone: read from its file each time, not
+    // kept by the skin; the decoded one where it is decoded already; a missing file fails.
+    void wholePicturesAreTheCallersOwn() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        FakeUiSeams seams;
+        skinkit::SkinResources skin(dir.path(), seams);
+        const QImage first = skin.wholePicture(22); // slot 4
+        QVERIFY(samePixels(first, taggedPicture(kSheetSize, 4)));
+        QVERIFY(taggedPicture(kSheetSize, 44).save(dir.filePath(fileName(4)), "PNG"));
+        QVERIFY(samePixels(skin.wholePicture(22), taggedPicture(kSheetSize, 44)));
+        const QImage& decoded = skin.slot(4);
+        QCOMPARE(skin.wholePicture(22).cacheKey(), decoded.cacheKey());
+        QVERIFY(seams.messages.empty());
+
+        QVERIFY(QFile::remove(dir.filePath(fileName(0))));
+        QVERIFY(skin.wholePicture(0).isNull());
+        QCOMPARE(seams.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
+    }
+
     void registersTheSkinFontUnderItsFaceName() {
         QTemporaryDir dir;
         FakeUiSeams seams;

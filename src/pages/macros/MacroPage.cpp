@@ -50,7 +50,7 @@ MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::App
                      desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library, skinkit::TickSource ticks)
     : AbstractMacroPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library), ticks_(std::move(ticks)) {
     const skinkit::SkinWindow sheets(skin, pageLayout("MacroSetting"));
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     newMacro_ = sheets.button(this, idOf(MacroControl::NewMacro));
     delete_ = sheets.button(this, idOf(MacroControl::DeleteMacro));
     recordDelay_ = sheets.checkBox(this, idOf(MacroControl::RecordDelay));
