@@ -61,6 +61,9 @@ activate_wait=$(constant kActivateWaitMs)
 if [ -z "$half_wait" ] || [ -z "$activate_wait" ]; then echo "the protocol's waits were not found" >&2; exit 1; fi
 
 work=$(mktemp -d)
+# The session's runtime folder is a tmpfs on a desktop (/run/user/UID): the lock the
+# program takes there costs no disk sync. /dev/shm is one where /run/user is not ours.
+runtime=$(mktemp -d -p /dev/shm 2>/dev/null) || runtime=$work
 pids=()         # the X server and the listener, for the whole run
 session_pids=() # the buses of the launch at hand
 pid=""          # the program of the launch at hand
@@ -69,7 +72,7 @@ cleanup() {
   [ -z "$pid" ] || { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
   stop_session
   for each in "${pids[@]}"; do { kill -9 "$each" && wait "$each"; } 2>/dev/null || true; done
-  rm -rf "$work"
+  rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
 
@@ -92,9 +95,9 @@ session=0
 start_session() {
   session=$((session + 1))
   local dir=$work/session$session line a11y=""
-  mkdir -p "$dir/run"
-  chmod 700 "$dir/run"
-  export XDG_RUNTIME_DIR=$dir/run
+  mkdir -p "$dir"
+  mkdir -m 700 "$runtime/session$session"
+  export XDG_RUNTIME_DIR=$runtime/session$session
   dbus-daemon --session --address="unix:path=$dir/bus" --nofork --nopidfile --print-address=1 \
     >"$dir/address" 2>/dev/null & session_pids+=("$!")
   for _ in $(seq 100); do [ -s "$dir/address" ] && break; sleep 0.02; done
