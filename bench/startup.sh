@@ -149,13 +149,19 @@ IFS= read -r -t 10 line <&"${MAPS[0]}" || true
 # launch TITLE LOG PROGRAM ARGS...: starts the program, waits for its window titled TITLE
 # to be mapped; sets $pid, $window and $took_us (launch to map).
 launch() {
-  local title=$1 log=$2 start at win wpid name
+  local title=$1 log=$2 start at win wpid name part held=""
   shift 2
   start=$(now_us)
   "$@" >"$log" 2>&1 & pid=$!
   local deadline=$((start + 60000000))
   while kill -0 "$pid" 2>/dev/null && [ "$(now_us)" -lt "$deadline" ]; do
-    IFS=' ' read -r -t 0.05 at win wpid name <&"${MAPS[0]}" || continue
+    # A read that times out keeps what it had of a line; the next one reads the rest.
+    if ! IFS= read -r -t 0.05 part <&"${MAPS[0]}"; then
+      held+=$part
+      continue
+    fi
+    IFS=' ' read -r at win wpid name <<<"$held$part"
+    held=""
     if [ "$wpid" = "$pid" ] && [ "$name" = "$title" ]; then
       window=$win
       took_us=$((at - start))
