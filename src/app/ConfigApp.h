@@ -98,6 +98,7 @@ public:
     void exitProgram();
 
     MainWindow* window() const { return window_.get(); }
+    // Null until the tray is set up (see setUpTray).
     TrayIcon* tray() const { return tray_.get(); }
     MouseFollower* follower() const { return follower_.get(); }
     desktop::DeviceThread& deviceThread() const { return *deviceThread_; }
@@ -107,6 +108,9 @@ public:
 
 private:
     void makeWindow();
+    // The tray icon, once: at start when the program starts hidden, else once the window
+    // has painted (or when the window is put away before that).
+    void setUpTray();
     // Without a tray the window put away leaves nothing on the screen: said once.
     void tellHowToComeBack();
     // What loading the profiles and the macro library found, each box after the one before.
