@@ -148,6 +148,24 @@ private slots:
         QVERIFY(r.rig.window->pageButton(0)->selected());
     }
 
+    // A pop-up starts with the keyboard on the button Enter answers with: Enter is OK,
+    // Tab then Enter presses the button Tab went to, Escape cancels.
+    void popUpKeys() {
+        SettingsPagesRig r;
+        startWithTheKeyboard(r);
+        const auto answer = [&](const std::vector<int>& keys) {
+            pages::PopupDialog pop(pages::kPopResetWarn, r.rig.window.get(), r.rig.skin);
+            pop.show();
+            QApplication::setActiveWindow(&pop);
+            if (QApplication::activeWindow() != &pop) return -1;
+            for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+            return pop.result();
+        };
+        QCOMPARE(answer({Qt::Key_Return}), 1);
+        QCOMPARE(answer({Qt::Key_Escape}), 2);
+        QCOMPARE(answer({Qt::Key_Tab, Qt::Key_Return}), 2);
+    }
+
     // The ring shows where the keyboard is, and a click takes it away.
     void focusRingShowsForTheKeyboardOnly() {
         SettingsPagesRig r;

@@ -38,6 +38,13 @@ PopupDialog::PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin)
     connect(ok_, &skinkit::SkinButton::clicked, this, [this] { onOk(); });
     connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { onCancel(); });
     connect(close_, &skinkit::SkinButton::clicked, this, [this] { onCancel(); });
+    // The keyboard starts on the answer Enter gives (a focused button takes Enter).
+    for (skinkit::SkinButton* button : {ok_, cancel_, close_}) {
+        if (button != nullptr && !button->isHidden()) {
+            button->setFocus();
+            break;
+        }
+    }
     if (skinkit::findControl(window->controls, idOf(PopupControl::Time)) != nullptr) {
         time_ = sheets.label(this, idOf(PopupControl::Time), 13);
         time_->hide();
