@@ -11,7 +11,8 @@ seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_profile fuzz_macro_file fuzz_macro_list fuzz_report_descriptor fuzz_firmware fuzz_config_ini)
+  targets=(fuzz_profile fuzz_macro_file fuzz_macro_list fuzz_report_descriptor fuzz_firmware fuzz_config_ini
+    fuzz_app_rules)
 fi
 
 # clang with its libFuzzer and sanitizer runtimes.

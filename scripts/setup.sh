@@ -24,9 +24,13 @@ packages=(
   cinnamon-desktop-data     # Cinnamon's mouse schema, for the same tests
   libx11-dev                # X11 pointer control where the desktop has no settings of its own
   libxi-dev                 # XInput 2: the macro recorder hears the keys of the whole X11 desktop
+  libxcb1-dev               # xcb: the X11 watcher of the window in front (profiles that follow the application)
+  libxcb-ewmh-dev           # its EWMH properties (_NET_ACTIVE_WINDOW, _NET_WM_PID)
+  libxcb-icccm4-dev         # its ICCCM properties (WM_CLASS, WM_CLIENT_MACHINE)
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
-  x11-utils                 # xev: bench/startup.sh hears the window being mapped
+  x11-utils                 # xev: bench/startup.sh hears the window being mapped; xprop: the focus tests
+  openbox                   # a real EWMH window manager for the focus watcher's tests on Xvfb
   dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
   help2man                  # the programs' manual pages, made from their --help
   dpkg-dev                  # dpkg-buildflags and dpkg-shlibdeps for the Debian package (scripts/package.sh)

@@ -20,6 +20,7 @@ set(layer_rows
   "device:io platform profiles wire"
   "updater:io platform wire"
   "sim:device io platform profiles updater wire"
+  "focus:io platform profiles"
   # Backends behind the seams.
   "platform/linux:platform"
   "platform/hidapi:platform"
@@ -27,11 +28,12 @@ set(layer_rows
   "platform/win32:platform"
   # Above the core: the shared program options, tiractl, the skin.
   "session:device io platform platform/hidapi platform/linux platform/win32 profiles sim wire"
-  "cli:device io layout macros platform platform/posix platform/win32 profiles session sim updater wire"
+  "cli:device focus io layout macros platform platform/focus platform/posix platform/win32 profiles session sim updater wire"
   "layout:"
   "skinkit:io layout"
-  # Desktop backends of the pointer settings.
+  # Desktop backends of the pointer settings and of the window in front.
   "platform/desktop:platform"
+  "platform/focus:platform"
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.

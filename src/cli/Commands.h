@@ -14,6 +14,10 @@ int runMacroCommand(Args& args, const GlobalOptions& options);
 int runMouseCommand(const std::string& command, Args& args, const GlobalOptions& options);
 int runSimCommand(Args& args, const GlobalOptions& options);
 int runFirmwareCommand(Args& args, const GlobalOptions& options);
+int runAppCommand(Args& args, const GlobalOptions& options);
+
+// A profile number, 1 to 5; nullopt after saying what is wrong with `text`.
+std::optional<long> profileNumber(const std::string& text);
 
 // The data folder: --data-dir, else the user's; nullopt (with a message) when neither is known.
 std::optional<std::filesystem::path> resolveDataFolder(const GlobalOptions& options);

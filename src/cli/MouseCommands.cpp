@@ -106,12 +106,6 @@ int devices(const GlobalOptions& options) {
     return kExitOk;
 }
 
-std::optional<long> profileNumber(const std::string& text) {
-    const auto number = parseNumber(text, 1, static_cast<long>(profiles::kProfileCount));
-    if (!number) fail("a profile number is 1 to 5, not " + text);
-    return number;
-}
-
 // Every profile file is read before anything reaches the mouse: one that cannot be
 // used (unreadable, a folder or a FIFO in its place, damaged) stops Apply, so the
 // mouse never gets defaults in its place. A file that is not there gives its
@@ -283,6 +277,12 @@ int surface(const GlobalOptions& options) {
 }
 
 } // namespace
+
+std::optional<long> profileNumber(const std::string& text) {
+    const auto number = parseNumber(text, 1, static_cast<long>(profiles::kProfileCount));
+    if (!number) fail("a profile number is 1 to 5, not " + text);
+    return number;
+}
 
 int runMouseCommand(const std::string& command, Args& args, const GlobalOptions& options) {
     if (args.wantsHelp()) {

@@ -97,6 +97,7 @@ int run(std::vector<std::string> words) {
     if (command == "macro") return runMacroCommand(rest, options);
     if (command == "sim") return runSimCommand(rest, options);
     if (command == "firmware") return runFirmwareCommand(rest, options);
+    if (command == "app") return runAppCommand(rest, options);
     if (command == "devices" || command == "apply" || command == "activate" || command == "active" ||
         command == "version" || command == "lod" || command == "surface") {
         return runMouseCommand(command, rest, options);

@@ -11,6 +11,9 @@ std::optional<std::filesystem::path> dataFolder() {
 
 std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Profiles"; }
 std::filesystem::path macroFolder(const std::filesystem::path& dataFolder) { return dataFolder / "Macros"; }
+std::filesystem::path appRulesPath(const std::filesystem::path& dataFolder) {
+    return dataFolder / "ApplicationRules.txt";
+}
 std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "Log" / "PEMLALog.log";
 }

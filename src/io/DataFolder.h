@@ -16,5 +16,7 @@ std::optional<std::filesystem::path> dataFolder();
 std::filesystem::path profilesFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path macroFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder);
+// Which application switches the mouse to which profile (focus/RulesFile.h).
+std::filesystem::path appRulesPath(const std::filesystem::path& dataFolder);
 
 } // namespace tira::io

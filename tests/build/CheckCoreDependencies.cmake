@@ -56,7 +56,8 @@ endforeach()
 # subfolders, which are there to include the operating system's headers).
 file(GLOB_RECURSE core_files
   ${CORE_SOURCES}/io/* ${CORE_SOURCES}/keys/* ${CORE_SOURCES}/profiles/* ${CORE_SOURCES}/macros/*
-  ${CORE_SOURCES}/wire/* ${CORE_SOURCES}/device/* ${CORE_SOURCES}/sim/* ${CORE_SOURCES}/updater/*)
+  ${CORE_SOURCES}/wire/* ${CORE_SOURCES}/device/* ${CORE_SOURCES}/sim/* ${CORE_SOURCES}/updater/*
+  ${CORE_SOURCES}/focus/*)
 file(GLOB seam_files ${CORE_SOURCES}/platform/*.h ${CORE_SOURCES}/platform/*.cpp)
 if(NOT seam_files)
   message(FATAL_ERROR "no seam sources in ${CORE_SOURCES}/platform: the check would pass on nothing")

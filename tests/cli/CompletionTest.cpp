@@ -85,7 +85,7 @@ TEST_F(Completion, OffersWhatEachPlaceTakes) {
         // An option's value is not taken for the command.
         {{"tiractl", "--clock", "virtual", "pro"}, {"profile"}},
         {{"tiractl", "--json", "profile", ""}, {"show", "write", "image"}},
-        {{"tiractl", "a"}, {"apply", "activate", "active"}},
+        {{"tiractl", "a"}, {"apply", "activate", "active", "app"}},
         {{"tiractl", "profile", "show", prefix}, {folder, file}},
         {{"tiractl", "firmware", "check", prefix}, {folder}},
         {{"tiractl", "firmware", "update", "--"}, {"--json", "--yes", "--help"}},
@@ -94,6 +94,7 @@ TEST_F(Completion, OffersWhatEachPlaceTakes) {
         {{"tiractl", "macro", ""}, {"list", "show", "import", "export"}},
         {{"tiractl", "macro", "import", prefix}, {folder, file}},
         {{"tiractl", "devices", ""}, {}},
+        {{"tiractl", "app", ""}, {"list", "add", "remove", "watch"}},
         {{"tiractl", "completion", ""}, {"bash"}},
     };
     for (const Case& c : cases) {

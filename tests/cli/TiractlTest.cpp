@@ -782,5 +782,87 @@ TEST_F(Tiractl, UsageErrors) {
     EXPECT_EQ(run({"profile", "show", (temp.path() / "missing.profile").string()}).status, 1);
 }
 
+// The rules of profiles that follow the application in front.
+TEST_F(Tiractl, AppRulesAreAddedMovedListedAndRemoved) {
+    const auto rulesFile = temp.path() / "ApplicationRules.txt";
+    ProcessResult added = run({"app", "add", "steam_app_570", "3"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "steam_app_570 switches to profile 3\n");
+    ASSERT_EQ(run({"app", "add", "firefox-esr.desktop", "1"}).status, 0);
+    added = run({"app", "add", "Steam_App_570", "2"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "Steam_App_570 moved from profile 3 to profile 2\n");
+    EXPECT_THAT(readFile(rulesFile), HasSubstr("\n1 firefox-esr.desktop\n2 Steam_App_570\n"));
+
+    const ProcessResult listed = run({"app", "list"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, "1  firefox-esr.desktop\n2  Steam_App_570  (Steam game 570)\n");
+    const nlohmann::json json = nlohmann::json::parse(run({"--json", "app", "list"}).out);
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[1]["app"], "Steam_App_570");
+    EXPECT_EQ(json[1]["profile"], 2);
+
+    const ProcessResult removed = run({"app", "remove", "steam_app_570"});
+    ASSERT_EQ(removed.status, 0) << removed.err;
+    EXPECT_EQ(removed.out, "steam_app_570 no longer switches the mouse\n");
+    EXPECT_EQ(run({"app", "list"}).out, "1  firefox-esr.desktop\n");
+}
+
+// Bad ids, unknown profiles and a rules file that cannot be read: a clear error, the exit
+// status of the rest of tiractl, and the file as it was.
+TEST_F(Tiractl, AppBadInputsChangeNothing) {
+    ASSERT_EQ(run({"app", "add", "gedit", "4"}).status, 0);
+    const auto rulesFile = temp.path() / "ApplicationRules.txt";
+    const std::string before = readFile(rulesFile);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"app", "add", "", "3"}, 2, "not an application id:  (an application id cannot be empty)"},
+        {{"app", "add", "evil\x1b[2J", "3"}, 2, "not an application id: evil\\x1b[2J"},
+        {{"app", "add", "my app.desktop", "3"}, 2, "a desktop id holds only"},
+        {{"app", "add", "gedit", "6"}, 2, "a profile number is 1 to 5, not 6"},
+        {{"app", "add", "gedit", "two"}, 2, "a profile number is 1 to 5, not two"},
+        {{"app", "remove", "#x"}, 2, "cannot start with #"},
+        {{"app", "add", "gedit"}, 2, "usage: tiractl app"},
+        {{"app", "bogus"}, 2, "usage: tiractl app"},
+        {{"app", "remove", "kate"}, 1, "kate has no profile; nothing was changed"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = run(c.args);
+        EXPECT_EQ(result.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_THAT(result.err, HasSubstr(c.error)) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(readFile(rulesFile), before) << ::testing::PrintToString(c.args);
+    }
+
+    // A damaged file is read by nobody and changed by nobody.
+    const std::string damaged = before + "4 gedit\n";
+    write("ApplicationRules.txt", damaged);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"app", "add", "kate", "2"}, {"app", "remove", "gedit"}, {"app", "list"}}) {
+        const ProcessResult result = run(args);
+        EXPECT_EQ(result.status, 1) << ::testing::PrintToString(args);
+        EXPECT_THAT(result.err, HasSubstr("ApplicationRules.txt: not a rules file: line 6: gedit has a rule already"))
+            << ::testing::PrintToString(args);
+        EXPECT_EQ(readFile(rulesFile), damaged);
+    }
+    std::filesystem::remove(rulesFile);
+    std::filesystem::create_directory(rulesFile);
+    const ProcessResult folder = run({"app", "add", "kate", "2"});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_THAT(folder.err, HasSubstr("cannot read the rules"));
+    EXPECT_TRUE(std::filesystem::is_directory(rulesFile));
+
+    // Watching needs a desktop that tells.
+    const ProcessResult noDesktop = run({"app", "watch"}, "env -u DISPLAY -u WAYLAND_DISPLAY XDG_SESSION_TYPE=tty");
+    EXPECT_EQ(noDesktop.status, 1);
+    EXPECT_THAT(noDesktop.err, HasSubstr("cannot watch the window in front: no desktop to watch: DISPLAY is not set"));
+    const ProcessResult wayland = run({"app", "watch"}, "env WAYLAND_DISPLAY=wayland-0");
+    EXPECT_EQ(wayland.status, 1);
+    EXPECT_THAT(wayland.err, HasSubstr("this Wayland desktop does not tell programs which window is in front"));
+}
+
 } // namespace
 } // namespace tira

@@ -5,6 +5,8 @@
 #
 #   sandbox_begin          $work, $pids, the clean-up, $XDG_RUNTIME_DIR, the buses
 #   sandbox_xvfb [SCREEN]  an X server of its own (exits 77 without Xvfb or xdotool)
+#   sandbox_window_manager a window manager (openbox) on it, there once it says so on the
+#                          root window (exits 77 without openbox)
 #   wait_for CONDITION WHAT [SECONDS]
 #                          polls CONDITION (a shell command line) every 0.1 s until it
 #                          holds; after SECONDS (default 10) fails the test with WHAT
@@ -44,6 +46,18 @@ sandbox_xvfb() {
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+}
+
+sandbox_window_manager() {
+  if ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
+    echo "openbox or xprop is not installed"; exit 77
+  fi
+  # Its configuration and cache are the test's, not the user's.
+  XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >/dev/null 2>&1 & pids+=("$!")
+  # It names its check window before it takes windows to manage (one mapped in between
+  # may stay unmanaged), and its list of clients after: that is the sign it is ready.
+  wait_for "xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'" \
+    "openbox did not start"
 }
 
 wait_for() {

@@ -1,0 +1,60 @@
+#pragma once
+// Which application switches the mouse to which profile. An application belongs to at
+// most one profile: giving it to another moves it there.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "focus/AppIdentity.h"
+#include "focus/AppKey.h"
+
+namespace tira::focus {
+
+// Enough for every application a user could name; keeps a mistaken file from being huge.
+inline constexpr std::size_t kMaxAppRules = 1000;
+
+struct AppRule {
+    AppKey app;
+    int profile = 1; // 1 to 5
+    friend bool operator==(const AppRule&, const AppRule&) = default;
+};
+
+struct Assignment {
+    enum class Change { Added, Moved, Unchanged, Refused };
+    Change change = Change::Refused;
+    int previousProfile = 0; // Moved: where it was
+    std::string message;     // what happened, for the user
+    explicit operator bool() const { return change != Change::Refused; }
+};
+
+class AppRules {
+public:
+    // True for a profile number a rule may name.
+    static bool isProfile(int profile);
+
+    // Gives `app` to `profile`, moving it from another profile, and says so. Refused for
+    // a profile that is not 1 to 5, and for a new application once kMaxAppRules are there.
+    Assignment assign(const AppKey& app, int profile);
+    // Takes `app`'s rule away; false when it had none.
+    bool remove(const AppKey& app);
+
+    std::optional<int> profileOf(const AppKey& app) const;
+    // The rule that decides for `app`: the one for the first of its keys() that has one.
+    const AppRule* ruleFor(const AppIdentity& app) const;
+    // By profile, then by application.
+    const std::vector<AppRule>& rules() const { return rules_; }
+    std::vector<AppKey> appsOf(int profile) const;
+    bool empty() const { return rules_.empty(); }
+
+    friend bool operator==(const AppRules&, const AppRules&) = default;
+
+private:
+    std::vector<AppRule>::iterator findRule(const AppKey& app);
+    std::vector<AppRule>::const_iterator findRule(const AppKey& app) const;
+
+    std::vector<AppRule> rules_;
+};
+
+} // namespace tira::focus

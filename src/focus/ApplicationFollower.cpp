@@ -1,0 +1,46 @@
+#include "focus/ApplicationFollower.h"
+
+namespace tira::focus {
+
+ApplicationFollower::ApplicationFollower(const platform::Clock& clock, ProfileActivator& activator,
+                                         std::filesystem::path rulesFile, DesktopCatalog catalog)
+    : catalog_(std::move(catalog)), store_(std::move(rulesFile)), policy_(clock, activator) {}
+
+RulesLoadResult ApplicationFollower::loadRules() {
+    const RulesLoadResult loaded = store_.load();
+    policy_.setRules(store_.rules());
+    return loaded;
+}
+
+RulesStore::Update ApplicationFollower::change(const std::function<void(AppRules&)>& edit) {
+    const RulesStore::Update updated = store_.update(edit, RulesStore::WhenRefused::KeepAside);
+    policy_.setRules(store_.rules());
+    return updated;
+}
+
+RulesStore::Update ApplicationFollower::assign(const AppKey& app, int profile, Assignment& assignment) {
+    RulesStore::Update updated = change([&](AppRules& rules) { assignment = rules.assign(app, profile); });
+    if (updated && !assignment) return {false, assignment.message};
+    return updated;
+}
+
+RulesStore::Update ApplicationFollower::remove(const AppKey& app) {
+    bool removed = false;
+    RulesStore::Update updated = change([&](AppRules& rules) { removed = rules.remove(app); });
+    if (updated && !removed) return {false, app.text() + " has no profile"};
+    return updated;
+}
+
+void ApplicationFollower::windowChanged(const platform::FocusedWindow& window) {
+    front_ = identify(window, catalog_);
+    recent_.note(front_);
+    policy_.focusChanged(front_);
+}
+
+std::string ApplicationFollower::statusText(const std::function<std::string(int profile)>& profileName) const {
+    const FollowStatus status = policy_.status();
+    if (status.profile == 0) return {};
+    return followStatusText(status, profileName(status.profile), catalog_);
+}
+
+} // namespace tira::focus
