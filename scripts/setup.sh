@@ -31,6 +31,7 @@ packages=(
   xdotool                   # real X clicks in the programs' real-window tests
   x11-utils                 # xev: bench/startup.sh hears the window being mapped; xprop: the focus tests
   openbox                   # a real EWMH window manager for the focus watcher's tests on Xvfb
+  imagemagick               # import: screenshots of the programs' real windows on an Xvfb, to look at what is built
   dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
   help2man                  # the programs' manual pages, made from their --help
   dpkg-dev                  # dpkg-buildflags and dpkg-shlibdeps for the Debian package (scripts/package.sh)

@@ -53,13 +53,14 @@ void ApplySequence::run(std::function<void()> then) {
     if (const io::FileResult saved = pages_.macros->saveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
-        [&mouse, profiles = profiles_.all(), current = profiles_.currentIndex(),
-         withhold = profiles_.heldProfiles()] {
+        [&mouse, profiles = profiles_.all(), current = profiles_.currentIndex(), withhold = profiles_.heldProfiles()] {
             return device::applyProfilesToMouse(mouse.link(), profiles, current, withhold);
         },
-        [this, alive = alive_, fileProblems = std::move(fileProblems),
-         then = std::move(then)](const device::ApplyDeviceResult& result) {
-            if (*alive) deviceDone(result, fileProblems, then);
+        [this, alive = alive_, current = static_cast<int>(profiles_.currentIndex()),
+         fileProblems = std::move(fileProblems), then = std::move(then)](const device::ApplyDeviceResult& result) {
+            if (!*alive) return;
+            emit applied(current, result.ok);
+            deviceDone(result, fileProblems, then);
         });
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <system_error>
 
+#include "app/FocusFollower.h"
 #include "app/MainWindow.h"
 #include "app/MouseFollower.h"
 #include "app/TrayIcon.h"
@@ -27,12 +28,17 @@
 #include "layout/SkinFiles.h"
 #include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
+#include "pages/dialogs/ApplicationsDialog.h"
 #include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
 #include "pages/macros/MacroPage.h"
 #include "pages/sensor/SensorPage.h"
+#include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+#include "platform/focus/FocusSources.h"
+#endif
 #include "platform/linux/UdevHidMonitor.h" // HidDeviceEvent, on every system
 #if defined(_WIN32)
 #include "platform/win32/Win32HidMonitor.h"
@@ -116,6 +122,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
+    const std::optional<std::string> rulesProblem = startFollowingApplications();
     // The windows hold what they were given; the whole sheets are not needed any more.
     skin_->releasePictures();
 
@@ -129,6 +136,11 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     tray_->setVirtualMouse(device_.virtualMouse != nullptr);
     connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
     connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
+    tray_->setFollowing(focus_->following());
+    tray_->setStatus(focus_->statusText());
+    connect(tray_.get(), &TrayIcon::followingRequested, focus_.get(), &FocusFollower::setFollowing);
+    connect(focus_.get(), &FocusFollower::followingChanged, tray_.get(), &TrayIcon::setFollowing);
+    connect(focus_.get(), &FocusFollower::statusChanged, tray_.get(), &TrayIcon::setStatus);
     inTray_ = tray_->showIcon();
     connect(window_.get(), &MainWindow::putAway, this, &ConfigApp::tellHowToComeBack);
 
@@ -140,7 +152,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
 
     watchDevices();
     if (!options_.hidden) showWindow();
-    tellStartupProblems(loaded, macroProblems);
+    tellStartupProblems(loaded, macroProblems, rulesProblem);
     if (options_.hidden) tellHowToComeBack();
     return true;
 }
@@ -176,6 +188,31 @@ void ConfigApp::makeWindow() {
                                                            QDir::homePath().toStdString()});
 }
 
+std::optional<std::string> ConfigApp::startFollowingApplications() {
+    std::unique_ptr<platform::FocusSource> source;
+    std::string noSource = "not built for this system";
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    source = platform::openFocusSource(platform::focusDesktopFromEnvironment(), noSource);
+#endif
+    focusClock_ = std::make_unique<platform::SteadyClock>();
+    focus_ = std::make_unique<FocusFollower>(FocusFollowerSetup{
+        *focusClock_, *deviceThread_, *mouse_, *profiles_, io::appRulesPath(options_.dataFolder),
+        focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders()), std::move(source), noSource});
+    focus_->attach(*window_, *follower_);
+    connect(window_.get(), &MainWindow::applicationsRequested, this, &ConfigApp::showApplications);
+    return focus_->start();
+}
+
+void ConfigApp::showApplications(int profile) {
+    // Applications installed since the last look are offered too.
+    focus_->follower().setCatalog(focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders()));
+    pages::ApplicationsDialog dialog(profile + 1, window_.get(), *skin_, focus_->follower(), [this](int number) {
+        return QString::fromStdU16String(profiles_->at(static_cast<std::size_t>(number - 1)).name);
+    });
+    connect(&dialog, &pages::ApplicationsDialog::rulesChanged, focus_.get(), &FocusFollower::rulesChanged);
+    seams_->runModal(dialog);
+}
+
 void ConfigApp::tellHowToComeBack() {
     if (inTray_ || toldHowToComeBack_ || exiting_) return;
     toldHowToComeBack_ = true;
@@ -185,7 +222,8 @@ void ConfigApp::tellHowToComeBack() {
 }
 
 void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
-                                    const std::vector<std::string>& macroProblems) {
+                                    const std::vector<std::string>& macroProblems,
+                                    const std::optional<std::string>& rulesProblem) {
     // Said once the program runs, each box after the one before: the program's exit path
     // works while they are open.
     QStringList lines;
@@ -209,6 +247,11 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
         QStringList macroLines;
         for (const std::string& line : macroProblems) macroLines << QString::fromStdString(line);
         lines << macroLines.join(QLatin1Char('\n'));
+    }
+    if (rulesProblem) {
+        lines << QString::fromStdString(*rulesProblem) +
+                     QStringLiteral("\nNo application switches the mouse's profile until the file can be read; the "
+                                    "first change to the applications keeps it beside under another name.");
     }
     for (const QString& line : lines) qWarning("tira: %s", qPrintable(line));
     QMetaObject::invokeMethod(

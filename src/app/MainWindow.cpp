@@ -115,11 +115,14 @@ void MainWindow::buildProfileBar(const skinkit::SkinWindow& sheets) {
         connect(button, &skinkit::SkinButton::clicked, this, [this, k] { switchProfile(k); });
         skinkit::SkinDropDownButton* menu = sheets.comboButton(this, idOf(layout::kProfileMenus[i]));
         menu->setShowCaption(false);
+        // As wide as its items, not as the narrow arrow it drops from.
+        menu->setFixedWidthMenu(true);
         menu->addItem(kRename, QStringLiteral("Rename"));
         menu->addItem(kSaveCurrent, QStringLiteral("Save current settings"));
         menu->addItem(kExport, QStringLiteral("Export Profile"));
         menu->addItem(kImport, QStringLiteral("Import Profile"));
         menu->addItem(kDisableEnable, QStringLiteral("Disable/Enable"));
+        menu->addItem(kApplications, QStringLiteral("Applications..."));
         profileMenus_[i] = menu;
         refreshProfileButton(k);
     }
@@ -240,6 +243,7 @@ void MainWindow::profileMenu(int profile, int item) {
         refreshProfileButton(profile);
         return;
     }
+    case kApplications: emit applicationsRequested(profile); return;
     default: return;
     }
 }

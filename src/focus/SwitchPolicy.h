@@ -55,6 +55,7 @@ public:
     void setProfileEnabled(int profile, bool enabled);
     void setActivity(Activity activity, bool running);
     void setMousePresent(bool present);
+    bool mousePresent() const { return present_; }
 
     // The application in front changed (another window of the same application is no change).
     void focusChanged(const AppIdentity& app);

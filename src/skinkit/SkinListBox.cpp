@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -48,11 +49,15 @@ void SkinListBox::placeScrollBar() {
 
 void SkinListBox::resizeEvent(QResizeEvent*) { placeScrollBar(); }
 
-void SkinListBox::layOutRows() {
+void SkinListBox::placeRowsFromTop() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int top = 5 + kRowHeight * static_cast<int>(i);
         items_[i]->row = QRect(QPoint(4, top), QPoint(width() - 2 - 1, top + kRowHeight - 1));
     }
+}
+
+void SkinListBox::layOutRows() {
+    placeRowsFromTop();
     const bool overflow = !items_.empty() && items_.back()->row.bottom() + 1 > height();
     if (scrollBar_ == nullptr) {
         return;
@@ -191,6 +196,28 @@ void SkinListBox::deleteSelectedItem() {
     update();
 }
 
+void SkinListBox::setItems(std::vector<ListBoxItem> items) {
+    if (editor_ != nullptr) editor_->hide();
+    items_.clear();
+    for (ListBoxItem& item : items) {
+        item.selected = 0;
+        items_.push_back(std::make_unique<ListBoxItem>(std::move(item)));
+    }
+    layOutRows();
+    // The rows start at the top, and so does the thumb (which scrolls the rows there
+    // as the scroll bar counts: up to a few pixels off the top).
+    if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
+        scrollBar_->setPosition(scrollBar_->minimum());
+        placeRowsFromTop();
+    }
+    update();
+}
+
+void SkinListBox::clearSelectedItem() {
+    clearSelection();
+    update();
+}
+
 ListBoxItem* SkinListBox::selectedItem() const {
     const auto found = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->selected; });
     return found == items_.end() ? nullptr : found->get();
@@ -224,6 +251,18 @@ void SkinListBox::scrollTo(int position) {
     }
     const int rowBottom = items_[static_cast<std::size_t>(position)]->row.bottom() + 1;
     moveRows(height() - rowBottom + (position == rows ? 8 : 0));
+}
+
+void SkinListBox::wheelEvent(QWheelEvent* event) {
+    const int rows = event->angleDelta().y() / 120 * 3; // three rows a notch
+    if (scrollBar_ == nullptr || scrollBar_->isHidden() || rows == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // The scroll bar reports the new position, which scrolls the rows.
+    scrollBar_->setPosition(scrollBar_->position() - rows);
+    scrollBar_->update();
+    event->accept();
 }
 
 bool SkinListBox::event(QEvent* event) {
@@ -273,9 +312,19 @@ void SkinListBox::paintEvent(QPaintEvent*) {
     } else {
         painter.drawImage(rect(), background_);
     }
+    const int right = scrollBar_ != nullptr && scrollBar_->isVisible() ? scrollBar_->x() - 2 : width() - 2;
     for (const auto& item : items_) {
+        QRect text = item->row;
+        if (!item->icon.isNull()) {
+            const QRect icon(text.left(), text.top() + (text.height() - kIconSize) / 2, kIconSize, kIconSize);
+            painter.drawImage(icon, item->icon);
+            text.setLeft(icon.right() + 5);
+        }
+        text.setRight(std::min(text.right(), right));
         painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
-        painter.drawText(item->row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text);
+        // A name longer than the row ends in an ellipsis rather than under the scroll bar.
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         painter.fontMetrics().elidedText(item->text, Qt::ElideRight, text.width()));
     }
 }
 

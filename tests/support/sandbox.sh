@@ -7,6 +7,10 @@
 #   sandbox_xvfb [SCREEN]  an X server of its own (exits 77 without Xvfb or xdotool)
 #   sandbox_window_manager a window manager (openbox) on it, there once it says so on the
 #                          root window (exits 77 without openbox)
+#   sandbox_test_window PROGRAM NAME OPTIONS...
+#                          a window of the focus tests' own (PROGRAM is focus_test_window,
+#                          run with --stay OPTIONS) that the window manager manages; its
+#                          id in $work/NAME
 #   wait_for CONDITION WHAT [SECONDS]
 #                          polls CONDITION (a shell command line) every 0.1 s until it
 #                          holds; after SECONDS (default 10) fails the test with WHAT
@@ -58,6 +62,19 @@ sandbox_window_manager() {
   # may stay unmanaged), and its list of clients after: that is the sign it is ready.
   wait_for "xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'" \
     "openbox did not start"
+}
+
+sandbox_test_window() {
+  local program=$1 name=$2; shift 2
+  "$program" --stay "$@" >"$work/$name" & pids+=("$!")
+  wait_for "[ -s '$work/$name' ]" "the test window $name did not start"
+  # Activating a window the window manager does not manage yet would do nothing. Openbox
+  # now and then passes over a window that comes just as it starts: it is asked again.
+  local id; id=$(cat "$work/$name")
+  managed() { xprop -id "$id" WM_STATE | grep -q 'Normal'; }
+  for _ in $(seq 10); do managed && break; sleep 0.1; done
+  managed || xdotool windowmap "$id"
+  wait_for managed "openbox does not manage $name"
 }
 
 wait_for() {
