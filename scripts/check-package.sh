@@ -51,6 +51,9 @@ expected=(
   usr/share/bash-completion/completions/tiractl
   usr/share/doc/tira/samples/firmware/long/config.ini usr/share/doc/tira/samples/firmware/short/config.ini
   usr/share/doc/tira/docs/architecture.md usr/share/doc/tira/docs/behaviour.md
+  usr/share/kwin/scripts/tira-focus/metadata.json usr/share/kwin/scripts/tira-focus/contents/code/main.js
+  usr/share/gnome-shell/extensions/tira-focus@ulvaro.example/metadata.json
+  usr/share/gnome-shell/extensions/tira-focus@ulvaro.example/extension.js
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/example.ulvaro.Tira.png")

@@ -31,8 +31,14 @@ packages=(
   xdotool                   # real X clicks in the programs' real-window tests
   x11-utils                 # xev: bench/startup.sh hears the window being mapped; xprop: the focus tests
   openbox                   # a real EWMH window manager for the focus watcher's tests on Xvfb
+  libwayland-dev            # libwayland-client and wayland-scanner: the watcher of the window in front on wlroots compositors
+  wayland-protocols         # xdg-shell, for the Wayland test windows of that watcher's tests
+  sway                      # a real wlroots compositor (headless) for those tests
   imagemagick               # import: screenshots of the programs' real windows on an Xvfb, to look at what is built
-  dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test
+  dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test, and stand-in callers,
+                            # KWin and GNOME Shell for the focus reports' tests
+  dbus-bin                  # dbus-send: a caller of another user in the focus reports' test
+  nodejs                    # runs the KWin script and the GNOME Shell extension against stand-ins in their test
   help2man                  # the programs' manual pages, made from their --help
   dpkg-dev                  # dpkg-buildflags and dpkg-shlibdeps for the Debian package (scripts/package.sh)
   desktop-file-utils        # desktop-file-validate: the package check of the desktop entries

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -117,14 +118,21 @@ public:
                bool bold = false) {
         painter_.setFont(fitted(family_, line, pixels, static_cast<int>(rect.width()) - 2, bold));
         painter_.setPen(ink);
-        painter_.drawText(rect, flags | Qt::TextSingleLine, line);
+        QRectF written;
+        painter_.drawText(rect, flags | Qt::TextSingleLine, line, &written);
+        if (record_ != nullptr && !line.isEmpty()) record_->push_back(written);
     }
 
     void paragraph(const QRectF& rect, const QString& lines, const QColor& ink, int pixels) {
         painter_.setFont(font(family_, pixels));
         painter_.setPen(ink);
-        painter_.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
+        QRectF written;
+        painter_.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines, &written);
+        if (record_ != nullptr && !lines.isEmpty()) record_->push_back(written);
     }
+
+    // Keeps the box of every text written from now on (a test looks where they went).
+    void recordWords(std::vector<QRectF>* record) { record_ = record; }
 
     void cross(const QRectF& rect, const QColor& ink) {
         const QPointF c = rect.center();
@@ -173,6 +181,7 @@ public:
 private:
     QPainter painter_;
     QString family_;
+    std::vector<QRectF>* record_ = nullptr;
 };
 
 // One control's faces on one sheet, with what every kind's painting needs.
@@ -233,8 +242,7 @@ void paintRadioButton(const Face& f) {
         raw.drawEllipse(dot.adjusted(2.5, 2.5, -2.5, -2.5));
     }
     raw.setBrush(Qt::NoBrush);
-    f.p.words(f.r.adjusted(d + 9, 0, 0, 0), f.caption, f.look.ink, std::min(f.textSize, 13),
-              Qt::AlignLeft | Qt::AlignVCenter);
+    f.p.words(f.r.adjusted(d + 9, 0, 0, 0), f.caption, f.look.ink, f.textSize, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The preset colours belong to the swatches in table order.
@@ -288,7 +296,7 @@ void paintCheckBox(const Face& f) {
     }
     if (!f.control.labelOnBackground) {
         f.p.words(f.r.adjusted(d + 8, 0, 0, 0), f.caption, f.sheet == Sheet::Pressed ? SkinArtist::kText : f.look.ink,
-                  std::min(f.textSize, 13), Qt::AlignLeft | Qt::AlignVCenter);
+                  f.textSize, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -337,10 +345,10 @@ void paintCaption(const Face& f) {
     const QRectF top(f.r.left(), f.r.top(), f.r.width(), f.r.height() / 2);
     const QRectF bottom(f.r.left(), f.r.center().y(), f.r.width(), f.r.height() / 2);
     if (f.sheet == Sheet::Pressed) {
-        f.p.words(top, QStringLiteral("X") + f.caption, SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
-        f.p.words(bottom, QStringLiteral("Y") + f.caption, SkinArtist::kHighlight, 12, Qt::AlignCenter, true);
+        f.p.words(top, QStringLiteral("X") + f.caption, SkinArtist::kHighlight, f.textSize, Qt::AlignCenter, true);
+        f.p.words(bottom, QStringLiteral("Y") + f.caption, SkinArtist::kHighlight, f.textSize, Qt::AlignCenter, true);
     } else {
-        f.p.words(bottom, QStringLiteral("DPI") + f.caption, SkinArtist::kText, 11, Qt::AlignCenter, true);
+        f.p.words(bottom, QStringLiteral("DPI") + f.caption, SkinArtist::kText, f.textSize, Qt::AlignCenter, true);
     }
 }
 
@@ -369,6 +377,52 @@ void paintProgressBar(const Face& f) {
 // The preview's own picture is "Mouse.png"; the sheets show the page's display behind it.
 void paintMousePicture(const Face&) {}
 
+// How the kinds that label a list of choices write: the widest line a control of the
+// kind writes on the sheet, the room it has for it, the size it wants and the weight.
+struct ListWords {
+    QString line;
+    double room = 0;
+    int pixels = 0;
+    bool bold = false;
+};
+
+std::optional<ListWords> listWords(const Control& control, Sheet sheet) {
+    const QString caption = skinkit::toQString(control.shownLabel());
+    const Rect r = control.facesAt();
+    switch (control.kind) {
+    case ControlKind::RadioButton: return ListWords{caption, r.width - (std::min(11.0, r.height - 6.0) + 9), 12};
+    case ControlKind::CheckBox:
+        if (control.labelOnBackground) return std::nullopt;
+        return ListWords{caption, r.width - (std::min(12.0, r.height - 4.0) + 8), 12};
+    case ControlKind::Caption:
+        return sheet == Sheet::Pressed ? ListWords{QStringLiteral("X") + caption, static_cast<double>(r.width), 12, true}
+                                       : ListWords{QStringLiteral("DPI") + caption, static_cast<double>(r.width), 11, true};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+int wordsSize(const QString& family, const Control& control, std::span<const Control> controls, Sheet sheet) {
+    const std::optional<ListWords> own = listWords(control, sheet);
+    if (!own) {
+        return std::clamp(control.rect.height - 9, 9, 14);
+    }
+    // Peers, the same kind in one column or one row, write at one size: the largest at
+    // which each of them fits, up to the size the kind wants.
+    int pixels = own->pixels;
+    for (const Control& other : controls) {
+        const std::optional<ListWords> theirs = listWords(other, sheet);
+        const bool peer = other.kind == control.kind && (other.rect.x == control.rect.x || other.rect.y == control.rect.y);
+        if (!peer || !theirs || other.hidden) continue;
+        const QFont fits = fitted(family, theirs->line, own->pixels, static_cast<int>(theirs->room) - 2, theirs->bold);
+        pixels = std::min(pixels, fits.pixelSize());
+    }
+    return pixels;
+}
+
+namespace {
+
 void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<const Control> controls) {
     const Face face{p,
                     control,
@@ -377,7 +431,7 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
                     toRectF(control.facesAt()),
                     skinkit::toQString(control.shownLabel()),
                     lookFor(sheet),
-                    std::clamp(control.rect.height - 9, 9, 14)};
+                    wordsSize(p.family(), control, controls, sheet)};
     switch (control.kind) {
     case ControlKind::Button: paintButton(face); break;
     case ControlKind::CloseButton: paintCloseButton(face); break;
@@ -550,7 +604,10 @@ void paintPopUpFrame(Painter& p, const WindowLayout& window) {
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (window.name == "AssignKey") {
-        p.field(QRectF(128, 96, 71, 22));
+        // The key display's dark field, a little larger than the display.
+        for (const Control& control : window.controls) {
+            if (control.kind == ControlKind::ValueField) p.field(toRectF(control.rect).adjusted(-4, -3, 4, 3));
+        }
     }
 }
 
@@ -609,10 +666,12 @@ void paintChrome(Painter& p, const WindowLayout& window) {
 
 SkinArtist::SkinArtist(QString family) : family_(std::move(family)) {}
 
-QImage SkinArtist::windowSheet(const WindowLayout& window, Sheet sheet) const {
+QImage SkinArtist::windowSheet(const WindowLayout& window, Sheet sheet, std::vector<QRectF>* words) const {
     QImage image = blank(window.width, window.height);
     Painter p(image, family_);
+    p.recordWords(words);
     paintChrome(p, window);
+    p.recordWords(nullptr); // the controls' own words are theirs
     if (sheet == Sheet::Background) {
         return image;
     }
@@ -792,9 +851,11 @@ QImage SkinArtist::analysisFrame(int frame) const {
     return image;
 }
 
-QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet) const {
+QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet,
+                                 std::vector<QRectF>* words) const {
     QImage image = blank(layout::kUpdaterWidth, layout::kUpdaterHeight);
     Painter p(image, family_);
+    p.recordWords(words);
     QPainter& raw = p.raw();
     fillBackground(raw, image.width(), image.height());
     raw.setPen(QPen(kHighlight, 1.0));
@@ -803,20 +864,41 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
     p.words(QRectF(10, 0, 200, 24), QStringLiteral("TIRA FIRMWARE UPDATER"), kHighlight, 12,
             Qt::AlignLeft | Qt::AlignVCenter, true);
     const QString title = skinkit::toQString(screen.name).mid(3);
-    p.words(QRectF(20, 30, image.width() - 40, 22), title.toUpper(), QColor(235, 235, 235), 15, Qt::AlignCenter, true);
-    p.paragraph(QRectF(30, 52, image.width() - 60, 34), skinkit::toQString(screen.message), kText, 12);
-    const auto labelLeftOf = [&p](const Rect& field, const QString& words) {
-        if (!field.empty()) {
-            p.words(QRectF(field.x - 104, field.y - 3, 100, field.height + 6), words, kText, 11,
-                    Qt::AlignRight | Qt::AlignVCenter);
-        }
-    };
-    if (!screen.packageVersion.empty()) {
-        labelLeftOf(screen.mouseVersion, QStringLiteral("Mouse"));
-        labelLeftOf(screen.packageVersion, QStringLiteral("Package"));
-    } else {
-        labelLeftOf(screen.mouseVersion, QStringLiteral("Firmware"));
+    p.words(QRectF(20, 26, image.width() - 40, 18), title.toUpper(), QColor(235, 235, 235), 14, Qt::AlignCenter, true);
+    // The message keeps clear of the fields the window writes the versions (and the
+    // problem screen's advice) into.
+    const QString message = skinkit::toQString(screen.message);
+    std::vector<Rect> fields;
+    for (const Rect& field : {screen.mouseVersion, screen.packageVersion}) {
+        if (!field.empty()) fields.push_back(field);
     }
+    constexpr double kMessageTop = 45;
+    if (fields.empty()) {
+        const double bottom = screen.advice.empty() ? kMessageTop + 36 : screen.advice.y - 2.0;
+        p.paragraph(QRectF(30, kMessageTop, image.width() - 60, bottom - kMessageTop), message, kText, 12);
+    } else if (fields.size() == 1 && message.endsWith(QLatin1Char(':'))) {
+        // "Your firmware is up to date:" leads into the version, on its line.
+        const Rect& field = fields.front();
+        p.words(QRectF(24, field.y - 3, field.x - 4 - 24, field.height + 6), message, kText, 12,
+                Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        int top = fields.front().y;
+        for (const Rect& field : fields) top = std::min(top, field.y);
+        p.words(QRectF(24, kMessageTop, image.width() - 48, top - 2 - kMessageTop), message, kText, 12);
+        const auto labelLeftOf = [&p](const Rect& field, const QString& label) {
+            if (!field.empty()) {
+                p.words(QRectF(field.x - 104, field.y - 3, 100, field.height + 6), label, kText, 11,
+                        Qt::AlignRight | Qt::AlignVCenter);
+            }
+        };
+        if (!screen.packageVersion.empty()) {
+            labelLeftOf(screen.mouseVersion, QStringLiteral("Mouse"));
+            labelLeftOf(screen.packageVersion, QStringLiteral("Package"));
+        } else {
+            labelLeftOf(screen.mouseVersion, QStringLiteral("Firmware"));
+        }
+    }
+    p.recordWords(nullptr); // the buttons' own words are theirs
     // Faces of this sheet's state: normal on Normal, hover on Hover, pressed on Push.
     const Look look = lookFor(sheet);
     const auto button = [&](const Rect& rect, const QString& caption) {

@@ -6,7 +6,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
+
+#include <span>
+#include <vector>
 
 #include "layout/WindowLayouts.h"
 
@@ -14,12 +18,20 @@ namespace tira::skin {
 
 enum class Sheet { Background, Normal, Hover, Pressed, Disabled };
 
+// The pixel size of the words a control's faces write on a sheet. The kinds that label
+// a list of choices (option dots, check boxes, the resolution steps' captions) write
+// at one size among their peers, the same kind in one column or row of the window.
+int wordsSize(const QString& family, const layout::Control& control, std::span<const layout::Control> controls,
+              Sheet sheet);
+
 class SkinArtist {
 public:
     // family: the skin font's family for every text the pictures carry.
     explicit SkinArtist(QString family);
 
-    QImage windowSheet(const layout::WindowLayout& window, Sheet sheet) const;
+    // `words`, when given, receives the box of every text the sheet writes outside the
+    // controls (titles, messages, section labels).
+    QImage windowSheet(const layout::WindowLayout& window, Sheet sheet, std::vector<QRectF>* words = nullptr) const;
     QImage sliderThumb(bool enabled) const;
     QImage slider3DThumb(int number) const;
     QImage scrollSheet(Sheet sheet) const;
@@ -31,7 +43,10 @@ public:
     QImage appIcon(int size) const;
     QImage surfacePicture(int level) const;
     QImage analysisFrame(int frame) const;
-    QImage updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet) const;
+    // `words`, when given, receives the box of every text the picture writes outside its
+    // buttons (title, message, the versions' labels).
+    QImage updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet,
+                         std::vector<QRectF>* words = nullptr) const;
 
     static const QColor kText;
     static const QColor kHighlight;

@@ -37,7 +37,7 @@ set(layer_rows
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:device platform session skinkit"
+  "desktop:device focus platform platform/focus session skinkit"
   "desktop/keys:keys platform/win32"
   "pages:desktop io layout profiles skinkit"
   "pages/dialogs:desktop focus layout pages skinkit"
@@ -46,7 +46,7 @@ set(layer_rows
   "pages/lighting:layout pages profiles skinkit"
   "pages/macros:desktop desktop/keys io keys layout macros pages pages/dialogs profiles skinkit"
   "updater-gui:desktop io layout platform platform/posix platform/win32 session skinkit updater"
-  "app:desktop desktop/keys device focus io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/focus platform/linux platform/win32 profiles session sim skinkit wire"
+  "app:desktop desktop/keys device focus io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
 )
 
 set(layer_names "")

@@ -37,7 +37,9 @@
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
 #if defined(TIRA_HAVE_FOCUS_WATCH)
-#include "platform/focus/FocusSources.h"
+#include <QDBusConnection>
+
+#include "desktop/DesktopFocusWatch.h"
 #endif
 #include "platform/linux/UdevHidMonitor.h" // HidDeviceEvent, on every system
 #if defined(_WIN32)
@@ -189,18 +191,26 @@ void ConfigApp::makeWindow() {
 }
 
 std::optional<std::string> ConfigApp::startFollowingApplications() {
-    std::unique_ptr<platform::FocusSource> source;
-    std::string noSource = "not built for this system";
-#if defined(TIRA_HAVE_FOCUS_WATCH)
-    source = platform::openFocusSource(platform::focusDesktopFromEnvironment(), noSource);
-#endif
     focusClock_ = std::make_unique<platform::SteadyClock>();
-    focus_ = std::make_unique<FocusFollower>(FocusFollowerSetup{
-        *focusClock_, *deviceThread_, *mouse_, *profiles_, io::appRulesPath(options_.dataFolder),
-        focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders()), std::move(source), noSource});
+    focus_ = std::make_unique<FocusFollower>(
+        FocusFollowerSetup{*focusClock_, *deviceThread_, *mouse_, *profiles_, io::appRulesPath(options_.dataFolder),
+                           focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders())});
     focus_->attach(*window_, *follower_);
     connect(window_.get(), &MainWindow::applicationsRequested, this, &ConfigApp::showApplications);
-    return focus_->start();
+    std::optional<std::string> rulesProblem = focus_->start();
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    focusWatch_ = std::make_unique<desktop::DesktopFocusWatch>(QDBusConnection::sessionBus());
+    connect(focusWatch_.get(), &desktop::DesktopFocusWatch::failed, this, [](const QString& why) {
+        qWarning("tira: the application in front is no longer followed: %s", qPrintable(why));
+    });
+    if (!focusWatch_->start(desktop::DesktopFocusWatch::Session::fromEnvironment(),
+                            [this](const platform::FocusedWindow& window) { focus_->windowChanged(window); })) {
+        qInfo("tira: the application in front is not followed: %s", qPrintable(focusWatch_->problem()));
+    }
+#else
+    qInfo("tira: the application in front is not followed on this system");
+#endif
+    return rulesProblem;
 }
 
 void ConfigApp::showApplications(int profile) {
@@ -210,6 +220,10 @@ void ConfigApp::showApplications(int profile) {
         return QString::fromStdU16String(profiles_->at(static_cast<std::size_t>(number - 1)).name);
     });
     connect(&dialog, &pages::ApplicationsDialog::rulesChanged, focus_.get(), &FocusFollower::rulesChanged);
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    // Where the desktop does not say which window is in front, the dialog says why.
+    if (const QString problem = focusWatch_->problem(); !problem.isEmpty()) dialog.say(problem);
+#endif
     seams_->runModal(dialog);
 }
 

@@ -44,6 +44,7 @@ class MacroLibrary;
 
 namespace tira::desktop {
 class AppSeams;
+class DesktopFocusWatch;
 class DeviceThread;
 class MouseAccess;
 class UnixSignals;
@@ -153,6 +154,10 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<platform::Clock> focusClock_; // the real one: focus changes settle in real time
     std::unique_ptr<FocusFollower> focus_;
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    // Which window is in front, as this desktop tells it (the X11 and Wayland ways).
+    std::unique_ptr<desktop::DesktopFocusWatch> focusWatch_;
+#endif
     // Declared last, so it is ended (its jobs finished) before the window goes.
     std::unique_ptr<desktop::DeviceThread> deviceThread_;
     bool exiting_ = false;

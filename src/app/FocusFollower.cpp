@@ -55,20 +55,6 @@ std::optional<std::string> FocusFollower::start() {
         rulesWatch_.addPath(QString::fromStdString(setup_.rulesFile.string()));
     connect(&rulesWatch_, &QFileSystemWatcher::directoryChanged, this, &FocusFollower::reloadRules);
     connect(&rulesWatch_, &QFileSystemWatcher::fileChanged, this, &FocusFollower::reloadRules);
-
-    if (platform::FocusSource* source = setup_.source.get()) {
-        source->setListener([this](const platform::FocusedWindow& window) {
-            follower_.windowChanged(window);
-            changed();
-        });
-        if (source->descriptor() >= 0) {
-            notifier_ = std::make_unique<QSocketNotifier>(source->descriptor(), QSocketNotifier::Read);
-            connect(notifier_.get(), &QSocketNotifier::activated, this, &FocusFollower::readPending);
-        }
-        readPending(); // what is in front now
-    } else {
-        qInfo("tira: the mouse does not follow the application in front: %s", setup_.noSource.c_str());
-    }
     changed();
     if (!loaded) return loaded.message;
     return std::nullopt;
@@ -106,6 +92,11 @@ void FocusFollower::attach(MainWindow& window, MouseFollower& mouseFollower) {
     });
     tellEnabledProfiles();
     policy.setMousePresent(mouseFollower.mousePresent());
+    changed();
+}
+
+void FocusFollower::windowChanged(const platform::FocusedWindow& window) {
+    follower_.windowChanged(window);
     changed();
 }
 
@@ -158,16 +149,6 @@ void FocusFollower::changed() {
         emit statusChanged(text);
     }
     learnChosenProfile();
-}
-
-void FocusFollower::readPending() {
-    platform::FocusSource& source = *setup_.source;
-    source.processPending();
-    if (const std::string failure = source.failure(); !failure.empty() && notifier_ && notifier_->isEnabled()) {
-        notifier_->setEnabled(false);
-        qWarning("tira: the application in front is no longer followed: %s", failure.c_str());
-    }
-    changed();
 }
 
 void FocusFollower::reloadRules() {

@@ -1,8 +1,8 @@
 #pragma once
 // Switches the mouse's profile for the application in front while the program runs
 // (window shown or in the tray): the program's side of focus::ApplicationFollower. It
-// reads the desktop's reports when the FocusSource's descriptor says there are some
-// (nothing is polled), lets a focus change settle on a timer, sends the activation on the
+// takes the desktop's reports of the window in front (desktop::DesktopFocusWatch, whose
+// sources poll nothing), lets a focus change settle on a timer, sends the activation on the
 // device thread, and tells the policy what the program does with the mouse: Apply (whose
 // profile becomes the chosen one), the sensor page's tasks, the mouse coming and going,
 // and the profile the window's poll reads (the mouse's own button). The rules file is
@@ -11,7 +11,6 @@
 
 #include <QFileSystemWatcher>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 
@@ -26,7 +25,7 @@
 
 namespace tira::platform {
 class Clock;
-class FocusSource;
+struct FocusedWindow;
 } // namespace tira::platform
 namespace tira::profiles {
 class ProfileSet;
@@ -48,9 +47,6 @@ struct FocusFollowerSetup {
     const profiles::ProfileSet& profiles;
     std::filesystem::path rulesFile;
     focus::DesktopCatalog catalog;
-    // Null where the desktop says nothing of the window in front; `noSource` then says why.
-    std::unique_ptr<platform::FocusSource> source;
-    std::string noSource;
 };
 
 class FocusFollower : public QObject, private focus::ProfileActivator {
@@ -59,9 +55,11 @@ public:
     explicit FocusFollower(FocusFollowerSetup setup);
     ~FocusFollower() override;
 
-    // Reads the rules and starts watching the desktop. Returns what is wrong with a
-    // rules file that cannot be used (for the user), else nothing.
+    // Reads the rules and starts watching them. Returns what is wrong with a rules file
+    // that cannot be used (for the user), else nothing.
     std::optional<std::string> start();
+    // The desktop's report: `window` is in front now.
+    void windowChanged(const platform::FocusedWindow& window);
     // Follows what the window (Apply, the sensor page) and the mouse follower (the mouse
     // there or not, its own button) tell.
     void attach(MainWindow& window, MouseFollower& mouseFollower);
@@ -88,7 +86,6 @@ private:
     // After anything the policy was told: the timer for what settles, the tooltip's text,
     // and the mouse's profile asked for when the chosen one is not known yet.
     void changed();
-    void readPending();
     void reloadRules();
     void learnChosenProfile();
     int profileNumberOf(std::uint8_t index) const;
@@ -96,7 +93,6 @@ private:
 
     FocusFollowerSetup setup_;
     focus::ApplicationFollower follower_;
-    std::unique_ptr<QSocketNotifier> notifier_;
     QFileSystemWatcher rulesWatch_;
     QTimer settle_;
     QString status_;

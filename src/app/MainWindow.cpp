@@ -115,8 +115,6 @@ void MainWindow::buildProfileBar(const skinkit::SkinWindow& sheets) {
         connect(button, &skinkit::SkinButton::clicked, this, [this, k] { switchProfile(k); });
         skinkit::SkinDropDownButton* menu = sheets.comboButton(this, idOf(layout::kProfileMenus[i]));
         menu->setShowCaption(false);
-        // As wide as its items, not as the narrow arrow it drops from.
-        menu->setFixedWidthMenu(true);
         menu->addItem(kRename, QStringLiteral("Rename"));
         menu->addItem(kSaveCurrent, QStringLiteral("Save current settings"));
         menu->addItem(kExport, QStringLiteral("Export Profile"));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/TextCodec.h"
 #include "session/SessionOptions.h"
 
 namespace tira::cli {
@@ -49,10 +50,8 @@ private:
 // "tiractl: <text>" on standard error, its control characters escaped (Printable).
 void fail(const std::string& text);
 
-// Text from files (names, paths, index entries) made safe for a terminal: control
-// characters (C0, DEL, C1) and bytes that are not UTF-8 become \xNN, so no escape
-// sequence in a file can retitle or clear the terminal or fake a line of output.
-std::string printable(std::string_view text);
+// Text from files made safe for the terminal (io::printable).
+using io::printable;
 
 // Parses a whole decimal number within [low, high].
 std::optional<long> parseNumber(std::string_view text, long low, long high);

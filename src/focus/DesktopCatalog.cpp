@@ -34,7 +34,10 @@ std::vector<fs::path> absolutePaths(const char* variable, std::string_view fallb
 // The id of the entry at `file`, relative to its applications folder.
 std::string desktopIdOf(const fs::path& relative) {
     std::string id;
-    for (const fs::path& part : relative) id += (id.empty() ? "" : "-") + part.string();
+    for (const fs::path& part : relative) {
+        if (!id.empty()) id += '-';
+        id += part.string();
+    }
     return id;
 }
 

@@ -28,6 +28,44 @@ void forEachCodePoint(std::u16string_view text, Emit emit) {
     }
 }
 
+// The character whose UTF-8 sequence starts at text[i], with the sequence's length;
+// length 0 for a byte that starts no whole, shortest-form sequence of a character
+// (no surrogates, at most U+10FFFF).
+char32_t decodeUtf8(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    std::size_t size = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        size = 1;
+        c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        size = 2;
+        c = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        size = 3;
+        c = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        size = 4;
+        c = lead & 0x07u;
+    }
+    bool valid = size != 0 && i + size <= text.size();
+    for (std::size_t k = 1; valid && k < size; ++k) {
+        const auto next = static_cast<std::uint8_t>(text[i + k]);
+        valid = (next & 0xC0) == 0x80;
+        c = (c << 6) | (next & 0x3Fu);
+    }
+    static constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
+    if (valid && (c < smallest[size] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
+    length = valid ? size : 0;
+    return valid ? c : kReplacement;
+}
+
+// Characters that act on a terminal or reorder the text around them.
+bool unsafeToShow(char32_t c) {
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return true;
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -107,31 +145,9 @@ std::u16string utf8ToUtf16(std::string_view text) {
     std::u16string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
         std::size_t length = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07u;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<std::uint8_t>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        static constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
-        if (!valid) {
+        const char32_t c = decodeUtf8(text, i, length);
+        if (length == 0) {
             out += static_cast<char16_t>(kReplacement);
             ++i;
             continue;
@@ -197,6 +213,35 @@ std::string foldCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::string printable(std::string_view text) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&out](char byte) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        out += "\\x";
+        out += kDigits[value >> 4];
+        out += kDigits[value & 0x0F];
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 0;
+        const char32_t c = decodeUtf8(text, i, length);
+        if (length == 0) {
+            escape(text[i]);
+            ++i;
+            continue;
+        }
+        if (unsafeToShow(c)) {
+            for (std::size_t k = 0; k < length; ++k) escape(text[i + k]);
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Text conversions the core needs: UTF-16 (the model's text) to and from UTF-8,
 // the single-byte code page the mouse gets names in, safe file names, and bytes as
-// hexadecimal text.
+// hexadecimal text, and text from files made safe to show.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +33,13 @@ std::string safeFileStem(std::u16string_view name);
 
 // ASCII letters folded to lower case; used where names must not differ only in case.
 std::string foldCase(std::string_view text);
+
+// Text from files (names, paths, index entries) made safe for a terminal or a log
+// that is read in one: control characters (C0, DEL, C1), the bidirectional controls
+// that reorder what follows them (U+061C, U+200E, U+200F, U+202A..U+202E,
+// U+2066..U+2069) and bytes that are not UTF-8 become \xNN, one per byte, so no
+// escape sequence in a file can retitle or clear the terminal or fake a line.
+std::string printable(std::string_view text);
 
 // Two lower-case hexadecimal digits per byte, nothing between them.
 std::string toHex(std::span<const std::uint8_t> bytes);

@@ -622,7 +622,8 @@ inline constexpr std::array kSensorMeza2Controls = {
             .rect = {224, 157, 104, 23}},
     Control{.id = idOf(PopupControl::Cancel), .caption = "Cancel", .kind = Button, .rect = {335, 157, 54, 23}},
     Control{.id = idOf(PopupControl::Close), .caption = "Close", .kind = CloseButton, .rect = {376, 0, 21, 22}},
-    Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = Static, .rect = {290, 133, 14, 12}},
+    // Wider and taller than the original 14 x 12, which cuts "10" to "1".
+    Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = Static, .rect = {290, 132, 20, 14}},
     Control{.id = idOf(PopupControl::Image), .caption = "Image", .kind = Picture, .rect = {16, 62, 196, 95}},
 };
 inline constexpr std::array kSensorMeza3Controls = {
@@ -639,7 +640,9 @@ inline constexpr std::array kAssignKeyControls = {
     Control{.id = idOf(PopupControl::Ok), .caption = "OK", .kind = Button, .rect = {274, 131, 54, 25}},
     Control{.id = idOf(PopupControl::Cancel), .caption = "Cancel", .kind = Button, .rect = {334, 131, 55, 25}},
     Control{.id = idOf(PopupControl::Close), .caption = "Close", .kind = CloseButton, .rect = {378, 0, 19, 23}},
-    Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = ValueField, .rect = {132, 99, 63, 16}},
+    // Wide enough for the longest key name ("Browser Forward"); the original 63 cut
+    // "Left SHIFT" short.
+    Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = ValueField, .rect = {132, 99, 124, 16}},
 };
 
 // The configuration program's windows, with the sizes of their pictures.
@@ -803,6 +806,7 @@ struct UpdaterScreenLayout {
     Rect mouseVersion{};
     Rect packageVersion{};
     Rect progress{};
+    Rect advice{}; // a second line under the message, written by the window when it has one
     bool shown = true; // the "08 Complete" pictures are loaded but never shown
     bool push = true;  // a " Push.bmp" picture is loaded for it
 };
@@ -814,6 +818,8 @@ inline constexpr int kUpdaterWidth = 375;
 inline constexpr int kUpdaterHeight = 185;
 inline constexpr Rect kUpdaterVersionLabel{265, 5, 42, 15};
 
+// The version fields are 40 wide (the original 24 to 30), room for the highest version
+// there is, "655.35", in the updater's light face.
 inline constexpr std::array kUpdaterScreens = {
     UpdaterScreenLayout{.name = "01 Firmware incorrect",
                         .message = "The firmware package is missing or damaged.",
@@ -827,32 +833,33 @@ inline constexpr std::array kUpdaterScreens = {
                         .message = "Your firmware is up to date:",
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23},
-                        .mouseVersion = {248, 61, 27, 12}},
+                        .mouseVersion = {248, 61, 40, 12}},
     UpdaterScreenLayout{.name = "04 Firmware Newer",
                         .message = "The mouse has newer firmware than this package.",
                         .ok = {256, 151, 55, 23},
                         .cancel = {318, 151, 55, 23},
                         .close = {348, 0, 27, 23},
-                        .mouseVersion = {283, 62, 26, 12},
-                        .packageVersion = {273, 77, 26, 11}},
+                        .mouseVersion = {283, 62, 40, 12},
+                        .packageVersion = {273, 77, 40, 11}},
     UpdaterScreenLayout{.name = "05 Update firmware",
                         .message = "A firmware update is available.",
                         .ok = {256, 151, 55, 23},
                         .cancel = {318, 151, 55, 23},
                         .close = {348, 0, 27, 23},
-                        .mouseVersion = {113, 77, 26, 11},
-                        .packageVersion = {221, 77, 24, 11}},
+                        .mouseVersion = {113, 77, 40, 11},
+                        .packageVersion = {221, 77, 40, 11}},
     UpdaterScreenLayout{.name = "06 encountered problem",
                         .message = "The update encountered a problem.",
                         .ok = {316, 149, 58, 26},
-                        .close = {348, 0, 27, 23}},
+                        .close = {348, 0, 27, 23},
+                        .advice = {30, 74, 315, 30}},
     UpdaterScreenLayout{.name = "07 Update Completed", .message = "Update completed.", .close = {348, 0, 27, 23}},
     UpdaterScreenLayout{.name = "08 Complete", .message = "Complete.", .shown = false},
     UpdaterScreenLayout{.name = "09 Successfully update",
                         .message = "The firmware was updated successfully.",
                         .ok = {316, 149, 58, 26},
                         .close = {348, 0, 27, 23},
-                        .mouseVersion = {171, 77, 30, 11}},
+                        .mouseVersion = {171, 77, 40, 11}},
     UpdaterScreenLayout{.name = "10 Firmware update",
                         .message = "Updating the firmware. Do not unplug the mouse.",
                         .progress = {22, 105, 334, 17},
@@ -861,6 +868,10 @@ inline constexpr std::array kUpdaterScreens = {
                         .message = "Please close the TIRA configuration program first.\n"
                                    "End it with Quit in its menu entry, or tira --quit.",
                         .ok = {316, 149, 58, 26}},
+    UpdaterScreenLayout{.name = "12 Searching",
+                        .message = "Looking for the TIRA in its bootloader. This may take several minutes.",
+                        .cancel = {318, 151, 55, 23},
+                        .close = {348, 0, 27, 23}},
 };
 
 } // namespace tira::layout

@@ -5,6 +5,7 @@
 
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -22,8 +23,21 @@ void SkinButton::setText(const QString& text) {
         return;
     }
     text_ = text;
+    showTextState();
     update();
 }
+
+TextLine SkinButton::textLine() const {
+    const QFontMetrics metrics(font_);
+    const int top = (height() - metrics.height()) / 2;
+    return layOutLine(metrics, text_, QRect(kTextLeft, top, width() - kTextLeft, metrics.height()));
+}
+
+void SkinButton::showTextState() { setShownText(this, text_, textLine().shortened); }
+
+void SkinButton::resizeEvent(QResizeEvent*) { showTextState(); }
+
+QRect SkinButton::textInkRect() const { return textLine().ink; }
 
 void SkinButton::setSelected(bool selected) {
     if (selected == selected_) {
@@ -56,10 +70,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font_);
     painter.setPen(currentTextColor());
-    const QFontMetrics metrics(font_);
-    const int top = (height() - metrics.height()) / 2;
-    painter.drawText(QRect(5, top, width() - 5, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     text_);
+    drawLine(painter, textLine());
 }
 
 } // namespace tira::skinkit

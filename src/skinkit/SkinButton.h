@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "skinkit/SkinFaceButton.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -28,15 +29,24 @@ public:
 
     // The text colour the button draws with now.
     QColor currentTextColor() const;
+    // The ink box of its text as drawn now (empty without one).
+    QRect textInkRect() const;
 
     static const QColor kTextColor;
     static const QColor kSelectedTextColor;
+    // Where the text starts, from the left edge.
+    static constexpr int kTextLeft = 5;
 
 protected:
     void entered() override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showTextState();
+    // The text's line: from kTextLeft, centred vertically.
+    TextLine textLine() const;
+
     QString text_;
     QFont font_;
     bool selected_ = false;

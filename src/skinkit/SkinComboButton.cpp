@@ -1,6 +1,7 @@
 #include "skinkit/SkinComboButton.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +10,7 @@
 #include "skinkit/SkinFullWidthMenu.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -30,7 +32,7 @@ void SkinComboButton::setPictures(const QImage& normal, const QImage& hover, con
 SkinMenu* SkinComboButton::ensureMenu() {
     if (menu_ == nullptr) {
         const bool cascade = variant_ == SkinMenu::Variant::Cascade;
-        const int menuWidth = fixedWidthMenu_ ? (cascade ? 158 : 55) : width() - 2;
+        const int menuWidth = fixedWidthMenu_ ? (cascade ? kFixedMenuWidth : kFixedFullWidthMenuWidth) : width() - 2;
         const int menuId = static_cast<int>(ticks_());
         if (cascade) {
             menu_ = new SkinCascadeMenu(this, menuId, menuWidth);
@@ -50,7 +52,7 @@ void SkinComboButton::setCaption(const QString& text, int chosenId, int value) {
     caption_ = text;
     chosenId_ = chosenId;
     value_ = value;
-    setAccessibleDescription(text);
+    showCaptionState();
     update();
 }
 
@@ -65,8 +67,24 @@ void SkinComboButton::setSkinFont() {
         return;
     }
     font_ = font;
+    showCaptionState();
     update();
 }
+
+QRect SkinComboButton::captionRect() const { return rect().adjusted(kCaptionLeft, 0, -kArrowRoom, 0); }
+
+QRect SkinComboButton::captionInkRect() const {
+    if (!showCaption_) {
+        return {};
+    }
+    return layOutLine(QFontMetrics(font_), caption_, captionRect()).ink;
+}
+
+void SkinComboButton::showCaptionState() {
+    setShownText(this, caption_, showCaption_ && layOutLine(QFontMetrics(font_), caption_, captionRect()).shortened);
+}
+
+void SkinComboButton::resizeEvent(QResizeEvent*) { showCaptionState(); }
 
 void SkinComboButton::setSelected(bool selected) {
     if (selected != selected_) {
@@ -78,6 +96,7 @@ void SkinComboButton::setSelected(bool selected) {
 void SkinComboButton::setShowCaption(bool show) {
     if (show != showCaption_) {
         showCaption_ = show;
+        showCaptionState();
         update();
     }
 }
@@ -109,6 +128,10 @@ void SkinComboButton::released(bool) {
         return;
     }
     justClosed_ = true;
+    openMenu();
+}
+
+void SkinComboButton::openMenu() {
     timer_.start();
     if (opensUpward_) {
         menu_->showAt(SkinMenu::kBottomLeft, mapToGlobal(QPoint(0, 0)));
@@ -118,6 +141,18 @@ void SkinComboButton::released(bool) {
     if (menu_->isVisible()) {
         lastSeenOpen_ = ticks_();
     }
+}
+
+void SkinComboButton::keyPressEvent(QKeyEvent* event) {
+    // The keyboard opens the menu too; its arrows and Enter then choose (SkinMenu).
+    const bool opens = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter || event->key() == Qt::Key_F4 ||
+                       (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    if (!opens || menu_ == nullptr || menu_->isVisible()) {
+        SkinFaceButton::keyPressEvent(event);
+        return;
+    }
+    openMenu();
 }
 
 bool SkinComboButton::event(QEvent* event) {
@@ -139,7 +174,7 @@ bool SkinComboButton::event(QEvent* event) {
     if (captionFollowsChoice_) {
         caption_ = text;
         chosenId_ = itemId;
-        setAccessibleDescription(text);
+        showCaptionState();
         update();
     } else {
         // Vetoed once: the next choice shows again.
@@ -170,7 +205,8 @@ void SkinComboButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font_);
     painter.setPen(currentCaptionColor());
-    painter.drawText(rect().adjusted(9, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    // The caption keeps clear of the face's arrow; what does not fit ends in "...".
+    drawLine(painter, layOutLine(QFontMetrics(font_), caption_, captionRect()));
 }
 
 } // namespace tira::skinkit

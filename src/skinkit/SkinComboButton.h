@@ -22,6 +22,13 @@ class SkinComboButton : public SkinFaceButton {
 public:
     static constexpr int kReopenGuardMs = 200;
     static constexpr int kTrackingPeriodMs = 100;
+    // The caption starts 9 pixels in and stays clear of the arrow the face draws at the
+    // right end.
+    static constexpr int kCaptionLeft = 9;
+    static constexpr int kArrowRoom = 18;
+    // The fixed-width menus' widths: the cascading one and the full-width variant's.
+    static constexpr int kFixedMenuWidth = 158;
+    static constexpr int kFixedFullWidthMenuWidth = 55;
 
     SkinComboButton(SkinMenu::Variant variant, QWidget* parent, int id, const QString& caption);
 
@@ -38,7 +45,8 @@ public:
     void setShowCaption(bool show);
     void setCaptionFollowsChoice(bool follows) { captionFollowsChoice_ = follows; }
     void setOpensUpward(bool upward) { opensUpward_ = upward; }
-    // A fixed-width menu (158 or 55 pixels) instead of one as wide as the button.
+    // A fixed-width menu (kFixedMenuWidth or kFixedFullWidthMenuWidth) instead of one
+    // as wide as the button.
     void setFixedWidthMenu(bool fixed) { fixedWidthMenu_ = fixed; }
     void setTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
 
@@ -51,6 +59,9 @@ public:
     SkinMenu* menu() const { return menu_; }
     bool trackingTimerActive() const { return timer_.isActive(); }
     const QFont& captionFont() const { return font_; }
+    // Where the caption is written, and the ink box of the caption as drawn now.
+    QRect captionRect() const;
+    QRect captionInkRect() const;
     QColor currentCaptionColor() const;
 
     // One beat of the open-menu tracking timer.
@@ -63,11 +74,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void released(bool wasPressed) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
     SkinMenu* ensureMenu();
 
 private:
+    void showCaptionState();
+    // Shows the menu below the button (above it when it opens upward).
+    void openMenu();
+
     SkinMenu::Variant variant_;
     SkinMenu* menu_ = nullptr;
     bool selected_ = false;

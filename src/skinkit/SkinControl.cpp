@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kIdProperty = "tiraControlId";
 constexpr const char* kRoleProperty = "tiraAccessibleRole";
+constexpr const char* kCaptionProperty = "tiraCaption";
 
 // Skinned controls paint themselves on plain widgets, which Qt reports as bare
 // clients; this factory reports the role the control was given.
@@ -59,7 +60,10 @@ void setAccessibleControl(QWidget* control, QAccessible::Role role, const QStrin
     }();
     (void)installed;
     control->setProperty(kRoleProperty, static_cast<int>(role));
+    control->setProperty(kCaptionProperty, name);
     control->setAccessibleName(name);
 }
+
+QString controlCaption(const QWidget* control) { return control->property(kCaptionProperty).toString(); }
 
 } // namespace tira::skinkit

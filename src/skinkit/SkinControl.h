@@ -51,5 +51,7 @@ int controlId(const QWidget* control);
 // Gives a control its accessible name (its caption in the dialog template) and role,
 // so that screen readers and UI automation can find it.
 void setAccessibleControl(QWidget* control, QAccessible::Role role, const QString& name);
+// The caption the control was given there.
+QString controlCaption(const QWidget* control);
 
 } // namespace tira::skinkit

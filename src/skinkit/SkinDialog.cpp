@@ -1,6 +1,10 @@
 #include "skinkit/SkinDialog.h"
 
 #include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace tira::skinkit {
 
@@ -13,6 +17,30 @@ void SkinDialog::setBackground(const QImage& background) {
     // With a picture the whole area is painted; without one the dialog erases as usual.
     setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull());
     update();
+}
+
+void SkinDialog::placeOverOwner() {
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (!isWindow() || owner == nullptr) {
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        // The top-left corner wins where the pop-up is larger than the screen.
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
+}
+
+void SkinDialog::showEvent(QShowEvent* event) {
+    // Before the window reaches the screen, so it appears where it belongs.
+    if (!event->spontaneous()) {
+        placeOverOwner();
+    }
+    QDialog::showEvent(event);
 }
 
 void SkinDialog::paintEvent(QPaintEvent* event) {

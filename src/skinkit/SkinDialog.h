@@ -19,8 +19,14 @@ public:
     // The window's rectangle as last computed when the background was set.
     const QRect& windowRect() const { return windowRect_; }
 
+    // A pop-up (a dialog with an owner window) opens over its owner: centred on it, and
+    // moved as little as needed to lie wholly on the owner's screen. Done each time it
+    // is shown.
+    void placeOverOwner();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QImage background_;

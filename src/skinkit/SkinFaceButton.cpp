@@ -24,6 +24,18 @@ const QImage* chooseSkinFace(const SkinFaces& faces, bool enabled, bool selected
     return face->isNull() ? nullptr : face;
 }
 
+QImage dimmedFace(const QImage& face) {
+    QImage dimmed = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < dimmed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(dimmed.scanLine(y));
+        for (int x = 0; x < dimmed.width(); ++x) {
+            const int grey = qGray(line[x]) * 45 / 100;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return dimmed;
+}
+
 SkinFaceButton::SkinFaceButton(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -19,6 +19,10 @@ struct SkinFaces {
 // 1 hover. Null when the chosen face is missing.
 const QImage* chooseSkinFace(const SkinFaces& faces, bool enabled, bool selected, int state);
 
+// A face that looks out of use: the given one in grey, darker. For buttons whose skin has
+// no disabled picture but that must not look active while they cannot act.
+QImage dimmedFace(const QImage& face);
+
 class SkinFaceButton : public QWidget {
     Q_OBJECT
 public:

@@ -4,9 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -20,7 +23,60 @@ void SkinLabel::setBackground(const QImage& background) { background_ = backgrou
 
 void SkinLabel::addPicture(const QImage& picture) { pictures_.push_back(picture); }
 
-void SkinLabel::setFontHeight(int pixelHeight) { font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight); }
+void SkinLabel::setFontHeight(int pixelHeight) {
+    font_ = skinFont(toQString(layout::kSkinFontFace), pixelHeight);
+    showTextState();
+    update();
+}
+
+namespace {
+constexpr int kWrapFlags = Qt::AlignVCenter | Qt::TextWordWrap;
+}
+
+void SkinLabel::showTextState() {
+    const QString shown = text();
+    const QFontMetrics metrics(drawingFont());
+    const bool shortened = wordWrap_ ? metrics.boundingRect(rect(), kWrapFlags, shown).height() > height()
+                                     : needsShortening(metrics, shown, lineRoom(metrics));
+    setShownText(this, shown, shortened);
+}
+
+void SkinLabel::setWordWrap(bool wrap) {
+    if (wrap == wordWrap_) {
+        return;
+    }
+    wordWrap_ = wrap;
+    showTextState();
+    update();
+}
+
+QRect SkinLabel::textInkRect() const {
+    if (textIndex_ < 0 || textIndex_ >= texts_.size() || text().isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics(drawingFont());
+    if (wordWrap_) {
+        const int align = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
+        return metrics.boundingRect(rect(), kWrapFlags | align, text());
+    }
+    const QRect line = lineBox(metrics);
+    return metrics.tightBoundingRect(fittedText(metrics, text(), lineRoom(metrics)))
+        .translated(line.left(), line.top() + metrics.ascent());
+}
+
+int SkinLabel::lineRoom(const QFontMetrics& metrics) const { return width() - leftOverhang(metrics, text()); }
+
+QRect SkinLabel::lineBox(const QFontMetrics& metrics) const {
+    // Centred vertically always, horizontally when asked; halves round down. A first
+    // letter that reaches left of its origin keeps inside the label.
+    const int textWidth = metrics.horizontalAdvance(fittedText(metrics, text(), lineRoom(metrics)));
+    const int top = (height() - metrics.height()) / 2;
+    const int overhang = leftOverhang(metrics, text());
+    const int left = centred_ ? std::max(overhang, (width() - textWidth) / 2) : overhang;
+    return {left, top, textWidth, metrics.height()};
+}
+
+void SkinLabel::resizeEvent(QResizeEvent*) { showTextState(); }
 
 void SkinLabel::setText(const QString& text) {
     if (!texts_.isEmpty() && texts_.first() == text && textIndex_ == 0) {
@@ -32,7 +88,7 @@ void SkinLabel::setText(const QString& text) {
         texts_[0] = text;
     }
     textIndex_ = 0;
-    setAccessibleDescription(text);
+    showTextState();
     update();
 }
 
@@ -53,6 +109,7 @@ void SkinLabel::setTextIndex(int index) {
         return;
     }
     textIndex_ = index;
+    showTextState();
     update();
 }
 
@@ -93,19 +150,20 @@ void SkinLabel::paintEvent(QPaintEvent*) {
     if (pictureIndex_ >= 0 && static_cast<std::size_t>(pictureIndex_) < pictures_.size()) {
         painter.drawImage(rect(), pictures_[static_cast<std::size_t>(pictureIndex_)]);
     }
-    const QString shown = text();
     if (textIndex_ < 0 || textIndex_ >= texts_.size()) {
         return;
     }
     const QFont font = drawingFont();
     const QFontMetrics metrics(font);
-    const int textWidth = metrics.horizontalAdvance(shown);
-    const int top = (height() - metrics.height()) / 2;
-    const int left = centred_ ? (width() - textWidth) / 2 : 0;
     painter.setFont(font);
     painter.setPen(QColor(qRed(textColor_), qGreen(textColor_), qBlue(textColor_)));
-    painter.drawText(QRect(left, top, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     shown);
+    if (wordWrap_) {
+        painter.drawText(rect(), kWrapFlags | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft), text());
+        return;
+    }
+    // What does not fit is shortened with "...", the full text being the tooltip.
+    painter.drawText(lineBox(metrics), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     fittedText(metrics, text(), lineRoom(metrics)));
 }
 
 void SkinLabel::mouseDoubleClickEvent(QMouseEvent* event) {

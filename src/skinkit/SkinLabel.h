@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -32,6 +33,12 @@ public:
     void setTextColor(QRgb argb);
     void setFillColor(QRgb argb);
     void setCentred(bool centred);
+    // Lets a text longer than the width run on over further lines (centred vertically
+    // as a block); a label writes one line otherwise.
+    void setWordWrap(bool wrap);
+    // The room the text takes as drawn now, in the label's coordinates (the ink box of its
+    // letters; empty without a text). Tests hold it against the label's rectangle.
+    QRect textInkRect() const;
 
     const QStringList& texts() const { return texts_; }
     // The font the text is drawn with (a window sizes a label to its text with it).
@@ -40,8 +47,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The tooltip and accessible name for the text shown now.
+    void showTextState();
+    // Where the one line of text is written (its line box, not its ink).
+    QRect lineBox(const QFontMetrics& metrics) const;
+    // The width one line may take.
+    int lineRoom(const QFontMetrics& metrics) const;
+
     std::vector<QImage> pictures_;
     QStringList texts_;
     QImage background_;
@@ -51,6 +66,7 @@ private:
     QRgb fillColor_ = 0;
     QFont font_;
     bool centred_ = false;
+    bool wordWrap_ = false;
 };
 
 } // namespace tira::skinkit

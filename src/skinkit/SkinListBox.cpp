@@ -1,7 +1,9 @@
 #include "skinkit/SkinListBox.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinResources.h"
 #include "skinkit/SkinScrollBar.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -265,10 +268,35 @@ void SkinListBox::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+QRect SkinListBox::textRect(const ListBoxItem& item) const {
+    QRect text = item.row;
+    // An icon goes before the text.
+    if (!item.icon.isNull()) text.setLeft(text.left() + kIconSize + 5);
+    // The scroll bar covers the right end of the rows while it shows.
+    if (scrollBar_ != nullptr && !scrollBar_->isHidden()) text.setRight(std::min(text.right(), scrollBar_->x() - 2));
+    return text;
+}
+
+QRect SkinListBox::textInkRect(const ListBoxItem& item) const {
+    return layOutLine(fontMetrics(), item.text, textRect(item)).ink;
+}
+
 bool SkinListBox::event(QEvent* event) {
     if (const NotifyEvent* note = asNotification(event)) {
         if (note->id() == kNotifyScrollBarId) {
             scrollTo(note->value());
+        }
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        // A shortened name shows in full where the pointer rests.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = itemIndexAt(help->pos());
+        const ListBoxItem* item = index >= 0 ? items_[static_cast<std::size_t>(index)].get() : nullptr;
+        if (item != nullptr && layOutLine(fontMetrics(), item->text, textRect(*item)).shortened) {
+            QToolTip::showText(help->globalPos(), item->text, this);
+        } else {
+            QToolTip::hideText();
         }
         return true;
     }
@@ -312,19 +340,14 @@ void SkinListBox::paintEvent(QPaintEvent*) {
     } else {
         painter.drawImage(rect(), background_);
     }
-    const int right = scrollBar_ != nullptr && scrollBar_->isVisible() ? scrollBar_->x() - 2 : width() - 2;
     for (const auto& item : items_) {
-        QRect text = item->row;
         if (!item->icon.isNull()) {
-            const QRect icon(text.left(), text.top() + (text.height() - kIconSize) / 2, kIconSize, kIconSize);
-            painter.drawImage(icon, item->icon);
-            text.setLeft(icon.right() + 5);
+            const QRect& row = item->row;
+            painter.drawImage(QRect(row.left(), row.top() + (row.height() - kIconSize) / 2, kIconSize, kIconSize),
+                              item->icon);
         }
-        text.setRight(std::min(text.right(), right));
         painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
-        // A name longer than the row ends in an ellipsis rather than under the scroll bar.
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         painter.fontMetrics().elidedText(item->text, Qt::ElideRight, text.width()));
+        drawLine(painter, layOutLine(painter.fontMetrics(), item->text, textRect(*item)));
     }
 }
 

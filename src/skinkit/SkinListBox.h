@@ -64,6 +64,10 @@ public:
     int visibleRows() const { return height() / kRowHeight; }
     SkinEdit* editor() const { return editor_; }
     SkinScrollBar* scrollBar() const { return scrollBar_; }
+    // Where the row's text is written; a longer text is shortened with "...".
+    QRect textRect(const ListBoxItem& item) const;
+    // Where the letters of the row's text fall as drawn now.
+    QRect textInkRect(const ListBoxItem& item) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

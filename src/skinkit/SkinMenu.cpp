@@ -1,6 +1,7 @@
 #include "skinkit/SkinMenu.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
+#include "skinkit/SkinText.h"
 
 namespace tira::skinkit {
 
@@ -23,6 +25,8 @@ SkinMenu::SkinMenu(Variant variant, QWidget* owner, int id, int width, SkinMenu*
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       variant_(variant), id_(id), font_(skinFont(QStringLiteral("Arial"), 15)), owner_(owner), parentMenu_(parentMenu) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The menu never takes the focus, yet a shortened item shows its full text.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setWindowTitle(QStringLiteral("menu"));
     setAccessibleControl(this, QAccessible::PopupMenu, QStringLiteral("menu"));
@@ -187,10 +191,55 @@ int SkinMenu::itemAt(QPoint point) const {
     return -1;
 }
 
+QRect SkinMenu::textRect(const MenuItem& item) const {
+    QRect text = item.rect.translated(10, 0);
+    // Inside the frame, and clear of the arrow (which starts one past the item's right).
+    int right = width() - 3;
+    if (opensSubmenu(item)) right = std::min(right, item.rect.right() - 2);
+    text.setRight(std::min(text.right(), right));
+    return text;
+}
+
+QRect SkinMenu::textInkRect(const MenuItem& item) const {
+    return layOutLine(QFontMetrics(font_), item.text, textRect(item)).ink;
+}
+
+QRect SkinMenu::visibleItemRect(const MenuItem& item) const { return item.rect.intersected(rect().adjusted(1, 1, -1, -1)); }
+
+bool SkinMenu::showsReadably(const MenuItem& item) const {
+    const QFontMetrics metrics(font_);
+    const int readable = std::min(metrics.horizontalAdvance(item.text), metrics.horizontalAdvance(QStringLiteral("Abc...")));
+    return visibleItemRect(item).height() >= metrics.height() / 2 && textRect(item).width() >= readable;
+}
+
 void SkinMenu::setHovered(int index) {
-    if (index != hoveredIndex_) {
-        hoveredIndex_ = index;
-        update();
+    if (index == hoveredIndex_) {
+        return;
+    }
+    hoveredIndex_ = index;
+    QString full;
+    if (index >= 0) {
+        const MenuItem& item = *items_[static_cast<std::size_t>(index)];
+        if (layOutLine(QFontMetrics(font_), item.text, textRect(item)).shortened) full = item.text;
+    }
+    setToolTip(full);
+    update();
+}
+
+void SkinMenu::openSubmenu(const MenuItem& item) {
+    closeSubmenus();
+    if (opensSubmenu(item)) {
+        // Screen rectangles end one past their last pixel, as the layout's do.
+        submenuFor(item.id)->showAt(kTopLeft, QPoint(x() + width() - 5, y() + item.rect.top() - 5));
+    }
+}
+
+void SkinMenu::choose(MenuItem item) {
+    if (item.enabled && owner_ && !item.hasSubmenu) {
+        sendNotification(owner_, id_, item.id);
+    }
+    if (!item.hasSubmenu) {
+        closeTree();
     }
 }
 
@@ -201,15 +250,53 @@ void SkinMenu::mouseMoveEvent(QMouseEvent* event) {
     }
     const MenuItem& item = *items_[static_cast<std::size_t>(index)];
     if (item.hasSubmenu && item.enabled && index != hoveredIndex_) {
-        closeSubmenus();
-        if (opensSubmenu(item)) {
-            // Screen rectangles end one past their last pixel, as the layout's do.
-            submenuFor(item.id)->showAt(kTopLeft, QPoint(x() + width() - 5, y() + item.rect.top() - 5));
-        }
+        openSubmenu(item);
     } else if (!item.hasSubmenu) {
         closeSubmenus();
     }
     setHovered(index);
+}
+
+bool SkinMenu::handleKey(int key) {
+    const int count = static_cast<int>(items_.size());
+    if (count == 0) {
+        return false;
+    }
+    const MenuItem* hovered = hoveredIndex_ >= 0 ? items_[static_cast<std::size_t>(hoveredIndex_)].get() : nullptr;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        closeSubmenus();
+        const int step = key == Qt::Key_Down ? 1 : count - 1;
+        setHovered(hoveredIndex_ < 0 ? (key == Qt::Key_Down ? 0 : count - 1) : (hoveredIndex_ + step) % count);
+        return true;
+    }
+    case Qt::Key_Right:
+        if (hovered != nullptr && hovered->enabled && opensSubmenu(*hovered)) {
+            openSubmenu(*hovered);
+        }
+        return true;
+    case Qt::Key_Left:
+        if (parentMenu_ != nullptr) {
+            parentMenu_->closeSubmenus();
+        }
+        return true;
+    case Qt::Key_Escape: closeTree(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (hovered == nullptr) {
+            return true;
+        }
+        if (opensSubmenu(*hovered)) {
+            if (hovered->enabled) openSubmenu(*hovered);
+        } else {
+            // Copied: the owner may rebuild the menu while it handles the choice.
+            choose(*hovered);
+        }
+        return true;
+    default: return false;
+    }
 }
 
 void SkinMenu::mousePressEvent(QMouseEvent* event) {
@@ -236,13 +323,7 @@ void SkinMenu::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     // Copied: the owner may rebuild the menu while it handles the choice.
-    const MenuItem item = *items_[static_cast<std::size_t>(index)];
-    if (item.enabled && owner_ && !item.hasSubmenu) {
-        sendNotification(owner_, id_, item.id);
-    }
-    if (!item.hasSubmenu) {
-        closeTree();
-    }
+    choose(*items_[static_cast<std::size_t>(index)]);
 }
 
 bool SkinMenu::event(QEvent* event) {
@@ -261,6 +342,7 @@ void SkinMenu::paintEvent(QPaintEvent*) {
     painter.setPen(kBorderColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setFont(font_);
+    const QFontMetrics metrics(font_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const MenuItem& item = *items_[i];
         const QRect shifted = item.rect.translated(10, 0);
@@ -287,7 +369,7 @@ void SkinMenu::paintEvent(QPaintEvent*) {
                 QPolygonF({QPointF(left, middle), QPointF(left + 2.5, middle + 3), QPointF(left + 7.5, middle - 3.5)}));
         }
         painter.setPen(static_cast<int>(i) == hoveredIndex_ ? kHighlightColor : kTextColor);
-        painter.drawText(shifted, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+        drawLine(painter, layOutLine(metrics, item.text, textRect(item)));
     }
 }
 
@@ -322,7 +404,23 @@ void MenuHook::applicationDeactivated() {
 }
 
 bool MenuHook::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress || !target_ || !target_->isVisible()) {
+    if (!target_ || !target_->isVisible()) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // The menu never has the focus: its keys reach whatever has it, and come here first.
+        return target_->handleKey(static_cast<QKeyEvent*>(event)->key());
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Escape and Enter belong to the open menu, not to a shortcut of the window.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool menuKey = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                             key == Qt::Key_Space || key == Qt::Key_Up || key == Qt::Key_Down ||
+                             key == Qt::Key_Left || key == Qt::Key_Right;
+        if (menuKey) event->accept();
+        return menuKey;
+    }
+    if (event->type() != QEvent::MouseButtonPress) {
         return false;
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -76,6 +76,23 @@ public:
     int itemAt(QPoint point) const;
     // Whether the item gets a submenu arrow and opens its submenu.
     bool opensSubmenu(const MenuItem& item) const;
+    // Where the item's text is written: 10 pixels in, clear of the submenu arrow, inside
+    // the frame. A text wider than this is shown shortened with "...".
+    QRect textRect(const MenuItem& item) const;
+    // Where the letters of the item's text fall as drawn now.
+    QRect textInkRect(const MenuItem& item) const;
+    // The part of the item's row that shows in the window (what a person clicks).
+    QRect visibleItemRect(const MenuItem& item) const;
+    // Whether a person can tell the item where it shows: at least half a line of its row
+    // shows, and its text room holds the whole text or its first letters and the "...".
+    bool showsReadably(const MenuItem& item) const;
+
+    // The keyboard while the tree is open (the outside-click watch hands keys to the
+    // menu it is aimed at): Up and Down move the highlight, Right (or Enter) opens the
+    // highlighted item's submenu, Left goes back to the parent menu, Enter or Space
+    // chooses the highlighted item as a click does, Escape closes the tree. False for
+    // other keys.
+    bool handleKey(int key);
 
     static const QColor kTextColor;
     static const QColor kHighlightColor;
@@ -94,6 +111,11 @@ private:
     // Hides this menu after its submenus, bracketed for the owner.
     void hideMenu();
     void setHovered(int index);
+    // Opens the item's submenu beside it (closing any other) when it has one to open.
+    void openSubmenu(const MenuItem& item);
+    // The item chosen (by a click or Enter): an enabled one without a submenu tells the
+    // owner; the tree closes unless the item heads a submenu.
+    void choose(MenuItem item);
 
     Variant variant_;
     int id_;

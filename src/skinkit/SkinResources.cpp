@@ -280,6 +280,15 @@ QString registerFontFile(const QString& path, const QString& faceName) {
 }
 
 QFont skinFont(const QString& face, int pixelHeight) {
+    // The windows' texts are measured for Arial. Where it is missing, a face with its
+    // widths (Liberation Sans, Arimo, Nimbus Sans) keeps them fitting; only without one
+    // of those does the desktop's sans-serif stand in, and wider texts end in "...".
+    static const bool arialSubstitutes = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"),
+                                                            QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
+        return true;
+    }();
+    (void)arialSubstitutes;
     QFont font(face);
     font.setPixelSize(pixelHeight);
     font.setWeight(QFont::Normal);

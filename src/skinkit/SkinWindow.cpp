@@ -87,6 +87,9 @@ SkinCheckBox* SkinWindow::checkBox(QWidget* parent, int id) const {
 SkinDropDownButton* SkinWindow::comboButton(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
     auto* combo = new SkinDropDownButton(parent, id, toQString(row.caption));
+    // A drop-down that shows only its arrow is too narrow to lend its menu its width:
+    // it gets the fixed-width menu.
+    combo->setFixedWidthMenu(row.kind == layout::ControlKind::MenuButton);
     const SkinFaces f = faces(id);
     combo->setPictures(f.normal, f.hover, f.pressed);
     combo->setSkinFont();

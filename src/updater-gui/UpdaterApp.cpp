@@ -39,7 +39,10 @@ UpdaterApp::UpdaterApp(UpdaterAppOptions options, platform::HidTransport& transp
       inhibitor_(std::move(inhibitor)), log_(time_, logLock) {}
 
 UpdaterApp::~UpdaterApp() {
-    // The worker finishes before anything it reaches goes.
+    // The worker finishes before anything it reaches goes: a search stops, and a worker
+    // waiting on the search's message box is let go.
+    if (flow_) flow_->stop();
+    if (window_) window_->closeMessages();
     flow_.reset();
 }
 
@@ -81,15 +84,18 @@ bool UpdaterApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     flow_ = std::make_unique<updater::UpdateFlow>(std::move(setup));
     window_->setFlow(flow_.get());
 
-    flow_->startUp();
-    if (ended_) return false;
-    window_->centre();
-    window_->show();
+    // The check (with its search of up to five minutes) runs on the flow's worker; the
+    // window shows with its first screen, and a cancel or a signal ends it meanwhile.
     running_ = true;
+    flow_->startUpInBackground();
     return true;
 }
 
 void UpdaterApp::onScreenShown(updater::UpdaterScreen screen) {
+    if (!ended_ && !window_->isVisible()) {
+        window_->centre();
+        window_->show();
+    }
     // "10 Firmware update" shows before the worker starts writing.
     if (screen != updater::UpdaterScreen::FirmwareUpdate || !inhibitor_ || inhibitor_->held()) return;
     if (QString why; inhibitor_->acquire(&why)) {
@@ -100,6 +106,7 @@ void UpdaterApp::onScreenShown(updater::UpdaterScreen screen) {
 }
 
 void UpdaterApp::onUpdateEnded() {
+    if (window_) window_->updateEnded();
     if (inhibitor_ && inhibitor_->held()) {
         inhibitor_->release();
         log_.write(kLogInhibitReleased);
@@ -108,7 +115,7 @@ void UpdaterApp::onUpdateEnded() {
 }
 
 void UpdaterApp::onSignal(int signalNumber) {
-    if (flow_ && flow_->updating()) {
+    if (flow_ && !flow_->stop()) {
         // Ending now would leave the mouse with half its firmware.
         if (deferredSignal_ == 0) log_.write(signalName(signalNumber) + std::string(kLogSignalDeferred));
         deferredSignal_ = signalNumber;
@@ -122,7 +129,12 @@ void UpdaterApp::end(int exitCode) {
     if (ended_) return;
     ended_ = true;
     exitCode_ = exitCode;
-    if (window_) window_->hide();
+    // Nothing is being written (end never comes while it is): a search stops at once.
+    if (flow_) flow_->stop();
+    if (window_) {
+        window_->closeMessages();
+        window_->hide();
+    }
     // Before the event loop runs, start() returns and the program ends there.
     if (running_) seams_->postQuit(exitCode);
 }

@@ -4,7 +4,8 @@
 // written it holds off shutdown and sleep (logind's inhibitor, where there is one) and
 // defers termination signals until the update has ended; both go to the log. The
 // program ends when its window closes, through OK on a result screen, Cancel or the
-// close button, or on a termination signal while no update runs.
+// close button, or on a termination signal while no update runs (also at once during
+// the search for the mouse at start).
 
 #include <QObject>
 #include <QString>
@@ -59,10 +60,10 @@ public:
                platform::LogFileLock* logLock = nullptr);
     ~UpdaterApp() override;
 
-    // The window's set-up and the start-up check, then the window is shown. `instance`
-    // holds the updater's single-instance lock (may be null). False when the program
-    // ends here, with exitCode(): a picture is missing, or a termination signal came
-    // during the start-up check.
+    // The window's set-up, then the start-up check on the flow's worker; the window
+    // shows with the check's first screen ("12 Searching" while the mouse is searched
+    // for). `instance` holds the updater's single-instance lock (may be null). False
+    // when the program ends here, with exitCode(): a picture is missing.
     bool start(std::unique_ptr<desktop::SingleInstance> instance);
 
     int exitCode() const { return exitCode_; }

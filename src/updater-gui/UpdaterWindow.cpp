@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <memory>
+
 #include "desktop/WindowDrag.h"
 #include "layout/SkinFiles.h"
 #include "skinkit/SkinButton.h"
@@ -65,16 +67,20 @@ UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* p
       packageVersionLabel_(new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::PackageVersion),
                                                      QStringLiteral("Package firmware version"))),
       progress_(new skinkit::UpdaterProgressBar(this, layout::idOf(UpdaterControl::Progress),
-                                                QStringLiteral("Update progress"))) {
+                                                QStringLiteral("Update progress"))),
+      advice_(new skinkit::UpdaterLabel(this, 0, QStringLiteral("What to do"))) {
     // A frameless top-level window of its own, with a task bar entry.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(kUpdaterWindowTitle);
     setWindowIcon(QIcon(QDir(skinFolder_).filePath(skinkit::toQString(layout::kAppIconFile))));
     progress_->setRange(0, 100);
     for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, close_, versionLabel_, mouseVersionLabel_,
-                                                            packageVersionLabel_, progress_}) {
+                                                            packageVersionLabel_, progress_, advice_}) {
         control->hide();
     }
+    advice_->setWordWrap(true);
+    advice_->setCentred(true); // under the message, centred as it is
+    advice_->setText(QString::fromLatin1(updater::kRecoveryAdvice));
     connect(ok_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Ok)); });
     connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Cancel)); });
     connect(close_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Close)); });
@@ -102,8 +108,10 @@ bool UpdaterWindow::loadPictures() {
             return piece;
         };
         auto buttonFaces = [&](const layout::Rect& rect) {
-            // Normal and pressed from the Normal picture, hover from the Hover picture.
-            return skinkit::SkinFaces{cut(normal, rect), cut(hover, rect), cut(normal, rect), {}};
+            // Normal and pressed from the Normal picture, hover from the Hover picture; the
+            // normal one dimmed for the time a button cannot act (while the mouse is written).
+            const QImage face = cut(normal, rect);
+            return skinkit::SkinFaces{face, cut(hover, rect), face, face.isNull() ? QImage() : skinkit::dimmedFace(face)};
         };
         ScreenFaces faces{normal,
                           buttonFaces(screen.ok),
@@ -112,6 +120,7 @@ bool UpdaterWindow::loadPictures() {
                           cut(normal, layout::kUpdaterVersionLabel),
                           cut(normal, screen.mouseVersion),
                           cut(normal, screen.packageVersion),
+                          cut(normal, screen.advice),
                           cut(normal, screen.progress),
                           cut(hover, screen.progress)};
         if (!ok) {
@@ -125,9 +134,12 @@ bool UpdaterWindow::loadPictures() {
 }
 
 void UpdaterWindow::showScreen(UpdaterScreen screen) {
+    // A screen the flow shows while it writes the mouse ("07 Update Completed", and the
+    // result screen until the worker has ended) has buttons that cannot act yet.
+    const bool buttonsActive = flow_ == nullptr || !flow_->updating();
     // Direct on the window's thread; queued from the worker, behind its earlier calls.
     QMetaObject::invokeMethod(
-        this, [this, screen] { applyScreen(screen); }, Qt::AutoConnection);
+        this, [this, screen, buttonsActive] { applyScreen(screen, buttonsActive); }, Qt::AutoConnection);
 }
 
 void UpdaterWindow::setMouseVersionText(const std::string& text) {
@@ -161,18 +173,44 @@ void UpdaterWindow::setProgress(int value) {
 }
 
 void UpdaterWindow::showMessage(const std::string& caption, const std::string& text) {
-    // Modal: the caller waits until the box is closed, also from another thread.
-    const Qt::ConnectionType type =
-        QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
+    const QString title = QString::fromStdString(caption);
+    const QString message = QString::fromStdString(text);
+    if (QThread::currentThread() == thread()) {
+        if (!messagesClosed_) seams_.showMessage(title, message);
+        return;
+    }
+    // Modal for the worker too: it waits until the box is closed, or until the program
+    // ends and closeMessages() lets it go.
+    auto shown = std::make_shared<bool>(false);
     QMetaObject::invokeMethod(
         this,
-        [this, caption = QString::fromStdString(caption), text = QString::fromStdString(text)] {
-            seams_.showMessage(caption, text);
+        [this, title, message, shown] {
+            if (!messagesClosed_) seams_.showMessage(title, message);
+            const std::lock_guard lock(messageMutex_);
+            *shown = true;
+            messageClosed_.notify_all();
         },
-        type);
+        Qt::QueuedConnection);
+    std::unique_lock lock(messageMutex_);
+    messageClosed_.wait(lock, [this, &shown] { return *shown || messagesClosed_; });
 }
 
-void UpdaterWindow::applyScreen(UpdaterScreen screen) {
+void UpdaterWindow::closeMessages() {
+    {
+        const std::lock_guard lock(messageMutex_);
+        messagesClosed_ = true;
+        messageClosed_.notify_all();
+    }
+    seams_.closeMessages();
+}
+
+void UpdaterWindow::showButtonsActive(bool active) {
+    for (skinkit::SkinButton* button : {ok_, cancel_, close_}) button->setEnabled(active);
+}
+
+void UpdaterWindow::updateEnded() { showButtonsActive(true); }
+
+void UpdaterWindow::applyScreen(UpdaterScreen screen, bool buttonsActive) {
     const std::optional<std::size_t> index = screenIndex(screen);
     if (!index || !faces_[*index]) {
         // Pictures are loaded before the flow starts; a screen without them is a
@@ -194,9 +232,10 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen) {
          {ButtonPlace{ok_, layout.ok, faces.ok}, ButtonPlace{cancel_, layout.cancel, faces.cancel},
           ButtonPlace{close_, layout.close, faces.close}}) {
         if (!place(at.button, at.rect)) continue;
-        at.button->setFaces(at.faces.normal, at.faces.hover, at.faces.pressed);
+        at.button->setFaces(at.faces.normal, at.faces.hover, at.faces.pressed, at.faces.disabled);
         at.button->update();
     }
+    showButtonsActive(buttonsActive);
     struct LabelPlace {
         skinkit::UpdaterLabel* label;
         const layout::Rect& rect;
@@ -212,6 +251,13 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen) {
         at.label->setBackground(at.background);
         at.label->setText(at.text);
         at.label->update();
+    }
+    // The problem screen says what to do when the mouse was left in its bootloader.
+    const std::optional<updater::UpdateFailure> failure = flow_ != nullptr ? flow_->failure() : std::nullopt;
+    const bool advise = screen == UpdaterScreen::EncounteredProblem && failure && failure->mouseMayWaitInBootloader();
+    if (place(advice_, advise ? layout.advice : layout::Rect{})) {
+        advice_->setBackground(faces.advice);
+        advice_->update();
     }
     if (place(progress_, layout.progress)) {
         progress_->setPictures(faces.progressEmpty, faces.progressFull);
@@ -257,6 +303,9 @@ void UpdaterWindow::centre() {
 bool UpdaterWindow::askFlow(int buttonId) {
     updater::FlowAction action = updater::FlowAction::CloseWindow;
     if (flow_ != nullptr) {
+        // Cancel and close end a search at once; a worker that waits on the search's
+        // message box is let go first, as the flow waits for it.
+        if (buttonId != layout::idOf(UpdaterControl::Ok) && flow_->stop()) closeMessages();
         switch (buttonId) {
         case layout::idOf(UpdaterControl::Ok): action = flow_->onOk(); break;
         case layout::idOf(UpdaterControl::Cancel): action = flow_->onCancel(); break;

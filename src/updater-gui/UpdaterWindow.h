@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -64,11 +66,20 @@ public:
     // Puts the window in the middle of its screen's free area.
     void centre();
 
+    // The program is ending: a message box the flow has open closes, and the flow's
+    // later boxes are not shown (a worker waiting on one goes on at once).
+    void closeMessages();
+    // The flow's update has ended: the screen's buttons act again (window's thread).
+    void updateEnded();
+
     // What the window shows now (window's thread).
     std::optional<updater::UpdaterScreen> currentScreen() const { return screen_; }
     skinkit::SkinButton* button(int id) const;
     skinkit::UpdaterLabel* label(int id) const;
     skinkit::UpdaterProgressBar* progressBar() const { return progress_; }
+    // The second line of "06 encountered problem", shown when the mouse waits in its
+    // bootloader.
+    skinkit::UpdaterLabel* adviceLabel() const { return advice_; }
 
 signals:
     // After a screen's picture and controls are in place (window's thread).
@@ -90,11 +101,13 @@ private:
     struct ScreenFaces {
         QImage background;
         skinkit::SkinFaces ok, cancel, close;
-        QImage versionLabel, mouseVersion, packageVersion;
+        QImage versionLabel, mouseVersion, packageVersion, advice;
         QImage progressEmpty, progressFull;
     };
 
-    void applyScreen(updater::UpdaterScreen screen);
+    void applyScreen(updater::UpdaterScreen screen, bool buttonsActive);
+    // While the flow writes the mouse, OK, Cancel and close cannot act, and show it.
+    void showButtonsActive(bool active);
     void applyLabelText(int id, const QString& text);
     // A button pressed (or the window asked to close): the flow decides.
     bool askFlow(int buttonId);
@@ -114,6 +127,12 @@ private:
     skinkit::UpdaterLabel* mouseVersionLabel_;
     skinkit::UpdaterLabel* packageVersionLabel_;
     skinkit::UpdaterProgressBar* progress_;
+    skinkit::UpdaterLabel* advice_;
+
+    // A worker waits here while its message box is open.
+    std::mutex messageMutex_;
+    std::condition_variable messageClosed_;
+    bool messagesClosed_ = false;
 };
 
 } // namespace tira::updater_gui

@@ -8,24 +8,27 @@ namespace tira::updater {
 
 namespace {
 
-bool openBootloader(UpdaterHidLink& link, int tries, std::uint32_t pauseMs) {
+bool openBootloader(UpdaterHidLink& link, int tries, std::uint32_t pauseMs, const SearchPause& pause) {
     for (int attempt = 0; attempt < tries; ++attempt) {
         if (link.open(wire::kTiraVendorId, wire::kTiraBootloaderProductId)) return true;
-        link.clock().sleepMs(pauseMs);
+        if (!pause(pauseMs)) return false;
     }
     return false;
 }
 
 } // namespace
 
-MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view) {
+MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view,
+                    const SearchPause& pause) {
     if (package.vendorId != wire::kTiraVendorId || package.productId != wire::kTiraProductId)
         return MouseMode::NotFound;
     if (link.open(wire::kTiraVendorId, wire::kTiraProductId)) return MouseMode::Normal;
     link.release();
-    if (openBootloader(link, kQuickBootloaderTries, kQuickBootloaderPauseMs)) return MouseMode::Bootloader;
+    view.showScreen(UpdaterScreen::Searching);
+    if (openBootloader(link, kQuickBootloaderTries, kQuickBootloaderPauseMs, pause)) return MouseMode::Bootloader;
+    if (!pause(0)) return MouseMode::NotFound;
     view.showMessage(kSearchCaption, kSearchMessage);
-    if (openBootloader(link, kBootloaderTries, kBootloaderTryPauseMs)) return MouseMode::Bootloader;
+    if (openBootloader(link, kBootloaderTries, kBootloaderTryPauseMs, pause)) return MouseMode::Bootloader;
     return MouseMode::NotFound;
 }
 
@@ -65,7 +68,12 @@ bool ProgrammingSequence::firstPhase(const FirmwareImage& image, const CommandSe
     if (!enterBootloader(request)) return false;
     // The mouse now leaves normal mode and comes back as the bootloader device.
     link_.release();
-    if (!openBootloader(link_, kBootloaderTries, kBootloaderTryPauseMs)) {
+    // Nothing stops this wait: the firmware has been told to restart into its bootloader.
+    const SearchPause wait = [&clock](std::uint32_t ms) {
+        clock.sleepMs(ms);
+        return true;
+    };
+    if (!openBootloader(link_, kBootloaderTries, kBootloaderTryPauseMs, wait)) {
         log_.write(kLogBootloaderMissing);
         return fail(UpdateStep::BootloaderMissing, std::nullopt, 0, "it did not enumerate after the restart request");
     }

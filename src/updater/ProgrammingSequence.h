@@ -7,6 +7,7 @@
 // Every step's status goes to the log; every pause goes through the link's clock.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,9 +50,15 @@ inline constexpr const char* kLogStartFailed = " send_bl_start failed after try 
 inline constexpr const char* kLogBlockFailed = "makesure_block failed";
 inline constexpr const char* kLogCompleteFailed = " Send_bl_complete failed ";
 
+// A pause between two tries of the search; false when the search is to stop instead.
+using SearchPause = std::function<bool(std::uint32_t milliseconds)>;
+
 // Where the mouse is, leaving the link open on it. Not found also when the
-// package is not meant for the TIRA (vendor 0x22D4, product 0x130C).
-MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view);
+// package is not meant for the TIRA (vendor 0x22D4, product 0x130C), and when a
+// pause says to stop. The view shows "12 Searching" once the mouse is not in normal
+// mode, for the whole search of its bootloader.
+MouseMode FindMouse(UpdaterHidLink& link, const FirmwarePackage& package, UpdaterView& view,
+                    const SearchPause& pause);
 
 // The progress value after block `index` of `count`: 2 + 100 * index / count.
 int blockProgress(std::size_t index, std::size_t count);

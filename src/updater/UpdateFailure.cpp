@@ -23,6 +23,7 @@ std::string stepText(const UpdateFailure& failure) {
     case UpdateStep::WriteBlock: return "writing block " + std::to_string(failure.block);
     case UpdateStep::Complete: return "completing the image";
     case UpdateStep::Reconnect: return "waiting for the mouse after the update";
+    case UpdateStep::Stopped: return "stopped before anything was written to the mouse";
     }
     return "update";
 }
@@ -42,6 +43,17 @@ UpdateFailure UpdateFailure::command(UpdateStep step, std::uint8_t result, const
     failure.result = result;
     failure.error = error;
     return failure;
+}
+
+bool UpdateFailure::mouseMayWaitInBootloader() const {
+    switch (step) {
+    case UpdateStep::Echo:
+    case UpdateStep::Info:
+    case UpdateStep::Start:
+    case UpdateStep::WriteBlock:
+    case UpdateStep::Complete: return true;
+    default: return false;
+    }
 }
 
 std::string UpdateFailure::text() const {

@@ -28,7 +28,12 @@ enum class UpdateStep {
     WriteBlock,                  // writing or verifying one block
     Complete,                    // the bootloader checks the whole image
     Reconnect,                   // the mouse did not come back after the update
+    Stopped,                     // stopped (cancelled, or a signal) before anything was written
 };
+
+// What the problem screen adds when the mouse was left in its bootloader.
+inline constexpr const char* kRecoveryAdvice =
+    "Keep the mouse plugged in and run the updater again; it recovers the mouse.";
 
 struct UpdateFailure {
     UpdateStep step = UpdateStep::FindMouse;
@@ -42,6 +47,10 @@ struct UpdateFailure {
     // A step that failed on what it found, and one that failed on a command's result.
     static UpdateFailure at(UpdateStep step, std::string detail = {});
     static UpdateFailure command(UpdateStep step, std::uint8_t result, const platform::HidError& error);
+
+    // Whether the update stopped after the bootloader had taken the mouse over: it may
+    // wait there for an image, which the next run of the updater finds and writes.
+    bool mouseMayWaitInBootloader() const;
 
     // One line for a person: "writing block 3: result 2 (HC_INVALID_DATA)", then
     // the HID error when there was one: ": the mouse was unplugged (1167)".

@@ -1,5 +1,7 @@
 #include "updater/UpdateFlow.h"
 
+#include <algorithm>
+
 #include "updater/NormalModeCommands.h"
 #include "updater/ProgrammingSequence.h"
 #include "wire/TiraWire.h"
@@ -8,10 +10,44 @@ namespace tira::updater {
 
 UpdateFlow::UpdateFlow(UpdateFlowSetup setup) : setup_(std::move(setup)), link_(setup_.hid, setup_.clock) {}
 
-UpdateFlow::~UpdateFlow() { waitForWorker(); }
+UpdateFlow::~UpdateFlow() {
+    // A search still running ends at its next slice; an update runs to its end.
+    stop();
+    waitForWorker();
+}
 
 void UpdateFlow::waitForWorker() {
     if (worker_.joinable()) worker_.join();
+}
+
+void UpdateFlow::startUpInBackground() {
+    waitForWorker();
+    worker_ = std::thread([this] { startUp(); });
+}
+
+bool UpdateFlow::stop() {
+    std::lock_guard guard(writingMutex_);
+    if (updating_) return false;
+    stopped_ = true;
+    return true;
+}
+
+bool UpdateFlow::stopped() const { return stopped_; }
+
+bool UpdateFlow::beginWriting() {
+    std::lock_guard guard(writingMutex_);
+    if (stopped_) return false;
+    updating_ = true;
+    return true;
+}
+
+bool UpdateFlow::searchPause(std::uint32_t milliseconds) {
+    for (std::uint32_t left = milliseconds; left > 0 && !stopped_;) {
+        const std::uint32_t slice = std::min(left, kSearchSliceMs);
+        setup_.clock.sleepMs(slice);
+        left -= slice;
+    }
+    return !stopped_;
 }
 
 void UpdateFlow::show(UpdaterScreen screen) {
@@ -35,12 +71,19 @@ void UpdateFlow::noteFailure(UpdateFailure failure) {
     failure_ = std::move(failure);
 }
 
+void UpdateFlow::noteStopped() {
+    setup_.log.write(kLogStopped);
+    noteFailure(UpdateFailure::at(UpdateStep::Stopped));
+    link_.release();
+}
+
 void UpdateFlow::showProblem(UpdateFailure failure) {
     noteFailure(std::move(failure));
     show(UpdaterScreen::EncounteredProblem);
 }
 
 void UpdateFlow::startUp() {
+    if (stopped_) return;
     {
         std::lock_guard guard(failureMutex_);
         failure_.reset();
@@ -61,7 +104,13 @@ void UpdateFlow::startUp() {
         show(UpdaterScreen::FirmwareIncorrect);
         return;
     }
-    switch (FindMouse(link_, *package_, setup_.view)) {
+    const MouseMode mode =
+        FindMouse(link_, *package_, setup_.view, [this](std::uint32_t ms) { return searchPause(ms); });
+    if (stopped_) {
+        noteStopped();
+        return;
+    }
+    switch (mode) {
     case MouseMode::NotFound: {
         const bool forTira = package_->vendorId == wire::kTiraVendorId && package_->productId == wire::kTiraProductId;
         noteFailure(UpdateFailure::at(
@@ -136,7 +185,6 @@ void UpdateFlow::checkBootloaderMode() {
     if (!chooseImage(readTag(kCommandSet50.commandReportId, kBootloaderTagTries))) return;
     if (setup_.confirmRecovery && !setup_.confirmRecovery()) return;
     setup_.clock.sleepMs(kSecondPhaseStartMs);
-    show(UpdaterScreen::FirmwareUpdate);
     startWorker(false);
 }
 
@@ -144,7 +192,6 @@ FlowAction UpdateFlow::onOk() {
     if (updating_) return FlowAction::None;
     const int state = state_;
     if ((state == kStateMouseNewer || state == kStatePackageNewer) && image_ != nullptr) {
-        show(UpdaterScreen::FirmwareUpdate);
         startWorker(true);
         return FlowAction::None;
     }
@@ -152,24 +199,37 @@ FlowAction UpdateFlow::onOk() {
 }
 
 FlowAction UpdateFlow::closeUnlessUpdating() {
-    if (updating_) return FlowAction::None;
+    // A search still running ends here; an update runs on.
+    if (!stop()) return FlowAction::None;
     waitForWorker();
     link_.release();
     return FlowAction::CloseWindow;
 }
 
 void UpdateFlow::startWorker(bool fromFirstPhase) {
-    waitForWorker();
+    const bool onWorker = worker_.joinable() && worker_.get_id() == std::this_thread::get_id();
+    if (!onWorker) waitForWorker();
     {
         std::lock_guard guard(failureMutex_);
         failure_.reset();
     }
-    updating_ = true;
-    worker_ = std::thread([this, fromFirstPhase] {
-        runUpdate(fromFirstPhase);
-        updating_ = false;
-        if (setup_.updateEnded) setup_.updateEnded();
-    });
+    if (!beginWriting()) {
+        noteStopped();
+        return;
+    }
+    show(UpdaterScreen::FirmwareUpdate);
+    if (onWorker) {
+        // The start-up check found the mouse in its bootloader on the worker: it writes on.
+        runWorker(fromFirstPhase);
+        return;
+    }
+    worker_ = std::thread([this, fromFirstPhase] { runWorker(fromFirstPhase); });
+}
+
+void UpdateFlow::runWorker(bool fromFirstPhase) {
+    runUpdate(fromFirstPhase);
+    updating_ = false;
+    if (setup_.updateEnded) setup_.updateEnded();
 }
 
 void UpdateFlow::runUpdate(bool fromFirstPhase) {

@@ -43,9 +43,12 @@ inline constexpr std::uint32_t kSecondPhaseStartMs = 1000;
 inline constexpr std::uint32_t kCompletedScreenMs = 6000;
 inline constexpr int kReconnectTries = 11;
 inline constexpr std::uint32_t kReconnectPauseMs = 1000;
+// The search's pauses are taken in slices this long, so that a stop ends it at once.
+inline constexpr std::uint32_t kSearchSliceMs = 50;
 
-// Not a line of the original updater's, but log readers meet it beside them.
+// Not lines of the original updater's, but log readers meet them beside them.
 inline constexpr const char* kLogEmptyImage = "the firmware file has no image for this mouse";
+inline constexpr const char* kLogStopped = "stopped before anything was written to the mouse";
 
 struct UpdateFlowSetup {
     platform::HidTransport& hid;
@@ -78,10 +81,18 @@ public:
 
     // The start-up check, run once while the window is set up.
     void startUp();
+    // The same check on the worker thread, so that a window can show the search and
+    // take a cancel or a termination signal meanwhile.
+    void startUpInBackground();
+    // Ends the start-up check where it stands: no further try, no screen, and no update
+    // begins. False, changing nothing, while firmware is being written: that runs to its
+    // end (updateEnded). Any thread.
+    bool stop();
+    bool stopped() const;
 
     // Buttons OK (1001), Cancel (1002) and close (1003). While an update runs they
     // do nothing: its screen has no buttons, and leaving mid-flash would leave the
-    // mouse without firmware.
+    // mouse without firmware. Closing stops a search still running.
     FlowAction onOk();
     FlowAction onCancel() { return closeUnlessUpdating(); }
     FlowAction onClose() { return closeUnlessUpdating(); }
@@ -102,12 +113,19 @@ public:
 private:
     void show(UpdaterScreen screen);
     void noteFailure(UpdateFailure failure);
+    // Stopped before anything was written: said in the log, no screen.
+    void noteStopped();
     void showProblem(UpdateFailure failure);
     void checkNormalMode();
     void checkBootloaderMode();
     std::optional<std::string> readTag(std::uint8_t reportId, int tries);
     bool chooseImage(const std::optional<std::string>& tag);
+    // A pause of the start-up search, cut short by stop(); false once stopped.
+    bool searchPause(std::uint32_t milliseconds);
+    // Marks the mouse as being written unless the flow was stopped first.
+    bool beginWriting();
     void startWorker(bool fromFirstPhase);
+    void runWorker(bool fromFirstPhase);
     void runUpdate(bool fromFirstPhase);
     void confirmUpdate();
     FlowAction closeUnlessUpdating();
@@ -119,7 +137,11 @@ private:
     const FirmwareImage* image_ = nullptr;
     const CommandSet* commandSet_ = &kCommandSet80;
     std::atomic<int> state_{kStateStart};
+    // Set together under writingMutex_: an update never begins once the flow is stopped,
+    // and a stop never comes while one runs.
+    std::mutex writingMutex_;
     std::atomic<bool> updating_{false};
+    std::atomic<bool> stopped_{false};
     mutable std::mutex failureMutex_;
     std::optional<UpdateFailure> failure_;
     std::thread worker_;

@@ -6,6 +6,7 @@
 
 #include "io/DataFolder.h"
 #include "io/FileIo.h"
+#include "io/TextCodec.h"
 
 namespace tira::updater {
 
@@ -75,7 +76,9 @@ void UpdaterLog::append(std::string_view tag, std::string_view text) {
     const bool locked = fileLock_ != nullptr && !path_.empty() && fileLock_->lock(path_);
     const LocalTime now = time_.now();
     const std::int32_t stamp = logStamp(now);
-    const std::string line = formatLogLine(now, keptStamp_ - stamp, tag, text);
+    // Names come from files (config.ini): a control character in one must not act on
+    // the terminal of whoever reads the log.
+    const std::string line = formatLogLine(now, keptStamp_ - stamp, io::printable(tag), io::printable(text));
     keptStamp_ = stamp;
     if (!path_.empty()) {
         const io::FileResult written =

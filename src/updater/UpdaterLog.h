@@ -9,7 +9,8 @@
 //   "[%d],"                                  kept stamp minus this line's stamp; left
 //                                            out when zero
 //   "[tag]"                                  only for a tagged line
-//   text                                     always written as it is, never as a format
+//   text                                     written as it is, never as a format; control
+//                                            characters escaped as \xNN (io::printable)
 // A stamp is the time of day in milliseconds. Existing content is never truncated.
 
 #include <cstdint>

@@ -18,6 +18,10 @@ enum class UpdaterScreen {
     SuccessfullyUpdate = 9,
     FirmwareUpdate = 10,
     PleaseExit = 11,
+    // Not one of the original screens: shown while the mouse is searched for at start, a
+    // search that can take five minutes, so that the updater is seen and can be
+    // cancelled meanwhile.
+    Searching = 12,
 };
 
 // The screen's number and title, as its pictures are named: "01 Firmware incorrect".
@@ -34,6 +38,7 @@ constexpr const char* screenTitle(UpdaterScreen screen) {
     case UpdaterScreen::SuccessfullyUpdate: return "09 Successfully update";
     case UpdaterScreen::FirmwareUpdate: return "10 Firmware update";
     case UpdaterScreen::PleaseExit: return "11 Please exit";
+    case UpdaterScreen::Searching: return "12 Searching";
     }
     return "";
 }

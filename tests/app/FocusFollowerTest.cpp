@@ -27,10 +27,9 @@ const platform::FocusedWindow kTerminal = focusedWindow(0x300, "XTerm", "xterm")
 struct Rig {
     explicit Rig(const std::string& rules = "3 steam_app_570\n") {
         std::ofstream(rulesFile) << rules;
-        auto told = std::make_unique<ToldFocusSource>();
-        source = told.get();
         focus = std::make_unique<app::FocusFollower>(app::FocusFollowerSetup{
-            clock, rig.device, *rig.access, *rig.profileSet, rulesFile, focus::DesktopCatalog(), std::move(told), {}});
+            clock, rig.device, *rig.access, *rig.profileSet, rulesFile, focus::DesktopCatalog()});
+        source->setListener([this](const platform::FocusedWindow& window) { focus->windowChanged(window); });
         focus->attach(*rig.window, *rig.follower);
         started = focus->start();
         rig.settleDevice(); // the mouse's profile, asked for once: the chosen one until Apply
@@ -62,7 +61,7 @@ struct Rig {
     MainWindowRig rig;
     std::filesystem::path rulesFile = rig.data.path() / "ApplicationRules.txt";
     platform::VirtualClock clock; // the settling's, apart from the mouse's
-    ToldFocusSource* source = nullptr;
+    std::unique_ptr<ToldFocusSource> source = std::make_unique<ToldFocusSource>();
     std::unique_ptr<app::FocusFollower> focus;
     std::optional<std::string> started;
     std::ostringstream trace;

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "AppTestSupport.h"
+#include "support/TextFit.h"
+#include "support/WherePeopleClick.h"
 #include "device/DeviceCommands.h"
 #include "layout/ControlIds.h"
 #include "pages/dialogs/PopupDialog.h"
@@ -28,15 +30,13 @@ using namespace tira::test;
 
 namespace {
 
-// Chooses an item of a drop-down as a user does: open it, click the item.
+// Chooses an item of a drop-down as a user does: open it, click the item where it shows,
+// once the menu is on the screen at its real size.
 void chooseFromMenu(skinkit::SkinComboButton* combo, int itemId) {
     MainWindowRig::click(combo);
     skinkit::SkinMenu* menu = combo->menu();
     QVERIFY(menu != nullptr && menu->isVisible());
-    skinkit::MenuItem* item = menu->findItem(itemId);
-    QVERIFY(item != nullptr);
-    QTest::mouseMove(menu, item->rect.center());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
+    QVERIFY2(clickMenuItem(*menu, itemId), "the item shows nowhere a person could click it");
     QCoreApplication::processEvents(); // the window acts on the item after the menu closed
 }
 
@@ -448,6 +448,77 @@ private slots:
         QCOMPARE(rig.seams.urls.size(), 3u);
         QVERIFY(rig.seams.urls[0].path().endsWith(QStringLiteral("frequently-asked-questions")));
         QVERIFY(rig.seams.urls[2].path().endsWith(QStringLiteral("software-manual-downloads")));
+    }
+
+    // The five items of a profile menu, each chosen where a person clicks it (its
+    // visible centre on the 158-pixel menu) and with the arrow keys and Enter, each doing
+    // its work.
+    void profileMenuItemsByClickAndByKeys() {
+        for (const bool keys : {false, true}) {
+            MainWindowRig rig;
+            rig.window->show();
+            auto choose = [&](int profile, int item) {
+                skinkit::SkinComboButton* combo = rig.window->profileMenu(profile);
+                MainWindowRig::click(combo);
+                skinkit::SkinMenu* menu = combo->menu();
+                QVERIFY(menu->isVisible());
+                QCOMPARE(menu->width(), 158);
+                QCOMPARE(menuTextProblems(*menu), QStringList());
+                QVERIFY(keys ? chooseMenuItemByKeys(*menu, item) : clickMenuItem(*menu, item));
+                QVERIFY(!menu->isVisible());
+                QCoreApplication::processEvents();
+            };
+            const QString name = keys ? QStringLiteral("Keyed") : QStringLiteral("Clicked");
+            rig.seams.answer = [&name](QDialog& dialog) {
+                auto& rename = dynamic_cast<pages::RenameDialog&>(dialog);
+                QTest::keyClicks(rename.editor(), name);
+                QTest::keyClick(rename.editor(), Qt::Key_Return);
+            };
+            choose(2, app::kRename);
+            QCOMPARE(rig.window->profileButton(2)->text(), name);
+            rig.seams.answer = {};
+
+            choose(2, app::kSaveCurrent);
+            profiles::Profile saved = profiles::makeStartupProfiles(rig.data.path())[2];
+            QVERIFY(profiles::loadProfile(saved, saved.filePath));
+            QCOMPARE(QString::fromStdU16String(saved.name), name);
+
+            const QString target = QString::fromStdString((rig.data.path() / "shared").string());
+            rig.seams.files = {target};
+            choose(2, app::kExport);
+            QVERIFY(std::filesystem::exists(rig.data.path() / "shared.profile"));
+            rig.seams.files = {target + QStringLiteral(".profile")};
+            choose(4, app::kImport);
+            QCOMPARE(rig.window->profileButton(4)->text(), name);
+
+            choose(4, app::kDisableEnable);
+            QVERIFY(!rig.window->profileButton(4)->isEnabled());
+            choose(4, app::kDisableEnable);
+            QVERIFY(rig.window->profileButton(4)->isEnabled());
+            QVERIFY(rig.seams.messages.empty());
+        }
+    }
+
+    // The reset warning and the rename dialog open over the main window wherever it
+    // has been moved, not at the screen's corner.
+    void popUpsOpenOverTheWindow() {
+        MainWindowRig rig;
+        rig.window->show();
+        rig.window->move(140, 90);
+        QRect seen;
+        rig.seams.answer = [&seen](QDialog& dialog) {
+            seen = dialog.frameGeometry();
+            clickButton(dialog, idOf(PopupControl::Cancel));
+        };
+        rig.window->reset();
+        QCOMPARE(seen.center(), rig.window->frameGeometry().center());
+        rig.window->move(20, 30);
+        rig.seams.answer = [&seen](QDialog& dialog) {
+            seen = dialog.frameGeometry();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        };
+        chooseFromMenu(rig.window->profileMenu(1), app::kRename);
+        QCOMPARE(seen.center(), rig.window->frameGeometry().center());
     }
 
     void theMenuBracketKeepsTheWindowOnTop() {

@@ -3,7 +3,8 @@
 # window comes up on the virtual mouse, a real X click on Apply writes the five
 # profiles into the mouse and activates the current one, the mouse unplugged and
 # plugged in again by another program (tiractl) reaches the running window, the
-# window in front follows the profile button pressed from there, and `tira --quit`
+# window in front follows the profile button pressed from there, a profile menu works
+# where a person clicks it and opens its dialog over the moved window, and `tira --quit`
 # ends it.
 set -euo pipefail
 tira=$1
@@ -72,6 +73,46 @@ wait_for '[ "$(activations)" -gt "$before" ]' "the second Apply sent no activati
 # The activation carries the profile's index in its sixth byte.
 last_activation=$(grep '"dir":"set","id":96,"hex":"6004' "$work/trace.jsonl" | tail -n1)
 [[ $last_activation == *'"hex":"600400000002'* ]] || fail "the window did not follow the mouse to profile 3"
+
+# A profile menu, worked where a person works it, on a window moved away from where it
+# opened: the menu is the fixed-width one, where the kit lays it out under its button;
+# a real click at the visible centre of "Rename", its first item, opens the rename
+# dialog centred over the window; the name typed into its field is saved by "Save
+# current settings", chosen with the arrow keys and Enter.
+xdotool windowmove "$window" 140 70
+geometry() { eval "$(xdotool getwindowgeometry --shell "$1" | sed "s/^/$2_/")"; }
+moved() { geometry "$window" MAIN; [ "$MAIN_X" = 140 ] && [ "$MAIN_Y" = 70 ]; }
+wait_for moved "the window did not move"
+click "$window" Main "Profile2 menu"
+menus() { xdotool search --onlyvisible --name '^menu$' 2>/dev/null || true; }
+wait_for '[ -n "$(menus)" ]' "the profile menu did not open"
+menu=$(menus)
+menu=${menu%%$'\n'*}
+geometry "$menu" MENU
+read -r menu_x menu_y menu_width menu_height <<<"$(where Main "Profile2 menu" --menu 6)"
+[ "$MENU_WIDTH" = "$menu_width" ] && [ "$MENU_HEIGHT" = "$menu_height" ] ||
+  fail "the profile menu is ${MENU_WIDTH}x$MENU_HEIGHT, not ${menu_width}x$menu_height"
+[ "$((MENU_X - MAIN_X))" = "$menu_x" ] && [ "$((MENU_Y - MAIN_Y))" = "$menu_y" ] ||
+  fail "the profile menu opened at $((MENU_X - MAIN_X)),$((MENU_Y - MAIN_Y)) in the window, not at $menu_x,$menu_y"
+click "$window" Main "Profile2 menu" --menu 6 --item 1
+renames=$(timeout 10 xdotool search --sync --onlyvisible --name '^Rename Profile$') || fail "Rename opened no dialog"
+rename=${renames%%$'\n'*}
+geometry "$rename" POP
+dx=$(( (POP_X + POP_WIDTH / 2) - (MAIN_X + MAIN_WIDTH / 2) )); dy=$(( (POP_Y + POP_HEIGHT / 2) - (MAIN_Y + MAIN_HEIGHT / 2) ))
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the rename dialog at $POP_X,$POP_Y is not over the window at $MAIN_X,$MAIN_Y"
+click "$rename" ReName Name
+xdotool type Sniper
+xdotool key Return
+wait_for '[ -z "$(xdotool search --onlyvisible --name "^Rename Profile$" 2>/dev/null || true)" ]' "Enter did not close the rename dialog"
+click "$window" Main "Profile2 menu"
+wait_for '[ -n "$(menus)" ]' "the profile menu did not open again"
+xdotool key Down Down Return
+saved() {
+  local shown
+  shown=$("$tiractl" profile show "$work/data/Profiles/Default2.profile" 2>/dev/null) || return 1
+  [[ $shown == *'"name": "Sniper"'* ]]
+}
+wait_for saved "Save current settings, chosen with the keys, did not save the new name"
 
 # Put away a second time: not said again.
 click "$window" Main Cancel

@@ -859,9 +859,12 @@ TEST_F(Tiractl, AppBadInputsChangeNothing) {
     const ProcessResult noDesktop = run({"app", "watch"}, "env -u DISPLAY -u WAYLAND_DISPLAY XDG_SESSION_TYPE=tty");
     EXPECT_EQ(noDesktop.status, 1);
     EXPECT_THAT(noDesktop.err, HasSubstr("cannot watch the window in front: no desktop to watch: DISPLAY is not set"));
-    const ProcessResult wayland = run({"app", "watch"}, "env WAYLAND_DISPLAY=wayland-0");
+    // On Wayland the compositor is asked, never the X display beside it.
+    const ProcessResult wayland =
+        run({"app", "watch"}, "env DISPLAY=:0 WAYLAND_DISPLAY=/nonexistent/tira-test-wayland-0");
     EXPECT_EQ(wayland.status, 1);
-    EXPECT_THAT(wayland.err, HasSubstr("this Wayland desktop does not tell programs which window is in front"));
+    EXPECT_THAT(wayland.err, HasSubstr("cannot watch the window in front: cannot connect to the Wayland display "
+                                       "/nonexistent/tira-test-wayland-0"));
 }
 
 } // namespace

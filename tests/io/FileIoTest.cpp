@@ -155,52 +155,28 @@ TEST(FileIo, KeepFileAsideTakesTheFirstFreeNameAndSaysWhich) {
         EXPECT_EQ(io::readWholeFile(aside), bytesOf(expected));
         EXPECT_FALSE(std::filesystem::exists(file));
     }
-#if !defined(_WIN32) // the C++ library makes no links on Windows
-    // A link to nothing is something to keep: the link moves, as it is.
+#if !defined(_WIN32) // the C++ library makes no links on Windows, whose limit is on the whole path
+    // A link to nothing is something to keep: the link moves, as it is; and a dangling
+    // link takes a name as much as a file does.
     std::filesystem::create_symlink("nowhere", file);
     ASSERT_TRUE(io::keepFileAside(file));
     EXPECT_TRUE(std::filesystem::is_symlink(temp.path() / "Default2.profile.damaged-3"));
-#endif
+    ASSERT_TRUE(io::writeFileAtomically(file, bytesOf("third")));
+    std::filesystem::create_symlink("nowhere", temp.path() / "Default2.profile.damaged-4");
+    ASSERT_TRUE(io::keepFileAside(file, &aside));
+    EXPECT_EQ(aside, temp.path() / "Default2.profile.damaged-5");
     // A place that cannot even be looked at (here a name too long for any file system)
     // is refused at once, never taken for a free name or tried name after name.
     const io::FileResult refused = io::keepFileAside(temp.path() / std::string(300, 'x') / "Default1.profile");
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.message.find("so it is not overwritten"), std::string::npos) << refused.message;
-}
-
-// A refused file is kept under a free name beside it, never overwritten or lost.
-TEST(FileIo, ARefusedFileIsKeptAsideUnderAFreeName) {
-    test::TempDir temp;
-    const auto path = temp.path() / "rules.txt";
-    std::ofstream(path) << "first";
-    std::filesystem::path aside;
-    ASSERT_TRUE(io::keepFileAside(path, &aside));
-    EXPECT_EQ(aside, temp.path() / "rules.txt.damaged");
-    std::ofstream(path) << "second";
-#if !defined(_WIN32)
-    // A dangling link takes a name as much as a file does.
-    std::filesystem::create_symlink("nowhere", temp.path() / "rules.txt.damaged-2");
-#else // the C++ library makes no links on Windows
-    std::ofstream(temp.path() / "rules.txt.damaged-2") << "taken";
-#endif
-    ASSERT_TRUE(io::keepFileAside(path, &aside));
-    EXPECT_EQ(aside, temp.path() / "rules.txt.damaged-3");
-    EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged"), bytesOf("first"));
-    EXPECT_EQ(io::readWholeFile(temp.path() / "rules.txt.damaged-3"), bytesOf("second"));
-    EXPECT_FALSE(std::filesystem::exists(path));
-
-    // Nothing there: nothing to keep.
-    aside.clear();
-    EXPECT_TRUE(io::keepFileAside(path, &aside));
-    EXPECT_TRUE(aside.empty());
-#if !defined(_WIN32) // Windows' limit is on the whole path, not the name
     // A name with no room left for the mark cannot be kept aside: said, and the file
     // stays where it is.
     const auto longest = temp.path() / std::string(io::kMaxFileNameBytes, 'r');
     std::ofstream(longest) << "kept";
-    const io::FileResult refused = io::keepFileAside(longest);
-    EXPECT_FALSE(refused);
-    EXPECT_NE(refused.message.find("not overwritten"), std::string::npos);
+    const io::FileResult noRoom = io::keepFileAside(longest);
+    EXPECT_FALSE(noRoom);
+    EXPECT_NE(noRoom.message.find("not overwritten"), std::string::npos);
     EXPECT_EQ(io::readWholeFile(longest), bytesOf("kept"));
 #endif
 }

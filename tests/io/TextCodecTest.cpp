@@ -64,6 +64,27 @@ TEST(TextCodec, SafeFileStem) {
     EXPECT_EQ(io::utf8ToUtf16(stem), std::u16string(io::kMaxFileStemBytes / 2, u'\u00e9'));
 }
 
+// What may reach a terminal as it is, and what is shown as \xNN, one per byte.
+TEST(TextCodec, PrintableEscapesWhatActsOnATerminal) {
+    const struct {
+        std::string_view text;
+        std::string shown;
+    } cases[] = {
+        {"plain 100% fw_1.27.fub", "plain 100% fw_1.27.fub"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\xAD", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\xAD"},
+        {"a\x1b[2Jb\x07", "a\\x1b[2Jb\\x07"},
+        {std::string_view("nul\0end", 7), "nul\\x00end"},
+        {"del\x7f", "del\\x7f"},
+        {"c1 \xC2\x9B", "c1 \\xc2\\x9b"},                 // U+009B, the one-byte CSI
+        {"rtl \xE2\x80\xAEtxt", "rtl \\xe2\\x80\\xaetxt"},   // U+202E
+        {"isolate \xE2\x81\xA6", "isolate \\xe2\\x81\\xa6"}, // U+2066
+        {"mark \xE2\x80\x8F", "mark \\xe2\\x80\\x8f"},       // U+200F
+        {"bad \xC0\xAF \xED\xA0\x80 \xFF", "bad \\xc0\\xaf \\xed\\xa0\\x80 \\xff"},
+        {"cut \xE2\x82", "cut \\xe2\\x82"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(io::printable(c.text), c.shown) << c.shown;
+}
+
 TEST(TextCodec, FoldCase) { EXPECT_EQ(io::foldCase("MaCrO1\xC3\x89"), "macro1\xC3\x89"); }
 
 } // namespace

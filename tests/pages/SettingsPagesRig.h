@@ -23,6 +23,7 @@
 #include "skinkit/SkinMenu.h"
 #include "skinkit/SkinSlider.h"
 #include "skinkit/SkinTripleSlider.h"
+#include "support/WherePeopleClick.h"
 
 namespace tira::test {
 
@@ -153,15 +154,13 @@ inline void dragThumb(skinkit::SkinTripleSlider* slider, int thumb, int value) {
     releaseAt(slider, to);
 }
 
-// Chooses an item of a drop-down as a user does: open it, click the item.
+// Chooses an item of a drop-down as a user does: open it, click the item where it shows.
 inline void chooseFromMenu(skinkit::SkinComboButton* combo, int itemId) {
     MainWindowRig::click(combo);
     skinkit::SkinMenu* menu = combo->menu();
     QVERIFY(menu != nullptr && menu->isVisible());
-    skinkit::MenuItem* item = menu->findItem(itemId);
-    QVERIFY(item != nullptr);
-    QTest::mouseMove(menu, item->rect.center());
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
+    QVERIFY(menu->findItem(itemId) != nullptr);
+    QVERIFY2(clickMenuItem(*menu, itemId), "the item shows nowhere a person could click it");
 }
 
 // Opens a zone colour button's panel and picks the swatch at a point of the panel.

@@ -1,6 +1,7 @@
 // Skinned buttons, check boxes, dialogs, editors, statics and progress bars.
 
 #include <QFontInfo>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -422,6 +423,76 @@ private slots:
         const QImage image = painted(&bar);
         QVERIFY(samePixels(image.copy(0, 20, 30, 20), full.copy(0, 0, 30, 20)));
         QVERIFY(samePixels(image.copy(0, 0, 30, 20), solidPicture(QSize(30, 20), Qt::black)));
+    }
+
+    // A label writes what fits; a longer text ends in "..." inside its rectangle and is
+    // whole in the tooltip and the accessible name (the template's caption without one).
+    void labelShortensWhatDoesNotFitVisibly() {
+        skinkit::SkinLabel label(nullptr, 1079, "Time");
+        label.resize(40, 16);
+        label.setFontHeight(14);
+        label.setText("Browser Forward");
+        const QRect ink = label.textInkRect();
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(label.rect().contains(ink), qPrintable(QStringLiteral("%1..%2").arg(ink.left()).arg(ink.right())));
+        QCOMPARE(label.toolTip(), QString("Browser Forward"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QString("Browser Forward"));
+        // The "..." is drawn: its three dots are the last ink of the line.
+        const QImage image = painted(&label);
+        int lastInk = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) > 128) lastInk = x;
+            }
+        }
+        QVERIFY(lastInk > ink.right() - 3 && lastInk <= ink.right());
+
+        label.setText("ESC");
+        QVERIFY(label.toolTip().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QString("ESC"));
+        label.setText("");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QString("Time"));
+
+        // Word-wrapped, a long text takes further lines inside the rectangle.
+        skinkit::UpdaterLabel advice(nullptr, 0, "Advice");
+        advice.resize(315, 30);
+        advice.setWordWrap(true);
+        advice.setText("Keep the mouse plugged in and run the updater again; it recovers the mouse.");
+        QVERIFY(advice.rect().contains(advice.textInkRect()));
+        QVERIFY(advice.textInkRect().height() > QFontMetrics(advice.drawingFont()).height());
+        QVERIFY(advice.toolTip().isEmpty());
+    }
+
+    // A pop-up opens over its owner, centred on it, wherever the owner is; near the
+    // screen's edge it moves in just enough to be wholly on the screen.
+    void popUpOpensOverItsOwnerAndOnTheScreen() {
+        QWidget owner;
+        owner.setGeometry(100, 60, 400, 300);
+        owner.show();
+        skinkit::SkinDialog popup(&owner);
+        popup.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        popup.setBackground(taggedPicture(QSize(200, 100), 5));
+        popup.show();
+        QCOMPARE(popup.frameGeometry().center(), owner.frameGeometry().center());
+        popup.hide();
+
+        const QRect area = owner.screen()->availableGeometry();
+        owner.move(area.right() - 150, area.bottom() - 60);
+        popup.show();
+        QCOMPARE(popup.frameGeometry().right(), area.right());
+        QCOMPARE(popup.frameGeometry().bottom(), area.bottom());
+        popup.hide();
+        owner.move(area.left() - 300, area.top() - 250);
+        popup.show();
+        QCOMPARE(popup.frameGeometry().topLeft(), area.topLeft());
+        popup.hide();
+
+        // A window without an owner stays where it was put.
+        skinkit::SkinDialog alone;
+        alone.setBackground(taggedPicture(QSize(50, 40), 6));
+        alone.move(7, 9);
+        alone.show();
+        QCOMPARE(alone.pos(), QPoint(7, 9));
     }
 };
 

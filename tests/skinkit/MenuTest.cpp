@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "SkinTestSupport.h"
+#include "support/TextFit.h"
+#include "support/WherePeopleClick.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinFullWidthDropDownButton.h"
@@ -324,6 +326,134 @@ private slots:
         angle.setFixedWidthMenu(true);
         angle.addItem(0, "0");
         QCOMPARE(angle.menu()->width(), 55);
+    }
+
+    // A text that does not fit its item ends in "..." clear of the submenu arrow and
+    // inside the frame; highlighted, it shows whole as the tooltip; chosen, the whole
+    // text is the caption.
+    void longTextsEndInDotsClearOfTheArrow() {
+        Fixture f;
+        const QString longName = QStringLiteral("Forward button double tap with a long hold and more");
+        f.combo->cascadeMenu()->findItem(14)->text = QStringLiteral("Assign record macro, with a longer text");
+        f.combo->addSubmenuItem(14, 40, longName);
+        f.combo->addItem(16, longName);
+        f.open();
+        skinkit::SkinMenu* menu = f.menu();
+        QCOMPARE(menuTextProblems(*menu), QStringList());
+        const QImage image = painted(menu);
+        const QRgb background = skinkit::SkinMenu::kBackgroundColor.rgb();
+        for (const int id : {14, 16}) {
+            const skinkit::MenuItem& item = *menu->findItem(id);
+            const QRect text = menu->textRect(item);
+            QVERIFY(skinkit::needsShortening(QFontMetrics(menu->itemFont()), item.text, text.width()));
+            QVERIFY(skinkit::fittedText(QFontMetrics(menu->itemFont()), item.text, text.width()).endsWith(QChar(0x2026)));
+            // Between the text's room and the arrow (or the frame) nothing is drawn.
+            const int end = menu->opensSubmenu(item) ? item.rect.right() + 1 : menu->width() - 1;
+            for (int x = text.right() + 1; x < end; ++x) {
+                for (int y = item.rect.top(); y <= item.rect.bottom(); ++y) {
+                    QVERIFY2(image.pixel(x, y) == background, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+        moveTo(menu, f.itemCentre(menu, 16));
+        QCOMPARE(menu->toolTip(), longName);
+        moveTo(menu, f.itemCentre(menu, 9));
+        QVERIFY(menu->toolTip().isEmpty());
+        moveTo(menu, f.itemCentre(menu, 14));
+        skinkit::SkinMenu* macros = menu->existingSubmenu(14);
+        QVERIFY(macros->isVisible());
+        QCOMPARE(menuTextProblems(*macros), QStringList());
+        f.choose(macros, 40);
+        QCOMPARE(f.combo->caption(), longName);
+    }
+
+    // The caption stays clear of the arrow at the button's right end: a longer one ends
+    // in "..." and the button keeps the whole as its tooltip and accessible name.
+    void longCaptionEndsInDotsBeforeTheArrow() {
+        Fixture f;
+        f.combo->setSkinFont();
+        const QString longName = QStringLiteral("Forward button double tap with a long hold");
+        f.combo->setCaption(longName, 14, 40);
+        const QRect ink = f.combo->captionInkRect();
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.right() < f.combo->width() - skinkit::SkinComboButton::kArrowRoom);
+        QCOMPARE(f.combo->toolTip(), longName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Name), longName);
+        // Nothing of the caption is drawn where the arrow goes.
+        f.combo->setPictures(solidPicture(QSize(182, 25), Qt::black), solidPicture(QSize(182, 25), Qt::black),
+                             solidPicture(QSize(182, 25), Qt::black));
+        const QImage image = painted(f.combo);
+        for (int x = f.combo->width() - skinkit::SkinComboButton::kArrowRoom; x < f.combo->width(); ++x) {
+            for (int y = 0; y < f.combo->height(); ++y) QCOMPARE(image.pixel(x, y), qRgb(0, 0, 0));
+        }
+        f.combo->setCaption(QStringLiteral("Left Click"), 0, 0);
+        QVERIFY(f.combo->toolTip().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.combo)->text(QAccessible::Name), QStringLiteral("Left Click"));
+    }
+
+    // With the menu open, the arrow keys move the highlight and open and leave
+    // submenus, Enter chooses as a click does, Escape closes; the keys go to whatever
+    // has the focus, never to the menu. Space opens the menu from the button.
+    void keysMoveChooseAndClose() {
+        Fixture f;
+        f.page.activateWindow();
+        f.combo->setFocus();
+        QTest::keyClick(f.combo, Qt::Key_Space);
+        skinkit::SkinMenu* menu = f.menu();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->hoveredIndex(), -1);
+        QTest::keyClick(f.combo, Qt::Key_Down);
+        QCOMPARE(menu->hoveredIndex(), 0);
+        QTest::keyClick(f.combo, Qt::Key_Right);
+        skinkit::SkinMenu* submenu = menu->existingSubmenu(255);
+        QVERIFY(submenu->isVisible());
+        QCOMPARE(menu->hook()->target(), submenu);
+        QTest::keyClick(f.combo, Qt::Key_Down);
+        QCOMPARE(submenu->hoveredIndex(), 0);
+        QTest::keyClick(f.combo, Qt::Key_Left);
+        QVERIFY(!submenu->isVisible());
+        QCOMPARE(menu->hook()->target(), menu);
+        // Up wraps to the last item, the disabled one: Enter closes without a choice.
+        QTest::keyClick(f.combo, Qt::Key_Up);
+        QCOMPARE(menu->hoveredIndex(), 4);
+        f.page.received.clear();
+        QTest::keyClick(f.combo, Qt::Key_Return);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{kHiding, kHidden}));
+
+        f.now += 1000;
+        QTest::keyClick(f.combo, Qt::Key_Return);
+        QVERIFY(menu->isVisible());
+        QVERIFY(chooseMenuItemByKeys(*menu, 9));
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(f.combo->caption(), QString("Profile switch up"));
+
+        f.now += 1000;
+        f.open();
+        f.page.received.clear();
+        QTest::keyClick(f.combo, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(f.page.received, (std::vector<Notification>{kHiding, kHidden}));
+        // Without a menu open the keys are the window's again.
+        QTest::keyClick(f.combo, Qt::Key_Down);
+        QVERIFY(!menu->isVisible());
+    }
+
+    // A click where a person aims, the visible centre of the item on the menu window at
+    // its real size, chooses it; a menu too narrow to show its items offers nowhere to aim.
+    void clicksLandOnTheVisibleItem() {
+        Fixture f;
+        f.open();
+        QVERIFY(clickMenuItem(*f.menu(), 13));
+        QCOMPARE(f.page.received.front(), (Notification{kComboId, 13}));
+
+        QWidget owner;
+        skinkit::SkinCascadeMenu narrow(&owner, 5, 14);
+        narrow.addItem(1, "Rename", 0, true, false);
+        narrow.showAt(skinkit::SkinMenu::kTopLeft, {200, 200});
+        QVERIFY(narrow.isVisible());
+        QVERIFY(!visibleItemCentre(narrow, 1));
+        narrow.closeTree();
     }
 
     void hoveredItemIsHighlighted() {

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "UpdaterGuiTestSupport.h"
+#include "support/PrivateBus.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
@@ -60,34 +61,6 @@ private:
     QObject context_;
     std::unique_ptr<desktop::SingleInstance> instance_;
     bool listening_ = false;
-};
-
-// A D-Bus daemon of the test's own, so that no test asks the machine's logind.
-class PrivateBus {
-public:
-    PrivateBus() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty()) return;
-        process_.start(daemon,
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!process_.waitForStarted() || !process_.waitForReadyRead(10000)) return;
-        address_ = QString::fromUtf8(process_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
-        process_.kill();
-        process_.waitForFinished();
-    }
-    bool running() const { return !address_.isEmpty(); }
-    QDBusConnection connect(const QString& name) {
-        names_ << name;
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-private:
-    QProcess process_;
-    QString address_;
-    QStringList names_;
 };
 
 } // namespace
@@ -138,7 +111,7 @@ namespace {
 // window's thread until the answer comes.
 class FakeLogindService {
 public:
-    explicit FakeLogindService(PrivateBus& bus) : connection_(bus.connect(QStringLiteral("fake-logind"))) {
+    explicit FakeLogindService(tira::test::PrivateBus& bus) : connection_(bus.connect(QStringLiteral("fake-logind"))) {
         thread_.start();
         logind.moveToThread(&thread_);
         registered_ = connection_.registerObject(kPath, &logind, QDBusConnection::ExportAllSlots) &&
@@ -198,12 +171,12 @@ public:
             std::make_unique<desktop::ShutdownInhibitor>(bus, QStringLiteral("TIRA Updater"),
                                                          QStringLiteral("Writing new firmware into the mouse")));
         const bool started = app->start(nullptr);
-        if (app->window() != nullptr && app->window()->currentScreen()) {
-            recorder.screens << ScreenRecorder::describe(*app->window(), *app->window()->currentScreen());
-            recorder.watch(*app->window());
-        }
+        if (app->window() != nullptr) recorder.watch(*app->window());
+        // The start-up check runs on the flow's worker; its screens come in order.
+        if (started && settleCheck) settle();
         return started;
     }
+    bool settleCheck = true;
     void settle() {
         app->flow()->waitForWorker();
         QCoreApplication::processEvents();
@@ -225,6 +198,8 @@ private slots:
     void pleaseExitWhileTheConfigurationProgramRuns();
     void missingPictureEndsTheProgramUntouched();
     void aSignalWithoutAnUpdateEndsAtOnce();
+    void theSearchShowsAndEndsAtOnce_data();
+    void theSearchShowsAndEndsAtOnce();
     void signalsWaitUntilTheMouseIsSafe();
     void shutdownInhibitor_data();
     void shutdownInhibitor();
@@ -292,6 +267,51 @@ void UpdaterAppTest::aSignalWithoutAnUpdateEndsAtOnce() {
     QCOMPARE(rig.logLines().value(rig.logLines().size() - 1), QStringLiteral("SIGINT") + line(kLogSignalEnds));
 }
 
+void UpdaterAppTest::theSearchShowsAndEndsAtOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("close") << "close";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGINT") << "SIGINT";
+}
+
+// Without the mouse the updater searches for its bootloader for up to five minutes: its
+// window shows that it searches, with Cancel, and Cancel, the close box or a
+// termination signal end it at once.
+void UpdaterAppTest::theSearchShowsAndEndsAtOnce() {
+    QFETCH(QString, how);
+    AppRig rig;
+    rig.package(320, 2000);
+    rig.mouse.unplug();
+    rig.settleCheck = false;
+    // The worker stands in the long search, ten seconds after the notice, until stopped.
+    rig.flowClock.holdAt(updater::kSearchSliceMs, (3000 + 10'000) / updater::kSearchSliceMs);
+    rig.flowClock.releaseWhen([&rig] { return rig.app->flow()->stopped(); });
+    const std::uint64_t begin = rig.clock.nowMs();
+    QVERIFY(rig.start());
+    // The window answers the worker meanwhile (the notice box, the screens).
+    QTRY_VERIFY(rig.flowClock.held());
+    QCoreApplication::processEvents();
+    QVERIFY(rig.app->window()->isVisible());
+    QCOMPARE(rig.recorder.screens, QStringList{QStringLiteral("12 Searching | 1002 | 1003 | 1007 V2.02")});
+    QCOMPARE(rig.seams->messages.size(), 1);
+
+    if (how == "Cancel") rig.click(layout::idOf(layout::UpdaterControl::Cancel));
+    if (how == "close") rig.click(layout::idOf(layout::UpdaterControl::Close));
+    if (how == "SIGTERM") ::raise(SIGTERM);
+    if (how == "SIGINT") ::raise(SIGINT);
+    QTRY_VERIFY(rig.app->ended());
+    rig.settle();
+    QCOMPARE(rig.seams->quits, std::vector<int>{0});
+    QVERIFY(!rig.app->window()->isVisible());
+    QCOMPARE(rig.recorder.screens.size(), 1); // no "02 Can not find" after it
+    QCOMPARE(rig.clock.nowMs() - begin, std::uint64_t{3000 + 10'000 + updater::kSearchSliceMs});
+    const QStringList lines = rig.logLines();
+    QVERIFY(lines.contains(line(updater::kLogStopped)));
+    if (how.startsWith("SIG")) QVERIFY(lines.contains(how + line(kLogSignalEnds)));
+    QCOMPARE(rig.reports(), std::size_t{0});
+}
+
 void UpdaterAppTest::signalsWaitUntilTheMouseIsSafe() {
     AppRig rig;
     rig.package(320, 4000);
@@ -332,7 +352,7 @@ void UpdaterAppTest::shutdownInhibitor_data() {
 
 void UpdaterAppTest::shutdownInhibitor() {
     QFETCH(bool, logind);
-    PrivateBus bus;
+    tira::test::PrivateBus bus;
     if (!bus.running()) QSKIP("dbus-daemon is not installed");
     std::optional<FakeLogindService> service;
     if (logind) {

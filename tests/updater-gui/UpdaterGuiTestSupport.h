@@ -61,6 +61,11 @@ public:
         skip_ = skip;
         armed_ = true;
     }
+    // Whether the worker waits in the pause now.
+    bool held() {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
     // True once the worker waits in the pause.
     bool waitUntilHeld() {
         std::unique_lock lock(mutex_);
@@ -72,6 +77,13 @@ public:
         held_ = false;
         changed_.notify_all();
     }
+    // The held pause also ends by itself once `condition` holds (asked every millisecond):
+    // for a worker that the window's thread waits for, as it does for a stopped search.
+    void releaseWhen(std::function<bool()> condition) {
+        std::lock_guard lock(mutex_);
+        releaseWhen_ = std::move(condition);
+        changed_.notify_all();
+    }
 
     void sleepMs(std::uint32_t milliseconds) override {
         {
@@ -80,7 +92,9 @@ public:
                 armed_ = false;
                 held_ = true;
                 changed_.notify_all();
-                changed_.wait(lock, [this] { return !held_; });
+                while (!changed_.wait_for(lock, std::chrono::milliseconds(1), [this] { return !held_; })) {
+                    if (releaseWhen_ && releaseWhen_()) held_ = false;
+                }
             }
         }
         inner_.sleepMs(milliseconds);
@@ -95,6 +109,7 @@ private:
     int skip_ = 0;
     bool armed_ = false;
     bool held_ = false;
+    std::function<bool()> releaseWhen_;
 };
 
 // The pause after each written block.
@@ -122,7 +137,10 @@ public:
         QStringList parts{QString::fromLatin1(updater::screenTitle(screen))};
         for (int id : {layout::idOf(layout::UpdaterControl::Ok), layout::idOf(layout::UpdaterControl::Cancel),
                        layout::idOf(layout::UpdaterControl::Close)}) {
-            if (window.button(id)->isVisibleTo(&window)) parts << QString::number(id);
+            const skinkit::SkinButton* button = window.button(id);
+            // "off": shown, but it cannot act yet (and looks it).
+            if (button->isVisibleTo(&window))
+                parts << QString::number(id) + (button->isEnabled() ? QString() : QStringLiteral(" off"));
         }
         for (int id :
              {layout::idOf(layout::UpdaterControl::VersionLabel), layout::idOf(layout::UpdaterControl::MouseVersion),
@@ -131,6 +149,7 @@ public:
             if (label->isVisibleTo(&window)) parts << QString::number(id) + QLatin1Char(' ') + label->text();
         }
         if (window.progressBar()->isVisibleTo(&window)) parts << QStringLiteral("progress");
+        if (window.adviceLabel()->isVisibleTo(&window)) parts << QStringLiteral("advice");
         return parts.join(QStringLiteral(" | "));
     }
 
@@ -189,8 +208,12 @@ public:
         recorder = {};
         recorder.watch(*window);
         QObject::connect(window.get(), &UpdaterWindow::closing, window.get(), [this] { ++closings; });
-        flow = std::make_unique<updater::UpdateFlow>(
-            updater::UpdateFlowSetup{*mouse, flowClock, log, *window, programFolder(), [] { return false; }});
+        UpdaterWindow* shown = window.get();
+        flow = std::make_unique<updater::UpdateFlow>(updater::UpdateFlowSetup{
+            *mouse, flowClock, log, *window, programFolder(), [] { return false; }, {}, [shown] {
+                // As the program passes it on: queued, behind the worker's screens.
+                QMetaObject::invokeMethod(shown, [shown] { shown->updateEnded(); }, Qt::QueuedConnection);
+            }});
         window->setFlow(flow.get());
         flow->startUp();
         window->centre();

@@ -7,6 +7,7 @@
 
 #include "UpdaterGuiTestSupport.h"
 #include "layout/ControlIds.h"
+#include "support/TextFit.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
 #include "updater/ProgrammingSequence.h"
@@ -21,9 +22,12 @@ namespace {
 const QString kNameLine = QStringLiteral("[the fub firmware file name is:]TIRA_FW_1.27.fub");
 const QString kOffer = QStringLiteral("05 Update firmware | 1001 | 1002 | 1003 | 1007 V2.02 | 1008 1.24 | 1009 3.20");
 const QString kUpdating = QStringLiteral("10 Firmware update | 1007 V2.02 | progress");
-const QString kCompleted = QStringLiteral("07 Update Completed | 1003 | 1007 V2.02");
-const QString kSucceeded = QStringLiteral("09 Successfully update | 1001 | 1003 | 1007 V2.02 | 1008 -.--");
-const QString kProblem = QStringLiteral("06 encountered problem | 1001 | 1003 | 1007 V2.02");
+// Shown while the worker still writes or waits for the mouse: their buttons cannot act
+// yet ("off") until the update has ended.
+const QString kCompleted = QStringLiteral("07 Update Completed | 1003 off | 1007 V2.02");
+const QString kSucceeded = QStringLiteral("09 Successfully update | 1001 off | 1003 off | 1007 V2.02 | 1008 -.--");
+// A failed update leaves the mouse in its bootloader: the screen says what to do.
+const QString kProblem = QStringLiteral("06 encountered problem | 1001 off | 1003 off | 1007 V2.02 | advice");
 
 sim::VirtualTiraState withTag(const QString& tag) {
     sim::VirtualTiraState state;
@@ -44,6 +48,8 @@ private slots:
     void failureScreensAndTheRunThatRecovers_data();
     void failureScreensAndTheRunThatRecovers();
     void buttonsDoNothingWhileTheUpdateRuns();
+    void theCompletedScreensCloseLooksOutOfUseUntilItActs();
+    void everyScreensTextsFitWithTheLongestVersions();
     void windowIsDrawnFromTheScreenPictures();
     void missingPictureFailsBeforeAnythingStarts_data();
     void missingPictureFailsBeforeAnythingStarts();
@@ -100,7 +106,7 @@ void UpdaterWindowTest::startUpScreens_data() {
     QTest::newRow("no package") << "no package"
                                 << "01 Firmware incorrect | 1001 | 1003 | 1007 V2.02" << none;
     QTest::newRow("no mouse") << "no mouse"
-                              << "02 Can not find | 1001 | 1003 | 1007 V2.02"
+                              << "12 Searching | 1002 | 1003 | 1007 V2.02\n02 Can not find | 1001 | 1003 | 1007 V2.02"
                               << QStringList{QStringLiteral("TIRA Firmware Updater Software: TIRA Firmware Updater "
                                                             "Software is trying to find the bootloader device, this "
                                                             "may take several minutes")};
@@ -126,7 +132,7 @@ void UpdaterWindowTest::startUpScreens() {
     if (name == "no mouse") rig.package(320, 2000);
     if (name == "L100 old") rig.package(307, 1000, 2000);
     rig.open();
-    QCOMPARE(rig.recorder.screens, QStringList{expected});
+    QCOMPARE(rig.recorder.screens, expected.split(QLatin1Char('\n')));
     QCOMPARE(rig.seams.messages, messages);
     QCOMPARE(rig.mouse->flashBytes().size(), std::size_t{0});
     if (name == "mouse newer") {
@@ -177,6 +183,9 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
     }
     rig.settle();
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kProblem}));
+    QCOMPARE(rig.window->adviceLabel()->text(), QString::fromLatin1(updater::kRecoveryAdvice));
+    QCOMPARE(tira::test::textFitProblems(*rig.window), QStringList());
+    QVERIFY(rig.window->button(layout::idOf(layout::UpdaterControl::Ok))->isEnabled());
     const QStringList lines = toQStringList(rig.logLines());
     QVERIFY2(lines.size() > logTail.size(), qPrintable(lines.join('\n')));
     QCOMPARE(lines.mid(lines.size() - logTail.size()), logTail);
@@ -189,7 +198,8 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
     if (fault == "unplug") rig.mouse->plug();
     std::filesystem::remove(rig.logPath());
     rig.open();
-    QCOMPARE(rig.recorder.screens, (QStringList{kUpdating, kCompleted, kSucceeded}));
+    QCOMPARE(rig.recorder.screens, (QStringList{QStringLiteral("12 Searching | 1002 | 1003 | 1007 V2.02"), kUpdating,
+                                                kCompleted, kSucceeded}));
     QCOMPARE(toQStringList(rig.logLines()),
              (QStringList{kNameLine, "open hid_device failed,into open BL device", "HC_OK", "HC_OK"}));
     QVERIFY(rig.runs(tag == "L100" ? rig.fub.second : rig.fub.first));
@@ -223,6 +233,67 @@ void UpdaterWindowTest::buttonsDoNothingWhileTheUpdateRuns() {
     // Once the update has ended the window closes again.
     QVERIFY(rig.window->close());
     QCOMPARE(rig.closings, 1);
+}
+
+// "07 Update Completed" shows its close box for the six seconds before the mouse is
+// looked for again, while it cannot act: it shows dimmed, the pointer does not light it,
+// and a click does nothing. Once the update has ended it acts and looks it.
+void UpdaterWindowTest::theCompletedScreensCloseLooksOutOfUseUntilItActs() {
+    WindowRig rig;
+    rig.package(320, 4000);
+    rig.open();
+    rig.flowClock.holdAt(updater::kCompletedScreenMs);
+    rig.click(layout::idOf(layout::UpdaterControl::Ok));
+    QVERIFY(rig.flowClock.waitUntilHeld());
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.window->currentScreen(), std::optional(updater::UpdaterScreen::UpdateCompleted));
+    skinkit::SkinButton* close = rig.window->button(layout::idOf(layout::UpdaterControl::Close));
+    QVERIFY(close->isVisible());
+    QVERIFY(!close->isEnabled());
+    const QImage normal = skinkit::SkinResources::loadImageFile(skinFolder() + QStringLiteral("/07 Update Completed Normal.bmp"))
+                              .convertToFormat(QImage::Format_RGB32)
+                              .copy(close->geometry());
+    const QImage dimmed = close->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(dimmed != normal);
+    // Darker than the face it can act with.
+    QVERIFY(qGray(dimmed.pixel(2, 2)) < qGray(normal.pixel(2, 2)) || qGray(normal.pixel(2, 2)) == 0);
+    QTest::mouseMove(close, QPoint(5, 5));
+    QCOMPARE(close->grab().toImage().convertToFormat(QImage::Format_RGB32), dimmed);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(rig.closings, 0);
+
+    rig.flowClock.release();
+    rig.settle();
+    QCOMPARE(rig.recorder.screens.value(rig.recorder.screens.size() - 2),
+             QStringLiteral("07 Update Completed | 1003 off | 1007 V2.02"));
+    QVERIFY(rig.window->button(layout::idOf(layout::UpdaterControl::Ok))->isEnabled());
+    QVERIFY(close->isEnabled());
+    rig.click(layout::idOf(layout::UpdaterControl::Close));
+    QCOMPARE(rig.closings, 1);
+}
+
+// Every screen with the longest versions there are ("655.35", and "-.--" before the mouse
+// answers), and the problem screen with its advice: each text inside its field in the
+// light face, none running into another.
+void UpdaterWindowTest::everyScreensTextsFitWithTheLongestVersions() {
+    FakeUpdaterSeams seams;
+    UpdaterWindow window(skinFolder(), seams);
+    QVERIFY(window.loadPictures());
+    window.show();
+    for (const char* version : {"655.35", "-.--", "10.00"}) {
+        window.setMouseVersionText(version);
+        window.setPackageVersionText(version);
+        for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
+            if (!screen.shown) continue;
+            for (int number = 1; number <= 12; ++number) {
+                const auto shown = static_cast<updater::UpdaterScreen>(number);
+                if (screen.name != updater::screenTitle(shown)) continue;
+                window.showScreen(shown);
+                QCOMPARE(tira::test::textFitProblems(window), QStringList());
+            }
+        }
+    }
+    QVERIFY(seams.messages.isEmpty());
 }
 
 void UpdaterWindowTest::windowIsDrawnFromTheScreenPictures() {

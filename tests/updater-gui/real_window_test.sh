@@ -2,7 +2,8 @@
 # tira-updater in a real window on an X server of its own (Xvfb), as a user meets it:
 # the window comes up centred on the update offer for the virtual mouse and a sample
 # package, a real X click on OK writes the firmware, OK on the result screen ends the
-# program, and the virtual mouse then runs the package's version.
+# program, and the virtual mouse then runs the package's version. Without a mouse the
+# search is seen, and Cancel or SIGTERM ends it at once.
 set -euo pipefail
 updater=$1
 tiractl=$2
@@ -43,4 +44,43 @@ wait "$pid" || fail "the updater ended with an error"
 
 "$tiractl" "${mouse[@]}" sim status >"$work/status.out" || fail "tiractl sim status failed"
 grep -q "firmware 3.12" "$work/status.out" || fail "the mouse does not run 3.12: $(cat "$work/status.out")"
+
+# Without a mouse, in real time: the search for its bootloader (up to five minutes) is
+# seen, on "12 Searching" after its notice, and Cancel there or a SIGTERM ends it at once.
+"$tiractl" --device "sim:$work/gone.state" sim unplug 2>/dev/null || fail "tiractl sim unplug"
+notices() { xdotool search --onlyvisible --name '^TIRA Firmware Updater Software$' 2>/dev/null || true; }
+search() {
+  local out=$work/search-$1.out boxes box
+  "$updater" --device "sim:$work/gone.state" --data-dir "$work/data-$1" --package "$samples/long" >"$out" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  boxes=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA Firmware Updater Software$') ||
+    fail "no notice of the search"
+  box=${boxes%%$'\n'*}
+  # The window shows under its notice already.
+  windows=$(xdotool search --onlyvisible --name '^TIRA Updater$') || fail "no window during the search"
+  window=${windows%%$'\n'*}
+  # Enter on the notice, the pointer over it (without a window manager the keys go where
+  # the pointer is).
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT / 2)) key Return
+  wait_for '[ -z "$(notices)" ]' "the notice did not close"
+  # The search goes on behind it: still under way a second later, with its window shown.
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the updater did not search"
+  xdotool search --onlyvisible --name '^TIRA Updater$' >/dev/null || fail "no window after the notice"
+}
+ended_soon() {
+  wait_for '! kill -0 "$pid" 2>/dev/null' "the updater did not end at once ($1)" 3
+  wait "$pid" || fail "the updater ended with an error ($1)"
+  grep -q "stopped before anything was written to the mouse" "$work/data-$1/Log/PEMLALog.log" ||
+    fail "the log does not say the search stopped ($1)"
+}
+search sigterm
+kill -TERM "$pid"
+ended_soon sigterm
+grep -q "SIGTERM received; the updater ends" "$work/data-sigterm/Log/PEMLALog.log" || fail "the log does not name SIGTERM"
+search cancel
+click "$window" "12 Searching" cancel
+ended_soon cancel
 echo PASS

@@ -117,6 +117,18 @@ TEST_P(FaultMatrix, EveryStepEndsOnAScreenThatTellsTheTruth) {
             EXPECT_EQ(view.last(), S::SuccessfullyUpdate);
         }
         if (fault == Fault::Unplug) mouse->plug();
+        if (!completed) {
+            // The problem screen tells the user to run the updater again whenever the
+            // mouse (plugged in again) waits in its bootloader, and never when the
+            // firmware refused to restart into it.
+            const UpdateFailure failure = *flow->failure();
+            if (mouse->state().mode == sim::VirtualMode::Bootloader) {
+                EXPECT_TRUE(failure.mouseMayWaitInBootloader()) << failure.text();
+            }
+            if (failure.step == UpdateStep::EnterBootloader) {
+                EXPECT_FALSE(failure.mouseMayWaitInBootloader());
+            }
+        }
         runAgain();
         EXPECT_TRUE(view.last() == S::SuccessfullyUpdate || view.last() == S::FirmwareUpToDate);
         EXPECT_TRUE(runsTheImage()) << "running the updater again did not recover the mouse";

@@ -318,6 +318,23 @@ TEST_F(PackageConfigTest, LogsTheNameLiterallyAndRefusesBadNames) {
 #endif
 }
 
+// A name in config.ini is the package maker's text: its control characters (ESC, BEL,
+// NUL, the right-to-left override) go into the log escaped, so that reading the log in
+// a terminal cannot clear or retitle it; the package keeps the name as it is.
+TEST_F(PackageConfigTest, ControlCharactersOfTheNameAreEscapedInTheLog) {
+    const std::string name = std::string("fw\x1b]0;owned\x07\x1b[2J\xe2\x80\xae") + '\0' + "_1.27.fub";
+    test::writeFile(temp.path() / "config.ini", "[Firmware]\nVersion=1.27\nName=" + name + "\n");
+    FirmwarePackage package;
+    readPackageConfig(temp.path(), log, package, nullptr);
+    ASSERT_FALSE(logged().empty());
+    EXPECT_EQ(package.name, name);
+    EXPECT_EQ(logged().front(),
+              "[the fub firmware file name is:]fw\\x1b]0;owned\\x07\\x1b[2J\\xe2\\x80\\xae\\x00_1.27.fub");
+    const std::string raw = test::readText(temp.path() / "log.txt");
+    for (const char control : {'\x1b', '\x07', '\0'}) EXPECT_EQ(raw.find(control), std::string::npos);
+    EXPECT_EQ(raw.find("\xe2\x80\xae"), std::string::npos);
+}
+
 // A long header may state more than the file holds: the package stays valid, and the
 // stated lengths are kept so that a caller can say so.
 TEST_F(PackageConfigTest, KeepsTheStatedLengthsOfImagesCutShort) {

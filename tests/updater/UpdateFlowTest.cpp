@@ -244,11 +244,79 @@ TEST_F(FlowTest, NoMouseAnywhereAfterTheLongSearch) {
     mouse->unplug();
     start();
     EXPECT_THAT(view.messages, ElementsAre(std::string(kSearchCaption) + ": " + kSearchMessage));
-    EXPECT_THAT(view.screens, ElementsAre(S::CanNotFind));
+    EXPECT_THAT(view.screens, ElementsAre(S::Searching, S::CanNotFind));
     EXPECT_EQ(logLines().back(), "mouse bootloader device is not found");
     EXPECT_EQ(flow->failure()->text(), "finding the mouse: neither in normal mode nor in its bootloader");
     EXPECT_EQ(sleptMs(), 2 * 1500 + 301 * 1000u);
     EXPECT_EQ(flow->onCancel(), FlowAction::CloseWindow);
+}
+
+// Stop (a cancel or a termination signal) during the start-up search ends it where it
+// stands: no further try, no screen after "12 Searching", no update begun.
+TEST_F(FlowTest, AStoppedSearchEndsAtOnce) {
+    struct Case {
+        const char* name;
+        bool inBootloader;       // the mouse waits in its bootloader (found by the quick tries)
+        std::uint64_t stopAfter; // virtual ms of pauses after which stop() comes; 0: while the box is up
+        std::uint64_t slept;     // the pauses taken in all
+    };
+    const Case cases[] = {
+        {"in the quick tries", false, 200, 200},
+        {"while the notice is up", false, 0, 2 * 1500},
+        {"in the long search", false, 3000 + 10'000, 3000 + 10'000},
+        // The tag read's 100 ms, then the 1000 ms before the second phase.
+        {"before the bootloader is written", true, 1100, 1100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::VirtualTiraState state;
+        if (c.inBootloader) {
+            state.mode = sim::VirtualMode::Bootloader;
+            state.firmwareIntact = false;
+            state.bootloaderTagReadable = true;
+        } else {
+            state.plugged = false;
+        }
+        makeMouse(state);
+        package(320, 3000);
+        view.reset();
+        std::filesystem::remove(logPath());
+        // The pauses as the flow takes them, stop() coming in the middle of one.
+        struct StoppingClock final : platform::Clock {
+            platform::VirtualClock& inner;
+            std::function<void()> each;
+            explicit StoppingClock(platform::VirtualClock& clock) : inner(clock) {}
+            void sleepMs(std::uint32_t ms) override {
+                inner.sleepMs(ms);
+                each();
+            }
+            std::uint64_t nowMs() const override { return inner.nowMs(); }
+        } stopping(clock);
+        const std::uint64_t start = clock.nowMs();
+        UpdateFlow stoppable({.hid = *mouse,
+                              .clock = stopping,
+                              .log = log,
+                              .view = view,
+                              .programFolder = programFolder(),
+                              .configurationProgramRunning = {}});
+        bool stopped = false;
+        stopping.each = [&] {
+            if (c.stopAfter != 0 && !stopped && clock.nowMs() - start >= c.stopAfter) stopped = stoppable.stop();
+        };
+        view.onMessage = [&] {
+            if (c.stopAfter == 0) stopped = stoppable.stop();
+        };
+        stoppable.startUp();
+        stoppable.waitForWorker();
+        EXPECT_TRUE(stopped);
+        EXPECT_THAT(view.screens, ElementsAre(S::Searching));
+        EXPECT_EQ(clock.nowMs() - start, c.slept);
+        EXPECT_EQ(mouse->state().flash.announcedCount, 0);
+        EXPECT_FALSE(stoppable.updating());
+        EXPECT_EQ(logLines().back(), kLogStopped);
+        EXPECT_EQ(stoppable.failure()->text(), "stopped before anything was written to the mouse");
+        EXPECT_EQ(stoppable.onCancel(), FlowAction::CloseWindow);
+    }
 }
 
 struct BootloaderStartCase {
@@ -275,11 +343,11 @@ TEST_P(BootloaderStart, ResumesAtTheSecondPhase) {
     start();
     EXPECT_THAT(view.messages, IsEmpty());
     if (!c.updates) {
-        EXPECT_THAT(view.screens, ElementsAre(S::EncounteredProblem));
+        EXPECT_THAT(view.screens, ElementsAre(S::Searching, S::EncounteredProblem));
         EXPECT_FALSE(mouse->state().firmwareIntact);
         return;
     }
-    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    EXPECT_THAT(view.screens, ElementsAre(S::Searching, S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
     const auto& image = c.secondImage ? fub.second : fub.first;
     EXPECT_EQ(mouse->flashBytes(), asBlocks(image));
     EXPECT_EQ(mouse->state().firmwareVersion, c.packageVersion);
@@ -317,12 +385,13 @@ TEST_F(FlowTest, RecoveryWaitsForConsentWhenAsked) {
     };
     start();
     EXPECT_EQ(asked, 1);
-    EXPECT_THAT(view.screens, IsEmpty());
+    EXPECT_THAT(view.screens, ElementsAre(S::Searching));
     EXPECT_EQ(mouse->state().flash.announcedCount, 0); // not even a start
+    view.reset();
     agree = true;
     start();
     EXPECT_EQ(asked, 2);
-    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    EXPECT_THAT(view.screens, ElementsAre(S::Searching, S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
     EXPECT_EQ(mouse->state().firmwareVersion, 320);
 }
 
@@ -371,7 +440,7 @@ TEST_F(FlowTest, AKilledUpdateLeavesTheMouseInItsBootloaderForTheNextRun) {
     ASSERT_TRUE(mouse->shareStateThrough(stateFile, {}));
     view.reset();
     start();
-    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    EXPECT_THAT(view.screens, ElementsAre(S::Searching, S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
     const auto recovered = sim::loadVirtualTiraState(stateFile);
     ASSERT_TRUE(recovered);
     EXPECT_EQ(recovered->mode, sim::VirtualMode::Normal);
@@ -389,7 +458,7 @@ TEST_F(FlowTest, MouseFoundOnlyAfterTheMessageBox) {
     view.onMessage = [this] { mouse->plug(); }; // the user plugs it in meanwhile
     start();
     EXPECT_EQ(view.messages.size(), 1u);
-    EXPECT_THAT(view.screens, ElementsAre(S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
+    EXPECT_THAT(view.screens, ElementsAre(S::Searching, S::FirmwareUpdate, S::UpdateCompleted, S::SuccessfullyUpdate));
     EXPECT_EQ(mouse->flashBytes(), asBlocks(fub.first));
 }
 
@@ -415,6 +484,7 @@ TEST_F(FlowTest, ButtonsDoNothingWhileTheUpdateRuns) {
     start();
     std::vector<FlowAction> actions;
     view.onProgress = [&](int) {
+        EXPECT_FALSE(flow->stop()); // nothing stops the firmware being written
         actions.push_back(flow->onOk());
         actions.push_back(flow->onCancel());
         actions.push_back(flow->onClose());

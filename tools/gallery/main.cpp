@@ -11,6 +11,10 @@
 //   updater screen's ("05 Update firmware"); CONTROL a row's caption ("Apply",
 //   "Profile3 menu"), or ok, cancel, close, progress on an updater screen. The
 //   real-window tests take their click points from here.
+// tira_gallery --where WINDOW CONTROL --menu COUNT [--item N] [--rect]
+//   where the drop-down's menu opens below it with COUNT items ("X Y WIDTH HEIGHT"), or
+//   the visible centre (with --rect the visible row) of its N-th item, in the window's
+//   coordinates: the kit lays the menu out in the skin's font, offscreen.
 
 #include <QApplication>
 #include <QDir>
@@ -18,9 +22,11 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -43,6 +49,7 @@
 #include "skinkit/SkinResources.h"
 #include "skinkit/SkinSlider.h"
 #include "skinkit/SkinTripleSlider.h"
+#include "skinkit/SkinWindow.h"
 #include "skinkit/UiSeams.h"
 #include "skinkit/UpdaterLabel.h"
 #include "skinkit/UpdaterProgressBar.h"
@@ -495,15 +502,84 @@ std::optional<layout::Rect> whereIs(std::string_view windowName, std::string_vie
     return std::nullopt;
 }
 
+// Where the control's drop-down menu opens when a click opens it, holding `count` items:
+// the menu's rectangle, or with `item` (from 1) the part of that item's row that shows,
+// in the window's coordinates. The control is built as the windows build it and laid out
+// by the kit in the skin's font, offscreen.
+std::optional<QRect> whereMenu(std::string_view windowName, std::string_view controlName, int count, int item) {
+    const layout::WindowLayout* window = nullptr;
+    for (const layout::WindowLayout& candidate : layout::kWindows) {
+        if (candidate.name == windowName) window = &candidate;
+    }
+    const Control* control = nullptr;
+    for (const Control& candidate : window != nullptr ? window->controls : std::span<const Control>{}) {
+        if (candidate.caption == controlName) control = &candidate;
+    }
+    const bool dropDown = control != nullptr && (control->kind == ControlKind::ComboButton ||
+                                                 control->kind == ControlKind::MenuButton);
+    if (!dropDown || count < 1 || item > count) return std::nullopt;
+
+    PrintSeams seams;
+    skinkit::SkinResources skin(
+        skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kSkinFolder)), seams);
+    QWidget host;
+    host.setGeometry(0, 0, layout::kWindows[0].width, layout::kWindows[0].height);
+    QWidget* parent = &host;
+    if (window->frame == layout::WindowFrame::Page) {
+        parent = new QWidget(&host);
+        parent->setGeometry(skinkit::toQRect(layout::kPageRect));
+    }
+    skinkit::SkinDropDownButton* combo = skinkit::SkinWindow(skin, *window).comboButton(parent, control->id);
+    for (int id = 1; id <= count; ++id) combo->addItem(id, QStringLiteral("Item number %1").arg(id));
+    host.show();
+    const QPoint centre = combo->rect().center();
+    mouseAt(combo, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    mouseAt(combo, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+    const skinkit::SkinMenu* menu = combo->menu();
+    if (seams.failed || menu == nullptr || !menu->isVisible()) return std::nullopt;
+    const QPoint origin = menu->pos() - host.mapToGlobal(QPoint(0, 0));
+    if (item < 1) return QRect(origin, menu->size());
+    // Nowhere to click on an item a person cannot read there (a menu too narrow for it).
+    const skinkit::MenuItem& row = *menu->items()[static_cast<std::size_t>(item - 1)];
+    if (!menu->showsReadably(row)) return std::nullopt;
+    return menu->visibleItemRect(row).translated(origin);
+}
+
 int where(int argc, char** argv) {
-    const bool wantRect = argc == 5 && std::strcmp(argv[4], "--rect") == 0;
-    if (argc != 4 && !wantRect) {
-        std::fprintf(stderr, "usage: tira_gallery --where WINDOW CONTROL [--rect]\n");
+    bool wantRect = false;
+    int menuCount = 0;
+    int menuItem = 0;
+    bool ok = argc >= 4;
+    for (int i = 4; ok && i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--rect") {
+            wantRect = true;
+        } else if ((option == "--menu" || option == "--item") && i + 1 < argc) {
+            (option == "--menu" ? menuCount : menuItem) = std::atoi(argv[++i]);
+        } else {
+            ok = false;
+        }
+    }
+    if (!ok || (menuItem != 0 && menuCount == 0)) {
+        std::fprintf(stderr, "usage: tira_gallery --where WINDOW CONTROL [--menu COUNT [--item N]] [--rect]\n");
         return 2;
     }
-    const std::optional<layout::Rect> rect = whereIs(argv[2], argv[3]);
+    std::optional<layout::Rect> rect;
+    if (menuCount > 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        if (const std::optional<QRect> menu = whereMenu(argv[2], argv[3], menuCount, menuItem)) {
+            rect = layout::Rect{menu->x(), menu->y(), menu->width(), menu->height()};
+        }
+        // A menu's rectangle is all there is to say about it.
+        wantRect = wantRect || menuItem == 0;
+    } else {
+        rect = whereIs(argv[2], argv[3]);
+    }
     if (!rect) {
-        std::fprintf(stderr, "tira_gallery: no control \"%s\" in \"%s\"\n", argv[3], argv[2]);
+        std::fprintf(stderr, "tira_gallery: no control \"%s\" in \"%s\"%s\n", argv[3], argv[2],
+                     menuCount > 0 ? " with such a menu" : "");
         return 1;
     }
     if (wantRect) {

@@ -50,6 +50,8 @@ public:
     skinkit::SkinLabel* heading() const { return heading_; }
     // What the last change did (or why it was not made).
     QString statusText() const;
+    // A line for the user under the lists (in full as its tooltip when it is too long).
+    void say(const QString& text);
 
 signals:
     // The rules changed (an application added, moved or removed).
@@ -76,7 +78,6 @@ private:
     void selected(int rowId);
     void addSelected();
     void removeSelected();
-    void say(const QString& text);
     QString nameOf(const focus::AppKey& app) const;
     QString nameOfProfile(int profile) const { return profileName_(profile); }
 

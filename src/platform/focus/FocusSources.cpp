@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/focus/WlrootsFocusWatcher.h"
 #include "platform/focus/X11FocusWatcher.h"
 
 namespace tira::platform {
@@ -19,8 +20,16 @@ FocusDesktop focusDesktopFromEnvironment() {
 
 std::unique_ptr<FocusSource> openFocusSource(const FocusDesktop& desktop, std::string& error) {
     if (!desktop.waylandDisplay.empty() || desktop.sessionType == "wayland") {
-        error = "this Wayland desktop does not tell programs which window is in front";
-        return nullptr;
+        if (desktop.waylandDisplay.empty()) {
+            error = "no Wayland desktop to watch: WAYLAND_DISPLAY is not set";
+            return nullptr;
+        }
+        WlrootsFocusWatcher::OpenError kind = WlrootsFocusWatcher::OpenError::None;
+        std::unique_ptr<FocusSource> wlroots = WlrootsFocusWatcher::open(desktop.waylandDisplay, error, &kind);
+        if (!wlroots && kind == WlrootsFocusWatcher::OpenError::NoToplevelList) {
+            error = std::string(kNoWaylandFocusText);
+        }
+        return wlroots;
     }
     if (desktop.x11Display.empty()) {
         error = "no desktop to watch: DISPLAY is not set";

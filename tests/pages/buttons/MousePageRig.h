@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -16,6 +17,7 @@
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinMenu.h"
+#include "support/WherePeopleClick.h"
 
 namespace tira::test {
 
@@ -53,7 +55,7 @@ public:
     }
 
     // Chooses from a drop-down as a user does: opens it, moves over each submenu header
-    // of the path so its submenu opens, and clicks the last entry.
+    // of the path so its submenu opens, and clicks the last entry, each where it shows.
     static void choose(skinkit::SkinComboButton* combo, std::initializer_list<int> path) {
         MainWindowRig::click(combo);
         skinkit::SkinMenu* menu = combo->menu();
@@ -62,9 +64,11 @@ public:
         for (const int id : path) {
             const skinkit::MenuItem* item = ownItem(menu, id);
             QVERIFY2(item != nullptr, qPrintable(QStringLiteral("no entry %1").arg(id)));
-            hover(menu, item->rect.center());
+            const std::optional<QPoint> at = visibleItemCentre(*menu, id);
+            QVERIFY2(at, qPrintable(QStringLiteral("entry %1 shows nowhere a person could click it").arg(id)));
+            hover(menu, menu->mapFromGlobal(*at));
             if (id == last) {
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item->rect.center());
+                QVERIFY(clickMenuItem(*menu, id));
                 break;
             }
             menu = menu->existingSubmenu(id);

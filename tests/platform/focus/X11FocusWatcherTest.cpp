@@ -21,46 +21,18 @@
 #include "focus/AppIdentity.h"
 #include "platform/focus/FocusSources.h"
 #include "platform/focus/X11FocusWatcher.h"
+#include "FocusTestSupport.h"
 
 #include <xcb/xcb.h>
 
-extern char** environ;
 
 namespace tira::platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Spawns `argv`; its standard input and output are pipes when asked for.
-pid_t spawn(std::vector<std::string> args, int* in = nullptr, int* out = nullptr) {
-    int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (in != nullptr && pipe2(inPipe, O_CLOEXEC) == 0) posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
-    if (out != nullptr && pipe2(outPipe, O_CLOEXEC) == 0) posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    if (in != nullptr) {
-        close(inPipe[0]);
-        *in = inPipe[1];
-    }
-    if (out != nullptr) {
-        close(outPipe[1]);
-        *out = outPipe[0];
-    }
-    return pid;
-}
-
-int runToEnd(const std::vector<std::string>& args) {
-    const pid_t pid = spawn(args);
-    int status = -1;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::Clock;
+using test::Heard;
+using test::runToEnd;
+using test::spawn;
 
 // A focus_test_window process and the ids of its windows (the top-level first).
 class TestWindow {
@@ -69,10 +41,7 @@ public:
         options.insert(options.begin(), FOCUS_TEST_WINDOW);
         int out = -1;
         pid_ = spawn(options, &in_, &out);
-        std::string line;
-        pollfd ready{out, POLLIN, 0};
-        char c = 0;
-        while (line.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 && read(out, &c, 1) == 1) line += c;
+        const std::string line = test::firstLine(out);
         close(out);
         std::istringstream words(line);
         for (std::string id; words >> id;) ids.push_back(static_cast<std::uint32_t>(std::stoul(id, nullptr, 16)));
@@ -94,11 +63,6 @@ public:
 private:
     pid_t pid_ = -1;
     int in_ = -1;
-};
-
-struct Heard {
-    Clock::time_point at;
-    FocusedWindow window;
 };
 
 class X11Focus : public ::testing::Test {
@@ -130,17 +94,7 @@ protected:
     // Waits (at most 5 s, as the X server delivers) for a report that `wanted` accepts,
     // after the first `from`; its index, or -1.
     int waitFor(const std::function<bool(const FocusedWindow&)>& wanted, std::size_t from) {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (true) {
-            for (std::size_t i = from; i < heard.size(); ++i) {
-                if (wanted(heard[i].window)) return static_cast<int>(i);
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return -1;
-            pollfd ready{watcher->descriptor(), POLLIN, 0};
-            poll(&ready, 1, static_cast<int>(left));
-            watcher->processPending();
-        }
+        return test::waitForReport(*watcher, heard, wanted, from);
     }
     int waitForWindow(std::uint32_t window, std::size_t from) {
         return waitFor([window](const FocusedWindow& w) { return w.window == window; }, from);
@@ -339,8 +293,6 @@ TEST_F(WithoutWindowManager, TheRootPropertyAsItComes) {
 
 TEST(FocusSources, ChoosesBySession) {
     std::string error;
-    EXPECT_EQ(openFocusSource({":0", "wayland-0", "wayland"}, error), nullptr);
-    EXPECT_THAT(error, ::testing::HasSubstr("Wayland desktop does not tell"));
     EXPECT_EQ(openFocusSource({"", "", "x11"}, error), nullptr);
     EXPECT_THAT(error, ::testing::HasSubstr("DISPLAY is not set"));
     EXPECT_EQ(openFocusSource({":98765", "", "x11"}, error), nullptr);

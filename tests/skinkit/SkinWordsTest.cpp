@@ -1,0 +1,114 @@
+// What the skin's pictures write themselves (titles, messages, section labels), held
+// against the layout tables: no word lies under a control or a field a window writes
+// into, and labels that are peers (one list of choices) are written at one size.
+
+#include <QFontDatabase>
+#include <QtTest>
+
+#include "SkinArtist.h"
+#include "layout/WindowLayouts.h"
+
+using namespace tira;
+
+namespace {
+
+QString skinFamily() {
+    static const QString family =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QStringLiteral(TIRA_SKIN_REGULAR_FONT)))
+            .value(0);
+    return family;
+}
+
+QRectF toRectF(const layout::Rect& rect) { return QRectF(rect.x, rect.y, rect.width, rect.height); }
+
+QString describe(const QRectF& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+} // namespace
+
+class SkinWordsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The updater's screens: the message and the versions' labels keep clear of every
+    // field the window writes into (versions, the problem screen's advice) and of the
+    // buttons.
+    void updaterScreensKeepTheirWordsOffTheFields() {
+        const skin::SkinArtist artist(skinFamily());
+        for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
+            std::vector<QRectF> words;
+            artist.updaterScreen(screen, skin::Sheet::Normal, &words);
+            QVERIFY(words.size() >= 2); // the bar's name and the title at least
+            for (const layout::Rect& field : {screen.ok, screen.cancel, screen.close, screen.mouseVersion,
+                                              screen.packageVersion, screen.progress, screen.advice}) {
+                if (field.empty()) continue;
+                for (const QRectF& word : words) {
+                    QVERIFY2(!word.intersects(toRectF(field)),
+                             qPrintable(QString::fromUtf8(screen.name.data(), static_cast<qsizetype>(screen.name.size())) +
+                                        ": words at " + describe(word) + " over the field at " +
+                                        describe(toRectF(field))));
+                }
+            }
+        }
+    }
+
+    // The configuration program's windows: titles, messages and section labels keep
+    // clear of every control the window shows.
+    void windowsKeepTheirWordsOffTheControls() {
+        const skin::SkinArtist artist(skinFamily());
+        for (const layout::WindowLayout& window : layout::kWindows) {
+            std::vector<QRectF> words;
+            artist.windowSheet(window, skin::Sheet::Normal, &words);
+            for (const layout::Control& control : window.controls) {
+                if (control.hidden || control.rect.empty()) continue;
+                for (const QRectF& word : words) {
+                    QVERIFY2(!word.intersects(toRectF(control.rect)),
+                             qPrintable(QString::fromUtf8(window.name.data(), static_cast<qsizetype>(window.name.size())) +
+                                        ": words at " + describe(word) + " over " +
+                                        QString::fromUtf8(control.caption.data(),
+                                                          static_cast<qsizetype>(control.caption.size()))));
+                }
+            }
+        }
+    }
+
+    // "Solid" no larger than "Blinking", "DPI1" no larger than "DPI2": the labels of one
+    // column or row of choices are written at one size, on every sheet.
+    void peersWriteAtOneSize() {
+        struct Peers {
+            std::string_view window;
+            std::vector<std::string_view> captions;
+        };
+        const Peers groups[] = {
+            {"ColorSetting", {"Solid", "Blinking", "Pulsating", "Breathing", "ON", "OFF", "Select"}},
+            {"ColorSetting", {"Color Shift", "Solid Color"}},
+            {"Sensor", {"XYaxisBK1", "XYaxisBK2", "XYaxisBK3"}},
+            {"MouseSetting", {"125", "250", "500", "1000"}},
+            {"MacroSetting", {"Record Delay", "Record Hold"}},
+        };
+        for (const Peers& group : groups) {
+            const layout::WindowLayout* window = nullptr;
+            for (const layout::WindowLayout& candidate : layout::kWindows) {
+                if (candidate.name == group.window) window = &candidate;
+            }
+            QVERIFY(window != nullptr);
+            for (const skin::Sheet sheet : {skin::Sheet::Normal, skin::Sheet::Pressed}) {
+                std::vector<int> sizes;
+                for (const std::string_view caption : group.captions) {
+                    for (const layout::Control& control : window->controls) {
+                        if (control.caption == caption)
+                            sizes.push_back(skin::wordsSize(skinFamily(), control, window->controls, sheet));
+                    }
+                }
+                QCOMPARE(sizes.size(), group.captions.size());
+                QVERIFY2(std::all_of(sizes.begin(), sizes.end(), [&](int size) { return size == sizes.front(); }),
+                         qPrintable(QString::fromUtf8(group.captions.front().data(),
+                                                      static_cast<qsizetype>(group.captions.front().size()))));
+                QVERIFY(sizes.front() >= 9);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(SkinWordsTest)
+#include "SkinWordsTest.moc"
