@@ -64,7 +64,8 @@ unreadable-profiles)
   # Answered as a user does; then Apply in the main window.
   xdotool mousemove --window "$box" 10 10 key Return
   wait_for '! message_box >/dev/null' "the box did not close"
-  main=$(windows | head -n1)
+  main=$(windows)
+  main=${main%%$'\n'*}
   click "$main" Main Apply
   wait_for 'grep -q "\"dir\":\"set\",\"id\":96,\"hex\":\"6004" "$work/trace.jsonl" 2>/dev/null' "Apply did not reach the mouse"
   halves=$(grep -c '"dir":"set","id":97,' "$work/trace.jsonl" || true)
@@ -140,7 +141,7 @@ planted-lock)
   chown -R nobody "$TMPDIR"/*
   "$tira" "${mouse[@]}" --hidden >"$work/tira.log" 2>&1 & pid=$!; pids+=("$pid")
   # It listens on a socket of its own, wherever that is.
-  own_socket() { find "$work" -name 'tira-*.socket' -type s -user "$(id -un)" 2>/dev/null | grep -q .; }
+  own_socket() { [ -n "$(find "$work" -name 'tira-*.socket' -type s -user "$(id -un)" 2>/dev/null)" ]; }
   for _ in $(seq 100); do own_socket && break; kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null || fail "tira ended at once: it took the planted lock for a running instance"
   own_socket || fail "tira does not listen for later starts"
