@@ -51,9 +51,9 @@ for n in range(rounds):
     time.sleep(2)
 upper.sort(); lower.sort()
 median = lambda v: v[len(v) // 2]
-print("switch latency over %d focus changes: median %.0f ms, at most %.0f ms "
-      "(%.0f ms and %.0f ms counted from xdotool's return)"
-      % (rounds, median(upper), upper[-1], median(lower), lower[-1]))
+print("switch latency over %d focus changes: median %.0f ms, %.0f-%.0f ms "
+      "(from xdotool's return: median %.0f ms, %.0f-%.0f ms)"
+      % (rounds, median(upper), upper[0], upper[-1], median(lower), lower[0], lower[-1]))
 PY
 
 "$bin/tira" "${args[@]}" --quit >/dev/null
@@ -61,7 +61,8 @@ wait "$pid" || true
 
 "$bin/tira" "${args[@]}" --hidden >"$work/hidden.log" 2>&1 & pid=$!; pids+=("$pid")
 sleep 3 # start-up work is not idle cost
-grep -q "does not follow" "$work/hidden.log" && fail "the watcher is not on: $(cat "$work/hidden.log")"
+# tira says at start when the desktop tells it nothing ("... is not followed: WHY").
+if grep -q "is not followed" "$work/hidden.log"; then fail "the watcher is not on: $(cat "$work/hidden.log")"; fi
 # Nanoseconds on the CPU, summed over the process's threads.
 cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
 before=$(cpu)

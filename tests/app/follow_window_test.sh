@@ -8,12 +8,7 @@
 set -euo pipefail
 tira=$1 tiractl=$2 test_window=$3
 source "$(dirname "$0")/../support/sandbox.sh"
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/tira.log" ] && cat "$work/tira.log" >&2
-  [ -f "$work/trace.jsonl" ] && grep '"dir":"set"' "$work/trace.jsonl" | cut -c1-90 >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/follow_trace.sh"
 sandbox_begin
 sandbox_xvfb 1024x768x24
 sandbox_window_manager
@@ -24,26 +19,10 @@ sandbox_test_window "$test_window" other --class xterm XTerm
 
 data=$work/data
 "$tiractl" --data-dir "$data" app add steam_app_570 3 >/dev/null || fail "tiractl app add"
-args=(--device "sim:$work/mouse.state" --clock virtual --data-dir "$data")
-"$tira" "${args[@]}" --trace "$work/trace.jsonl" >"$work/tira.log" 2>&1 & tira_pid=$!; pids+=("$tira_pid")
+follow_start "$tira" --device "sim:$work/mouse.state" --clock virtual --data-dir "$data"
 timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$' >/dev/null || fail "no TIRA window"
-# Its first look at the mouse's profile (command 3): the chosen profile until an Apply.
-wait_for "grep -q '\"dir\":\"set\",\"id\":96,\"hex\":\"6003' '$work/trace.jsonl' 2>/dev/null" "tira did not look at the mouse"
-
-sets() { grep '"dir":"set"' "$work/trace.jsonl" | sed 's/.*"hex":"\(.\{12\}\).*/\1/'; }
-activations() { sets | grep -c '^6004' || true; }
-xdotool windowactivate "$(cat "$work/game")"
-wait_for '[ "$(activations)" -ge 1 ]' "the game in front activated nothing"
-xdotool windowactivate "$(cat "$work/other")"
-wait_for '[ "$(activations)" -ge 2 ]' "the other window in front activated nothing"
-sleep 1 # anything more would come within the settling time, and then some
-from_first=$(sets | sed -n '/^6004/,$p')
-expected=$'600400000002\n600400000000'
-[ "$from_first" = "$expected" ] || fail "the mouse got, from the first activation on:
-$from_first
-and not the game's profile 3 (index 2), then the chosen profile 1 (index 0)"
-
-"$tira" "${args[@]}" --quit || fail "--quit was not answered"
-wait_for '! kill -0 "$tira_pid" 2>/dev/null' "tira did not end after --quit"
-wait "$tira_pid" || fail "tira ended with an error"
+follow_focus 1 xdotool windowactivate "$(cat "$work/game")"
+follow_focus 2 xdotool windowactivate "$(cat "$work/other")"
+follow_expect $'600400000002\n600400000000' "the game's profile 3 (index 2), then the chosen profile 1 (index 0)"
+follow_quit
 echo PASS
