@@ -172,6 +172,26 @@ void FocusFollower::learnChosenProfile() {
     if (chosenKnown_ || askingMouse_ || !following() || follower_.rules().empty()) return;
     if (!follower_.policy().mousePresent()) return;
     askingMouse_ = true;
+    askMouseProfile([this](int onMouse) {
+        askingMouse_ = false;
+        if (chosenKnown_) return; // Apply said meanwhile
+        chosenKnown_ = true;
+        focus::SwitchPolicy& policy = follower_.policy();
+        // Where the mouse is first, so that choosing it sends nothing.
+        if (onMouse != 0) policy.mouseReported(onMouse);
+        policy.setChosenProfile(onMouse != 0 ? onMouse : static_cast<int>(setup_.profiles.currentIndex()) + 1);
+        changed();
+    });
+}
+
+void FocusFollower::readProfile() {
+    askMouseProfile([this](int onMouse) {
+        follower_.policy().profileRead(onMouse != 0 ? std::optional(onMouse) : std::nullopt);
+        changed();
+    });
+}
+
+void FocusFollower::askMouseProfile(std::function<void(int profile)> answer) {
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
         [&mouse]() -> std::optional<std::uint8_t> {
@@ -181,17 +201,8 @@ void FocusFollower::learnChosenProfile() {
             if (!device::readActiveProfile(link, index).done()) return std::nullopt;
             return index;
         },
-        [this, alive = alive_](std::optional<std::uint8_t> index) {
-            if (!*alive) return;
-            askingMouse_ = false;
-            if (chosenKnown_) return; // Apply said meanwhile
-            chosenKnown_ = true;
-            focus::SwitchPolicy& policy = follower_.policy();
-            const int onMouse = index ? profileNumberOf(*index) : 0;
-            // Where the mouse is first, so that choosing it sends nothing.
-            if (onMouse != 0) policy.mouseReported(onMouse);
-            policy.setChosenProfile(onMouse != 0 ? onMouse : static_cast<int>(setup_.profiles.currentIndex()) + 1);
-            changed();
+        [this, alive = alive_, answer = std::move(answer)](std::optional<std::uint8_t> index) {
+            if (*alive) answer(index ? profileNumberOf(*index) : 0);
         });
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ signals:
 
 private:
     void activateProfile(int profile) override;
+    void readProfile() override;
+    // The mouse's active profile (1 to 5), asked on the device thread; 0 when it cannot be read.
+    void askMouseProfile(std::function<void(int profile)> answer);
     // After anything the policy was told: the timer for what settles, the tooltip's text,
     // and the mouse's profile asked for when the chosen one is not known yet.
     void changed();

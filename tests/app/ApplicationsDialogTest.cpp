@@ -23,6 +23,7 @@ namespace {
 class NoActivations final : public focus::ProfileActivator {
 public:
     void activateProfile(int) override {}
+    void readProfile() override {}
 };
 
 std::string readText(const std::filesystem::path& file) {

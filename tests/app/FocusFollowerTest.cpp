@@ -174,6 +174,13 @@ private slots:
         r.bringToFront(kEditor);
         QCOMPARE(r.takeActivations(), Profiles{1});
         r.rig.follower->setWindowInFront(false);
+
+        // Pressed while the window is not in front (no poll): the mouse is asked when the
+        // next application settles, and goes back to the chosen profile.
+        r.rig.mouse.pressProfileButton();
+        r.bringToFront(kTerminal);
+        QCOMPARE(r.takeActivations(), Profiles{1});
+        QCOMPARE(r.focus->statusText(), QStringLiteral("Profile1"));
     }
 
     // A switch that fails is logged, never shown in a box, and tried again when another

@@ -22,9 +22,14 @@ class Activations final : public ProfileActivator {
 public:
     void activateProfile(int profile) override {
         sent.push_back(profile);
+        onMouse = profile;
         if (follower != nullptr) follower->policy().activationFinished(true);
     }
+    void readProfile() override {
+        if (follower != nullptr) follower->policy().profileRead(onMouse);
+    }
     std::vector<int> sent;
+    int onMouse = 1;
     ApplicationFollower* follower = nullptr;
 };
 

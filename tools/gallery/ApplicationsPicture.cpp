@@ -20,6 +20,7 @@ namespace {
 class NoSwitches final : public focus::ProfileActivator {
 public:
     void activateProfile(int) override {}
+    void readProfile() override {}
 };
 
 // A plain round icon with the application's initial, as a desktop entry's Icon file.
