@@ -3,8 +3,8 @@
 # compositor's list of windows): with a rule for one app id (set by tiractl before the
 # start), two real Wayland windows focused in turn with swaymsg make it activate the
 # rule's profile and then the chosen one, and the mouse's trace shows those two
-# activations and nothing else from the first on. tira's own window is offscreen: what
-# is followed is the compositor's, not the toolkit's.
+# activations and nothing else from the first on. tira runs hidden, its toolkit offscreen:
+# what is followed is the compositor's, and no window of its own in front polls the mouse.
 # Usage: follow_sway_test.sh TIRA TIRACTL WAYLAND_TEST_WINDOW
 set -euo pipefail
 tira=$1 tiractl=$2 test_window=$3
@@ -23,7 +23,7 @@ window org.example.Other
 
 data=$work/data
 "$tiractl" --data-dir "$data" app add org.example.Game 4 >/dev/null || fail "tiractl app add"
-follow_start "$tira" --device "sim:$work/mouse.state" --clock virtual --data-dir "$data"
+follow_start "$tira" --device "sim:$work/mouse.state" --clock virtual --data-dir "$data" --hidden
 if grep -q "is not followed" "$work/tira.log"; then fail "tira does not follow the window in front on Sway"; fi
 follow_focus 1 swaymsg -q '[app_id="org.example.Game"] focus'
 follow_focus 2 swaymsg -q '[app_id="org.example.Other"] focus'
