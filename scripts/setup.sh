@@ -29,7 +29,10 @@ packages=(
   libxcb-icccm4-dev         # its ICCCM properties (WM_CLASS, WM_CLIENT_MACHINE)
   xvfb                      # an X server of the tests' own (pointer control, the programs' real windows)
   xdotool                   # real X clicks in the programs' real-window tests
-  x11-utils                 # xev: bench/startup.sh hears the window being mapped; xprop: the focus tests
+  x11-utils                 # xprop: the focus tests
+  libxtst-dev               # XTEST: bench/startup.sh's X probe clicks the tabs and Apply
+  libxdamage-dev            # DAMAGE: bench/startup.sh's X probe sees a page drawn after its tab's click
+  at-spi2-core              # the accessibility bus bench/startup.sh starts before each launch, as a desktop has it
   openbox                   # a real EWMH window manager for the focus watcher's tests on Xvfb
   libwayland-dev            # libwayland-client and wayland-scanner: the watcher of the window in front on wlroots compositors
   wayland-protocols         # xdg-shell, for the Wayland test windows of that watcher's tests

@@ -3,10 +3,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "device/Apply.h"
+#include "macros/MacroLibrary.h"
 #include "profiles/ProfileSet.h"
 #include "profiles/SystemSettingsApply.h"
 
@@ -44,31 +46,38 @@ ApplySequence::~ApplySequence() { *alive_ = false; }
 void ApplySequence::run(std::function<void()> then) {
     if (running_) return;
     running_ = true;
-    emit started();
     pages_.storeInto(profiles_.current());
-    // What the desktop does not take is said, and Apply goes on regardless.
-    profiles::applySystemMouseSettings(&profiles_.current(), setup_.desktopSettings);
-    if (setup_.afterDesktopSettings) setup_.afterDesktopSettings();
-    std::vector<std::string> fileProblems = profiles_.saveAll();
-    if (const io::FileResult saved = pages_.macros->saveMacroLibrary(); !saved) fileProblems.push_back(saved.message);
+    // The mouse first: its writes and pauses take two seconds on the device thread, and
+    // the desktop's settings and the files are done here meanwhile.
     desktop::MouseAccess& mouse = setup_.mouse;
     setup_.device.run(
         [&mouse, profiles = profiles_.all(), current = profiles_.currentIndex(), withhold = profiles_.heldProfiles()] {
             return device::applyProfilesToMouse(mouse.link(), profiles, current, withhold);
         },
         [this, alive = alive_, current = static_cast<int>(profiles_.currentIndex()),
-         fileProblems = std::move(fileProblems), then = std::move(then)](const device::ApplyDeviceResult& result) {
+         then = std::move(then)](const device::ApplyDeviceResult& result) {
             if (!*alive) return;
             emit applied(current, result.ok);
-            deviceDone(result, fileProblems, then);
+            deviceDone(result, then);
         });
+    emit started();
+    // What the desktop does not take is said, and Apply goes on regardless.
+    profiles::applySystemMouseSettings(&profiles_.current(), setup_.desktopSettings);
+    if (setup_.afterDesktopSettings) setup_.afterDesktopSettings();
+    fileProblems_ = profiles_.saveAll();
+    if (const io::FileResult saved =
+            pages_.macros != nullptr ? pages_.macros->saveMacroLibrary() : setup_.library.saveMacroLibrary();
+        !saved) {
+        fileProblems_.push_back(saved.message);
+    }
 }
 
-void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const std::vector<std::string>& fileProblems,
-                               const std::function<void()>& then) {
+void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const std::function<void()>& then) {
     running_ = false;
     QStringList lines;
-    for (const std::string& problem : fileProblems) lines << QStringLiteral("Not saved: ") + toQ(problem);
+    for (const std::string& problem : std::exchange(fileProblems_, {})) {
+        lines << QStringLiteral("Not saved: ") + toQ(problem);
+    }
     if (const auto held = profiles_.heldProfiles(); std::find(held.begin(), held.end(), true) != held.end()) {
         lines << heldProfilesLine(held);
     }

@@ -1,11 +1,12 @@
 #pragma once
 // Apply, the one place where everything meets, step by step:
 //   1. the pages into the current profile (PageSet::storeInto);
-//   2. the current profile's pointer settings to the desktop (profiles/SystemSettingsApply);
-//   3. the five profile files and the macro library saved (ProfileSet::saveAll);
-//   4. on the device thread, the five profiles into the mouse and the current one made
+//   2. on the device thread, the five profiles into the mouse and the current one made
 //      active (device::applyProfilesToMouse, each profile a settings image in two
-//      feature reports).
+//      feature reports); the steps below run meanwhile, on the window's thread:
+//   3. the current profile's pointer settings to the desktop (profiles/SystemSettingsApply);
+//   4. the five profile files and the macro library saved (ProfileSet::saveAll).
+// The mouse and the files get the same profiles.
 // One runs at a time; the profile poll pauses meanwhile (started, finished).
 
 #include <QObject>
@@ -21,6 +22,9 @@
 namespace tira::device {
 struct ApplyDeviceResult;
 } // namespace tira::device
+namespace tira::macros {
+class MacroLibrary;
+} // namespace tira::macros
 namespace tira::platform {
 class SystemMouseSettings;
 } // namespace tira::platform
@@ -40,6 +44,8 @@ struct ApplySetup {
     std::function<void()> afterDesktopSettings;
     desktop::DeviceThread& device;
     desktop::MouseAccess& mouse; // device thread only
+    // Saved through the macro page once it is made, else as it is.
+    macros::MacroLibrary& library;
 };
 
 class ApplySequence : public QObject {
@@ -62,13 +68,14 @@ signals:
     void finished(const QString& message);
 
 private:
-    void deviceDone(const device::ApplyDeviceResult& result, const std::vector<std::string>& fileProblems,
-                    const std::function<void()>& then);
+    void deviceDone(const device::ApplyDeviceResult& result, const std::function<void()>& then);
 
     const PageSet& pages_;
     profiles::ProfileSet& profiles_;
     ApplySetup setup_;
     bool running_ = false;
+    // What could not be saved in the run under way, said when the mouse is done.
+    std::vector<std::string> fileProblems_;
     // The device thread's answer is dropped once this object is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -60,16 +60,11 @@ namespace {
 
 int normalPicture(int element) { return layout::findSkinElement(element)->stateSlots[layout::kStateNormal]; }
 
-// The large pictures the main window decodes whole while it builds itself, in the order
-// it asks for them: its background, then each page's in the order the pages are made,
-// with the lighting page's picture of the mouse after its background.
-std::vector<int> windowPictures() {
-    std::vector<int> pictures{normalPicture(layout::kWindows.front().backgroundElement)};
-    for (const std::string_view page : {"Sensor", "ColorSetting", "MacroSetting", "Support", "MouseSetting"}) {
-        pictures.push_back(normalPicture(pages::pageLayout(page).backgroundElement));
-        if (page == "ColorSetting") pictures.push_back(normalPicture(pages::lighting::kMousePictureElement));
-    }
-    return pictures;
+// The large pictures the main window shows first, decoded whole: its background and the
+// page it opens on. The other pages are made once the window is on the screen.
+std::vector<int> firstPictures() {
+    return {normalPicture(layout::kWindows.front().backgroundElement),
+            normalPicture(pages::pageLayout("MouseSetting").backgroundElement)};
 }
 
 } // namespace
@@ -99,8 +94,9 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         qWarning("tira: %s", qPrintable(error));
     }
     skin_ = std::make_unique<skinkit::SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
-    // The whole pictures decode on a thread of their own while the windows are built.
-    skin_->decodeAhead(windowPictures());
+    // The window's pictures decode on a thread of their own while the window is built; a
+    // hidden start shows none of them.
+    if (!options_.hidden) skin_->decodeAhead(firstPictures());
     // The pictures are decoded as the windows ask for them; that they are all there is
     // checked now, before any window shows.
     if (!skin_->verifySkinFiles()) return false;
@@ -125,25 +121,23 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
     const std::optional<std::string> rulesProblem = startFollowingApplications();
-    // The windows hold what they were given; the whole sheets are not needed any more.
-    skin_->releasePictures();
 
-    const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
     // From the decoded picture: an icon made from the file's name would first load every
     // image plug-in to find out what the file holds.
-    const QIcon icon(QPixmap::fromImage(skin_->loadFile(
-        QString::fromUtf8(layout::kAppIconFile.data(), static_cast<qsizetype>(layout::kAppIconFile.size())))));
-    QApplication::setWindowIcon(icon);
-    tray_ = std::make_unique<TrayIcon>(icon, skinnedMenu);
-    tray_->setVirtualMouse(device_.virtualMouse != nullptr);
-    connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
-    connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
-    tray_->setFollowing(focus_->following());
-    tray_->setStatus(focus_->statusText());
-    connect(tray_.get(), &TrayIcon::followingRequested, focus_.get(), &FocusFollower::setFollowing);
-    connect(focus_.get(), &FocusFollower::followingChanged, tray_.get(), &TrayIcon::setFollowing);
-    connect(focus_.get(), &FocusFollower::statusChanged, tray_.get(), &TrayIcon::setStatus);
-    inTray_ = tray_->showIcon();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(skin_->loadFile(
+        QString::fromUtf8(layout::kAppIconFile.data(), static_cast<qsizetype>(layout::kAppIconFile.size()))))));
+    // The window reads its pictures when it is shown; the decoded sheets go once it has.
+    // Finding the tray asks the session bus and waits for the answers: a window to be
+    // shown comes first.
+    if (options_.hidden) {
+        skin_->releasePictures();
+        setUpTray();
+    } else {
+        connect(window_.get(), &MainWindow::firstPainted, this, [this] {
+            skin_->releasePictures();
+            setUpTray();
+        });
+    }
     connect(window_.get(), &MainWindow::putAway, this, &ConfigApp::tellHowToComeBack);
 
     connect(instance_.get(), &desktop::SingleInstance::requestReceived, this, [this](const QString& request) {
@@ -167,15 +161,18 @@ void ConfigApp::makeWindow() {
     desktop::DeviceThread& device = *deviceThread_;
     desktop::MouseAccess& mouse = *mouse_;
     macros::MacroLibrary& library = *macroLibrary_;
-    PageFactory makePages = [=, &skin, &seams, &keyboard, &device, &mouse, &library](QWidget* parent) {
-        // The order in which the window creates its pages.
-        PageSet set;
-        set.sensor = new pages::SensorPage(parent, skin, seams, device, mouse);
-        set.lighting = new pages::LightingPage(parent, skin);
-        set.macros = new pages::MacroPage(parent, skin, seams, keyboard, library);
-        set.support = new pages::SupportPage(parent, skin, seams, version);
-        set.mouseSettings = new pages::ButtonsPage(parent, skin, seams, keyboard, library);
-        return set;
+    PageFactory makePages = [=, &skin, &seams, &keyboard, &device, &mouse, &library](QWidget* parent, int page,
+                                                                                     PageSet& set) {
+        switch (page) {
+        case kMouseSettingsPage:
+            set.mouseSettings = new pages::ButtonsPage(parent, skin, seams, keyboard, library);
+            return;
+        case kSensorPage: set.sensor = new pages::SensorPage(parent, skin, seams, device, mouse); return;
+        case kLightingPage: set.lighting = new pages::LightingPage(parent, skin); return;
+        case kMacroPage: set.macros = new pages::MacroPage(parent, skin, seams, keyboard, library); return;
+        case kSupportPage: set.support = new pages::SupportPage(parent, skin, seams, version); return;
+        default: return;
+        }
     };
     ApplySetup apply{*refusals_,
                      [this] {
@@ -184,10 +181,27 @@ void ConfigApp::makeWindow() {
                                             QStringLiteral(". The mouse itself is set up; the profile keeps them."));
                          }
                      },
-                     device, mouse};
-    window_ = std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
-                                                           std::move(makePages), version,
-                                                           QDir::homePath().toStdString()});
+                     device, mouse, library};
+    window_ =
+        std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
+                                                     std::move(makePages), version, QDir::homePath().toStdString()});
+    // A page made later holds what it was given, as the window does.
+    connect(window_.get(), &MainWindow::pageMade, this, [this] { skin_->releasePictures(); });
+}
+
+void ConfigApp::setUpTray() {
+    if (tray_ || exiting_) return;
+    const bool skinnedMenu = QGuiApplication::platformName() == QLatin1String("xcb");
+    tray_ = std::make_unique<TrayIcon>(QApplication::windowIcon(), skinnedMenu);
+    tray_->setVirtualMouse(mouse_->isVirtual());
+    connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
+    connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
+    tray_->setFollowing(focus_->following());
+    tray_->setStatus(focus_->statusText());
+    connect(tray_.get(), &TrayIcon::followingRequested, focus_.get(), &FocusFollower::setFollowing);
+    connect(focus_.get(), &FocusFollower::followingChanged, tray_.get(), &TrayIcon::setFollowing);
+    connect(focus_.get(), &FocusFollower::statusChanged, tray_.get(), &TrayIcon::setStatus);
+    inTray_ = tray_->showIcon();
 }
 
 std::optional<std::string> ConfigApp::startFollowingApplications() {
@@ -228,6 +242,7 @@ void ConfigApp::showApplications(int profile) {
 }
 
 void ConfigApp::tellHowToComeBack() {
+    setUpTray();
     if (inTray_ || toldHowToComeBack_ || exiting_) return;
     toldHowToComeBack_ = true;
     qInfo("tira: %s", qPrintable(kRunningWithoutTray));
@@ -349,8 +364,9 @@ void ConfigApp::watchHidDevices() {
             [this] {
                 while (const std::optional<platform::HidInterfaceEvent> event = hidMonitor_->receive()) {
                     platform::HidDeviceEvent same;
-                    same.action = event->action == platform::HidInterfaceEvent::Action::Arrived ? platform::HidDeviceEvent::Action::Arrived
-                                                                                      : platform::HidDeviceEvent::Action::Removed;
+                    same.action = event->action == platform::HidInterfaceEvent::Action::Arrived
+                                      ? platform::HidDeviceEvent::Action::Arrived
+                                      : platform::HidDeviceEvent::Action::Removed;
                     same.path = event->path;
                     hidEvent(same);
                 }
@@ -384,7 +400,7 @@ void ConfigApp::hidEvent(const platform::HidDeviceEvent& event) {
                 },
                 [this](bool) {
                     stateWatcher_.reset();
-                    tray_->setVirtualMouse(false);
+                    if (tray_) tray_->setVirtualMouse(false);
                     follower_->mouseChanged();
                 });
         }
@@ -403,10 +419,11 @@ void ConfigApp::showWindow() {
 void ConfigApp::exitProgram() {
     if (exiting_ || !window_) return;
     exiting_ = true;
-    tray_->removeIcon();
+    if (tray_) tray_->removeIcon();
     if (const io::FileResult saved = macroLibrary_->saveMacroLibrary(); !saved) {
         // Nobody may be there to answer a box (a logout, a signal): stderr and the desktop.
-        const QString text = QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
+        const QString text =
+            QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
         qWarning("tira: %s", qPrintable(text));
         seams_->sendDesktopNotification(text);
         exitCode_ = 1;

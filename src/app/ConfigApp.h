@@ -100,6 +100,7 @@ public:
     void exitProgram();
 
     MainWindow* window() const { return window_.get(); }
+    // Null until the tray is set up (see setUpTray).
     TrayIcon* tray() const { return tray_.get(); }
     MouseFollower* follower() const { return follower_.get(); }
     FocusFollower* focusFollower() const { return focus_.get(); }
@@ -114,6 +115,9 @@ private:
     std::optional<std::string> startFollowingApplications();
     // The "Applications..." dialog of profile `profile` (0 to 4).
     void showApplications(int profile);
+    // The tray icon, once: at start when the program starts hidden, else once the window
+    // has painted (or when the window is put away before that).
+    void setUpTray();
     // Without a tray the window put away leaves nothing on the screen: said once.
     void tellHowToComeBack();
     // What loading the profiles and the macro library found, each box after the one before.

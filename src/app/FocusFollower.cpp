@@ -77,11 +77,22 @@ void FocusFollower::attach(MainWindow& window, MouseFollower& mouseFollower) {
         policy.setActivity(focus::Activity::Apply, false);
         changed();
     });
-    connect(window.pages().sensor, &pages::SettingsPage::mouseTaskRunning, this,
-            [this, &policy](pages::MouseTask task, bool running) {
-                policy.setActivity(activityOf(task), running);
-                changed();
-            });
+    // The sensor page's tasks, once the page is made (the window makes its pages after
+    // its first paint, or when their button is pressed first).
+    auto watchSensorPage = [this, &policy](pages::SettingsPage* sensor) {
+        connect(sensor, &pages::SettingsPage::mouseTaskRunning, this,
+                [this, &policy](pages::MouseTask task, bool running) {
+                    policy.setActivity(activityOf(task), running);
+                    changed();
+                });
+    };
+    if (window.pages().sensor != nullptr) {
+        watchSensorPage(window.pages().sensor);
+    } else {
+        connect(&window, &MainWindow::pageMade, this, [&window, watchSensorPage](int page) {
+            if (page == kSensorPage) watchSensorPage(window.pages().sensor);
+        });
+    }
     connect(&mouseFollower, &MouseFollower::presenceChanged, this, [this, &policy](bool present) {
         policy.setMousePresent(present);
         changed();

@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 #include "app/MouseFollower.h"
 #include "desktop/AppSeams.h"
@@ -11,6 +14,7 @@
 #include "layout/WindowLayouts.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/dialogs/RenameDialog.h"
+#include "pages/macros/MacroPage.h"
 #include "profiles/SystemSettingsApply.h"
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinControl.h"
@@ -55,11 +59,13 @@ MainWindow::MainWindow(MainWindowSetup setup) : setup_(std::move(setup)) {
         if (!message.isEmpty()) setup_.seams.showMessage(message);
     });
     MouseFollower& follower = setup_.follower;
-    connect(&follower, &MouseFollower::firmwareTextChanged, this,
-            [this](const QString& text) { pages_.support->setFirmwareText(text); });
+    connect(&follower, &MouseFollower::firmwareTextChanged, this, [this](const QString& text) {
+        firmwareText_ = text;
+        if (pages_.support != nullptr) pages_.support->setFirmwareText(text);
+    });
     connect(&follower, &MouseFollower::notice, this, [this](const QString& text) { setup_.seams.notify(text); });
     connect(&follower, &MouseFollower::profileChosenOnMouse, this, &MainWindow::followMouseProfile);
-    loadPages();
+    made_ = true;
     follower.readFirmwareVersion();
 }
 
@@ -72,7 +78,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildLayout() {
     const skinkit::SkinWindow sheets(setup_.skin, mainLayout());
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     for (int page = 0; page < kPageCount; ++page) {
         skinkit::SkinButton* button = sheets.button(this, idOf(layout::kPageTabs[static_cast<std::size_t>(page)]));
         pageButtons_[static_cast<std::size_t>(page)] = button;
@@ -95,16 +101,56 @@ void MainWindow::buildLayout() {
     version_ = sheets.label(this, idOf(MainControl::Version), kVersionFontHeight);
     version_->setText(setup_.programVersion);
 
-    pages_ = setup_.makePages(this);
-    for (pages::Page* page : pages_.inOrder()) {
-        page->setGeometry(skinkit::toQRect(layout::kPageRect));
-        page->hide();
-    }
-    connect(pages_.lighting, &pages::SettingsPage::storeRequested, this,
-            [this] { pages_.lighting->saveToProfile(setup_.profiles.current()); });
-    connect(pages_.macros, &pages::AbstractMacroPage::macroDeleted, this, &MainWindow::storeAndReloadMouseSettings);
+    // The page the window opens on; the others once the window has painted (or when
+    // their button is pressed first).
+    makePage(kMouseSettingsPage);
     pageButtons_[kMouseSettingsPage]->setSelected(true);
     pages_.mouseSettings->show();
+}
+
+void MainWindow::makePage(int page) {
+    const auto before = pages_.inOrder();
+    if (before.at(static_cast<std::size_t>(page)) != nullptr) return;
+    setup_.makePages(this, page, pages_);
+    takeNewPages(before);
+}
+
+void MainWindow::takeNewPages(const std::array<pages::Page*, kPageCount>& before) {
+    const auto now = pages_.inOrder();
+    for (int page = 0; page < kPageCount; ++page) {
+        const auto n = static_cast<std::size_t>(page);
+        if (now[n] == nullptr || before[n] != nullptr) continue;
+        now[n]->setGeometry(skinkit::toQRect(layout::kPageRect));
+        now[n]->hide();
+        pages_.loadPage(page, setup_.profiles.current(), macroList());
+        switch (page) {
+        case kLightingPage:
+            connect(pages_.lighting, &pages::SettingsPage::storeRequested, this,
+                    [this] { pages_.lighting->saveToProfile(setup_.profiles.current()); });
+            break;
+        case kMacroPage:
+            connect(pages_.macros, &pages::AbstractMacroPage::macroDeleted, this,
+                    &MainWindow::storeAndReloadMouseSettings);
+            break;
+        case kSupportPage:
+            if (firmwareText_) pages_.support->setFirmwareText(*firmwareText_);
+            break;
+        default: break;
+        }
+        if (made_) emit pageMade(page);
+    }
+}
+
+void MainWindow::makeNextPage() {
+    const auto list = pages_.inOrder();
+    const auto next = std::find(list.begin(), list.end(), nullptr);
+    if (next == list.end()) return;
+    makePage(static_cast<int>(next - list.begin()));
+    QTimer::singleShot(0, this, &MainWindow::makeNextPage);
+}
+
+std::vector<pages::MacroListEntry> MainWindow::macroList() const {
+    return pages_.macros != nullptr ? pages_.macros->macroList() : pages::macroListOf(setup_.apply.library);
 }
 
 void MainWindow::buildProfileBar(const skinkit::SkinWindow& sheets) {
@@ -137,28 +183,34 @@ skinkit::SkinButton* MainWindow::button(int id) const {
 int MainWindow::visiblePage() const {
     const auto list = pages_.inOrder();
     for (int page = 0; page < kPageCount; ++page) {
-        if (!list[static_cast<std::size_t>(page)]->isHidden()) return page;
+        const pages::Page* made = list[static_cast<std::size_t>(page)];
+        if (made != nullptr && !made->isHidden()) return page;
     }
     return -1;
 }
 
 void MainWindow::storePages() { pages_.storeInto(setup_.profiles.current()); }
 
-void MainWindow::loadPages() { pages_.loadFrom(setup_.profiles.current()); }
+void MainWindow::loadPages() { pages_.loadFrom(setup_.profiles.current(), macroList()); }
 
-void MainWindow::storeAndReloadMouseSettings() { pages_.storeAndReloadMouseSettings(setup_.profiles.current()); }
+void MainWindow::storeAndReloadMouseSettings() {
+    pages_.storeAndReloadMouseSettings(setup_.profiles.current(), macroList());
+}
 
 void MainWindow::switchPage(int page) {
     if (page < 0 || page >= kPageCount) return;
     const auto n = static_cast<std::size_t>(page);
+    makePage(page);
     const auto list = pages_.inOrder();
     if (!list[n]->isHidden()) return;
     for (skinkit::SkinButton* b : pageButtons_) b->setSelected(false);
     pageButtons_[n]->setSelected(true);
-    for (pages::Page* p : list) p->hide();
+    for (pages::Page* p : list) {
+        if (p != nullptr) p->hide();
+    }
     storePages();
     list[n]->show();
-    if (page == kMouseSettingsPage) pages_.mouseSettings->rebuildMacroMenus(pages_.macros->macroList());
+    if (page == kMouseSettingsPage) pages_.mouseSettings->rebuildMacroMenus(macroList());
 }
 
 void MainWindow::switchProfile(int profile) {
@@ -291,6 +343,16 @@ bool MainWindow::event(QEvent* event) {
         return true; // the language button and the rest need nothing from the window
     }
     switch (event->type()) {
+    case QEvent::Paint:
+        if (!painted_) {
+            painted_ = true;
+            // Once this paint is on the screen.
+            QTimer::singleShot(0, this, [this] {
+                emit firstPainted();
+                makeNextPage();
+            });
+        }
+        break;
     case QEvent::WindowActivate: setup_.follower.setWindowInFront(true); break;
     case QEvent::WindowDeactivate:
     case QEvent::Hide: setup_.follower.setWindowInFront(false); break;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ApplySequence.h"
@@ -104,6 +105,11 @@ signals:
     // A profile's "Applications..." item: the applications that switch the mouse to
     // `profile` (0 to 4), which the program shows.
     void applicationsRequested(int profile);
+    // The window's first paint has reached the screen; the pages not made yet follow, one
+    // an event-loop turn.
+    void firstPainted();
+    // A page was made after the window itself (pageMade follows for each one).
+    void pageMade(int page);
 
 protected:
     bool event(QEvent* event) override;
@@ -122,11 +128,23 @@ private:
     void exportProfile(int profile);
     void importProfile(int profile);
     void putAwayWindow();
+    // Makes the page if it is not made yet, with any others the factory puts in.
+    void makePage(int page);
+    // Places the pages the factory just put in and loads them from the current profile.
+    void takeNewPages(const std::array<pages::Page*, kPageCount>& before);
+    // The first page not made yet; the one after it on the next event-loop turn.
+    void makeNextPage();
+    // The macro page's list, or the library's while the page is not made.
+    std::vector<pages::MacroListEntry> macroList() const;
 
     MainWindowSetup setup_;
     desktop::InputBlock inputBlock_{*this};
     bool topmost_ = false;
+    bool painted_ = false;
+    bool made_ = false; // the window itself is made; pages made from now on are announced
     PageSet pages_;
+    // The firmware label's text, for a support page made after the text arrived.
+    std::optional<QString> firmwareText_;
     std::unique_ptr<ApplySequence> apply_;
     std::array<skinkit::SkinButton*, kPageCount> pageButtons_{};
     std::array<skinkit::SkinButton*, profiles::kProfileCount> profileButtons_{};

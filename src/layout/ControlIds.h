@@ -214,7 +214,7 @@ enum class ApplicationsControl : int {
     Chosen = 1105,
     Recent = 1106,
     Installed = 1107,
-    Status = 1108,
+    Notice = 1108, // what the dialog says (not "Status": Xlib defines that name)
 };
 
 // Every pop-up kind, and the key capture.

@@ -589,7 +589,7 @@ inline constexpr std::array kApplicationsControls = {
             .kind = Button,
             .rect = {290, 298, 84, 25},
             .disabledFace = true},
-    Control{.id = idOf(ApplicationsControl::Status), .caption = "Status", .kind = Static, .rect = {16, 334, 440, 18}},
+    Control{.id = idOf(ApplicationsControl::Notice), .caption = "Status", .kind = Static, .rect = {16, 334, 440, 18}},
     Control{.id = idOf(ApplicationsControl::Ok), .caption = "OK", .kind = Button, .rect = {470, 331, 74, 25}},
 };
 

@@ -1,6 +1,8 @@
 #include "skinkit/BmpImage.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "io/ByteOrder.h"
 
@@ -14,10 +16,23 @@ static_assert(kBmp24HeaderSize == kFileHeaderSize + kInfoHeaderSize);
 // Larger pictures are not the skin's; the general reader applies its own limits to them.
 constexpr std::int32_t kLargestSide = 16384;
 
-// The row of the file that holds the picture's row `row`.
+// The row of the file that holds the picture's row `row` (and the other way round).
 std::size_t storedRow(const Bmp24Layout& layout, int row) {
     return static_cast<std::size_t>(layout.bottomUp ? layout.height - 1 - row : row);
 }
+
+void convertRow(const std::uint8_t* pixel, QRgb* target, int width) {
+    for (int x = 0; x < width; ++x, pixel += 3) target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+}
+
+// As the general reader does: a resolution of 0 leaves the image's default.
+void setResolution(QImage& image, const Bmp24Layout& layout) {
+    if (layout.dotsPerMeterX > 0) image.setDotsPerMeterX(layout.dotsPerMeterX);
+    if (layout.dotsPerMeterY > 0) image.setDotsPerMeterY(layout.dotsPerMeterY);
+}
+
+// About the size of the rows a whole picture is read in.
+constexpr std::size_t kBandBytes = 64 * 1024;
 
 } // namespace
 
@@ -69,12 +84,9 @@ QImage decodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> 
     for (int y = 0; y < area.height(); ++y) {
         const std::size_t inBand = storedRow(layout, area.top() + y) - first;
         const std::uint8_t* pixel = band.data() + inBand * layout.stride + static_cast<std::size_t>(area.left()) * 3;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < area.width(); ++x, pixel += 3) target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+        convertRow(pixel, reinterpret_cast<QRgb*>(image.scanLine(y)), area.width());
     }
-    // As the general reader does: a resolution of 0 leaves the image's default.
-    if (layout.dotsPerMeterX > 0) image.setDotsPerMeterX(layout.dotsPerMeterX);
-    if (layout.dotsPerMeterY > 0) image.setDotsPerMeterY(layout.dotsPerMeterY);
+    setResolution(image, layout);
     return image;
 }
 
@@ -83,6 +95,25 @@ QImage decodeBmp24(std::span<const std::uint8_t> data) {
     if (!layout) return {};
     const QRect whole(0, 0, layout->width, layout->height);
     return decodeBmp24Band(*layout, data.subspan(layout->bandStart(whole)), whole);
+}
+
+QImage readBmp24(const Bmp24Layout& layout, const std::function<bool(std::span<std::uint8_t>)>& read) {
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / layout.stride));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(bandRows) * layout.stride);
+    for (int stored = 0; stored < layout.height; stored += bandRows) {
+        const int rows = std::min(bandRows, layout.height - stored);
+        const std::span<std::uint8_t> bytes(band.data(), static_cast<std::size_t>(rows) * layout.stride);
+        if (!read(bytes)) return {};
+        for (int r = 0; r < rows; ++r) {
+            const auto y = static_cast<int>(storedRow(layout, stored + r));
+            convertRow(bytes.data() + static_cast<std::size_t>(r) * layout.stride,
+                       reinterpret_cast<QRgb*>(image.scanLine(y)), layout.width);
+        }
+    }
+    setResolution(image, layout);
+    return image;
 }
 
 } // namespace tira::skinkit

@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -45,5 +46,11 @@ QImage decodeBmp24Band(const Bmp24Layout& layout, std::span<const std::uint8_t> 
 // The whole picture from the whole file, or a null image when the data is not such a
 // picture.
 QImage decodeBmp24(std::span<const std::uint8_t> data);
+
+// The whole picture from a file read a band of rows at a time, so that nothing but one
+// band is held beside the picture. `read` fills the span with the file's next bytes,
+// from the first pixel row on (layout.pixelOffset), and says whether it could; a failed
+// read gives a null image.
+QImage readBmp24(const Bmp24Layout& layout, const std::function<bool(std::span<std::uint8_t>)>& read);
 
 } // namespace tira::skinkit

@@ -1,10 +1,12 @@
 #include "skinkit/SkinDialog.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tira::skinkit {
 
@@ -16,6 +18,15 @@ void SkinDialog::setBackground(const QImage& background) {
     setGeometry(windowRect_);
     // With a picture the whole area is painted; without one the dialog erases as usual.
     setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull());
+    update();
+}
+
+void SkinDialog::setBackgroundLoader(QSize size, std::function<QImage()> load) {
+    loadBackground_ = std::move(load);
+    background_ = isVisible() ? loadBackground_() : QImage();
+    windowRect_ = QRect(geometry().topLeft(), size);
+    setGeometry(windowRect_);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     update();
 }
 
@@ -36,11 +47,17 @@ void SkinDialog::placeOverOwner() {
 }
 
 void SkinDialog::showEvent(QShowEvent* event) {
+    if (loadBackground_ && background_.isNull()) background_ = loadBackground_();
     // Before the window reaches the screen, so it appears where it belongs.
     if (!event->spontaneous()) {
         placeOverOwner();
     }
     QDialog::showEvent(event);
+}
+
+void SkinDialog::hideEvent(QHideEvent* event) {
+    if (loadBackground_) background_ = QImage();
+    QDialog::hideEvent(event);
 }
 
 void SkinDialog::paintEvent(QPaintEvent* event) {

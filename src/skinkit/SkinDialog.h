@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QRect>
+#include <QSize>
+
+#include <functional>
 
 namespace tira::skinkit {
 
@@ -16,6 +19,10 @@ public:
     // Keeps a copy of the picture, resizes the window to it (same top-left corner)
     // and repaints.
     void setBackground(const QImage& background);
+    // For a window that is hidden much of its life (a page of the main window, the main
+    // window in the tray): the picture is read through `load` each time the window is
+    // shown and let go when it is hidden. The window takes `size` at once.
+    void setBackgroundLoader(QSize size, std::function<QImage()> load);
     // The window's rectangle as last computed when the background was set.
     const QRect& windowRect() const { return windowRect_; }
 
@@ -27,9 +34,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QImage background_;
+    std::function<QImage()> loadBackground_;
     QRect windowRect_;
 };
 

@@ -34,14 +34,6 @@ QString SkinResources::defaultFolder(const QString& folderName) {
 
 namespace {
 
-// The whole file, read at once so that it is neither kept open nor locked; empty when
-// it cannot be read.
-QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
 }
@@ -57,18 +49,31 @@ void chooseFormat(QImageReader& reader, QByteArrayView head) {
     }
 }
 
-QImage decodeImageData(QByteArray data) {
-    if (QImage sheet = decodeBmp24(bytesOf(data)); !sheet.isNull()) return sheet;
+} // namespace
+
+QImage SkinResources::loadImageFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+    // A plain BMP goes into its picture a band of rows at a time: a copy of the whole file
+    // first would only raise the peak, and its freed memory would stay with the heap.
+    const QByteArray head = file.read(kBmp24HeaderSize);
+    if (const std::optional<Bmp24Layout> layout =
+            readBmp24Layout(bytesOf(head), static_cast<std::uint64_t>(file.size()))) {
+        if (!file.seek(static_cast<qint64>(layout->pixelOffset))) return {};
+        return readBmp24(*layout, [&file](std::span<std::uint8_t> rows) {
+            const auto length = static_cast<qint64>(rows.size());
+            return file.read(reinterpret_cast<char*>(rows.data()), length) == length;
+        });
+    }
+    if (!file.seek(0)) return {};
+    QByteArray data = file.readAll();
+    file.close();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     chooseFormat(reader, data);
     return reader.read();
 }
-
-} // namespace
-
-QImage SkinResources::loadImageFile(const QString& path) { return decodeImageData(readWholeFile(path)); }
 
 QImage SkinResources::cutSkinImage(const QImage& image, const QRect& rect) {
     if (image.isNull() || rect.isEmpty() || !image.rect().contains(rect)) {
@@ -239,6 +244,20 @@ QImage SkinResources::skinElement(int element, int state, const QRect& rect) {
         fail();
     }
     return piece;
+}
+
+QImage SkinResources::wholePicture(int element) {
+    const layout::ElementRange* range = layout::findSkinElement(element);
+    const int slotIndex = range != nullptr ? range->stateSlots[layout::kStateNormal] : layout::kNoSlot;
+    if (slotIndex == layout::kNoSlot) {
+        fail();
+        return {};
+    }
+    const auto i = static_cast<std::size_t>(slotIndex);
+    awaitAhead(i);
+    QImage picture = decoded_[i] ? slots_[i] : loadImageFile(slotPath(i));
+    if (picture.isNull()) fail();
+    return picture;
 }
 
 QImage SkinResources::loadFile(const QString& fileName) const {

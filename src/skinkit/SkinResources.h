@@ -67,6 +67,11 @@ public:
     // program through the seams, and gives a null image.
     QImage skinElement(int element, int state, const QRect& rect);
 
+    // The whole normal picture of a screen element (a window's background), decoded for
+    // the caller alone unless it is decoded already: the skin keeps no copy. Fails as
+    // skinElement does.
+    QImage wholePicture(int element);
+
     // A picture of the skin folder outside the slot table (surface frames and the
     // like); null when it cannot be read.
     QImage loadFile(const QString& fileName) const;

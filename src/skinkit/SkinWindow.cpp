@@ -7,6 +7,7 @@
 
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinDialog.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinLabel.h"
@@ -46,6 +47,13 @@ const layout::Control& SkinWindow::control(int id) const {
 QRect SkinWindow::rect(int id) const { return toQRect(control(id).rect); }
 
 QImage SkinWindow::background() const { return skin_.skinElement(window_.backgroundElement, layout::kStateNormal, {}); }
+
+void SkinWindow::loadBackgroundWhenShown(SkinDialog& dialog) const {
+    SkinResources& skin = skin_;
+    const int element = window_.backgroundElement;
+    dialog.setBackgroundLoader(QSize(window_.width, window_.height),
+                               [&skin, element] { return skin.wholePicture(element); });
+}
 
 SkinFaces SkinWindow::faces(int id) const {
     const layout::Control& row = control(id);

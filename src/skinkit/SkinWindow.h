@@ -17,6 +17,7 @@ namespace tira::skinkit {
 
 class SkinButton;
 class SkinCheckBox;
+class SkinDialog;
 class SkinDropDownButton;
 class SkinEdit;
 class SkinLabel;
@@ -48,6 +49,9 @@ public:
     QRect rect(int id) const;
     // The window's background: its first sheet as a whole.
     QImage background() const;
+    // The dialog shows that background, read anew each time it is shown (see
+    // SkinDialog::setBackgroundLoader).
+    void loadBackgroundWhenShown(SkinDialog& dialog) const;
     // The control's faces for its states; none for a control without a rectangle.
     SkinFaces faces(int id) const;
     // The normal sheet cut at a rectangle (the field behind a label or an editor).

@@ -154,13 +154,18 @@ class MainWindowRig;
 // pages. A page's own tests plug the real page in through this, with what the rig has.
 using RigPageFactory = std::function<app::PageSet(QWidget* parent, MainWindowRig& rig)>;
 
+// How the rig's value pages are made: all five with the window, or each when the window
+// asks for it, as the program makes its pages.
+enum class PageMaking { AllAtOnce, OneAtATime };
+
 // A main window on the virtual mouse and virtual time, in a data folder of its own.
 class MainWindowRig {
 public:
     // `transport`: what the program talks to in place of the virtual mouse itself (a
     // wrapper of it that misbehaves, say).
     explicit MainWindowRig(std::function<void(const std::filesystem::path&)> prepareData = {},
-                           RigPageFactory makePages = {}, platform::HidTransport* transport = nullptr)
+                           RigPageFactory makePages = {}, platform::HidTransport* transport = nullptr,
+                           PageMaking making = PageMaking::AllAtOnce)
         : mouse(clock, factoryMouse()) {
         if (prepareData) prepareData(data.path());
         skin.loadSkinImages();
@@ -177,8 +182,13 @@ public:
         library = std::make_unique<macros::MacroLibrary>(io::macroFolder(data.path()));
         macroProblems = library->loadMacroLibrary().problems;
         follower = std::make_unique<app::MouseFollower>(device, *access, *profileSet);
-        app::PageFactory factory = [this, makePages](QWidget* parent) {
-            return makePages ? makePages(parent, *this) : valuePages(parent);
+        app::PageFactory factory = [this, makePages, making](QWidget* parent, int page, app::PageSet& set) {
+            if (making == PageMaking::OneAtATime) {
+                valuePage(parent, page, set);
+                return;
+            }
+            // All made with the window, whichever it asks for first.
+            set = makePages ? makePages(parent, *this) : valuePages(parent);
         };
         app::ApplySetup apply{refusals,
                               [this] {
@@ -186,7 +196,7 @@ public:
                                       notices.push_back(std::move(notice));
                                   }
                               },
-                              device, *access};
+                              device, *access, *library};
         window = std::make_unique<app::MainWindow>(app::MainWindowSetup{
             skin, seams, *profileSet, *follower, std::move(apply), std::move(factory), QStringLiteral("1.24"),
             data.path() / "export"});
@@ -218,16 +228,29 @@ public:
     // support page, in the order the window makes its pages.
     app::PageSet valuePages(QWidget* parent) {
         app::PageSet set;
-        sensor = new ValuePage(parent, skin, ValuePage::Field::PointerSpeed);
-        lighting = new ValuePage(parent, skin, ValuePage::Field::Effect);
-        set.sensor = sensor;
-        set.lighting = lighting;
-        set.macros = new LibraryOnlyMacroPage(parent, skin, *library);
-        support = new pages::SupportPage(parent, skin, seams, QStringLiteral("1.24"));
-        set.support = support;
-        mouseSettings = new ValuePage(parent, skin, ValuePage::Field::Polling);
-        set.mouseSettings = mouseSettings;
+        for (const int page :
+             {app::kSensorPage, app::kLightingPage, app::kMacroPage, app::kSupportPage, app::kMouseSettingsPage}) {
+            valuePage(parent, page, set);
+        }
         return set;
+    }
+    // One of them, counted in pagesMade.
+    void valuePage(QWidget* parent, int page, app::PageSet& set) {
+        pagesMade.push_back(page);
+        switch (page) {
+        case app::kMouseSettingsPage:
+            set.mouseSettings = mouseSettings = new ValuePage(parent, skin, ValuePage::Field::Polling);
+            return;
+        case app::kSensorPage:
+            set.sensor = sensor = new ValuePage(parent, skin, ValuePage::Field::PointerSpeed);
+            return;
+        case app::kLightingPage:
+            set.lighting = lighting = new ValuePage(parent, skin, ValuePage::Field::Effect);
+            return;
+        case app::kMacroPage: set.macros = new LibraryOnlyMacroPage(parent, skin, *library); return;
+        case app::kSupportPage: set.support = support = new pages::SupportPage(parent, skin, seams, "1.24"); return;
+        default: return;
+        }
     }
     // A left click with real mouse events in the middle of a widget.
     static void click(QWidget* widget) {
@@ -257,6 +280,7 @@ public:
     ValuePage* sensor = nullptr;
     ValuePage* lighting = nullptr;
     pages::SupportPage* support = nullptr;
+    std::vector<int> pagesMade; // the value pages, in the order they were made
     std::unique_ptr<app::MainWindow> window;
     qint64 ticks = 0;
 };

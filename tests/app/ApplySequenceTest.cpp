@@ -32,7 +32,7 @@ public:
         pages.lighting = new ValuePage(nullptr, skin, ValuePage::Field::Effect);
         pages.macros = new LibraryOnlyMacroPage(nullptr, skin, library);
         apply = std::make_unique<app::ApplySequence>(
-            pages, set, app::ApplySetup{desktopSettings, [this] { ++desktopNotices; }, device, access});
+            pages, set, app::ApplySetup{desktopSettings, [this] { ++desktopNotices; }, device, access, library});
     }
     ~ApplyRig() {
         device.waitIdle();

@@ -77,6 +77,26 @@ private slots:
         QCOMPARE(r.toldHowToComeBack(), 1);
     }
 
+    // The window makes its pages late, in idle turns after its first paint, or at once
+    // when a page button asks before that. Either way each page looks as it does when
+    // the user first opens it: each program's window, page by page, gives the same picture.
+    void aPageLooksTheSameMadeOnDemandOrAfterThePaint() {
+        ProgramRig afterPaint(false);
+        QTRY_VERIFY(afterPaint.window().pages().support != nullptr);
+        ProgramRig onDemand(false);
+        // Its last two pages are still to be made: their buttons make them.
+        QVERIFY(onDemand.window().pages().macros == nullptr && onDemand.window().pages().support == nullptr);
+        for (const int page : {app::kSupportPage, app::kMacroPage, app::kLightingPage, app::kSensorPage}) {
+            MainWindowRig::click(onDemand.window().pageButton(page));
+            MainWindowRig::click(afterPaint.window().pageButton(page));
+            QCOMPARE(onDemand.window().visiblePage(), page);
+            QCOMPARE(afterPaint.window().visiblePage(), page);
+            const QImage made = onDemand.window().grab().toImage();
+            QVERIFY2(made == afterPaint.window().grab().toImage(), qPrintable(QString::number(page)));
+        }
+        QCOMPARE(onDemand.window().pages().sensor->geometry(), afterPaint.window().pages().sensor->geometry());
+    }
+
     // Started hidden (with the desktop session), the program says it at once; through
     // the desktop's notification where there is one, with no box of its own.
     void startedHiddenItSaysSoThroughTheDesktop() {

@@ -4,6 +4,7 @@
 
 #include "macros/MacroLibrary.h"
 #include "pages/PageContract.h"
+#include "pages/macros/MacroPage.h"
 #include "skinkit/SkinWindow.h"
 
 namespace tira::test {
@@ -15,11 +16,7 @@ public:
         setBackground(skinkit::SkinWindow(skin, pages::pageLayout("MacroSetting")).background());
     }
 
-    std::vector<pages::MacroListEntry> macroList() const override {
-        std::vector<pages::MacroListEntry> list;
-        for (const auto& macro : library_.macros()) list.push_back({macro->name, macro->id});
-        return list;
-    }
+    std::vector<pages::MacroListEntry> macroList() const override { return pages::macroListOf(library_); }
     io::FileResult saveMacroLibrary() override { return library_.saveMacroLibrary(); }
 
 private:

@@ -10,14 +10,17 @@
 #include "support/WherePeopleClick.h"
 #include "device/DeviceCommands.h"
 #include "layout/ControlIds.h"
+#include "layout/WindowLayouts.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/dialogs/RenameDialog.h"
+#include "pages/macros/MacroPage.h"
 #include "profiles/ProfileFile.h"
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinLabel.h"
+#include "skinkit/SkinLayout.h"
 #include "skinkit/SkinMenu.h"
 
 using namespace tira;
@@ -89,6 +92,64 @@ private slots:
         QCOMPARE(rig.sensor->afterLoads, 1);
         // The support page read the mouse's firmware version at start.
         QCOMPARE(rig.support->firmwareText(), QStringLiteral("1.24 (virtual TIRA)"));
+    }
+
+    // The program makes the page it opens on with the window and no other until the
+    // window is on the screen: a page not made yet takes the current profile's values when
+    // it is made, and Apply saves what the profile holds for it.
+    void pagesNotShownYetAreMadeWhenFirstNeeded() {
+        MainWindowRig rig({}, {}, nullptr, PageMaking::OneAtATime);
+        QCOMPARE(rig.pagesMade, std::vector<int>{app::kMouseSettingsPage});
+        QVERIFY(rig.window->pages().sensor == nullptr && rig.window->pages().support == nullptr);
+        QCOMPARE(rig.window->visiblePage(), app::kMouseSettingsPage);
+        QCOMPARE(rig.mouseSettings->loads, 1);
+        QCOMPARE(rig.mouseSettings->lastMacros, pages::macroListOf(*rig.library)); // from the library itself
+
+        // Changed while the sensor page is not made: switching profiles, then a value in
+        // the new current profile, which Apply keeps.
+        MainWindowRig::click(rig.window->profileButton(2));
+        rig.window->profile(2).pointerSpeed = 17;
+        rig.window->apply();
+        rig.settleDevice();
+        profiles::Profile saved = profiles::makeStartupProfiles(rig.data.path())[2];
+        QVERIFY(profiles::loadProfile(saved, saved.filePath));
+        QCOMPARE(saved.pointerSpeed, 17);
+        QCOMPARE(rig.pagesMade, std::vector<int>{app::kMouseSettingsPage});
+
+        // A page button asks first: the page is made then, with the current profile.
+        rig.window->show();
+        MainWindowRig::click(rig.window->pageButton(app::kSensorPage));
+        QCOMPARE(rig.window->visiblePage(), app::kSensorPage);
+        QCOMPARE(rig.pagesMade.back(), app::kSensorPage);
+        QCOMPARE(rig.sensor->value, 17);
+        QCOMPARE(rig.sensor->afterLoads, 1);
+    }
+
+    // Once the window has painted, the pages not made yet follow, one an event-loop turn,
+    // each set up as if made with the window: its profile values, the firmware label
+    // that arrived before it.
+    void theOtherPagesFollowTheFirstPaint() {
+        MainWindowRig rig({}, {}, nullptr, PageMaking::OneAtATime);
+        QSignalSpy painted(rig.window.get(), &app::MainWindow::firstPainted);
+        QSignalSpy made(rig.window.get(), &app::MainWindow::pageMade);
+        rig.window->profile(0).lightingEffect = 3;
+        rig.window->show();
+        QVERIFY(painted.wait());
+        QTRY_COMPARE(made.count(), 4);
+        QCOMPARE(rig.pagesMade, (std::vector<int>{app::kMouseSettingsPage, app::kSensorPage, app::kLightingPage,
+                                                  app::kMacroPage, app::kSupportPage}));
+        QCOMPARE(made.at(0).at(0).toInt(), app::kSensorPage);
+        QCOMPARE(rig.lighting->value, 3);
+        QCOMPARE(rig.support->firmwareText(), QStringLiteral("1.24 (virtual TIRA)"));
+        QCOMPARE(rig.window->visiblePage(), app::kMouseSettingsPage);
+        for (pages::Page* page : rig.window->pages().inOrder()) {
+            QCOMPARE(page->geometry(), skinkit::toQRect(layout::kPageRect));
+        }
+        // Painted once is enough.
+        rig.window->hide();
+        rig.window->show();
+        QTest::qWait(20);
+        QCOMPARE(painted.count(), 1);
     }
 
     void theVisiblePageIsNotStoredAgain() {

@@ -267,6 +267,38 @@ private slots:
         QVERIFY(samePixels(painted(&dialog), second));
     }
 
+    // A window hidden much of its life reads its picture when it is shown and keeps no
+    // copy while hidden, also when its parent window is put away.
+    void dialogReadsItsLoadedBackgroundWhenShown() {
+        QWidget owner;
+        owner.resize(400, 300);
+        skinkit::SkinDialog page(&owner);
+        page.setWindowFlags(Qt::Widget);
+        const QImage picture = taggedPicture(QSize(120, 80), 3);
+        int reads = 0;
+        page.setBackgroundLoader(picture.size(), [&] {
+            ++reads;
+            return picture;
+        });
+        QCOMPARE(page.size(), picture.size());
+        QCOMPARE(reads, 0);
+        owner.show();
+        QCOMPARE(reads, 1);
+        QVERIFY(samePixels(painted(&page), picture));
+        // Put away with its parent, and shown again while the parent is still hidden: read
+        // once the parent is back on the screen.
+        owner.hide();
+        page.hide();
+        page.show();
+        QCOMPARE(reads, 1);
+        owner.show();
+        QCOMPARE(reads, 2);
+        QVERIFY(samePixels(painted(&page), picture));
+        page.hide();
+        page.show();
+        QCOMPARE(reads, 3);
+    }
+
     void dialogWithoutBackgroundErasesPlainly() {
         skinkit::SkinDialog dialog;
         dialog.resize(50, 40);

@@ -127,36 +127,64 @@ private slots:
     }
 
     // The short way reads what the general reader reads: pixels, format and resolution,
-    // with every row padding, either row order and pixels that do not follow the header.
+    // with every row padding, either row order and pixels that do not follow the header,
+    // from the file's bytes in memory and from the file itself (a band of rows at a time).
     void shortBmpReadMatchesTheGeneralReader_data() {
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
         QTest::addColumn<bool>("topDown");
         QTest::addColumn<int>("gap");
         QTest::addColumn<int>("dotsPerMeter");
-        QTest::newRow("1 wide, 3 bytes of padding") << 1 << false << 0 << 0;
-        QTest::newRow("2 wide, 2 bytes of padding") << 2 << false << 0 << 2835;
-        QTest::newRow("3 wide, 1 byte of padding") << 3 << true << 0 << 0;
-        QTest::newRow("4 wide, no padding") << 4 << false << 12 << 3780;
-        QTest::newRow("sheet-like, top row first") << 97 << true << 6 << 2835;
+        QTest::newRow("1 wide, 3 bytes of padding") << 1 << 5 << false << 0 << 0;
+        QTest::newRow("2 wide, 2 bytes of padding") << 2 << 5 << false << 0 << 2835;
+        QTest::newRow("3 wide, 1 byte of padding") << 3 << 5 << true << 0 << 0;
+        QTest::newRow("4 wide, no padding") << 4 << 5 << false << 12 << 3780;
+        QTest::newRow("sheet-like, top row first") << 97 << 5 << true << 6 << 2835;
+        // 292 bytes a row: the rows come in several bands, the last one short.
+        QTest::newRow("many bands, bottom row first") << 97 << 700 << false << 2 << 0;
+        QTest::newRow("many bands, top row first") << 97 << 700 << true << 0 << 2835;
     }
     void shortBmpReadMatchesTheGeneralReader() {
         QFETCH(int, width);
+        QFETCH(int, height);
         QFETCH(bool, topDown);
         QFETCH(int, gap);
         QFETCH(int, dotsPerMeter);
-        BmpFile file{.picture = gradient(width, 5),
+        BmpFile file{.picture = gradient(width, height),
                      .topDown = topDown,
                      .gap = static_cast<std::uint32_t>(gap),
                      .dotsPerMeter = dotsPerMeter};
         const QByteArray bytes = file.bytes();
         const QImage expected = generalReader(bytes);
         QCOMPARE(expected.pixel(0, 0), file.picture.pixel(0, 0)); // the fixture is a sound file
-        const QImage decoded = skinkit::decodeBmp24(asBytes(bytes));
-        QCOMPARE(decoded.format(), expected.format());
-        QCOMPARE(decoded, expected);
-        QCOMPARE(decoded, file.picture);
-        QCOMPARE(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
-        QCOMPARE(decoded.dotsPerMeterY(), expected.dotsPerMeterY());
+        QTemporaryDir dir;
+        QFile saved(dir.filePath("Main_Normal.bmp"));
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write(bytes);
+        saved.close();
+        for (const QImage& decoded :
+             {skinkit::decodeBmp24(asBytes(bytes)), skinkit::SkinResources::loadImageFile(saved.fileName())}) {
+            QCOMPARE(decoded.format(), expected.format());
+            QCOMPARE(decoded, expected);
+            QCOMPARE(decoded, file.picture);
+            QCOMPARE(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
+            QCOMPARE(decoded.dotsPerMeterY(), expected.dotsPerMeterY());
+        }
+    }
+
+    // A read that fails part way gives no picture rather than one with rows missing.
+    void failedReadGivesNoPicture() {
+        const QByteArray bytes = BmpFile{.picture = gradient(97, 700)}.bytes();
+        const std::optional<skinkit::Bmp24Layout> layout =
+            skinkit::readBmp24Layout(asBytes(bytes), static_cast<std::uint64_t>(bytes.size()));
+        QVERIFY(layout.has_value());
+        int reads = 0;
+        const QImage image = skinkit::readBmp24(*layout, [&reads](std::span<std::uint8_t> rows) {
+            std::fill(rows.begin(), rows.end(), std::uint8_t{0});
+            return ++reads < 2;
+        });
+        QCOMPARE(reads, 2);
+        QVERIFY(image.isNull());
     }
 
     // An area read from its rows alone is the whole picture's copy of it; an area not
@@ -426,6 +454,26 @@ private slots:
         QVERIFY(samePixels(background, before));
         QVERIFY(samePixels(skin.skinElement(0, 0, {}), before));
         QVERIFY(seams.messages.empty());
+    }
+
+    // A window's background read for the window alone: read from its file each time, not
+    // kept by the skin; the decoded one where it is decoded already; a missing file fails.
+    void wholePicturesAreTheCallersOwn() {
+        QTemporaryDir dir;
+        writeSkin(dir.path());
+        FakeUiSeams seams;
+        skinkit::SkinResources skin(dir.path(), seams);
+        const QImage first = skin.wholePicture(22); // slot 4
+        QVERIFY(samePixels(first, taggedPicture(kSheetSize, 4)));
+        QVERIFY(taggedPicture(kSheetSize, 44).save(dir.filePath(fileName(4)), "PNG"));
+        QVERIFY(samePixels(skin.wholePicture(22), taggedPicture(kSheetSize, 44)));
+        const QImage& decoded = skin.slot(4);
+        QCOMPARE(skin.wholePicture(22).cacheKey(), decoded.cacheKey());
+        QVERIFY(seams.messages.empty());
+
+        QVERIFY(QFile::remove(dir.filePath(fileName(0))));
+        QVERIFY(skin.wholePicture(0).isNull());
+        QCOMPARE(seams.messages, std::vector<QString>{QStringLiteral("ui load failed!")});
     }
 
     void registersTheSkinFontUnderItsFaceName() {

@@ -69,7 +69,7 @@ ButtonsPage::ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop:
                          desktop::KeyboardCapture& keyboard, const macros::MacroLibrary& library)
     : MouseSettingsPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library) {
     const skinkit::SkinWindow sheets(skin, pageLayout("MouseSetting"));
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
         skinkit::SkinDropDownButton* combo = sheets.comboButton(this, idOf(layout::kFunctionButtons[n]));
         buildFunctionMenu(combo);

@@ -95,7 +95,7 @@ ApplicationsDialog::ApplicationsDialog(int profile, QWidget* owner, skinkit::Ski
     setBackground(sheets.background());
     heading_ = sheets.label(this, idOf(ApplicationsControl::Heading), kFontHeight);
     heading_->setTextColor(kHeadingColor);
-    status_ = sheets.label(this, idOf(ApplicationsControl::Status), kFontHeight);
+    status_ = sheets.label(this, idOf(ApplicationsControl::Notice), kFontHeight);
     status_->setTextColor(kStatusColor);
     chosen_ = {sheets.listBox(this, idOf(ApplicationsControl::Chosen)), kChosenIds, {}};
     recent_ = {sheets.listBox(this, idOf(ApplicationsControl::Recent)), kRecentIds, {}};

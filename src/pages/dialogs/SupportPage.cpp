@@ -46,7 +46,7 @@ SupportPage::SupportPage(QWidget* parent, skinkit::SkinResources& skin, desktop:
     : AbstractSupportPage(parent, skin), seams_(seams), addresses_(std::move(addresses)),
       sheets_(skin, supportLayout()) {
     const skinkit::SkinWindow& sheets = sheets_;
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     const std::array<std::pair<int, QUrl>, 4> targets{{{idOf(SupportControl::OnlineSupport), addresses_.onlineSupport},
                                                        {idOf(SupportControl::CheckUpdates), addresses_.checkUpdates},
                                                        {idOf(SupportControl::CheckFirmware), addresses_.checkFirmware},

@@ -47,7 +47,7 @@ QRgb argbFromProfileColor(std::uint32_t color) {
 
 LightingPage::LightingPage(QWidget* parent, skinkit::SkinResources& skin) : SettingsPage(parent, skin) {
     const skinkit::SkinWindow sheets(skin, pageLayout("ColorSetting"));
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     buildControls(sheets);
     fieldTimer_.setInterval(kFieldCheckMs);
     connect(&fieldTimer_, &QTimer::timeout, this, &LightingPage::fieldCheckTick);

@@ -42,7 +42,7 @@ MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::App
                      desktop::KeyboardCapture& keyboard, macros::MacroLibrary& library, skinkit::TickSource ticks)
     : AbstractMacroPage(parent, skin), seams_(seams), keyboard_(keyboard), library_(library), ticks_(std::move(ticks)) {
     const skinkit::SkinWindow sheets(skin, pageLayout("MacroSetting"));
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     newMacro_ = sheets.button(this, idOf(MacroControl::NewMacro));
     delete_ = sheets.button(this, idOf(MacroControl::DeleteMacro));
     recordDelay_ = sheets.checkBox(this, idOf(MacroControl::RecordDelay));
@@ -94,6 +94,12 @@ MacroPage::~MacroPage() {
     qApp->removeEventFilter(this);
     // The capture outlives the page (the window holds it); give back what is ours.
     if (token_ != 0) keyboard_.release(token_);
+}
+
+std::vector<MacroListEntry> macroListOf(const macros::MacroLibrary& library) {
+    std::vector<MacroListEntry> list;
+    for (const auto& macro : library.macros()) list.push_back({macro->name, macro->id});
+    return list;
 }
 
 std::vector<MacroListEntry> MacroPage::macroList() const {

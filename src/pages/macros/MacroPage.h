@@ -30,6 +30,9 @@ inline const QString kStartHookFailed = QStringLiteral("start hook failed!");
 inline const QString kFocusOnlyNote =
     QStringLiteral("Recording only keys typed into this window: this desktop lets no program hear the others.");
 
+// The page's list as the page starts it: the library's macros in its order.
+std::vector<MacroListEntry> macroListOf(const macros::MacroLibrary& library);
+
 class MacroPage final : public AbstractMacroPage {
     Q_OBJECT
 public:

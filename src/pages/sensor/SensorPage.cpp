@@ -47,7 +47,7 @@ SensorPage::SensorPage(QWidget* parent, skinkit::SkinResources& skin, desktop::A
     : SettingsPage(parent, skin), seams_(seams), device_(device), mouse_(mouse),
       timers_(timers ? std::move(timers) : qtBeatTimers()) {
     const skinkit::SkinWindow sheets(skin, pageLayout("Sensor"));
-    setBackground(sheets.background());
+    sheets.loadBackgroundWhenShown(*this);
     buildControls(sheets);
     numberTimer_.setInterval(kNumberCheckMs);
     connect(&numberTimer_, &QTimer::timeout, this, &SensorPage::numberCheckTick);
