@@ -37,6 +37,7 @@ packages=(
   libwayland-dev            # libwayland-client and wayland-scanner: the watcher of the window in front on wlroots compositors
   wayland-protocols         # xdg-shell, for the Wayland test windows of that watcher's tests
   sway                      # a real wlroots compositor (headless) for those tests
+  imagemagick               # import: screenshots of the programs' real windows on an Xvfb, to look at what is built
   dbus-daemon               # a private bus with a stand-in logind for the updater's inhibitor test, and stand-in callers,
                             # KWin and GNOME Shell for the focus reports' tests
   dbus-bin                  # dbus-send: a caller of another user in the focus reports' test

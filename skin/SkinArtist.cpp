@@ -515,6 +515,9 @@ std::vector<Label> labelsFor(std::string_view window) {
     if (window == "ReName") {
         return {{20, 44, "Profile name", 11}};
     }
+    if (window == "Applications") {
+        return {{290, 39, "RECENTLY IN FRONT", 11, true}, {290, 171, "INSTALLED", 11, true}};
+    }
     return {};
 }
 

@@ -40,13 +40,13 @@ set(layer_rows
   "desktop:device focus platform platform/focus session skinkit"
   "desktop/keys:keys platform/win32"
   "pages:desktop io layout profiles skinkit"
-  "pages/dialogs:desktop layout pages skinkit"
+  "pages/dialogs:desktop focus layout pages skinkit"
   "pages/buttons:desktop desktop/keys keys layout macros pages pages/dialogs profiles skinkit"
   "pages/sensor:desktop device layout pages pages/dialogs platform profiles skinkit"
   "pages/lighting:layout pages profiles skinkit"
   "pages/macros:desktop desktop/keys io keys layout macros pages pages/dialogs profiles skinkit"
   "updater-gui:desktop io layout platform platform/posix platform/win32 session skinkit updater"
-  "app:desktop desktop/keys device io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
+  "app:desktop desktop/keys device focus io layout macros pages pages/buttons pages/dialogs pages/lighting pages/macros pages/sensor platform platform/desktop platform/linux platform/win32 profiles session sim skinkit wire"
 )
 
 set(layer_names "")

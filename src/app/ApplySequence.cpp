@@ -54,8 +54,11 @@ void ApplySequence::run(std::function<void()> then) {
         [&mouse, profiles = profiles_.all(), current = profiles_.currentIndex(), withhold = profiles_.heldProfiles()] {
             return device::applyProfilesToMouse(mouse.link(), profiles, current, withhold);
         },
-        [this, alive = alive_, then = std::move(then)](const device::ApplyDeviceResult& result) {
-            if (*alive) deviceDone(result, then);
+        [this, alive = alive_, current = static_cast<int>(profiles_.currentIndex()),
+         then = std::move(then)](const device::ApplyDeviceResult& result) {
+            if (!*alive) return;
+            emit applied(current, result.ok);
+            deviceDone(result, then);
         });
     emit started();
     // What the desktop does not take is said, and Apply goes on regardless.

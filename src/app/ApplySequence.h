@@ -61,6 +61,9 @@ public:
 
 signals:
     void started();
+    // The mouse was told to make `profile` (0 to 4, the current one when Apply began)
+    // its active profile, and `activated` says whether it did; just before finished().
+    void applied(int profile, bool activated);
     // The message for the user: empty when all went well.
     void finished(const QString& message);
 

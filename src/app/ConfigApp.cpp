@@ -11,6 +11,7 @@
 #include <csignal>
 #include <system_error>
 
+#include "app/FocusFollower.h"
 #include "app/MainWindow.h"
 #include "app/MouseFollower.h"
 #include "app/TrayIcon.h"
@@ -27,12 +28,19 @@
 #include "layout/SkinFiles.h"
 #include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
+#include "pages/dialogs/ApplicationsDialog.h"
 #include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
 #include "pages/macros/MacroPage.h"
 #include "pages/sensor/SensorPage.h"
+#include "platform/Clock.h"
 #include "platform/SystemMouseSettings.h"
 #include "platform/desktop/RefusalRecorder.h"
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+#include <QDBusConnection>
+
+#include "desktop/DesktopFocusWatch.h"
+#endif
 #include "platform/linux/UdevHidMonitor.h" // HidDeviceEvent, on every system
 #if defined(_WIN32)
 #include "platform/win32/Win32HidMonitor.h"
@@ -112,6 +120,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
+    const std::optional<std::string> rulesProblem = startFollowingApplications();
 
     // From the decoded picture: an icon made from the file's name would first load every
     // image plug-in to find out what the file holds.
@@ -139,7 +148,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
 
     watchDevices();
     if (!options_.hidden) showWindow();
-    tellStartupProblems(loaded, macroProblems);
+    tellStartupProblems(loaded, macroProblems, rulesProblem);
     if (options_.hidden) tellHowToComeBack();
     return true;
 }
@@ -173,9 +182,9 @@ void ConfigApp::makeWindow() {
                          }
                      },
                      device, mouse, library};
-    window_ = std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
-                                                           std::move(makePages), version,
-                                                           QDir::homePath().toStdString()});
+    window_ =
+        std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
+                                                     std::move(makePages), version, QDir::homePath().toStdString()});
     // A page made later holds what it was given, as the window does.
     connect(window_.get(), &MainWindow::pageMade, this, [this] { skin_->releasePictures(); });
 }
@@ -187,7 +196,49 @@ void ConfigApp::setUpTray() {
     tray_->setVirtualMouse(mouse_->isVirtual());
     connect(tray_.get(), &TrayIcon::showRequested, this, &ConfigApp::showWindow);
     connect(tray_.get(), &TrayIcon::exitRequested, this, &ConfigApp::exitProgram);
+    tray_->setFollowing(focus_->following());
+    tray_->setStatus(focus_->statusText());
+    connect(tray_.get(), &TrayIcon::followingRequested, focus_.get(), &FocusFollower::setFollowing);
+    connect(focus_.get(), &FocusFollower::followingChanged, tray_.get(), &TrayIcon::setFollowing);
+    connect(focus_.get(), &FocusFollower::statusChanged, tray_.get(), &TrayIcon::setStatus);
     inTray_ = tray_->showIcon();
+}
+
+std::optional<std::string> ConfigApp::startFollowingApplications() {
+    focusClock_ = std::make_unique<platform::SteadyClock>();
+    focus_ = std::make_unique<FocusFollower>(
+        FocusFollowerSetup{*focusClock_, *deviceThread_, *mouse_, *profiles_, io::appRulesPath(options_.dataFolder),
+                           focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders())});
+    focus_->attach(*window_, *follower_);
+    connect(window_.get(), &MainWindow::applicationsRequested, this, &ConfigApp::showApplications);
+    std::optional<std::string> rulesProblem = focus_->start();
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    focusWatch_ = std::make_unique<desktop::DesktopFocusWatch>(QDBusConnection::sessionBus());
+    connect(focusWatch_.get(), &desktop::DesktopFocusWatch::failed, this, [](const QString& why) {
+        qWarning("tira: the application in front is no longer followed: %s", qPrintable(why));
+    });
+    if (!focusWatch_->start(desktop::DesktopFocusWatch::Session::fromEnvironment(),
+                            [this](const platform::FocusedWindow& window) { focus_->windowChanged(window); })) {
+        qInfo("tira: the application in front is not followed: %s", qPrintable(focusWatch_->problem()));
+    }
+#else
+    qInfo("tira: the application in front is not followed on this system");
+#endif
+    return rulesProblem;
+}
+
+void ConfigApp::showApplications(int profile) {
+    // Applications installed since the last look are offered too.
+    focus_->follower().setCatalog(focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders()));
+    pages::ApplicationsDialog dialog(profile + 1, window_.get(), *skin_, focus_->follower(), [this](int number) {
+        return QString::fromStdU16String(profiles_->at(static_cast<std::size_t>(number - 1)).name);
+    });
+    connect(&dialog, &pages::ApplicationsDialog::rulesChanged, focus_.get(), &FocusFollower::rulesChanged);
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    // Where the desktop does not say which window is in front, the dialog says why.
+    if (const QString problem = focusWatch_->problem(); !problem.isEmpty()) dialog.say(problem);
+#endif
+    seams_->runModal(dialog);
 }
 
 void ConfigApp::tellHowToComeBack() {
@@ -200,7 +251,8 @@ void ConfigApp::tellHowToComeBack() {
 }
 
 void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
-                                    const std::vector<std::string>& macroProblems) {
+                                    const std::vector<std::string>& macroProblems,
+                                    const std::optional<std::string>& rulesProblem) {
     // Said once the program runs, each box after the one before: the program's exit path
     // works while they are open.
     QStringList lines;
@@ -224,6 +276,11 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
         QStringList macroLines;
         for (const std::string& line : macroProblems) macroLines << QString::fromStdString(line);
         lines << macroLines.join(QLatin1Char('\n'));
+    }
+    if (rulesProblem) {
+        lines << QString::fromStdString(*rulesProblem) +
+                     QStringLiteral("\nNo application switches the mouse's profile until the file can be read; the "
+                                    "first change to the applications keeps it beside under another name.");
     }
     for (const QString& line : lines) qWarning("tira: %s", qPrintable(line));
     QMetaObject::invokeMethod(
@@ -307,8 +364,9 @@ void ConfigApp::watchHidDevices() {
             [this] {
                 while (const std::optional<platform::HidInterfaceEvent> event = hidMonitor_->receive()) {
                     platform::HidDeviceEvent same;
-                    same.action = event->action == platform::HidInterfaceEvent::Action::Arrived ? platform::HidDeviceEvent::Action::Arrived
-                                                                                      : platform::HidDeviceEvent::Action::Removed;
+                    same.action = event->action == platform::HidInterfaceEvent::Action::Arrived
+                                      ? platform::HidDeviceEvent::Action::Arrived
+                                      : platform::HidDeviceEvent::Action::Removed;
                     same.path = event->path;
                     hidEvent(same);
                 }
@@ -364,7 +422,8 @@ void ConfigApp::exitProgram() {
     if (tray_) tray_->removeIcon();
     if (const io::FileResult saved = macroLibrary_->saveMacroLibrary(); !saved) {
         // Nobody may be there to answer a box (a logout, a signal): stderr and the desktop.
-        const QString text = QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
+        const QString text =
+            QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
         qWarning("tira: %s", qPrintable(text));
         seams_->sendDesktopNotification(text);
         exitCode_ = 1;

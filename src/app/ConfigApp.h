@@ -1,9 +1,9 @@
 #pragma once
 // The configuration program as a whole: one instance per user and data folder, the
-// skin, the mouse on its device thread, the main window and the tray, and the one way
-// out (the tray's "Exit", `tira --quit`, a termination signal or the end of the desktop
-// session), which removes the tray icon and saves the macro library before the program
-// ends.
+// skin, the mouse on its device thread, the main window and the tray, the profile that
+// follows the application in front, and the one way out (the tray's "Exit", `tira
+// --quit`, a termination signal or the end of the desktop session), which removes the
+// tray icon and saves the macro library before the program ends.
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -44,6 +44,7 @@ class MacroLibrary;
 
 namespace tira::desktop {
 class AppSeams;
+class DesktopFocusWatch;
 class DeviceThread;
 class MouseAccess;
 class UnixSignals;
@@ -51,6 +52,7 @@ class UnixSignals;
 
 namespace tira::app {
 
+class FocusFollower;
 class MainWindow;
 class MouseFollower;
 class TrayIcon;
@@ -101,6 +103,7 @@ public:
     // Null until the tray is set up (see setUpTray).
     TrayIcon* tray() const { return tray_.get(); }
     MouseFollower* follower() const { return follower_.get(); }
+    FocusFollower* focusFollower() const { return focus_.get(); }
     desktop::DeviceThread& deviceThread() const { return *deviceThread_; }
     bool exiting() const { return exiting_; }
     // The status the program ends with once exiting().
@@ -108,13 +111,18 @@ public:
 
 private:
     void makeWindow();
+    // Following the application in front; what is wrong with the rules file, if anything.
+    std::optional<std::string> startFollowingApplications();
+    // The "Applications..." dialog of profile `profile` (0 to 4).
+    void showApplications(int profile);
     // The tray icon, once: at start when the program starts hidden, else once the window
     // has painted (or when the window is put away before that).
     void setUpTray();
     // Without a tray the window put away leaves nothing on the screen: said once.
     void tellHowToComeBack();
     // What loading the profiles and the macro library found, each box after the one before.
-    void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<std::string>& macroProblems);
+    void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<std::string>& macroProblems,
+                             const std::optional<std::string>& rulesProblem);
     void watchDevices();
     void watchHidDevices();
     void watchSharedState();
@@ -148,6 +156,12 @@ private:
     std::unique_ptr<macros::MacroLibrary> macroLibrary_;
     std::unique_ptr<MouseFollower> follower_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<platform::Clock> focusClock_; // the real one: focus changes settle in real time
+    std::unique_ptr<FocusFollower> focus_;
+#if defined(TIRA_HAVE_FOCUS_WATCH)
+    // Which window is in front, as this desktop tells it (the X11 and Wayland ways).
+    std::unique_ptr<desktop::DesktopFocusWatch> focusWatch_;
+#endif
     // Declared last, so it is ended (its jobs finished) before the window goes.
     std::unique_ptr<desktop::DeviceThread> deviceThread_;
     bool exiting_ = false;

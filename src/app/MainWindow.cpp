@@ -168,6 +168,7 @@ void MainWindow::buildProfileBar(const skinkit::SkinWindow& sheets) {
         menu->addItem(kExport, QStringLiteral("Export Profile"));
         menu->addItem(kImport, QStringLiteral("Import Profile"));
         menu->addItem(kDisableEnable, QStringLiteral("Disable/Enable"));
+        menu->addItem(kApplications, QStringLiteral("Applications..."));
         profileMenus_[i] = menu;
         refreshProfileButton(k);
     }
@@ -294,6 +295,7 @@ void MainWindow::profileMenu(int profile, int item) {
         refreshProfileButton(profile);
         return;
     }
+    case kApplications: emit applicationsRequested(profile); return;
     default: return;
     }
 }

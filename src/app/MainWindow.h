@@ -1,9 +1,10 @@
 #pragma once
 // The configuration program's window: captionless and skinned, with the five page
 // buttons, the profile bar (each profile with its menu: rename, save, export, import,
-// disable/enable), Reset to Default, Language, OK, Apply and Cancel. It shows one page
-// at a time and the profiles of the profile set; Apply is ApplySequence, and what the
-// mouse does by itself reaches the window from the MouseFollower.
+// disable/enable, its applications), Reset to Default, Language, OK, Apply and Cancel.
+// It shows one page at a time and the profiles of the profile set; Apply is
+// ApplySequence, and what the mouse does by itself reaches the window from the
+// MouseFollower.
 
 #include <array>
 #include <filesystem>
@@ -36,7 +37,14 @@ namespace tira::app {
 class MouseFollower;
 
 // Items of the profile menus and the language button.
-enum ProfileMenuItem : int { kRename = 1, kSaveCurrent = 2, kExport = 3, kImport = 4, kDisableEnable = 5 };
+enum ProfileMenuItem : int {
+    kRename = 1,
+    kSaveCurrent = 2,
+    kExport = 3,
+    kImport = 4,
+    kDisableEnable = 5,
+    kApplications = 6
+};
 inline constexpr std::array<const char*, 11> kLanguages{"English",  "German",  "Spanish",   "French",
                                                         "Japanese", "Chinese", "Koream",    "Russian",
                                                         "Hindi",    "Arabic",  "Portuguese"};
@@ -72,6 +80,7 @@ public:
     void storeAndReloadMouseSettings();
 
     bool applying() const { return apply_->running(); }
+    ApplySequence& applySequence() const { return *apply_; }
     int visiblePage() const;
     int currentProfile() const { return static_cast<int>(setup_.profiles.currentIndex()); }
     const profiles::ProfileSet& profiles() const { return setup_.profiles; }
@@ -93,6 +102,9 @@ public:
 signals:
     // OK or Cancel put the window away (the program keeps running).
     void putAway();
+    // A profile's "Applications..." item: the applications that switch the mouse to
+    // `profile` (0 to 4), which the program shows.
+    void applicationsRequested(int profile);
     // The window's first paint has reached the screen; the pages not made yet follow, one
     // an event-loop turn.
     void firstPainted();

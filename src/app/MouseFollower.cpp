@@ -18,9 +18,10 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 struct MouseFollower::MouseCheck {
     std::optional<std::string> label;
     bool accessDenied = false;
+    bool present = false; // the link has the mouse
 
     static MouseCheck deniedOr(device::MouseLink& link, std::optional<std::string> label) {
-        return {std::move(label), link.lastError().kind == platform::HidErrorKind::AccessDenied};
+        return {std::move(label), link.lastError().kind == platform::HidErrorKind::AccessDenied, link.devicePresent()};
     }
 };
 
@@ -44,9 +45,9 @@ void MouseFollower::readFirmwareVersion() {
             device::FirmwareVersionRecord record;
             // A failed read shows no version rather than a made-up 0.00.
             if (device::readFirmwareVersion(link, record) != device::DeviceResult::Done) {
-                return {wire::kUnknownVersionText, false};
+                return {wire::kUnknownVersionText, false, link.devicePresent()};
             }
-            return {wire::firmwareVersionText(record.version), false};
+            return {wire::firmwareVersionText(record.version), false, link.devicePresent()};
         },
         [this, alive = alive_](const MouseCheck& check) {
             if (*alive) showMouseCheck(check);
@@ -58,7 +59,9 @@ void MouseFollower::deviceArrived(const std::string& path) {
     device_.run(
         [&mouse, path] {
             std::optional<std::string> label = mouse.watch().onArrival(path);
-            if (label || !device::isTiraInterfacePath(path)) return MouseCheck{label, false};
+            if (label || !device::isTiraInterfacePath(path)) {
+                return MouseCheck{label, false, mouse.link().devicePresent()};
+            }
             return MouseCheck::deniedOr(mouse.link(), std::nullopt);
         },
         [this, alive = alive_](const MouseCheck& check) {
@@ -68,10 +71,13 @@ void MouseFollower::deviceArrived(const std::string& path) {
 
 void MouseFollower::deviceRemoved(const std::string& path) {
     desktop::MouseAccess& mouse = mouse_;
-    device_.run([&mouse, path] { return mouse.watch().onRemoval(path); },
-                [this, alive = alive_](const std::optional<std::string>& label) {
-                    if (*alive && label) showFirmwareVersion(toQ(*label));
-                });
+    device_.run(
+        [&mouse, path] {
+            return MouseCheck{mouse.watch().onRemoval(path), false, mouse.link().devicePresent()};
+        },
+        [this, alive = alive_](const MouseCheck& check) {
+            if (*alive) showMouseCheck(check);
+        });
 }
 
 void MouseFollower::mouseChanged() { showFirmwareVersion(firmwareVersion_); }
@@ -106,6 +112,10 @@ QString MouseFollower::firmwareText() const {
 }
 
 void MouseFollower::showMouseCheck(const MouseCheck& check) {
+    if (check.present != present_) {
+        present_ = check.present;
+        emit presenceChanged(present_);
+    }
     if (check.label) showFirmwareVersion(toQ(*check.label));
     if (check.accessDenied && !toldAccessDenied_) {
         toldAccessDenied_ = true;

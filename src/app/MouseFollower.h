@@ -1,9 +1,10 @@
 #pragma once
-// Keeps the program in step with the mouse while it runs: the firmware version, read at
-// start and after the mouse arrives ("-.--" once it is gone); the profile the user picks
-// with the mouse's own button, asked for every two seconds while the window is in front;
-// and, once, the word that a TIRA is there but this user may not open it. Everything
-// that reaches the mouse runs on the device thread; what comes back is told as signals.
+// Keeps the program in step with the mouse while it runs: whether it is there and its
+// firmware version, read at start and after the mouse arrives ("-.--" once it is gone);
+// the profile the user picks with the mouse's own button, asked for every two seconds
+// while the window is in front; and, once, the word that a TIRA is there but this user
+// may not open it. Everything that reaches the mouse runs on the device thread; what
+// comes back is told as signals.
 
 #include <QObject>
 #include <QString>
@@ -58,6 +59,8 @@ public:
 
     // The firmware label's text: "1.24", "-.--", with " (virtual TIRA)" on the virtual mouse.
     QString firmwareText() const;
+    // Whether the mouse was there at the last look (start, arrival, removal).
+    bool mousePresent() const { return present_; }
     QTimer& pollTimer() { return pollTimer_; }
 
 signals:
@@ -68,6 +71,8 @@ signals:
     void profileChosenOnMouse(int profile);
     // Something the user should know that needs no answer.
     void notice(const QString& text);
+    // The mouse came or went.
+    void presenceChanged(bool present);
 
 private:
     struct MouseCheck;
@@ -82,6 +87,7 @@ private:
     bool paused_ = false;
     bool pollRunning_ = false;
     bool toldAccessDenied_ = false;
+    bool present_ = false;
     QString firmwareVersion_ = QStringLiteral("-.--");
     // Results of device jobs are dropped once this object is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

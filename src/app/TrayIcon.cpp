@@ -9,8 +9,9 @@
 namespace tira::app {
 
 namespace {
-constexpr int kMenuWidth = 105;
-}
+constexpr int kMenuWidth = 150;
+const QString kFollowText = QStringLiteral("Follow applications");
+} // namespace
 
 TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
     : QWidget(parent), tray_(icon), skinned_(skinnedMenu) {
@@ -19,6 +20,14 @@ TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
     connect(&tray_, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
     connect(contextMenu_.addAction(QStringLiteral("Config Mouse")), &QAction::triggered, this,
             &TrayIcon::showRequested);
+    followAction_ = contextMenu_.addAction(kFollowText);
+    followAction_->setCheckable(true);
+    followAction_->setChecked(following_);
+    // The action ticks itself when chosen; the program's answer (setFollowing) decides.
+    connect(followAction_, &QAction::triggered, this, [this] {
+        followAction_->setChecked(following_);
+        emit followingRequested(!following_);
+    });
     connect(contextMenu_.addAction(QStringLiteral("Exit")), &QAction::triggered, this, &TrayIcon::exitRequested);
     if (!skinned_) tray_.setContextMenu(&contextMenu_);
 }
@@ -34,8 +43,27 @@ bool TrayIcon::showIcon() {
 void TrayIcon::removeIcon() { tray_.hide(); }
 
 void TrayIcon::setVirtualMouse(bool isVirtual) {
-    tray_.setToolTip(isVirtual ? kTrayTooltip + QStringLiteral("\nVirtual TIRA (no TIRA mouse connected)")
-                               : kTrayTooltip);
+    virtualMouse_ = isVirtual;
+    showToolTip();
+}
+
+void TrayIcon::setStatus(const QString& status) {
+    if (status == status_) return;
+    status_ = status;
+    showToolTip();
+}
+
+void TrayIcon::showToolTip() {
+    QString text = kTrayTooltip;
+    if (!status_.isEmpty()) text += QLatin1Char('\n') + status_;
+    if (virtualMouse_) text += QStringLiteral("\nVirtual TIRA (no TIRA mouse connected)");
+    tray_.setToolTip(text);
+}
+
+void TrayIcon::setFollowing(bool on) {
+    following_ = on;
+    followAction_->setChecked(on);
+    if (menu_ != nullptr) menu_->setItemChecked(kFollowItem, on);
 }
 
 void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
@@ -55,7 +83,9 @@ void TrayIcon::popUpMenuAt(QPoint screenPoint) {
         menu_ = new skinkit::SkinCascadeMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF),
                                              kMenuWidth);
         menu_->addItem(kConfigMouseItem, QStringLiteral("Config Mouse"), 0, true, false);
+        menu_->addItem(kFollowItem, kFollowText, 0, true, false);
         menu_->addItem(kExitItem, QStringLiteral("Exit"), 0, true, false);
+        menu_->setItemChecked(kFollowItem, following_);
     }
     menu_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     menu_->showAt(skinkit::SkinMenu::kBottomRight, screenPoint);
@@ -66,6 +96,7 @@ bool TrayIcon::event(QEvent* event) {
         if (menu_ != nullptr && note->id() == menu_->id()) {
             if (note->value() == kConfigMouseItem) emit showRequested();
             if (note->value() == kExitItem) emit exitRequested();
+            if (note->value() == kFollowItem) emit followingRequested(!following_);
         }
         return true;
     }

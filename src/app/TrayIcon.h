@@ -1,6 +1,8 @@
 #pragma once
-// The program's place in the desktop's tray: the icon with its tooltip, a double-click
-// or activation that shows the window, and the menu with "Config Mouse" and "Exit".
+// The program's place in the desktop's tray: the icon with its tooltip (which also
+// names the mouse's profile and why), a double-click or activation that shows the
+// window, and the menu with "Config Mouse", the check item "Follow applications" and
+// "Exit".
 // Where a window can be placed at the pointer (X11) the menu is the skinned one with
 // its bottom-right corner at the pointer; elsewhere (Wayland) it is the tray's own
 // context menu with the same items. Without a tray the program stays reachable by a
@@ -23,6 +25,7 @@ namespace tira::app {
 inline const QString kTrayTooltip = QStringLiteral("TIRA Optical Gaming Mouse");
 inline constexpr int kConfigMouseItem = 100;
 inline constexpr int kExitItem = 101;
+inline constexpr int kFollowItem = 102;
 
 class TrayIcon : public QWidget {
     Q_OBJECT
@@ -36,7 +39,13 @@ public:
     void removeIcon();
     bool visibleInTray() const { return tray_.isVisible(); }
     void setVirtualMouse(bool isVirtual);
+    // A line under the product's name: the mouse's profile and why ("Profile3 - for
+    // Steam game 570"); none when empty.
+    void setStatus(const QString& status);
     QString toolTip() const { return tray_.toolTip(); }
+    // Ticks "Follow applications" or not; the program says, the menu only asks.
+    void setFollowing(bool on);
+    bool following() const { return following_; }
 
     // Opens the skinned menu with its bottom-right corner at the screen point; the same
     // menu is used again at the next call.
@@ -48,6 +57,8 @@ public:
 signals:
     void showRequested();
     void exitRequested();
+    // "Follow applications" chosen: the user wants following `on`.
+    void followingRequested(bool on);
 
 protected:
     // The skinned menu reports the item chosen here.
@@ -55,9 +66,14 @@ protected:
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
+    void showToolTip();
 
     QSystemTrayIcon tray_;
     QMenu contextMenu_;
+    QAction* followAction_ = nullptr;
+    bool following_ = true;
+    bool virtualMouse_ = false;
+    QString status_;
     bool skinned_;
     skinkit::SkinCascadeMenu* menu_ = nullptr;
 };

@@ -65,6 +65,9 @@ int list(const GlobalOptions& options) {
         std::cout << rules.dump(2) << '\n';
         return kExitOk;
     }
+    if (!store.rules().following()) {
+        std::cout << "following the application in front is off (TIRA's tray menu: Follow applications)\n";
+    }
     if (store.rules().empty())
         std::cout << "no application has a profile (" << printable(store.file().string()) << ")\n";
     for (const focus::AppRule& rule : store.rules().rules()) {

@@ -26,8 +26,7 @@ bool DesktopFocusWatch::Session::wayland() const {
     return !waylandDisplay.isEmpty() || sessionType == QLatin1String("wayland");
 }
 
-DesktopFocusWatch::DesktopFocusWatch(QDBusConnection sessionBus, QObject* parent)
-    : QObject(parent), bus_(sessionBus) {}
+DesktopFocusWatch::DesktopFocusWatch(QDBusConnection sessionBus, QObject* parent) : QObject(parent), bus_(sessionBus) {}
 
 DesktopFocusWatch::~DesktopFocusWatch() { stop(); }
 
@@ -68,35 +67,7 @@ bool DesktopFocusWatch::start(const Session& session, platform::FocusSource::Lis
         if (!script_->load(&why)) problem_ = why;
         return problem_.isEmpty();
     }
-    using State = GnomeExtensionStatus::State;
-    const GnomeExtensionStatus status = gnomeExtension();
-    switch (status.state) {
-    case State::Enabled: break;
-    case State::Disabled:
-        problem_ = QStringLiteral("The GNOME Shell extension that tells which window is in front is not enabled. "
-                                  "Enable it once with: %1")
-                       .arg(gnomeFocusExtensionEnableCommand());
-        break;
-    case State::NeedsLogin:
-        problem_ = QStringLiteral("The GNOME Shell extension that tells which window is in front is installed, but "
-                                  "GNOME Shell sees it only after the next login. Then enable it once with: %1")
-                       .arg(gnomeFocusExtensionEnableCommand());
-        break;
-    case State::Failed:
-        problem_ = QStringLiteral("GNOME Shell could not run the extension that tells which window is in front: %1")
-                       .arg(status.detail);
-        break;
-    case State::NotInstalled:
-        problem_ = QStringLiteral("The GNOME Shell extension that tells which window is in front (%1) is not "
-                                  "installed.")
-                       .arg(gnomeFocusExtensionUuid());
-        break;
-    case State::Unknown:
-        problem_ = QStringLiteral("GNOME Shell did not say whether the extension that tells which window is in "
-                                  "front is enabled: %1")
-                       .arg(status.detail);
-        break;
-    }
+    problem_ = gnomeProblem();
     return problem_.isEmpty();
 }
 
@@ -107,6 +78,40 @@ void DesktopFocusWatch::stop() {
     receiver_.reset();
     desktop_ = Desktop::None;
     problem_.clear();
+}
+
+QString DesktopFocusWatch::problem() const {
+    // The user may enable the GNOME extension while the program runs: asked again.
+    if (desktop_ == Desktop::Gnome && receiver_) return gnomeProblem();
+    return problem_;
+}
+
+QString DesktopFocusWatch::gnomeProblem() const {
+    using State = GnomeExtensionStatus::State;
+    const GnomeExtensionStatus status = gnomeExtension();
+    switch (status.state) {
+    case State::Enabled: return {};
+    case State::Disabled:
+        return QStringLiteral("The GNOME Shell extension that tells which window is in front is not enabled. "
+                              "Enable it once with: %1")
+            .arg(gnomeFocusExtensionEnableCommand());
+    case State::NeedsLogin:
+        return QStringLiteral("The GNOME Shell extension that tells which window is in front is installed, but "
+                              "GNOME Shell sees it only after the next login. Then enable it once with: %1")
+            .arg(gnomeFocusExtensionEnableCommand());
+    case State::Failed:
+        return QStringLiteral("GNOME Shell could not run the extension that tells which window is in front: %1")
+            .arg(status.detail);
+    case State::NotInstalled:
+        return QStringLiteral("The GNOME Shell extension that tells which window is in front (%1) is not "
+                              "installed.")
+            .arg(gnomeFocusExtensionUuid());
+    case State::Unknown:
+        return QStringLiteral("GNOME Shell did not say whether the extension that tells which window is in "
+                              "front is enabled: %1")
+            .arg(status.detail);
+    }
+    return {};
 }
 
 GnomeExtensionStatus DesktopFocusWatch::gnomeExtension() const { return gnomeFocusExtensionStatus(bus_); }

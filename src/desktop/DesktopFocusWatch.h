@@ -48,14 +48,14 @@ public:
     // problem() saying why for the user, where this desktop tells nothing (on GNOME the
     // receiver still serves, so that enabling the extension is enough). `kwinScript`:
     // the script KWin is given (the installed one by default).
-    bool start(const Session& session, platform::FocusSource::Listener listener,
-               const QString& kwinScript = QString());
+    bool start(const Session& session, platform::FocusSource::Listener listener, const QString& kwinScript = QString());
     // Closes the source and unloads the KWin script.
     void stop();
 
     Desktop desktop() const { return desktop_; }
-    // Empty while following works; else what the Applications dialog tells the user.
-    QString problem() const { return problem_; }
+    // Empty while following works; else what the Applications dialog tells the user (on
+    // GNOME where the extension stands now: the user may enable it while the program runs).
+    QString problem() const;
     // On GNOME: where the extension stands now (asked again at each call).
     GnomeExtensionStatus gnomeExtension() const;
     bool scriptLoaded() const;
@@ -66,6 +66,8 @@ signals:
 
 private:
     void readSource();
+    // What the user is told about the GNOME extension where it stands now; empty once enabled.
+    QString gnomeProblem() const;
 
     QDBusConnection bus_;
     Desktop desktop_ = Desktop::None;

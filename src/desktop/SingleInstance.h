@@ -4,9 +4,10 @@
 // else one the user owns alone in the temporary or cache folder); a later start
 // finds the lock taken and hands the first one a request ("show", "quit") instead of
 // opening a second window. A lock left by a crashed instance names a process that no
-// longer runs, and the next start takes it over.
+// longer runs, and the next start takes it over. On POSIX systems the socket is a plain
+// local stream socket watched on the event loop (no network library loaded at start);
+// on Windows a QLocalServer's named pipe.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -49,11 +50,11 @@ signals:
     void requestReceived(const QString& request);
 
 private:
-    void acceptConnection();
+    class Listener;
 
     QString key_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    std::unique_ptr<Listener> listener_;
 };
 
 // Requests the programs understand.

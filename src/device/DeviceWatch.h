@@ -47,6 +47,9 @@ public:
                                  const std::array<profiles::Profile, profiles::kProfileCount>& profiles);
 
     std::uint8_t lastSeenActiveProfile() const { return lastSeen_; }
+    // The program itself made `index` the active profile (for the application in
+    // front): the poll takes it as known, not as the mouse's own button.
+    void noteActivated(std::uint8_t index) { lastSeen_ = index; }
 
 private:
     MouseLink& link_;

@@ -48,6 +48,11 @@ public:
     std::vector<AppKey> appsOf(int profile) const;
     bool empty() const { return rules_.empty(); }
 
+    // Whether the mouse follows the application in front at all (the tray's "Follow
+    // applications"); the rules are kept either way.
+    bool following() const { return following_; }
+    void setFollowing(bool on) { following_ = on; }
+
     friend bool operator==(const AppRules&, const AppRules&) = default;
 
 private:
@@ -55,6 +60,7 @@ private:
     std::vector<AppRule>::const_iterator findRule(const AppKey& app) const;
 
     std::vector<AppRule> rules_;
+    bool following_ = true;
 };
 
 } // namespace tira::focus

@@ -8,14 +8,23 @@ ApplicationFollower::ApplicationFollower(const platform::Clock& clock, ProfileAc
 
 RulesLoadResult ApplicationFollower::loadRules() {
     const RulesLoadResult loaded = store_.load();
-    policy_.setRules(store_.rules());
+    tellPolicy();
     return loaded;
+}
+
+void ApplicationFollower::tellPolicy() {
+    policy_.setFollowing(store_.rules().following());
+    policy_.setRules(store_.rules());
 }
 
 RulesStore::Update ApplicationFollower::change(const std::function<void(AppRules&)>& edit) {
     const RulesStore::Update updated = store_.update(edit, RulesStore::WhenRefused::KeepAside);
-    policy_.setRules(store_.rules());
+    tellPolicy();
     return updated;
+}
+
+RulesStore::Update ApplicationFollower::setFollowing(bool on) {
+    return change([on](AppRules& rules) { rules.setFollowing(on); });
 }
 
 RulesStore::Update ApplicationFollower::assign(const AppKey& app, int profile, Assignment& assignment) {

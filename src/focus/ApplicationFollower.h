@@ -35,6 +35,10 @@ public:
     // and the update's message says where it went.
     RulesStore::Update assign(const AppKey& app, int profile, Assignment& assignment);
     RulesStore::Update remove(const AppKey& app);
+    // Turns following on or off, in the file and for the policy.
+    RulesStore::Update setFollowing(bool on);
+    // The desktop entries anew (applications installed or removed meanwhile).
+    void setCatalog(DesktopCatalog catalog) { catalog_ = std::move(catalog); }
 
     // The FocusSource's listener.
     void windowChanged(const platform::FocusedWindow& window);
@@ -52,6 +56,7 @@ public:
 
 private:
     RulesStore::Update change(const std::function<void(AppRules&)>& edit);
+    void tellPolicy();
 
     DesktopCatalog catalog_;
     RulesStore store_;

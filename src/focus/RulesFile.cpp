@@ -9,6 +9,8 @@ constexpr std::string_view kHeader =
     "# Each line: the profile (1 to 5), a blank, and the application: its desktop id\n"
     "# (firefox-esr.desktop) or its window class or instance (steam_app_570, game.exe).\n"
     "# `tiractl app watch` shows the id of each application brought to the front.\n";
+constexpr std::string_view kFollowingOff = "following off";
+constexpr std::string_view kFollowingOn = "following on";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -26,6 +28,7 @@ bool refuse(std::string* error, std::size_t line, const std::string& why) {
 
 std::string formatRules(const AppRules& rules) {
     std::string text(kHeader);
+    if (!rules.following()) text += std::string(kFollowingOff) + '\n';
     for (const AppRule& rule : rules.rules()) text += std::to_string(rule.profile) + ' ' + rule.app.text() + '\n';
     return text;
 }
@@ -43,6 +46,10 @@ bool parseRules(std::string_view text, AppRules& rules, std::string* error) {
         while (start < line.size() && isBlank(line[start])) ++start;
         if (start == line.size() || line[start] == '#') continue;
         const std::string_view rule = line.substr(start);
+        if (rule == kFollowingOff || rule == kFollowingOn) {
+            parsed.setFollowing(rule == kFollowingOn);
+            continue;
+        }
         if (rule.size() < 3 || rule[0] < '1' || rule[0] > '9' || !isBlank(rule[1])) {
             return refuse(error, number, "a rule is a profile number, a blank and the application");
         }

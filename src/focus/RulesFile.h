@@ -6,6 +6,8 @@
 //   3 steam_app_570
 //   2 firefox-esr.desktop
 //
+// and the line "following off" when the user turned following off (the rules stay).
+//
 // A file with any other line is refused whole (never half read, never emptied): it is
 // kept aside under another name before rules are written in its place.
 

@@ -98,10 +98,22 @@ void SwitchPolicy::activationFinished(bool done) {
     decide();
 }
 
+void SwitchPolicy::profileRead(std::optional<int> profile) {
+    if (!reading_) return;
+    reading_ = false;
+    // Another profile than the policy knew: the button's, pressed unseen before the focus
+    // moved on; the application in front now decides.
+    if (profile && AppRules::isProfile(*profile) && *profile != mouse_.profile && present_) {
+        mouse_ = {*profile, FollowStatus::Reason::Unknown, std::nullopt};
+    }
+    decide();
+}
+
 void SwitchPolicy::tick() {
     if (!settleAt_ || clock_.nowMs() < *settleAt_) return;
     settleAt_.reset();
     settled_ = focused_;
+    askMouse_ = true;
     decide();
 }
 
@@ -131,13 +143,23 @@ std::optional<FollowStatus> SwitchPolicy::wanted() const {
 }
 
 void SwitchPolicy::decide() {
-    if (!present_ || busy_ != 0 || inFlight_) return;
+    if (!present_ || busy_ != 0 || inFlight_ || reading_) return;
     const std::optional<FollowStatus> target = wanted();
-    if (!target) return;
+    if (!target) {
+        askMouse_ = false; // the button wins, following is off, or nothing has settled
+        return;
+    }
     if (target->profile == mouse_.profile) {
+        if (askMouse_) {
+            askMouse_ = false;
+            reading_ = true;
+            activator_.readProfile(); // may answer before it returns
+            return;
+        }
         mouse_ = *target; // already there; now for this reason
         return;
     }
+    askMouse_ = false;
     inFlight_ = target;
     activator_.activateProfile(target->profile);
 }

@@ -16,6 +16,9 @@
 //  - Following off: the mouse stays on the chosen profile; only a profile following put
 //    it on is undone.
 //  - The mouse's own profile button wins until the focus moves to another application.
+//    A press is seen only while the program's window is in front (its poll), so when
+//    another application settles in front and the mouse should already be on its
+//    profile, the mouse is asked first: a press unseen does not keep its profile.
 //  - A switch that fails is logged and tried again at the next focus change.
 
 #include <array>
@@ -55,6 +58,7 @@ public:
     void setProfileEnabled(int profile, bool enabled);
     void setActivity(Activity activity, bool running);
     void setMousePresent(bool present);
+    bool mousePresent() const { return present_; }
 
     // The application in front changed (another window of the same application is no change).
     void focusChanged(const AppIdentity& app);
@@ -65,6 +69,9 @@ public:
     void mouseReported(int profile);
     // The outcome of the last activateProfile().
     void activationFinished(bool done);
+    // The outcome of the last readProfile(): the mouse's active profile (1 to 5), or
+    // nothing when it could not be read.
+    void profileRead(std::optional<int> profile);
 
     // Lets a settled focus change count. Harmless when nothing is due.
     void tick();
@@ -97,6 +104,8 @@ private:
     FollowStatus mouse_; // what the mouse is on, as far as the policy knows
     std::optional<FollowStatus> inFlight_;
     bool buttonWins_ = false;
+    bool askMouse_ = false; // a focus change settled: the mouse is asked before "already there"
+    bool reading_ = false;  // readProfile() asked, not answered yet
     bool failed_ = false;
 };
 

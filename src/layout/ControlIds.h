@@ -203,6 +203,20 @@ enum class RenameControl : int {
     Name = 1075,
 };
 
+// The applications dialog of a profile: the applications that switch the mouse to it,
+// and those it offers to add (recently in front, installed).
+enum class ApplicationsControl : int {
+    Ok = 1100,
+    Close = 1101,
+    Add = 1102,
+    Remove = 1103,
+    Heading = 1104,
+    Chosen = 1105,
+    Recent = 1106,
+    Installed = 1107,
+    Notice = 1108, // what the dialog says (not "Status": Xlib defines that name)
+};
+
 // Every pop-up kind, and the key capture.
 enum class PopupControl : int {
     Ok = 1076,

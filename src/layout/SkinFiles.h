@@ -44,7 +44,9 @@ enum SkinSlot : int {
     kSensorMeza3Normal = 52,
     kResetWarnNormal = 55,
     kAssignKeyNormal = 58,
-    kSkinSlotCount = 62,
+    // This program's own windows, beyond the original skin's.
+    kApplicationsNormal = 62,
+    kSkinSlotCount = 66,
 };
 
 inline constexpr std::array<std::string_view, kSkinSlotCount> kSkinFiles = {
@@ -110,6 +112,10 @@ inline constexpr std::array<std::string_view, kSkinSlotCount> kSkinFiles = {
     "AssignKey_Over.bmp",
     "AssignKey_Down.bmp",
     "AssignKey_Disable.bmp",
+    "Applications_Normal.bmp",
+    "Applications_Over.bmp",
+    "Applications_Down.bmp",
+    "Applications_Disable.bmp",
 };
 
 // Picture states of a screen element.
@@ -191,6 +197,9 @@ inline constexpr std::array kSkinElements = {
     detail::cut(166, 168, kResetWarnNormal, 3),
     detail::shared(169, kAssignKeyNormal),
     detail::cut(170, 173, kAssignKeyNormal, 4),
+    // This program's own windows: element numbers from 200, clear of the skin's own.
+    detail::copy(200, kApplicationsNormal),
+    detail::cut(201, 201, kApplicationsNormal, 4),
 };
 
 // The range an element number belongs to, or nullptr when it is not in the table.

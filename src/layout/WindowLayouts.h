@@ -563,6 +563,36 @@ inline constexpr std::array kRenameControls = {
     Control{.id = idOf(RenameControl::Name), .caption = "Name", .kind = Edit, .rect = {112, 44, 199, 15}},
 };
 
+// The applications dialog: the profile's applications on the left, what can be added
+// on the right (recently in front above, installed below). Each list is 15 pixels more
+// than a whole number of rows high, so its scroll bar's first position shows its rows
+// from the top (SkinListBox).
+inline constexpr std::array kApplicationsControls = {
+    Control{.id = idOf(ApplicationsControl::Close), .caption = "Close", .kind = CloseButton, .rect = {537, 0, 21, 22}},
+    Control{.id = idOf(ApplicationsControl::Heading), .caption = "Heading", .kind = Static, .rect = {16, 30, 256, 18}},
+    Control{.id = idOf(ApplicationsControl::Chosen),
+            .caption = "Applications",
+            .kind = ListBox,
+            .rect = {16, 52, 256, 231}},
+    Control{.id = idOf(ApplicationsControl::Remove),
+            .caption = "Remove",
+            .kind = Button,
+            .rect = {16, 298, 84, 25},
+            .disabledFace = true},
+    Control{.id = idOf(ApplicationsControl::Recent), .caption = "Recent", .kind = ListBox, .rect = {290, 52, 254, 105}},
+    Control{.id = idOf(ApplicationsControl::Installed),
+            .caption = "Installed",
+            .kind = ListBox,
+            .rect = {290, 184, 254, 105}},
+    Control{.id = idOf(ApplicationsControl::Add),
+            .caption = "Add",
+            .kind = Button,
+            .rect = {290, 298, 84, 25},
+            .disabledFace = true},
+    Control{.id = idOf(ApplicationsControl::Notice), .caption = "Status", .kind = Static, .rect = {16, 334, 440, 18}},
+    Control{.id = idOf(ApplicationsControl::Ok), .caption = "OK", .kind = Button, .rect = {470, 331, 74, 25}},
+};
+
 // Pop-up dialogs, one table per kind.
 inline constexpr std::array kLeftClickWarnControls = {
     Control{.id = idOf(PopupControl::Ok), .caption = "OK", .kind = Button, .rect = {317, 150, 56, 24}},
@@ -745,6 +775,15 @@ inline constexpr std::array kWindows = {
                  .cutElement = 170,
                  .states = 4,
                  .controls = kAssignKeyControls},
+    WindowLayout{.name = "Applications",
+                 .title = "Applications",
+                 .frame = WindowFrame::PopUp,
+                 .width = 560,
+                 .height = 368,
+                 .backgroundElement = 200,
+                 .cutElement = 201,
+                 .states = 4,
+                 .controls = kApplicationsControls},
 };
 
 // The thumbs and the surface pictures.

@@ -59,6 +59,10 @@ private:
     skinkit::SkinResources& skin_;
 };
 
+// What a page does with the mouse at once, outside Apply, that nothing else sent to the
+// mouse may cut into (a profile switched meanwhile).
+enum class MouseTask { SurfaceAnalysis, LiftOffTest };
+
 // The mouse settings, sensor and lighting pages keep their values in their controls
 // and exchange them with the current profile.
 class SettingsPage : public Page {
@@ -75,6 +79,8 @@ signals:
     // The page asks to be stored into the current profile now (the lighting page does
     // on Enter).
     void storeRequested();
+    // A task of the page's own with the mouse begins or ends (the sensor page's).
+    void mouseTaskRunning(pages::MouseTask task, bool running);
 };
 
 class MouseSettingsPage : public SettingsPage {
@@ -109,8 +115,9 @@ public:
     virtual QString firmwareText() const = 0;
 };
 
-// The sheets of a page by its window name ("MouseSetting", "Sensor", "ColorSetting",
-// "MacroSetting", "Support"); the main window's table when there is no such page.
+// The sheets of a page or dialog by its window name ("MouseSetting", "Sensor",
+// "ColorSetting", "MacroSetting", "Support", "Applications"); the main window's table
+// when there is no such window.
 const layout::WindowLayout& pageLayout(std::string_view windowName);
 
 } // namespace tira::pages

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -55,11 +56,15 @@ void SkinListBox::placeScrollBar() {
 
 void SkinListBox::resizeEvent(QResizeEvent*) { placeScrollBar(); }
 
-void SkinListBox::layOutRows() {
+void SkinListBox::placeRowsFromTop() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int top = 5 + kRowHeight * static_cast<int>(i);
         items_[i]->row = QRect(QPoint(4, top), QPoint(width() - 2 - 1, top + kRowHeight - 1));
     }
+}
+
+void SkinListBox::layOutRows() {
+    placeRowsFromTop();
     const bool overflow = !items_.empty() && items_.back()->row.bottom() + 1 > height();
     if (scrollBar_ == nullptr) {
         return;
@@ -204,6 +209,29 @@ void SkinListBox::deleteSelectedItem() {
     announceCurrentItem(this, selectedIndex());
 }
 
+void SkinListBox::setItems(std::vector<ListBoxItem> items) {
+    if (editor_ != nullptr) editor_->hide();
+    items_.clear();
+    for (ListBoxItem& item : items) {
+        item.selected = 0;
+        items_.push_back(std::make_unique<ListBoxItem>(std::move(item)));
+    }
+    layOutRows();
+    // The rows start at the top, and so does the thumb (which scrolls the rows there
+    // as the scroll bar counts: up to a few pixels off the top).
+    if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
+        scrollBar_->setPosition(scrollBar_->minimum());
+        placeRowsFromTop();
+    }
+    update();
+    announceItemsChanged(this);
+}
+
+void SkinListBox::clearSelectedItem() {
+    clearSelection();
+    update();
+}
+
 ListBoxItem* SkinListBox::selectedItem() const {
     const auto found = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->selected; });
     return found == items_.end() ? nullptr : found->get();
@@ -298,8 +326,22 @@ void SkinListBox::scrollTo(int position) {
     moveRows(height() - rowBottom + (position == rows ? 8 : 0));
 }
 
+void SkinListBox::wheelEvent(QWheelEvent* event) {
+    const int rows = event->angleDelta().y() / 120 * 3; // three rows a notch
+    if (scrollBar_ == nullptr || scrollBar_->isHidden() || rows == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // The scroll bar reports the new position, which scrolls the rows.
+    scrollBar_->setPosition(scrollBar_->position() - rows);
+    scrollBar_->update();
+    event->accept();
+}
+
 QRect SkinListBox::textRect(const ListBoxItem& item) const {
     QRect text = item.row;
+    // An icon goes before the text.
+    if (!item.icon.isNull()) text.setLeft(text.left() + kIconSize + 5);
     // The scroll bar covers the right end of the rows while it shows.
     if (scrollBar_ != nullptr && !scrollBar_->isHidden()) text.setRight(std::min(text.right(), scrollBar_->x() - 2));
     return text;
@@ -369,6 +411,11 @@ void SkinListBox::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), background_);
     }
     for (const auto& item : items_) {
+        if (!item->icon.isNull()) {
+            const QRect& row = item->row;
+            painter.drawImage(QRect(row.left(), row.top() + (row.height() - kIconSize) / 2, kIconSize, kIconSize),
+                              item->icon);
+        }
         painter.setPen(item->selected ? item->selectedTextColor : item->textColor);
         drawLine(painter, layOutLine(painter.fontMetrics(), item->text, textRect(*item)));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The skin's single-selection list (the macro list): rows drawn over a background,
 // a skinned scroll bar shown only when the rows overflow, and an inline editor for
-// the name of a new item. It reports selections (103) and deletions (104).
+// the name of a new item. It reports selections (103) and deletions (104). The wheel
+// scrolls it too, and a list its owner fills whole (setItems) may give its rows icons.
 
 #include <QColor>
 #include <QImage>
@@ -24,6 +25,7 @@ struct ListBoxItem {
     QString text;
     int selected = 0;
     int id = 0;
+    QImage icon; // drawn before the text when set
     QColor textColor{190, 190, 190};
     QColor selectedTextColor{179, 211, 53};
 };
@@ -32,6 +34,7 @@ class SkinListBox : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 18;
+    static constexpr int kIconSize = 16;
     // Typed items get ids above every function code.
     static constexpr int kFirstTypedId = 16;
 
@@ -53,6 +56,11 @@ public:
     bool commitEditor();
     void deleteSelectedItem();
     ListBoxItem* selectedItem() const;
+    // Replaces every item (text, id and icon of each), the first at the top, none
+    // selected; no reports.
+    void setItems(std::vector<ListBoxItem> items);
+    // No item selected; no report.
+    void clearSelectedItem();
 
     const std::vector<std::unique_ptr<ListBoxItem>>& items() const { return items_; }
     int visibleRows() const { return height() / kRowHeight; }
@@ -83,10 +91,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void layOutRows();
+    void placeRowsFromTop();
     // Where a new row goes; moves the rows up when the list is full.
     QRect newRowRect();
     void addTypedItem(QString text);

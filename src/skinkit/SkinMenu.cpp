@@ -50,6 +50,13 @@ MenuHook* SkinMenu::hook() {
     return hook_.get();
 }
 
+void SkinMenu::setItemChecked(int id, bool checked) {
+    MenuItem* item = findItem(id);
+    if (item == nullptr || item->checked == checked) return;
+    item->checked = checked;
+    update();
+}
+
 void SkinMenu::addItem(int id, const QString& text, int tag, bool enabled, bool hasSubmenu) {
     const bool known = std::any_of(items_.begin(), items_.end(), [id](const auto& item) { return item->id == id; });
     if (known) {
@@ -384,6 +391,14 @@ void SkinMenu::paintEvent(QPaintEvent*) {
             painter.setBrush(kTextColor);
             painter.drawPath(arrow);
             painter.setBrush(Qt::NoBrush);
+        }
+        if (item.checked) {
+            // In the margin before the text.
+            const int middle = (shifted.top() + bottom) / 2;
+            const int left = item.rect.left() + 1;
+            painter.setPen(QPen(kHighlightColor, 1.5));
+            painter.drawPolyline(
+                QPolygonF({QPointF(left, middle), QPointF(left + 2.5, middle + 3), QPointF(left + 7.5, middle - 3.5)}));
         }
         painter.setPen(static_cast<int>(i) == hoveredIndex_ ? kHighlightColor : kTextColor);
         drawLine(painter, layOutLine(metrics, item.text, textRect(item)));

@@ -27,6 +27,7 @@ struct MenuItem {
     int tag = 0;
     bool enabled = true;
     bool hasSubmenu = false;
+    bool checked = false; // a check item that is on: a tick before its text
 };
 
 class MenuHook;
@@ -48,6 +49,8 @@ public:
     void addItem(int id, const QString& text, int tag, bool enabled, bool hasSubmenu);
     // This menu's items first, then each submenu in order, depth first.
     MenuItem* findItem(int id);
+    // Ticks the item with that id, or not (a check item).
+    void setItemChecked(int id, bool checked);
     // Deletes this menu's own items; submenus stay.
     void clearItems();
     // The submenu of the item with that id, created on first use.

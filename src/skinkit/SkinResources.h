@@ -1,7 +1,7 @@
 #pragma once
-// The configuration program's skin: the 62 pictures decoded once, the pictures handed
-// out by screen element and state, and the skin font. One object owns all of it and
-// is handed to the windows that draw from it.
+// The configuration program's skin: its pictures (layout::kSkinFiles) decoded once,
+// the pictures handed out by screen element and state, and the skin font. One object
+// owns all of it and is handed to the windows that draw from it.
 
 #include <QByteArray>
 #include <QFile>

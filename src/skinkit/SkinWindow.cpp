@@ -12,9 +12,26 @@
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinLabel.h"
 #include "skinkit/SkinLayout.h"
+#include "skinkit/SkinListBox.h"
 #include "skinkit/SkinResources.h"
 
 namespace tira::skinkit {
+
+namespace {
+// The scroll elements of the skin: the track whole; the thumb, top and bottom button cut
+// normal (state 0) and pressed (state 1).
+enum ScrollElement : int { kScrollTrack = 135, kScrollThumbPart = 136, kScrollTopPart = 137, kScrollBottomPart = 138 };
+} // namespace
+
+ScrollPictures scrollPictures(SkinResources& skin) {
+    const QRect thumb = toQRect(layout::kScrollThumb);
+    const QRect top = toQRect(layout::kScrollTopButton);
+    const QRect bottom = toQRect(layout::kScrollBottomButton);
+    return {skin.skinElement(kScrollTrack, 0, {}),         skin.skinElement(kScrollThumbPart, 0, thumb),
+            skin.skinElement(kScrollThumbPart, 1, thumb),  skin.skinElement(kScrollTopPart, 0, top),
+            skin.skinElement(kScrollTopPart, 1, top),      skin.skinElement(kScrollBottomPart, 0, bottom),
+            skin.skinElement(kScrollBottomPart, 1, bottom)};
+}
 
 const layout::Control& SkinWindow::control(int id) const {
     const layout::Control* found = findControl(window_.controls, id);
@@ -95,6 +112,17 @@ SkinLabel* SkinWindow::label(QWidget* parent, int id, int fontHeight) const {
     label->setFontHeight(fontHeight);
     place(label, id);
     return label;
+}
+
+SkinListBox* SkinWindow::listBox(QWidget* parent, int id) const {
+    const layout::Control& row = control(id);
+    auto* list = new SkinListBox(parent, id, toQString(row.caption));
+    place(list, id);
+    list->setBackground(cutNormal(toQRect(row.rect)));
+    const ScrollPictures p = scrollPictures(skin_);
+    list->setScrollPictures(p.track, p.thumb, p.thumbPressed, p.firstButton, p.firstButtonPressed, p.secondButton,
+                            p.secondButtonPressed);
+    return list;
 }
 
 SkinEdit* SkinWindow::edit(QWidget* parent, int id, int fontHeight) const {

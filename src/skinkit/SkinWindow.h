@@ -21,7 +21,21 @@ class SkinDialog;
 class SkinDropDownButton;
 class SkinEdit;
 class SkinLabel;
+class SkinListBox;
 class SkinResources;
+
+// The skin's scroll bar pictures (its scroll elements), as every list takes them: the
+// whole track, then the thumb, the top and the bottom button, each normal and pressed.
+struct ScrollPictures {
+    QImage track;
+    QImage thumb;
+    QImage thumbPressed;
+    QImage firstButton;
+    QImage firstButtonPressed;
+    QImage secondButton;
+    QImage secondButtonPressed;
+};
+ScrollPictures scrollPictures(SkinResources& skin);
 
 class SkinWindow {
 public:
@@ -51,6 +65,8 @@ public:
     // A label whose field is cut from the normal sheet at its rectangle.
     SkinLabel* label(QWidget* parent, int id, int fontHeight) const;
     SkinEdit* edit(QWidget* parent, int id, int fontHeight) const;
+    // A list over the field cut from the normal sheet, with the skin's scroll bar.
+    SkinListBox* listBox(QWidget* parent, int id) const;
 
 private:
     void place(QWidget* widget, int id) const;

@@ -367,6 +367,19 @@ private slots:
         QCOMPARE(rig.window->profileButton(4)->text(), QString());
     }
 
+    // The sixth item of a profile's menu asks the program for that profile's applications.
+    void applicationsItemAsksForTheProfilesApplications() {
+        MainWindowRig rig;
+        rig.window->show();
+        QSignalSpy asked(rig.window.get(), &app::MainWindow::applicationsRequested);
+        skinkit::SkinMenu* menu = nullptr;
+        chooseFromMenu(rig.window->profileMenu(2), app::kApplications);
+        menu = rig.window->profileMenu(2)->menu();
+        QCOMPARE(menu->items().back()->text, QStringLiteral("Applications..."));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toInt(), 2);
+    }
+
     void exportAndImportThroughTheFileDialogs() {
         MainWindowRig rig;
         rig.window->show();

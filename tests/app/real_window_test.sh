@@ -89,12 +89,12 @@ wait_for '[ -n "$(menus)" ]' "the profile menu did not open"
 menu=$(menus)
 menu=${menu%%$'\n'*}
 geometry "$menu" MENU
-read -r menu_x menu_y menu_width menu_height <<<"$(where Main "Profile2 menu" --menu 5)"
+read -r menu_x menu_y menu_width menu_height <<<"$(where Main "Profile2 menu" --menu 6)"
 [ "$MENU_WIDTH" = "$menu_width" ] && [ "$MENU_HEIGHT" = "$menu_height" ] ||
   fail "the profile menu is ${MENU_WIDTH}x$MENU_HEIGHT, not ${menu_width}x$menu_height"
 [ "$((MENU_X - MAIN_X))" = "$menu_x" ] && [ "$((MENU_Y - MAIN_Y))" = "$menu_y" ] ||
   fail "the profile menu opened at $((MENU_X - MAIN_X)),$((MENU_Y - MAIN_Y)) in the window, not at $menu_x,$menu_y"
-click "$window" Main "Profile2 menu" --menu 5 --item 1
+click "$window" Main "Profile2 menu" --menu 6 --item 1
 renames=$(timeout 10 xdotool search --sync --onlyvisible --name '^Rename Profile$') || fail "Rename opened no dialog"
 rename=${renames%%$'\n'*}
 geometry "$rename" POP

@@ -21,6 +21,7 @@ int main() {
     // Following the application in front: the desktop entries, the rules, the policy.
     struct NoActivator final : tira::focus::ProfileActivator {
         void activateProfile(int) override {}
+        void readProfile() override {}
     } activator;
     tira::focus::SwitchPolicy policy(clock, activator);
     tira::focus::RulesStore rules("/nonexistent/ApplicationRules.txt");

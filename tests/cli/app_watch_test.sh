@@ -30,21 +30,9 @@ data=$work/data
 
 "$tiractl" --data-dir "$data" app watch >"$work/out" 2>"$work/err" & pids+=("$!")
 
-window() { # NAME OPTIONS...: starts a test window; its id in $work/NAME
-  local name=$1; shift
-  "$test_window" --stay "$@" >"$work/$name" & pids+=("$!")
-  wait_for "[ -s '$work/$name' ]" "the test window $name did not start"
-  # Activating a window the window manager does not manage yet would do nothing. Openbox
-  # now and then passes over a window that comes just as it starts: it is asked again.
-  local id; id=$(cat "$work/$name")
-  managed() { [[ $(xprop -id "$id" WM_STATE 2>/dev/null) == *Normal* ]]; }
-  for _ in $(seq 10); do managed && break; sleep 0.1; done
-  managed || xdotool windowmap "$id"
-  wait_for managed "openbox does not manage $name"
-}
-window proton --class game.exe steam_app_570
-window editor --class exampleeditor ExampleEditor
-window wine --class notepad.exe notepad.exe
+sandbox_test_window "$test_window" proton --class game.exe steam_app_570
+sandbox_test_window "$test_window" editor --class exampleeditor ExampleEditor
+sandbox_test_window "$test_window" wine --class notepad.exe notepad.exe
 
 activate() { # NAME EXPECTED-LINE-PATTERN
   xdotool windowactivate "$(cat "$work/$1")"

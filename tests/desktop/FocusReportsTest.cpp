@@ -436,6 +436,8 @@ private slots:
         QCOMPARE(heard_.size(), std::size_t{1});
         shell->fake.setInfo({{QStringLiteral("state"), 1.0}});
         QCOMPARE(watch.gnomeExtension().state, GnomeExtensionStatus::State::Enabled);
+        // Enabled while the program runs: the dialog no longer tells the user to enable it.
+        QVERIFY2(watch.problem().isEmpty(), qPrintable(watch.problem()));
     }
 
     void otherWaylandDesktopsTellNothing() {

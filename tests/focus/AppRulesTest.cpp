@@ -153,6 +153,18 @@ TEST(RulesFile, WritesWhatItReadsSortedByProfile) {
     ASSERT_TRUE(parseRules("# mine\r\n\r\n  3\t steam_app_570  \r\n\t# x\n5 gedit", edited));
     EXPECT_EQ(edited.profileOf(key("steam_app_570")), 3);
     EXPECT_EQ(edited.profileOf(key("gedit")), 5);
+    EXPECT_TRUE(edited.following());
+
+    // Following turned off is kept with the rules, and on again leaves no line.
+    rules.setFollowing(false);
+    const std::string off = formatRules(rules);
+    EXPECT_THAT(off, HasSubstr("\nfollowing off\n1 firefox-esr.desktop\n"));
+    ASSERT_TRUE(parseRules(off, reread));
+    EXPECT_EQ(reread, rules);
+    rules.setFollowing(true);
+    EXPECT_EQ(formatRules(rules), text);
+    ASSERT_TRUE(parseRules("following off\n  following on\n", reread));
+    EXPECT_TRUE(reread.following());
 }
 
 TEST(RulesFile, AnyLineThatIsNoRuleRefusesTheWholeFile) {
@@ -162,6 +174,7 @@ TEST(RulesFile, AnyLineThatIsNoRuleRefusesTheWholeFile) {
         {"0 gedit\n", "line 1: a rule is a profile number"},
         {"12 gedit\n", "line 1: a rule is a profile number"},
         {"1\n", "line 1: a rule is a profile number"},
+        {"following no\n", "line 1: a rule is a profile number"},
         {"1 gedit\n2 GEDIT\n", "line 2: GEDIT has a rule already (profile 1)"},
         {"1 a.desktop\n# c\n2 b c.desktop\n", "line 3: a desktop id holds only"},
         {"1 ga\x01me\n", "line 1: an application id is UTF-8 text without control characters"},

@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "focus/ApplicationFollower.h"
+#include "support/ToldFocusSource.h"
 
 namespace tira::focus {
 namespace {
@@ -14,33 +15,23 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// A source told from the test, as a D-Bus fed one is told from its method.
-class ToldSource final : public platform::FocusSource {
-public:
-    std::string_view name() const override { return "told"; }
-    int descriptor() const override { return -1; }
-    void processPending() override {}
-    std::string failure() const override { return {}; }
-    void show(const platform::FocusedWindow& window) { report(window); }
-};
+using test::focusedWindow;
+using test::ToldFocusSource;
 
 class Activations final : public ProfileActivator {
 public:
     void activateProfile(int profile) override {
         sent.push_back(profile);
+        onMouse = profile;
         if (follower != nullptr) follower->policy().activationFinished(true);
     }
+    void readProfile() override {
+        if (follower != nullptr) follower->policy().profileRead(onMouse);
+    }
     std::vector<int> sent;
+    int onMouse = 1;
     ApplicationFollower* follower = nullptr;
 };
-
-platform::FocusedWindow window(std::uint64_t id, const char* windowClass, const char* instance) {
-    platform::FocusedWindow w;
-    w.window = id;
-    w.windowClass = windowClass;
-    w.instance = instance;
-    return w;
-}
 
 class Follower : public ::testing::Test {
 protected:
@@ -63,12 +54,12 @@ protected:
     std::filesystem::path rulesFile = temp.path() / "ApplicationRules.txt";
     platform::VirtualClock clock;
     Activations activations;
-    ToldSource source;
+    ToldFocusSource source;
     ApplicationFollower follower{clock, activations, rulesFile,
                                  DesktopCatalog({DesktopEntry{"org.gnome.gedit.desktop", "Text Editor", "", "Gedit"}})};
-    const platform::FocusedWindow game = window(0x100, "steam_app_570", "game.exe");
-    const platform::FocusedWindow editor = window(0x200, "Gedit", "gedit");
-    const platform::FocusedWindow own = window(0x300, "tira", "tira");
+    const platform::FocusedWindow game = focusedWindow(0x100, "steam_app_570", "game.exe");
+    const platform::FocusedWindow editor = focusedWindow(0x200, "Gedit", "gedit");
+    const platform::FocusedWindow own = focusedWindow(0x300, "tira", "tira");
 };
 
 TEST_F(Follower, ReportsBecomeSwitchesAndTheRecentList) {

@@ -18,20 +18,28 @@ struct Sent {
     }
 };
 
-// Records each activation; answers at once (done or failed) or leaves it open for the
-// test to finish, as the device thread would later.
+// The mouse as the policy reaches it: records each activation and answers at once (done
+// or failed) or leaves it open for the test to finish, as the device thread would later;
+// answers each reading with the profile it is on (`onMouse`, which its own button changes).
 class Activator final : public ProfileActivator {
 public:
     enum class Answer { Done, Fail, Later };
     explicit Activator(const platform::VirtualClock& clock) : clock_(clock) {}
     void activateProfile(int profile) override {
         sent.push_back({clock_.nowMs(), profile});
+        if (answer == Answer::Done) onMouse = profile;
         if (answer != Answer::Later && policy != nullptr) policy->activationFinished(answer == Answer::Done);
+    }
+    void readProfile() override {
+        ++reads;
+        if (policy != nullptr) policy->profileRead(answer == Answer::Fail ? std::nullopt : std::optional(onMouse));
     }
 
     Answer answer = Answer::Done;
     SwitchPolicy* policy = nullptr;
     std::vector<Sent> sent;
+    int onMouse = 1;
+    int reads = 0;
 
 private:
     const platform::VirtualClock& clock_;
@@ -205,6 +213,36 @@ TEST_F(Policy, TheMouseButtonWinsUntilTheFocusMovesOn) {
     EXPECT_TRUE(activator.sent.empty());
 }
 
+// The button's press is seen only while the program's window is in front: one pressed
+// unseen does not keep the mouse on its profile once another application settles in
+// front, although the policy still thinks the mouse on that application's profile. The
+// mouse is asked only then, and never while the focus merely settles.
+TEST_F(Policy, APressUnseenIsFoundWhenTheFocusMovesOn) {
+    focus(game, 1000);
+    focus(editor, 1000);
+    EXPECT_EQ(activator.reads, 0) << "asked the mouse although a switch was due";
+    activator.onMouse = 4; // the button, pressed while the editor is in front
+    focus(otherGame, 100);
+    focus(browser, 100);
+    const std::uint64_t editorAt = clock.nowMs();
+    focus(editor, 100);
+    EXPECT_EQ(activator.reads, 0) << "asked the mouse before the focus settled";
+    wait(1000);
+    EXPECT_EQ(activator.reads, 1);
+    EXPECT_EQ(activator.sent.back(), (Sent{editorAt + 250, 1}));
+    EXPECT_EQ(policy.status(), (FollowStatus{1, Reason::Chosen, std::nullopt}));
+    // The mouse where the policy thought it: nothing is sent, the reason is said.
+    const std::size_t sent = activator.sent.size();
+    focus(app("Konsole"), 1000);
+    EXPECT_EQ(activator.reads, 2);
+    EXPECT_EQ(activator.sent.size(), sent);
+    // A reading that fails leaves the policy's belief; the next change asks again.
+    activator.answer = Activator::Answer::Fail;
+    focus(editor, 1000);
+    EXPECT_EQ(activator.sent.size(), sent);
+    EXPECT_TRUE(log.empty());
+}
+
 // A reading taken while a switch is under way says nothing about the button; the switch
 // finishes, then what settled meanwhile is decided.
 TEST_F(Policy, OneSwitchAtATime) {
@@ -275,6 +313,7 @@ TEST_F(Policy, ApplyChangesTheChosenProfile) {
     policy.setActivity(Activity::Apply, true);
     focus(editor, 1000);
     policy.applied(2, true);
+    activator.onMouse = 2;
     policy.setActivity(Activity::Apply, false);
     EXPECT_TRUE(activator.sent.empty());
     const std::uint64_t start = clock.nowMs();

@@ -287,6 +287,8 @@ private slots:
         QTest::newRow("left-click warning pressed") << 147 << 2 << 42 << false;
         QTest::newRow("third analysis pop-up") << 164 << 1 << 53 << false;
         QTest::newRow("key assignment disabled") << 173 << 3 << 61 << false;
+        QTest::newRow("applications dialog background") << 200 << 0 << 62 << true;
+        QTest::newRow("applications dialog disabled") << 201 << 3 << 65 << false;
     }
 
     void elementTable() {
@@ -328,7 +330,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QRect>("rect");
         const QRect inside(0, 0, 10, 10);
-        for (int gap : {30, 31, 39, 40, 60, 174, -1}) {
+        for (int gap : {30, 31, 39, 40, 60, 174, 199, 202, -1}) {
             QTest::addRow("element %d", gap) << gap << 0 << inside;
         }
         QTest::newRow("state 4") << 1 << 4 << inside;

@@ -7,6 +7,10 @@
 #   sandbox_xvfb [SCREEN]  an X server of its own (exits 77 without Xvfb or xdotool)
 #   sandbox_window_manager a window manager (openbox) on it, there once it says so on the
 #                          root window (exits 77 without openbox)
+#   sandbox_test_window PROGRAM NAME OPTIONS...
+#                          a window of the focus tests' own (PROGRAM is focus_test_window,
+#                          run with --stay OPTIONS) that the window manager manages; its
+#                          id in $work/NAME
 #   sandbox_sway           a headless Sway of its own, software-rendered, without input
 #                          devices or Xwayland; $WAYLAND_DISPLAY and $SWAYSOCK name it
 #                          (exits 77 without Sway, or when it cannot start here)
@@ -102,6 +106,19 @@ CONFIG
   read -r display socket < "$run/ready"
   export WAYLAND_DISPLAY=$run/$display SWAYSOCK=$socket XDG_SESSION_TYPE=wayland
   unset DISPLAY
+}
+
+sandbox_test_window() {
+  local program=$1 name=$2; shift 2
+  "$program" --stay "$@" >"$work/$name" & pids+=("$!")
+  wait_for "[ -s '$work/$name' ]" "the test window $name did not start"
+  # Activating a window the window manager does not manage yet would do nothing. Openbox
+  # now and then passes over a window that comes just as it starts: it is asked again.
+  local id; id=$(cat "$work/$name")
+  managed() { [[ $(xprop -id "$id" WM_STATE 2>/dev/null) == *Normal* ]]; }
+  for _ in $(seq 10); do managed && break; sleep 0.1; done
+  managed || xdotool windowmap "$id"
+  wait_for managed "openbox does not manage $name"
 }
 
 wait_for() {

@@ -1,6 +1,7 @@
 // Renders the skins to PNG files for looking at: every state sheet of every window,
-// each window put together from the kit's controls as the programs will show it, and
-// the updater's screens. Not part of the tests.
+// each window put together from the kit's controls as the programs will show it, the
+// applications dialog with sample applications, and the updater's screens. Not part of
+// the tests.
 //
 // tira_gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
 // tira_gallery --where WINDOW CONTROL [--rect]
@@ -30,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "ApplicationsPicture.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "skinkit/ColorPanel.h"
@@ -183,7 +185,8 @@ private:
                 label->setFontHeight(13);
                 label->setTextColor(0xFFBEBEBE);
                 label->setCentred(control.kind == ControlKind::ValueField);
-                const QString sample = control.id == 1080 || control.id == 1081           ? QStringLiteral("1.24")
+                const QString sample = window.name == "Applications"                      ? QString()
+                                       : control.id == 1080 || control.id == 1081         ? QStringLiteral("1.24")
                                        : control.id == 1082                               ? QStringLiteral("1.27")
                                        : control.id == 1079 && window.name == "AssignKey" ? QStringLiteral("F5")
                                        : control.id == 1079                               ? QStringLiteral("7")
@@ -634,6 +637,8 @@ int main(int argc, char** argv) {
     page->setParent(main.get(), Qt::Widget);
     page->move(skinkit::toQRect(layout::kPageRect).topLeft());
     ok = save(*main, out, QStringLiteral("tira-main-window.png")) && ok;
+
+    ok = gallery::paintApplicationsDialog(skin, out.filePath(QStringLiteral("applications-dialog.png"))) && ok;
 
     // The updater's screens.
     for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {

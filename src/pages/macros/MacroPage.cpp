@@ -26,19 +26,11 @@ using layout::MacroControl;
 
 namespace {
 
-// The scroll bar pictures, from the skin's scroll elements: the whole track, then the
-// thumb, the top and the bottom button, each normal (state 0) and pressed (state 1).
-enum ScrollElement : int { kScrollTrack = 135, kScrollThumbPart = 136, kScrollTopPart = 137, kScrollBottomPart = 138 };
-
 template <typename List>
 void giveScrollPictures(List* list, skinkit::SkinResources& skin) {
-    const QRect thumb = skinkit::toQRect(layout::kScrollThumb);
-    const QRect top = skinkit::toQRect(layout::kScrollTopButton);
-    const QRect bottom = skinkit::toQRect(layout::kScrollBottomButton);
-    list->setScrollPictures(skin.skinElement(kScrollTrack, 0, {}), skin.skinElement(kScrollThumbPart, 0, thumb),
-                            skin.skinElement(kScrollThumbPart, 1, thumb), skin.skinElement(kScrollTopPart, 0, top),
-                            skin.skinElement(kScrollTopPart, 1, top), skin.skinElement(kScrollBottomPart, 0, bottom),
-                            skin.skinElement(kScrollBottomPart, 1, bottom));
+    const skinkit::ScrollPictures p = skinkit::scrollPictures(skin);
+    list->setScrollPictures(p.track, p.thumb, p.thumbPressed, p.firstButton, p.firstButtonPressed, p.secondButton,
+                            p.secondButtonPressed);
 }
 
 QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }

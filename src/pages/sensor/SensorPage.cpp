@@ -246,6 +246,7 @@ void SensorPage::numberCheckTick() {
 void SensorPage::sendLiftOff(bool save) {
     if (busy_.busy()) return;
     busy_.set(true);
+    emit mouseTaskRunning(MouseTask::LiftOffTest, true);
     const std::uint8_t value = device::clampLiftOffForDevice(liftDistance_->value());
     desktop::MouseAccess& mouse = mouse_;
     struct Outcome {
@@ -264,6 +265,7 @@ void SensorPage::sendLiftOff(bool save) {
         [this, alive = alive_, save](Outcome outcome) {
             if (!*alive) return;
             busy_.set(false);
+            emit mouseTaskRunning(MouseTask::LiftOffTest, false);
             // Without a mouse the click does nothing.
             if (!outcome.reached || outcome.result.done()) return;
             const QString text = save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed.");
@@ -275,9 +277,14 @@ void SensorPage::analyzeSurface() {
     if (busy_.busy()) return;
     meter_->setPosition(0);
     meter_->update();
+    // From the pop-up that starts the analysis to the reading of its result.
+    emit mouseTaskRunning(MouseTask::SurfaceAnalysis, true);
     SurfaceStartDialog popup(this, skin(), seams_, device_, mouse_, timers_);
     const int answer = runPopUp(popup, seams_);
-    if (answer != 1) return; // the meter stays at 0, the picture keeps what it showed
+    if (answer != 1) {
+        emit mouseTaskRunning(MouseTask::SurfaceAnalysis, false);
+        return; // the meter stays at 0, the picture keeps what it showed
+    }
     busy_.set(true);
     desktop::MouseAccess& mouse = mouse_;
     struct Reading {
@@ -293,6 +300,7 @@ void SensorPage::analyzeSurface() {
         [this, alive = alive_](Reading reading) {
             if (!*alive) return;
             busy_.set(false);
+            emit mouseTaskRunning(MouseTask::SurfaceAnalysis, false);
             // A failed read shows level 0, never an earlier reading, and says why.
             showQualityLevel(reading.result.done() ? device::surfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {

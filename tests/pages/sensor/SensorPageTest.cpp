@@ -259,10 +259,18 @@ private slots:
         r.sensor->liftDistance()->setValue(distance);
         r.rig.clock.clearSleeps();
         const std::size_t before = r.rig.mouse.commandsReceived().size();
+        std::vector<bool> running; // what the page told of its task with the mouse
+        QObject::connect(r.sensor, &pages::SettingsPage::mouseTaskRunning, r.sensor,
+                         [&running](pages::MouseTask task, bool on) {
+                             QCOMPARE(task, pages::MouseTask::LiftOffTest);
+                             running.push_back(on);
+                         });
         MainWindowRig::click(save ? r.sensor->saveButton() : r.sensor->testButton());
         QVERIFY(r.sensor->busy());
+        QCOMPARE(running, std::vector<bool>{true});
         r.rig.settleDevice();
         QVERIFY(!r.sensor->busy());
+        QCOMPARE(running, (std::vector<bool>{true, false}));
         QVERIFY(r.rig.seams.messages.empty());
         const auto& commands = r.rig.mouse.commandsReceived();
         QCOMPARE(commands.size(), before + 1);

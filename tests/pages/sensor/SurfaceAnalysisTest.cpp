@@ -47,6 +47,11 @@ public:
             ++shown[kind];
             if (answers.count(kind) != 0) answers[kind](d);
         };
+        QObject::connect(r_.sensor, &pages::SettingsPage::mouseTaskRunning, r_.sensor,
+                         [this](pages::MouseTask task, bool running) {
+                             QCOMPARE(task, pages::MouseTask::SurfaceAnalysis);
+                             taskReports.push_back(running);
+                         });
     }
 
     // Clicks Analyze Surface and lets the mouse answer.
@@ -57,6 +62,8 @@ public:
 
     std::map<int, std::function<void(QDialog&)>> answers;
     std::map<int, int> shown;
+    // What the page told of its task with the mouse: running, then not.
+    std::vector<bool> taskReports;
 
 private:
     SettingsPagesRig& r_;
@@ -124,6 +131,7 @@ private slots:
         script.run();
         QCOMPARE(script.shown[kPopSurfaceResult], 1);
         QVERIFY(!r.sensor->busy());
+        QCOMPARE(script.taskReports, (std::vector<bool>{true, false}));
         QVERIFY2(r.rig.seams.messages.empty(), qPrintable(messages(r)));
         QCOMPARE(level, device::surfaceQualityLevel(static_cast<std::uint8_t>(reading)));
         QCOMPARE(r.sensor->qualityMeter()->position(), level);
@@ -253,6 +261,7 @@ private slots:
         QCOMPARE(r.sensor->qualityMeter()->position(), 0);
         QCOMPARE(r.sensor->surfacePictureLevel(), 7);
         QCOMPARE(savedLevel(r.sensor), 0);
+        QCOMPARE(script.taskReports, (std::vector<bool>{true, false}));
         // Started or not, the surface is never read.
         for (std::size_t i = before; i < r.rig.mouse.commandsReceived().size(); ++i) {
             QVERIFY(r.rig.mouse.commandsReceived()[i][wire::kSubCommandByte] != device::commands::kSurfaceRead);
