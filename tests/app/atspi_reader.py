@@ -101,10 +101,12 @@ def check_main(window):
     want = [(ROLE_NAMES[r], n) for r, n in MOUSE_PAGE]
     if page_controls != want:
         problems.append(f"the shown page has {page_controls}, not {want}")
-    tabs = {c.name: c for c in window if c is not None and c.getRole() == PAGE_TAB}
-    checked = [n for n, t in tabs.items() if t.getState().contains(pyatspi.STATE_CHECKED)]
-    if checked != ["Mouse Settings"]:
-        problems.append(f"the checked page buttons are {checked}, not the shown page's")
+    # The shown page's button and the current profile's are the checked ones of theirs.
+    for role, current in ((PAGE_TAB, "Mouse Settings"), (RADIO, "Profile1")):
+        checked = [c.name for c in window if c is not None and c.getRole() == role
+                   and c.getState().contains(pyatspi.STATE_CHECKED)]
+        if checked != [current]:
+            problems.append(f"the checked {ROLE_NAMES[role]}s are {checked}, not {current!r}")
     apply = next((c for c in window if c is not None and c.name == "Apply" and c.getRole() == PUSH), None)
     if apply is not None and "Press" not in actions(apply):
         problems.append(f"Apply's actions are {actions(apply)}, no Press")
