@@ -32,7 +32,9 @@ packages=(
   x11-utils                 # xprop: the focus tests
   libxtst-dev               # XTEST: bench/startup.sh's X probe clicks the tabs and Apply
   libxdamage-dev            # DAMAGE: bench/startup.sh's X probe sees a page drawn after its tab's click
-  at-spi2-core              # the accessibility bus bench/startup.sh starts before each launch, as a desktop has it
+  at-spi2-core              # the accessibility bus: bench/startup.sh starts it before each launch, as a desktop has it,
+                            # and the screen-reader test reads the programs' windows over it
+  python3-pyatspi           # that test's reader: walks the windows' accessible trees and presses buttons through them
   openbox                   # a real EWMH window manager for the focus watcher's tests on Xvfb
   libwayland-dev            # libwayland-client and wayland-scanner: the watcher of the window in front on wlroots compositors
   wayland-protocols         # xdg-shell, for the Wayland test windows of that watcher's tests
