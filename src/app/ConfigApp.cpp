@@ -108,7 +108,8 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
     // The pages' key capture reads the keys its pop-up gets through Qt; the macro
     // recorder's, the whole desktop where it can be heard, else this program's windows.
-    keyboard_.setSource(desktop::KeyScope::Window, std::make_unique<desktop::WindowKeySource>());
+    keyboard_.setSource(desktop::KeyScope::Window,
+                       std::make_unique<desktop::WindowKeySource>(desktop::makeHeldBackKeySource()));
     keyboard_.setSource(desktop::KeyScope::Desktop, desktop::makeDesktopKeySource());
 
     profiles_ = std::make_unique<profiles::ProfileSet>(options_.dataFolder);

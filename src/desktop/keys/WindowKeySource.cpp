@@ -104,6 +104,16 @@ KeyStroke keyStrokeFromQt(const QKeyEvent& event) {
     return stroke;
 }
 
+bool isHeldBackKey(const KeyStroke& stroke) {
+    constexpr std::uint16_t kLeftWindows = 0x5B, kRightWindows = 0x5C, kPrintScreen = 0x2C;
+    return stroke.virtualKey == kLeftWindows || stroke.virtualKey == kRightWindows ||
+           stroke.virtualKey == kPrintScreen;
+}
+
+WindowKeySource::WindowKeySource(std::unique_ptr<KeySource> heldBackKeys) : heldBackKeys_(std::move(heldBackKeys)) {}
+
+WindowKeySource::~WindowKeySource() { stop(); }
+
 bool WindowKeySource::start(QWidget* window, KeySink deliver, std::string& reason) {
     if (window == nullptr) {
         reason = "there is no window to take the keys from";
@@ -115,16 +125,34 @@ bool WindowKeySource::start(QWidget* window, KeySink deliver, std::string& reaso
         qApp->installEventFilter(this);
         installed_ = true;
     }
+    if (heldBackKeys_ && !hearingHeldBackKeys_) {
+        // Without it the window's own events still carry every key the desktop lets through.
+        std::string ignored;
+        hearingHeldBackKeys_ =
+            heldBackKeys_->start(window, [this](const KeyStroke& stroke) { heldBackKey(stroke); }, ignored);
+    }
     return true;
 }
 
 void WindowKeySource::stop() {
+    if (hearingHeldBackKeys_) {
+        heldBackKeys_->stop();
+        hearingHeldBackKeys_ = false;
+    }
     if (installed_) {
         qApp->removeEventFilter(this);
         installed_ = false;
     }
     window_ = nullptr;
     deliver_ = {};
+}
+
+void WindowKeySource::heldBackKey(const KeyStroke& stroke) {
+    // The other source hears the whole desktop: only these keys, and only while the
+    // window is the one in front.
+    if (!isHeldBackKey(stroke) || !window_ || !window_->isActiveWindow()) return;
+    const KeySink deliver = deliver_;
+    if (deliver) deliver(stroke);
 }
 
 bool WindowKeySource::eventFilter(QObject* watched, QEvent* event) {
@@ -138,9 +166,12 @@ bool WindowKeySource::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (key->isAutoRepeat() && type == QEvent::KeyRelease) return true;
+    const KeyStroke stroke = keyStrokeFromQt(*key);
+    // The other source brings these, whether or not the desktop kept them back.
+    if (hearingHeldBackKeys_ && isHeldBackKey(stroke)) return true;
     // A copy: the receiver may stop this source while it handles the key.
     const KeySink deliver = deliver_;
-    if (deliver) deliver(keyStrokeFromQt(*key));
+    if (deliver) deliver(stroke);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 #include "desktop/keys/KeyboardCapture.h"
 
 class QKeyEvent;
@@ -18,6 +20,14 @@ namespace tira::desktop {
 class WindowKeySource final : public QObject, public KeySource {
     Q_OBJECT
 public:
+    WindowKeySource() = default;
+    // A desktop may keep some keys from every window (a window manager grabs Super for
+    // its overview, Print for its screenshot): `heldBackKeys` hears those keys while
+    // the window is active (on X11 the raw source, makeHeldBackKeySource), and the
+    // window's own events for them are left out, so each comes once.
+    explicit WindowKeySource(std::unique_ptr<KeySource> heldBackKeys);
+    ~WindowKeySource() override;
+
     bool start(QWidget* window, KeySink deliver, std::string& reason) override;
     void stop() override;
 
@@ -25,10 +35,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void heldBackKey(const KeyStroke& stroke);
+
     QPointer<QWidget> window_;
     KeySink deliver_;
     bool installed_ = false;
+    std::unique_ptr<KeySource> heldBackKeys_;
+    bool hearingHeldBackKeys_ = false;
 };
+
+// The keys a desktop may keep from the programs' windows: the Windows (Super) keys
+// and Print.
+bool isHeldBackKey(const KeyStroke& stroke);
 
 // The stroke a Qt key event stands for. On Linux desktops (X11 and Wayland) Qt's native
 // scan code is the xkb keycode and its native virtual key the keysym; where the platform
