@@ -20,4 +20,19 @@ mkdir -p "$WINEPREFIX"
 if wineserver -p30 2>/dev/null; then
   wine wineboot </dev/null >/dev/null 2>&1 || true
 fi
+# The build lists each test program's tests by running it. Under load Wine now and then
+# fails to start a program (exit 1, nothing printed); a listing is the same every time,
+# so it is asked for again, up to three times in all, and a failed try is said.
+case " $* " in
+*" --gtest_list_tests "*)
+  for attempt in 1 2 3; do
+    if listing=$(wine "$@"); then
+      printf '%s\n' "$listing"
+      exit 0
+    fi
+    echo "wine-run: listing the tests of $1 failed (try $attempt of 3)" >&2
+  done
+  exit 1
+  ;;
+esac
 exec wine "$@"

@@ -29,7 +29,9 @@ wait_for "grep -q '\"dir\":\"set\",\"id\":96,\"hex\":\"6004' '$work/trace.jsonl'
 halves=$(grep -c '"dir":"set","id":97,' "$work/trace.jsonl" || true)
 [ "$halves" = 10 ] || fail "the mouse got $halves image halves, not 10"
 grep -q '"dir":"set","id":96,"hex":"600400000000' "$work/trace.jsonl" || fail "no activation of profile 1"
-for k in 1 2 3 4 5; do [ -f "$work/data/Profiles/Default$k.profile" ] || fail "Default$k.profile not saved"; done
+# The files are saved while the mouse takes its pauses, which the virtual clock makes
+# instant: the last of them may land just after the activation.
+for k in 1 2 3 4 5; do wait_for "[ -f '$work/data/Profiles/Default$k.profile' ]" "Default$k.profile not saved"; done
 
 # Cancel puts the window away into the tray; it then sends no reports of its own.
 # Unplugged and plugged in again from another process, the mouse is read anew (its

@@ -293,7 +293,8 @@ public:
                 rowHeight = std::max(rowHeight, grab.height());
             }
             painter.setPen(QColor(190, 190, 190));
-            painter.drawText(QRect(16, y, 270, std::max(rowHeight, 16)), Qt::AlignLeft | Qt::AlignVCenter, caption);
+            painter.drawText(QRect(16, y, 270, std::max(rowHeight, 16)),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
             y += rowHeight + 20;
         }
         return image;

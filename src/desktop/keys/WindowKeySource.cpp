@@ -106,8 +106,7 @@ KeyStroke keyStrokeFromQt(const QKeyEvent& event) {
 
 bool isHeldBackKey(const KeyStroke& stroke) {
     constexpr std::uint16_t kLeftWindows = 0x5B, kRightWindows = 0x5C, kPrintScreen = 0x2C;
-    return stroke.virtualKey == kLeftWindows || stroke.virtualKey == kRightWindows ||
-           stroke.virtualKey == kPrintScreen;
+    return stroke.virtualKey == kLeftWindows || stroke.virtualKey == kRightWindows || stroke.virtualKey == kPrintScreen;
 }
 
 WindowKeySource::WindowKeySource(std::unique_ptr<KeySource> heldBackKeys) : heldBackKeys_(std::move(heldBackKeys)) {}
@@ -128,8 +127,8 @@ bool WindowKeySource::start(QWidget* window, KeySink deliver, std::string& reaso
     if (heldBackKeys_ && !hearingHeldBackKeys_) {
         // Without it the window's own events still carry every key the desktop lets through.
         std::string ignored;
-        hearingHeldBackKeys_ =
-            heldBackKeys_->start(window, [this](const KeyStroke& stroke) { heldBackKey(stroke); }, ignored);
+        hearingHeldBackKeys_ = heldBackKeys_->start(
+            window, [this](const KeyStroke& stroke) { heldBackKey(stroke); }, ignored);
     }
     return true;
 }
