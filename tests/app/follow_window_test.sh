@@ -20,7 +20,12 @@ sandbox_test_window "$test_window" other --class xterm XTerm
 data=$work/data
 "$tiractl" --data-dir "$data" app add steam_app_570 3 >/dev/null || fail "tiractl app add"
 follow_start "$tira" --device "sim:$work/mouse.state" --clock virtual --data-dir "$data"
-timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$' >/dev/null || fail "no TIRA window"
+tira_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$') || fail "no TIRA window"
+tira_window=${tira_window%%$'\n'*}
+# openbox gives a new window the focus a moment after it is mapped: a window brought to
+# the front before that (a slow start, a loaded machine) would lose the front to TIRA
+# within the settling time, and rightly switch nothing.
+wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$tira_window" ]' "the TIRA window never came to the front" 20
 follow_focus 1 xdotool windowactivate "$(cat "$work/game")"
 follow_focus 2 xdotool windowactivate "$(cat "$work/other")"
 follow_expect $'600400000002\n600400000000' "the game's profile 3 (index 2), then the chosen profile 1 (index 0)"
