@@ -106,10 +106,11 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     deviceThread_ = std::make_unique<desktop::DeviceThread>();
     mouse_ =
         std::make_unique<desktop::MouseAccess>(*device_.transport, *device_.clock, device_.virtualMouse != nullptr);
-    // The pages' key capture reads the keys its pop-up gets through Qt; the macro
+    // The pages' key capture reads the keys its pop-up gets through Qt (on X11 Super and
+    // Print from the raw keys, as a window manager may keep them); the macro
     // recorder's, the whole desktop where it can be heard, else this program's windows.
     keyboard_.setSource(desktop::KeyScope::Window,
-                       std::make_unique<desktop::WindowKeySource>(desktop::makeHeldBackKeySource()));
+                        std::make_unique<desktop::WindowKeySource>(desktop::makeHeldBackKeySource()));
     keyboard_.setSource(desktop::KeyScope::Desktop, desktop::makeDesktopKeySource());
 
     profiles_ = std::make_unique<profiles::ProfileSet>(options_.dataFolder);
