@@ -1,5 +1,7 @@
+#include "skinkit/SkinLayout.h"
 #include "app/ConfigApp.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include "desktop/keys/WindowKeySource.h"
 #include "device/DeviceWatch.h"
 #include "io/DataFolder.h"
+#include "desktop/LanguageChoice.h"
 #include "layout/SkinFiles.h"
 #include "macros/MacroLibrary.h"
 #include "pages/buttons/ButtonsPage.h"
@@ -93,6 +96,9 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
         // The program runs; only a later start cannot reach it.
         qWarning("tira: %s", qPrintable(error));
     }
+    // The language first: every text from here on is in it, "ui load failed!" too.
+    language_ = std::make_unique<desktop::LanguageChoice>(io::languageSettingsPath(options_.dataFolder));
+    language_->applyStored();
     skin_ = std::make_unique<skinkit::SkinResources>(QString::fromStdString(options_.skinFolder.string()), *seams_);
     // The window's pictures decode on a thread of their own while the window is built; a
     // hidden start shows none of them.
@@ -180,13 +186,14 @@ void ConfigApp::makeWindow() {
                      [this] {
                          if (const std::string notice = refusals_->takeNotice(); !notice.empty()) {
                              seams_->notify(QString::fromStdString(notice) +
-                                            QStringLiteral(". The mouse itself is set up; the profile keeps them."));
+                                            QCoreApplication::translate("ConfigApp", ". The mouse itself is set up; the profile keeps them."));
                          }
                      },
                      device, mouse, library};
     window_ =
         std::make_unique<MainWindow>(MainWindowSetup{skin, seams, *profiles_, *follower_, std::move(apply),
-                                                     std::move(makePages), version, QDir::homePath().toStdString()});
+                                                     std::move(makePages), version, QDir::homePath().toStdString(),
+                                                     language_.get()});
     // A page made later holds what it was given, as the window does.
     connect(window_.get(), &MainWindow::pageMade, this, [this] { skin_->releasePictures(); });
 }
@@ -249,7 +256,8 @@ void ConfigApp::tellHowToComeBack() {
     toldHowToComeBack_ = true;
     qInfo("tira: %s", qPrintable(kRunningWithoutTray));
     // The desktop's notification where it has one, else a box that blocks nothing.
-    if (!seams_->sendDesktopNotification(kRunningWithoutTray)) seams_->notify(kRunningWithoutTray);
+    const QString notice = skinkit::translatedConstant("ConfigApp", kRunningWithoutTray);
+    if (!seams_->sendDesktopNotification(notice)) seams_->notify(notice);
 }
 
 void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
@@ -259,17 +267,17 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
     // works while they are open.
     QStringList lines;
     if (!loaded.folderProblem.empty()) {
-        lines << QStringLiteral("The profile folder cannot be read: ") + QString::fromStdString(loaded.folderProblem) +
-                     QStringLiteral("\nThe profiles in it are shown with their defaults, but none is saved over its "
+        lines << QCoreApplication::translate("ConfigApp", "The profile folder cannot be read: ") + QString::fromStdString(loaded.folderProblem) +
+                     QCoreApplication::translate("ConfigApp", "\nThe profiles in it are shown with their defaults, but none is saved over its "
                                     "file or written into the mouse until the folder can be read.");
     }
     for (const profiles::ProfileFileOutcome& file : loaded.files) {
         if (file.state == profiles::ProfileFileState::Damaged) {
             lines << QString::fromStdString(file.message) +
-                         QStringLiteral("\nThis profile starts from its defaults; the file is kept beside it.");
+                         QCoreApplication::translate("ConfigApp", "\nThis profile starts from its defaults; the file is kept beside it.");
         } else if (file.state == profiles::ProfileFileState::Unreadable && loaded.folderProblem.empty()) {
             lines << QString::fromStdString(file.message) +
-                         QStringLiteral("\nThis profile is shown with its defaults, but neither saved over its file "
+                         QCoreApplication::translate("ConfigApp", "\nThis profile is shown with its defaults, but neither saved over its file "
                                         "nor written into the mouse until the file can be read.");
         }
     }
@@ -281,7 +289,7 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
     }
     if (rulesProblem) {
         lines << QString::fromStdString(*rulesProblem) +
-                     QStringLiteral("\nNo application switches the mouse's profile until the file can be read; the "
+                     QCoreApplication::translate("ConfigApp", "\nNo application switches the mouse's profile until the file can be read; the "
                                     "first change to the applications keeps it beside under another name.");
     }
     for (const QString& line : lines) qWarning("tira: %s", qPrintable(line));
@@ -356,7 +364,7 @@ void ConfigApp::watchHidDevices() {
 #if defined(_WIN32)
     hidMonitor_ = platform::Win32HidMonitor::create(error);
     if (!hidMonitor_) {
-        seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
+        seams_->showMessage(QCoreApplication::translate("ConfigApp", "RegisterDeviceNotification Failed!"));
         return;
     }
     // Queued: the notification arrives inside the window procedure.
@@ -378,7 +386,7 @@ void ConfigApp::watchHidDevices() {
 #else
     udev_ = platform::UdevHidMonitor::create(error);
     if (!udev_) {
-        seams_->showMessage(QStringLiteral("RegisterDeviceNotification Failed!"));
+        seams_->showMessage(QCoreApplication::translate("ConfigApp", "RegisterDeviceNotification Failed!"));
         return;
     }
     udevNotifier_ = std::make_unique<QSocketNotifier>(udev_->fd(), QSocketNotifier::Read);
@@ -425,7 +433,7 @@ void ConfigApp::exitProgram() {
     if (const io::FileResult saved = macroLibrary_->saveMacroLibrary(); !saved) {
         // Nobody may be there to answer a box (a logout, a signal): stderr and the desktop.
         const QString text =
-            QStringLiteral("The macro library was not saved: ") + QString::fromStdString(saved.message);
+            QCoreApplication::translate("ConfigApp", "The macro library was not saved: ") + QString::fromStdString(saved.message);
         qWarning("tira: %s", qPrintable(text));
         seams_->sendDesktopNotification(text);
         exitCode_ = 1;

@@ -45,6 +45,7 @@ class MacroLibrary;
 namespace tira::desktop {
 class AppSeams;
 class DesktopFocusWatch;
+class LanguageChoice;
 class DeviceThread;
 class MouseAccess;
 class UnixSignals;
@@ -59,10 +60,11 @@ class TrayIcon;
 
 // Said once, where the desktop shows no tray icon, when the window is put away (or the
 // program starts without it): how to get the window back, and how to end the program.
-inline const QString kRunningWithoutTray = QStringLiteral(
+inline const QString kRunningWithoutTray = QStringLiteral(QT_TRANSLATE_NOOP(
+    "ConfigApp",
     "TIRA keeps running without a window: this desktop shows no tray icon to bring it back.\n"
     "To show the window again, start TIRA again (from the application menu, or run tira).\n"
-    "To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.");
+    "To end TIRA, choose Quit in its entry of the application menu, or run tira --quit."));
 
 struct AppOptions {
     std::filesystem::path dataFolder;
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<desktop::AppSeams> seams_;
     std::unique_ptr<platform::SystemMouseSettings> systemSettings_;
     std::unique_ptr<platform::RefusalRecorder> refusals_;
+    std::unique_ptr<desktop::LanguageChoice> language_;
     std::unique_ptr<skinkit::SkinResources> skin_;
     std::unique_ptr<desktop::MouseAccess> mouse_;
     std::unique_ptr<desktop::SingleInstance> instance_;

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 
 #include "app/MouseFollower.h"
 #include "desktop/AppSeams.h"
+#include "desktop/LanguageChoice.h"
 #include "desktop/WindowDrag.h"
 #include "layout/WindowLayouts.h"
 #include "pages/dialogs/PopupDialog.h"
@@ -21,6 +23,7 @@
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinLabel.h"
 #include "skinkit/SkinLayout.h"
+#include "skinkit/SkinMenu.h"
 #include "skinkit/SkinWindow.h"
 
 namespace tira::app {
@@ -35,7 +38,20 @@ namespace fs = std::filesystem;
 const layout::WindowLayout& mainLayout() { return layout::kWindows.front(); }
 
 constexpr int kVersionFontHeight = 13;
-const QString kProfileFilter = QStringLiteral("Tira Mouse Profile (*.profile)");
+struct ProfileMenuEntry {
+    int id;
+    const char* text;
+};
+constexpr std::array kProfileMenuEntries{
+    ProfileMenuEntry{kRename, QT_TRANSLATE_NOOP("MainWindow", "Rename")},
+    ProfileMenuEntry{kSaveCurrent, QT_TRANSLATE_NOOP("MainWindow", "Save current settings")},
+    ProfileMenuEntry{kExport, QT_TRANSLATE_NOOP("MainWindow", "Export Profile")},
+    ProfileMenuEntry{kImport, QT_TRANSLATE_NOOP("MainWindow", "Import Profile")},
+    ProfileMenuEntry{kDisableEnable, QT_TRANSLATE_NOOP("MainWindow", "Disable/Enable")},
+    ProfileMenuEntry{kApplications, QT_TRANSLATE_NOOP("MainWindow", "Applications...")},
+};
+
+const char* const kProfileFilter = QT_TRANSLATE_NOOP("MainWindow", "Tira Mouse Profile (*.profile)");
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
@@ -94,11 +110,13 @@ void MainWindow::buildLayout() {
     connect(button(idOf(MainControl::Apply)), &skinkit::SkinButton::clicked, this, [this] { apply(); });
     connect(button(idOf(MainControl::Cancel)), &skinkit::SkinButton::clicked, this, &MainWindow::cancel);
     language_ = sheets.comboButton(this, idOf(MainControl::Language));
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-        language_->addItem(static_cast<int>(i), QString::fromLatin1(kLanguages[i]));
+    // Each language by its own name, whatever the language shown.
+    for (std::size_t i = 0; i < desktop::kLanguages.size(); ++i) {
+        language_->addItem(static_cast<int>(i), desktop::ownName(static_cast<int>(i)));
     }
     language_->setOpensUpward(true);
-    language_->setCaption(QString::fromLatin1(kLanguages[0]), 0, 0);
+    const int shown = setup_.language != nullptr ? setup_.language->language() : desktop::kEnglish;
+    language_->setCaption(desktop::ownName(shown), shown, 0);
     version_ = sheets.label(this, idOf(MainControl::Version), kVersionFontHeight);
     version_->setText(setup_.programVersion);
 
@@ -163,12 +181,9 @@ void MainWindow::buildProfileBar(const skinkit::SkinWindow& sheets) {
         connect(button, &skinkit::SkinButton::clicked, this, [this, k] { switchProfile(k); });
         skinkit::SkinDropDownButton* menu = sheets.comboButton(this, idOf(layout::kProfileMenus[i]));
         menu->setShowCaption(false);
-        menu->addItem(kRename, QStringLiteral("Rename"));
-        menu->addItem(kSaveCurrent, QStringLiteral("Save current settings"));
-        menu->addItem(kExport, QStringLiteral("Export Profile"));
-        menu->addItem(kImport, QStringLiteral("Import Profile"));
-        menu->addItem(kDisableEnable, QStringLiteral("Disable/Enable"));
-        menu->addItem(kApplications, QStringLiteral("Applications..."));
+        for (const ProfileMenuEntry& entry : kProfileMenuEntries) {
+            menu->addItem(entry.id, QCoreApplication::translate("MainWindow", entry.text));
+        }
         profileMenus_[i] = menu;
         refreshProfileButton(k);
     }
@@ -283,7 +298,7 @@ void MainWindow::profileMenu(int profile, int item) {
     }
     case kSaveCurrent:
         if (const io::FileResult saved = setup_.profiles.save(k); !saved) {
-            setup_.seams.showMessage(QStringLiteral("Not saved: ") + toQ(saved.message));
+            setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "Not saved: ") + toQ(saved.message));
         }
         return;
     case kExport: exportProfile(profile); return;
@@ -300,25 +315,52 @@ void MainWindow::profileMenu(int profile, int item) {
     }
 }
 
+void MainWindow::chooseLanguage(int language) {
+    if (setup_.language == nullptr) return;
+    if (QString error; !setup_.language->choose(language, &error)) {
+        setup_.seams.showMessage(
+            QCoreApplication::translate("MainWindow", "The language is not kept for the next start: ") + error);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (skinkit::SkinDropDownButton* menu : profileMenus_) {
+            for (const ProfileMenuEntry& entry : kProfileMenuEntries) {
+                if (skinkit::MenuItem* item = menu->menu()->findItem(entry.id)) {
+                    item->text = QCoreApplication::translate("MainWindow", entry.text);
+                }
+            }
+        }
+        if (setup_.language != nullptr) {
+            const int shown = setup_.language->language();
+            language_->setCaption(desktop::ownName(shown), shown, 0);
+        }
+    }
+    skinkit::SkinDialog::changeEvent(event);
+}
+
 void MainWindow::exportProfile(int profile) {
     const auto k = static_cast<std::size_t>(profile);
     const fs::path proposed = profiles::proposedExportPath(setup_.exportFolder, setup_.profiles.at(k).name);
-    const QString chosen = setup_.seams.saveFileName(this, QString::fromStdString(proposed.string()), kProfileFilter);
+    const QString chosen = setup_.seams.saveFileName(this, QString::fromStdString(proposed.string()),
+                                                      QCoreApplication::translate("MainWindow", kProfileFilter));
     if (chosen.isEmpty()) return;
     if (const io::FileResult saved = setup_.profiles.exportProfile(k, fs::path(chosen.toStdString())); !saved) {
-        setup_.seams.showMessage(QStringLiteral("The profile was not exported: ") + toQ(saved.message));
+        setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "The profile was not exported: ") + toQ(saved.message));
     }
 }
 
 void MainWindow::importProfile(int profile) {
     const fs::path proposed = profiles::proposedImportPath(setup_.exportFolder);
     const QString chosen =
-        setup_.seams.openFileName(this, QString::fromStdString(proposed.parent_path().string()), kProfileFilter);
+        setup_.seams.openFileName(this, QString::fromStdString(proposed.parent_path().string()),
+                                  QCoreApplication::translate("MainWindow", kProfileFilter));
     if (chosen.isEmpty()) return;
     const auto k = static_cast<std::size_t>(profile);
     if (const profiles::ProfileLoadResult loaded = setup_.profiles.importProfile(k, fs::path(chosen.toStdString()));
         !loaded) {
-        setup_.seams.showMessage(QStringLiteral("The profile was not imported: ") + toQ(loaded.message));
+        setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "The profile was not imported: ") + toQ(loaded.message));
         return;
     }
     // The pages show the current profile only: an import into another one waits there.
@@ -342,7 +384,11 @@ bool MainWindow::event(QEvent* event) {
                 return true;
             }
         }
-        return true; // the language button and the rest need nothing from the window
+        if (id == idOf(MainControl::Language)) {
+            chooseLanguage(value);
+            return true;
+        }
+        return true; // the rest need nothing from the window
     }
     switch (event->type()) {
     case QEvent::Paint:

@@ -30,6 +30,7 @@ class SkinWindow;
 
 namespace tira::desktop {
 class AppSeams;
+class LanguageChoice;
 } // namespace tira::desktop
 
 namespace tira::app {
@@ -45,9 +46,6 @@ enum ProfileMenuItem : int {
     kDisableEnable = 5,
     kApplications = 6
 };
-inline constexpr std::array<const char*, 11> kLanguages{"English",  "German",  "Spanish",   "French",
-                                                        "Japanese", "Chinese", "Koream",    "Russian",
-                                                        "Hindi",    "Arabic",  "Portuguese"};
 
 struct MainWindowSetup {
     skinkit::SkinResources& skin;
@@ -59,6 +57,9 @@ struct MainWindowSetup {
     QString programVersion;
     // Where export and import propose files.
     std::filesystem::path exportFolder;
+    // The language the programs show (the Language button chooses it); none: the button
+    // only shows the choice.
+    desktop::LanguageChoice* language = nullptr;
 };
 
 class MainWindow : public skinkit::SkinDialog {
@@ -112,6 +113,7 @@ signals:
     void pageMade(int page);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -125,6 +127,7 @@ private:
     void setTopmost(bool topmost);
     void refreshProfileButton(int profile);
     void followMouseProfile(int profile);
+    void chooseLanguage(int language);
     void exportProfile(int profile);
     void importProfile(int profile);
     void putAwayWindow();

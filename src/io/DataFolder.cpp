@@ -14,6 +14,9 @@ std::filesystem::path macroFolder(const std::filesystem::path& dataFolder) { ret
 std::filesystem::path appRulesPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "ApplicationRules.txt";
 }
+std::filesystem::path languageSettingsPath(const std::filesystem::path& dataFolder) {
+    return dataFolder / "Language.ini";
+}
 std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder) {
     return dataFolder / "Log" / "PEMLALog.log";
 }

@@ -18,5 +18,7 @@ std::filesystem::path macroFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path updaterLogPath(const std::filesystem::path& dataFolder);
 // Which application switches the mouse to which profile (focus/RulesFile.h).
 std::filesystem::path appRulesPath(const std::filesystem::path& dataFolder);
+// The language both windowed programs show their texts in.
+std::filesystem::path languageSettingsPath(const std::filesystem::path& dataFolder);
 
 } // namespace tira::io

@@ -279,7 +279,7 @@ void SkinResources::fail() {
         return;
     }
     failed_ = true;
-    seams_.showMessage(kUiLoadFailed);
+    seams_.showMessage(translatedConstant("SkinKit", kUiLoadFailed));
     seams_.postQuit(0);
 }
 
@@ -298,6 +298,29 @@ QString registerFontFile(const QString& path, const QString& faceName) {
     return families.first();
 }
 
+namespace {
+// Set once per language change on the GUI thread, read by every control when it makes
+// its font; a font is per process, as Qt's font substitutions are.
+QString& languageFontFamily() {
+    static QString family;
+    return family;
+}
+} // namespace
+
+void setLanguageFont(const QString& family) {
+    languageFontFamily() = family;
+}
+
+QFont withLanguageFont(QFont font) {
+    const QString face = font.families().value(0, font.family());
+    if (languageFontFamily().isEmpty()) {
+        font.setFamilies({face});
+    } else {
+        font.setFamilies({face, languageFontFamily()});
+    }
+    return font;
+}
+
 QFont skinFont(const QString& face, int pixelHeight) {
     // The windows' texts are measured for Arial. Where it is missing, a face with its
     // widths (Liberation Sans, Arimo, Nimbus Sans) keeps them fitting; only without one
@@ -312,7 +335,7 @@ QFont skinFont(const QString& face, int pixelHeight) {
     font.setPixelSize(pixelHeight);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
-    return font;
+    return withLanguageFont(font);
 }
 
 } // namespace tira::skinkit

@@ -25,7 +25,7 @@ namespace tira::skinkit {
 
 class UiSeams;
 
-inline const QString kUiLoadFailed = QStringLiteral("ui load failed!");
+inline const QString kUiLoadFailed = QStringLiteral(QT_TRANSLATE_NOOP("SkinKit", "ui load failed!"));
 
 class SkinResources {
 public:
@@ -123,7 +123,13 @@ private:
 // Returns the declared family, or an empty string when the file cannot be used.
 QString registerFontFile(const QString& path, const QString& faceName);
 
-// A font of the given pixel height and weight, as the kit's controls create them.
+// A font of the given pixel height and weight, as the kit's controls create them: the
+// face, then the shown language's font for the letters the face lacks.
 QFont skinFont(const QString& face, int pixelHeight);
+// The family that writes the shown language where the skin's faces have no letters for
+// it (empty: the faces have them). Controls take it up on their next LanguageChange.
+void setLanguageFont(const QString& family);
+// The font with the shown language's family behind its own face.
+QFont withLanguageFont(QFont font);
 
 } // namespace tira::skinkit

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <string>
 
+#include "desktop/LanguageChoice.h"
 #include "desktop/ProgramKeys.h"
 #include "desktop/ShutdownInhibitor.h"
 #include "desktop/SingleInstance.h"
@@ -13,6 +14,7 @@
 #endif
 #include "updater-gui/UpdaterSeams.h"
 #include "updater-gui/UpdaterWindow.h"
+#include "io/DataFolder.h"
 #include "updater/UpdateFlow.h"
 
 namespace tira::updater_gui {
@@ -50,6 +52,9 @@ bool UpdaterApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     instance_ = std::move(instance);
     if (QString error; instance_ && !instance_->listen(&error)) qWarning("tira-updater: %s", qPrintable(error));
 
+    // The configuration program's choice of language, else the desktop's.
+    language_ = std::make_unique<desktop::LanguageChoice>(io::languageSettingsPath(options_.dataFolder));
+    language_->applyStored();
     window_ = std::make_unique<UpdaterWindow>(options_.skinFolder, *seams_);
     if (!window_->loadPictures()) {
         end(1);

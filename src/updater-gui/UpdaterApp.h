@@ -27,6 +27,7 @@ class UpdateFlow;
 } // namespace tira::updater
 
 namespace tira::desktop {
+class LanguageChoice;
 class ShutdownInhibitor;
 class SingleInstance;
 class UnixSignals;
@@ -89,6 +90,7 @@ private:
 #if !defined(_WIN32)
     std::unique_ptr<desktop::UnixSignals> signals_;
 #endif
+    std::unique_ptr<desktop::LanguageChoice> language_;
     std::unique_ptr<UpdaterWindow> window_;
     // After the window: ended (its worker joined) before the window goes.
     std::unique_ptr<updater::UpdateFlow> flow_;

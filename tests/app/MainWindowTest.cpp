@@ -301,7 +301,7 @@ private slots:
         MainWindowRig rig;
         rig.window->show();
         chooseFromMenu(rig.window->languageButton(), 1);
-        QCOMPARE(rig.window->languageButton()->caption(), QStringLiteral("German"));
+        QCOMPARE(rig.window->languageButton()->caption(), QStringLiteral("Deutsch"));
         QCOMPARE(rig.mouseSettings->saves, 0);
         QCOMPARE(rig.window->profileButton(0)->text(), QStringLiteral("Profile1"));
         QVERIFY(rig.seams.messages.empty());
