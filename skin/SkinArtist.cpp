@@ -1,5 +1,6 @@
 #include "SkinArtist.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -387,7 +388,7 @@ struct ListWords {
 };
 
 std::optional<ListWords> listWords(const Control& control, Sheet sheet) {
-    const QString caption = skinkit::toQString(control.shownLabel());
+    const QString caption = skinkit::translatedText(control.shownLabel());
     const Rect r = control.facesAt();
     switch (control.kind) {
     case ControlKind::RadioButton: return ListWords{caption, r.width - (std::min(11.0, r.height - 6.0) + 9), 12};
@@ -429,7 +430,7 @@ void paintControl(Painter& p, const Control& control, Sheet sheet, std::span<con
                     sheet,
                     controls,
                     toRectF(control.facesAt()),
-                    skinkit::toQString(control.shownLabel()),
+                    skinkit::translatedText(control.shownLabel()),
                     lookFor(sheet),
                     wordsSize(p.family(), control, controls, sheet)};
     switch (control.kind) {
@@ -467,70 +468,70 @@ struct Label {
 
 std::vector<Label> labelsFor(std::string_view window) {
     if (window == "Main") {
-        return {{520, 12, "GAMING MOUSE CONFIGURATION", 11}};
+        return {{520, 12, QT_TRANSLATE_NOOP("SkinArt", "GAMING MOUSE CONFIGURATION"), 11}};
     }
     if (window == "MouseSetting") {
-        return {{20, 16, "BUTTON ASSIGNMENT", 12, true},
-                {47, 285, "POLLING RATE (Hz)", 11, true},
-                {545, 48, "DOUBLE CLICK SPEED", 11, true},
-                {545, 150, "SCROLL SPEED", 11, true},
-                {545, 250, "POINTER ACCELERATION", 11, true},
-                {545, 90, "fast", 10},
-                {715, 90, "slow", 10}};
+        return {{20, 16, QT_TRANSLATE_NOOP("SkinArt", "BUTTON ASSIGNMENT"), 12, true},
+                {47, 285, QT_TRANSLATE_NOOP("SkinArt", "POLLING RATE (Hz)"), 11, true},
+                {545, 48, QT_TRANSLATE_NOOP("SkinArt", "DOUBLE CLICK SPEED"), 11, true},
+                {545, 150, QT_TRANSLATE_NOOP("SkinArt", "SCROLL SPEED"), 11, true},
+                {545, 250, QT_TRANSLATE_NOOP("SkinArt", "POINTER ACCELERATION"), 11, true},
+                {545, 90, QT_TRANSLATE_NOOP("SkinArt", "fast"), 10},
+                {715, 90, QT_TRANSLATE_NOOP("SkinArt", "slow"), 10}};
     }
     if (window == "Sensor") {
-        return {{20, 12, "RESOLUTION (DPI)", 12, true},
-                {56, 75, "Separate X and Y", 11},
+        return {{20, 12, QT_TRANSLATE_NOOP("SkinArt", "RESOLUTION (DPI)"), 12, true},
+                {56, 75, QT_TRANSLATE_NOOP("SkinArt", "Separate X and Y"), 11},
                 {62, 103, "X", 11},
                 {62, 121, "Y", 11},
-                {424, 190, "POINTER SPEED", 11, true},
-                {424, 258, "LIFT-OFF DISTANCE", 11, true},
-                {36, 187, "SURFACE QUALITY", 11, true},
-                {620, 40, "Angle snap", 11},
-                {640, 71, "Value", 11}};
+                {424, 190, QT_TRANSLATE_NOOP("SkinArt", "POINTER SPEED"), 11, true},
+                {424, 258, QT_TRANSLATE_NOOP("SkinArt", "LIFT-OFF DISTANCE"), 11, true},
+                {36, 187, QT_TRANSLATE_NOOP("SkinArt", "SURFACE QUALITY"), 11, true},
+                {620, 40, QT_TRANSLATE_NOOP("SkinArt", "Angle snap"), 11},
+                {640, 71, QT_TRANSLATE_NOOP("SkinArt", "Value"), 11}};
     }
     if (window == "ColorSetting") {
-        return {{46, 44, "LIGHTING ZONES", 11, true},
-                {46, 234, "EFFECT", 11, true},
-                {544, 44, "COLOR", 11, true},
+        return {{46, 44, QT_TRANSLATE_NOOP("SkinArt", "LIGHTING ZONES"), 11, true},
+                {46, 234, QT_TRANSLATE_NOOP("SkinArt", "EFFECT"), 11, true},
+                {544, 44, QT_TRANSLATE_NOOP("SkinArt", "COLOR"), 11, true},
                 {550, 97, "", 10},
                 {552, 248, "R", 11},
                 {599, 248, "G", 11},
                 {645, 248, "B", 11}};
     }
     if (window == "MacroSetting") {
-        return {{42, 52, "MACROS", 11, true},
-                {282, 52, "EVENTS", 11, true},
-                {543, 52, "RECORDING", 11, true},
-                {543, 210, "Right-click an event to edit it.", 10}};
+        return {{42, 52, QT_TRANSLATE_NOOP("SkinArt", "MACROS"), 11, true},
+                {282, 52, QT_TRANSLATE_NOOP("SkinArt", "EVENTS"), 11, true},
+                {543, 52, QT_TRANSLATE_NOOP("SkinArt", "RECORDING"), 11, true},
+                {543, 210, QT_TRANSLATE_NOOP("SkinArt", "Right-click an event to edit it."), 10}};
     }
     if (window == "Support") {
-        return {{140, 100, "FREQUENTLY ASKED QUESTIONS", 11, true},
-                {140, 252, "ONLINE SUPPORT", 11, true},
-                {504, 100, "SOFTWARE UPDATES", 11, true},
-                {508, 252, "FIRMWARE DOWNLOADS", 11, true},
-                {520, 301, "Firmware version", 10},
-                {520, 314, "Software version", 10}};
+        return {{140, 100, QT_TRANSLATE_NOOP("SkinArt", "FREQUENTLY ASKED QUESTIONS"), 11, true},
+                {140, 252, QT_TRANSLATE_NOOP("SkinArt", "ONLINE SUPPORT"), 11, true},
+                {504, 100, QT_TRANSLATE_NOOP("SkinArt", "SOFTWARE UPDATES"), 11, true},
+                {508, 252, QT_TRANSLATE_NOOP("SkinArt", "FIRMWARE DOWNLOADS"), 11, true},
+                {520, 301, QT_TRANSLATE_NOOP("SkinArt", "Firmware version"), 10},
+                {520, 314, QT_TRANSLATE_NOOP("SkinArt", "Software version"), 10}};
     }
     if (window == "ReName") {
-        return {{20, 44, "Profile name", 11}};
+        return {{20, 44, QT_TRANSLATE_NOOP("SkinArt", "Profile name"), 11}};
     }
     if (window == "Applications") {
-        return {{290, 39, "RECENTLY IN FRONT", 11, true}, {290, 171, "INSTALLED", 11, true}};
+        return {{290, 39, QT_TRANSLATE_NOOP("SkinArt", "RECENTLY IN FRONT"), 11, true}, {290, 171, QT_TRANSLATE_NOOP("SkinArt", "INSTALLED"), 11, true}};
     }
     return {};
 }
 
 // The longer words of the pop-ups, written under the title.
 const char* messageFor(std::string_view window) {
-    if (window == "LeftClickWarn") return "At least one button must keep the Left Click function.";
-    if (window == "DeleteMacro") return "Delete the selected macro? Buttons that use it go back to their default.";
+    if (window == "LeftClickWarn") return QT_TRANSLATE_NOOP("SkinArt", "At least one button must keep the Left Click function.");
+    if (window == "DeleteMacro") return QT_TRANSLATE_NOOP("SkinArt", "Delete the selected macro? Buttons that use it go back to their default.");
     if (window == "SensorMEZA1")
-        return "Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.";
+        return QT_TRANSLATE_NOOP("SkinArt", "Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.");
     if (window == "SensorMEZA2") return "";
-    if (window == "SensorMEZA3") return "Analysis complete. The result is shown on the Sensor Performance page.";
-    if (window == "ResetWarn") return "All five profiles go back to their defaults and are written to the mouse.";
-    if (window == "AssignKey") return "Press the key you want this button to send.";
+    if (window == "SensorMEZA3") return QT_TRANSLATE_NOOP("SkinArt", "Analysis complete. The result is shown on the Sensor Performance page.");
+    if (window == "ResetWarn") return QT_TRANSLATE_NOOP("SkinArt", "All five profiles go back to their defaults and are written to the mouse.");
+    if (window == "AssignKey") return QT_TRANSLATE_NOOP("SkinArt", "Press the key you want this button to send.");
     return "";
 }
 
@@ -560,7 +561,7 @@ void paintMainFrame(Painter& p, const WindowLayout& window) {
     raw.fillRect(0, 0, window.width, 140, band);
     p.words(QRectF(20, 0, 210, 30), QStringLiteral("TIRA"), SkinArtist::kHighlight, 24,
             Qt::AlignLeft | Qt::AlignVCenter, true);
-    p.words(QRectF(20, 60, 500, 40), QStringLiteral("Precision. Speed. Control."), SkinArtist::kText, 22,
+    p.words(QRectF(20, 60, 500, 40), QCoreApplication::translate("SkinArt", "Precision. Speed. Control."), SkinArtist::kText, 22,
             Qt::AlignLeft | Qt::AlignVCenter);
     // Speed lines and the mouse's outline on the right of the banner.
     for (int i = 0; i < 9; ++i) {
@@ -589,11 +590,11 @@ void paintPopUpFrame(Painter& p, const WindowLayout& window) {
     QPainter& raw = p.raw();
     raw.fillRect(QRectF(0, 0, window.width, 24), QColor(0, 0, 0, 110));
     raw.fillRect(QRectF(0, 24, window.width, 1), SkinArtist::kHighlight);
-    p.words(QRectF(10, 0, window.width - 60, 24), skinkit::toQString(window.title).toUpper(), SkinArtist::kHighlight,
+    p.words(QRectF(10, 0, window.width - 60, 24), skinkit::translatedText(window.title).toUpper(), SkinArtist::kHighlight,
             12, Qt::AlignLeft | Qt::AlignVCenter, true);
     raw.setPen(QPen(SkinArtist::kHighlight, 1.0));
     raw.drawRect(QRectF(0.5, 0.5, window.width - 1, window.height - 1));
-    const QString message = QString::fromUtf8(messageFor(window.name));
+    const QString message = skinkit::translatedText(messageFor(window.name), "SkinArt");
     if (!message.isEmpty()) {
         p.paragraph(QRectF(24, 40, window.width - 48, 60), message, SkinArtist::kText, 13);
     }
@@ -655,7 +656,7 @@ void paintChrome(Painter& p, const WindowLayout& window) {
     case layout::WindowFrame::PopUp: paintPopUpFrame(p, window); break;
     }
     for (const Label& label : labelsFor(window.name)) {
-        p.words(QRectF(label.x, label.y - 2, 260, label.size + 6), QString::fromUtf8(label.words),
+        p.words(QRectF(label.x, label.y - 2, 260, label.size + 6), skinkit::translatedText(label.words, "SkinArt"),
                 label.accent ? SkinArtist::kHighlight : SkinArtist::kText, label.size, Qt::AlignLeft | Qt::AlignVCenter,
                 label.accent);
     }
@@ -867,7 +868,7 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
     p.words(QRectF(20, 26, image.width() - 40, 18), title.toUpper(), QColor(235, 235, 235), 14, Qt::AlignCenter, true);
     // The message keeps clear of the fields the window writes the versions (and the
     // problem screen's advice) into.
-    const QString message = skinkit::toQString(screen.message);
+    const QString message = skinkit::translatedText(screen.message);
     std::vector<Rect> fields;
     for (const Rect& field : {screen.mouseVersion, screen.packageVersion}) {
         if (!field.empty()) fields.push_back(field);

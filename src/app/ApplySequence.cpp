@@ -1,5 +1,6 @@
 #include "app/ApplySequence.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,12 +27,12 @@ QString heldProfilesLine(const std::array<bool, profiles::kProfileCount>& held) 
         if (held[k]) numbers << QString::number(k + 1);
     }
     if (numbers.size() == 1) {
-        return QStringLiteral("Profile %1: neither saved nor written into the mouse, as its file could not be read at "
+        return QCoreApplication::translate("ApplySequence", "Profile %1: neither saved nor written into the mouse, as its file could not be read at "
                               "start; the file and the mouse keep what they hold.")
             .arg(numbers.front());
     }
     const QString last = numbers.takeLast();
-    return QStringLiteral("Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be "
+    return QCoreApplication::translate("ApplySequence", "Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be "
                           "read at start; the files and the mouse keep what they hold.")
         .arg(numbers.join(QStringLiteral(", ")), last);
 }
@@ -76,7 +77,7 @@ void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const st
     running_ = false;
     QStringList lines;
     for (const std::string& problem : std::exchange(fileProblems_, {})) {
-        lines << QStringLiteral("Not saved: ") + toQ(problem);
+        lines << QCoreApplication::translate("ApplySequence", "Not saved: ") + toQ(problem);
     }
     if (const auto held = profiles_.heldProfiles(); std::find(held.begin(), held.end(), true) != held.end()) {
         lines << heldProfilesLine(held);
@@ -91,9 +92,9 @@ void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const st
             if (result.withheld[k]) continue;
             if (write == device::DeviceResult::MacrosTooLong) {
                 lines
-                    << QStringLiteral("Profile %1 was not written into the mouse: its macros are too long.").arg(k + 1);
+                    << QCoreApplication::translate("ApplySequence", "Profile %1 was not written into the mouse: its macros are too long.").arg(k + 1);
             } else if (write != device::DeviceResult::Done) {
-                lines << QStringLiteral("Profile %1 was not written into the mouse: %2")
+                lines << QCoreApplication::translate("ApplySequence", "Profile %1 was not written into the mouse: %2")
                              .arg(k + 1)
                              .arg(toQ(write.reason()));
             }

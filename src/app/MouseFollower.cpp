@@ -1,4 +1,7 @@
+#include "skinkit/SkinLayout.h"
 #include "app/MouseFollower.h"
+
+#include <QCoreApplication>
 
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
@@ -108,7 +111,7 @@ void MouseFollower::pollProfile() {
 
 QString MouseFollower::firmwareText() const {
     if (!mouse_.isVirtual()) return firmwareVersion_;
-    return firmwareVersion_ + QStringLiteral(" (virtual TIRA)");
+    return firmwareVersion_ + QCoreApplication::translate("MouseFollower", " (virtual TIRA)");
 }
 
 void MouseFollower::showMouseCheck(const MouseCheck& check) {
@@ -119,7 +122,7 @@ void MouseFollower::showMouseCheck(const MouseCheck& check) {
     if (check.label) showFirmwareVersion(toQ(*check.label));
     if (check.accessDenied && !toldAccessDenied_) {
         toldAccessDenied_ = true;
-        emit notice(QString::fromLatin1(kAccessDeniedText));
+        emit notice(QCoreApplication::translate("MouseFollower", kAccessDeniedText));
     }
 }
 

@@ -27,12 +27,13 @@ namespace tira::app {
 inline constexpr int kProfilePollMs = 2000;
 
 // Said once when a TIRA is there but this user may not use it.
-inline constexpr const char* kAccessDeniedText =
+inline constexpr const char* kAccessDeniedText = QT_TRANSLATE_NOOP(
+    "MouseFollower",
     "A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at "
     "the desktop use the mouse:\n"
     "  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules\n"
     "  sudo udevadm control --reload && sudo udevadm trigger\n"
-    "then unplug the mouse and plug it in again.";
+    "then unplug the mouse and plug it in again.");
 
 class MouseFollower : public QObject {
     Q_OBJECT

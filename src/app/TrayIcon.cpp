@@ -1,5 +1,7 @@
+#include "skinkit/SkinLayout.h"
 #include "app/TrayIcon.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 
@@ -10,17 +12,17 @@ namespace tira::app {
 
 namespace {
 constexpr int kMenuWidth = 150;
-const QString kFollowText = QStringLiteral("Follow applications");
+const char* const kFollowText = QT_TRANSLATE_NOOP("TrayIcon", "Follow applications");
 } // namespace
 
 TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
     : QWidget(parent), tray_(icon), skinned_(skinnedMenu) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    tray_.setToolTip(kTrayTooltip);
+    tray_.setToolTip(skinkit::translatedConstant("TrayIcon", kTrayTooltip));
     connect(&tray_, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
-    connect(contextMenu_.addAction(QStringLiteral("Config Mouse")), &QAction::triggered, this,
+    connect(contextMenu_.addAction(QCoreApplication::translate("TrayIcon", "Config Mouse")), &QAction::triggered, this,
             &TrayIcon::showRequested);
-    followAction_ = contextMenu_.addAction(kFollowText);
+    followAction_ = contextMenu_.addAction(QCoreApplication::translate("TrayIcon", kFollowText));
     followAction_->setCheckable(true);
     followAction_->setChecked(following_);
     // The action ticks itself when chosen; the program's answer (setFollowing) decides.
@@ -28,7 +30,7 @@ TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
         followAction_->setChecked(following_);
         emit followingRequested(!following_);
     });
-    connect(contextMenu_.addAction(QStringLiteral("Exit")), &QAction::triggered, this, &TrayIcon::exitRequested);
+    connect(contextMenu_.addAction(QCoreApplication::translate("TrayIcon", "Exit")), &QAction::triggered, this, &TrayIcon::exitRequested);
     if (!skinned_) tray_.setContextMenu(&contextMenu_);
 }
 
@@ -54,9 +56,9 @@ void TrayIcon::setStatus(const QString& status) {
 }
 
 void TrayIcon::showToolTip() {
-    QString text = kTrayTooltip;
+    QString text = skinkit::translatedConstant("TrayIcon", kTrayTooltip);
     if (!status_.isEmpty()) text += QLatin1Char('\n') + status_;
-    if (virtualMouse_) text += QStringLiteral("\nVirtual TIRA (no TIRA mouse connected)");
+    if (virtualMouse_) text += QCoreApplication::translate("TrayIcon", "\nVirtual TIRA (no TIRA mouse connected)");
     tray_.setToolTip(text);
 }
 
@@ -82,9 +84,9 @@ void TrayIcon::popUpMenuAt(QPoint screenPoint) {
         // The menu's id is the tick count at its making, as any number would do.
         menu_ = new skinkit::SkinCascadeMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF),
                                              kMenuWidth);
-        menu_->addItem(kConfigMouseItem, QStringLiteral("Config Mouse"), 0, true, false);
-        menu_->addItem(kFollowItem, kFollowText, 0, true, false);
-        menu_->addItem(kExitItem, QStringLiteral("Exit"), 0, true, false);
+        menu_->addItem(kConfigMouseItem, QCoreApplication::translate("TrayIcon", "Config Mouse"), 0, true, false);
+        menu_->addItem(kFollowItem, QCoreApplication::translate("TrayIcon", kFollowText), 0, true, false);
+        menu_->addItem(kExitItem, QCoreApplication::translate("TrayIcon", "Exit"), 0, true, false);
         menu_->setItemChecked(kFollowItem, following_);
     }
     menu_->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -22,7 +22,7 @@ class SkinCascadeMenu;
 
 namespace tira::app {
 
-inline const QString kTrayTooltip = QStringLiteral("TIRA Optical Gaming Mouse");
+inline const QString kTrayTooltip = QStringLiteral(QT_TRANSLATE_NOOP("TrayIcon", "TIRA Optical Gaming Mouse"));
 inline constexpr int kConfigMouseItem = 100;
 inline constexpr int kExitItem = 101;
 inline constexpr int kFollowItem = 102;

@@ -1,5 +1,7 @@
 #include "desktop/DesktopFocusWatch.h"
 
+#include <QCoreApplication>
+
 #include "desktop/FocusReportReceiver.h"
 #include "desktop/KWinFocusScript.h"
 #include "platform/focus/FocusSources.h"
@@ -92,18 +94,18 @@ QString DesktopFocusWatch::gnomeProblem() const {
     switch (status.state) {
     case State::Enabled: return {};
     case State::Disabled:
-        return QStringLiteral("The GNOME Shell extension that tells which window is in front is not enabled. "
+        return QCoreApplication::translate("DesktopFocusWatch", "The GNOME Shell extension that tells which window is in front is not enabled. "
                               "Enable it once with: %1")
             .arg(gnomeFocusExtensionEnableCommand());
     case State::NeedsLogin:
-        return QStringLiteral("The GNOME Shell extension that tells which window is in front is installed, but "
+        return QCoreApplication::translate("DesktopFocusWatch", "The GNOME Shell extension that tells which window is in front is installed, but "
                               "GNOME Shell sees it only after the next login. Then enable it once with: %1")
             .arg(gnomeFocusExtensionEnableCommand());
     case State::Failed:
         return QStringLiteral("GNOME Shell could not run the extension that tells which window is in front: %1")
             .arg(status.detail);
     case State::NotInstalled:
-        return QStringLiteral("The GNOME Shell extension that tells which window is in front (%1) is not "
+        return QCoreApplication::translate("DesktopFocusWatch", "The GNOME Shell extension that tells which window is in front (%1) is not "
                               "installed.")
             .arg(gnomeFocusExtensionUuid());
     case State::Unknown:

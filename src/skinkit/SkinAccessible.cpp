@@ -1,5 +1,6 @@
 #include "skinkit/SkinAccessible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLineEdit>
@@ -483,7 +484,7 @@ void announcePopup(QWidget* popup, bool shown) {
 }
 
 QString colourName(quint32 windowsColour) {
-    return QStringLiteral("Red %1, green %2, blue %3")
+    return QCoreApplication::translate("SkinKit", "Red %1, green %2, blue %3")
         .arg(windowsColour & 0xFF)
         .arg(windowsColour >> 8 & 0xFF)
         .arg(windowsColour >> 16 & 0xFF);

@@ -1,8 +1,21 @@
 #include "skinkit/SkinLayout.h"
 
+#include <QCoreApplication>
+
+#include <string>
+
 #include "skinkit/SkinResources.h"
 
 namespace tira::skinkit {
+
+QString translatedConstant(const char* context, const QString& source) {
+    return QCoreApplication::translate(context, source.toUtf8().constData());
+}
+
+QString translatedText(std::string_view source, const char* context) {
+    if (source.empty()) return {};
+    return QCoreApplication::translate(context, std::string(source).c_str());
+}
 
 const layout::Control* findControl(std::span<const layout::Control> controls, int id) {
     for (const layout::Control& control : controls) {

@@ -21,6 +21,13 @@ inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the layout tables as the shown language has it (the tables mark their texts
+// with the "Layout" context; unmarked ones come back as they are).
+QString translatedText(std::string_view source, const char* context = "Layout");
+
+// A text constant of the programs (marked with QT_TRANSLATE_NOOP) as the shown language has it.
+QString translatedConstant(const char* context, const QString& source);
+
 // The control with the id, or nullptr.
 const layout::Control* findControl(std::span<const layout::Control> controls, int id);
 

@@ -1,6 +1,7 @@
 #include "updater-gui/UpdaterWindow.h"
 #include "layout/ControlIds.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -58,20 +59,20 @@ bool place(QWidget* control, const layout::Rect& rect) {
 UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* parent)
     : skinkit::SkinDialog(parent), skinFolder_(std::move(skinFolder)), seams_(seams),
       ok_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Ok), QStringLiteral("OK"))),
-      cancel_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Cancel), QStringLiteral("Cancel"))),
-      close_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Close), QStringLiteral("Close"))),
+      cancel_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Cancel), QCoreApplication::translate("UpdaterWindow", "Cancel"))),
+      close_(new skinkit::SkinButton(this, layout::idOf(UpdaterControl::Close), QCoreApplication::translate("UpdaterWindow", "Close"))),
       versionLabel_(
-          new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::VersionLabel), QStringLiteral("Version"))),
+          new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::VersionLabel), QCoreApplication::translate("UpdaterWindow", "Version"))),
       mouseVersionLabel_(new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::MouseVersion),
-                                                   QStringLiteral("Mouse firmware version"))),
+                                                   QCoreApplication::translate("UpdaterWindow", "Mouse firmware version"))),
       packageVersionLabel_(new skinkit::UpdaterLabel(this, layout::idOf(UpdaterControl::PackageVersion),
-                                                     QStringLiteral("Package firmware version"))),
+                                                     QCoreApplication::translate("UpdaterWindow", "Package firmware version"))),
       progress_(new skinkit::UpdaterProgressBar(this, layout::idOf(UpdaterControl::Progress),
-                                                QStringLiteral("Update progress"))),
-      advice_(new skinkit::UpdaterLabel(this, 0, QStringLiteral("What to do"))) {
+                                                QCoreApplication::translate("UpdaterWindow", "Update progress"))),
+      advice_(new skinkit::UpdaterLabel(this, 0, QCoreApplication::translate("UpdaterWindow", "What to do"))) {
     // A frameless top-level window of its own, with a task bar entry.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(kUpdaterWindowTitle);
+    setWindowTitle(skinkit::translatedConstant("UpdaterWindow", kUpdaterWindowTitle));
     setWindowIcon(QIcon(QDir(skinFolder_).filePath(skinkit::toQString(layout::kAppIconFile))));
     progress_->setRange(0, 100);
     for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, close_, versionLabel_, mouseVersionLabel_,
@@ -125,7 +126,7 @@ bool UpdaterWindow::loadPictures() {
                           cut(hover, screen.progress)};
         if (!ok) {
             faces_ = {};
-            seams_.showMessage(kUpdaterUiLoadFailed);
+            seams_.showMessage(skinkit::translatedConstant("UpdaterWindow", kUpdaterUiLoadFailed));
             return false;
         }
         faces_[i] = std::move(faces);
@@ -215,7 +216,7 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen, bool buttonsActive) {
     if (!index || !faces_[*index]) {
         // Pictures are loaded before the flow starts; a screen without them is a
         // program error, and the window must not go on without its picture.
-        seams_.showMessage(kUpdaterUiLoadFailed);
+        seams_.showMessage(skinkit::translatedConstant("UpdaterWindow", kUpdaterUiLoadFailed));
         seams_.postQuit(1);
         return;
     }

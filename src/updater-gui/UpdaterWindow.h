@@ -36,8 +36,8 @@ namespace tira::updater_gui {
 
 class UpdaterSeams;
 
-inline const QString kUpdaterUiLoadFailed = QStringLiteral("UI load failed!");
-inline const QString kUpdaterWindowTitle = QStringLiteral("TIRA Updater");
+inline const QString kUpdaterUiLoadFailed = QStringLiteral(QT_TRANSLATE_NOOP("UpdaterWindow", "UI load failed!"));
+inline const QString kUpdaterWindowTitle = QStringLiteral(QT_TRANSLATE_NOOP("UpdaterWindow", "TIRA Updater"));
 
 class UpdaterWindow final : public skinkit::SkinDialog, public updater::UpdaterView {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "pages/buttons/ButtonsPage.h"
 #include "layout/ControlIds.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -54,9 +55,30 @@ constexpr std::array kDefaultCommands{
 
 QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The functions' names (profiles::buttonFunctionText) for the translation files; the
+// page shows them translated.
+[[maybe_unused]] constexpr std::array kFunctionNames{
+    QT_TRANSLATE_NOOP("ButtonFunction", "Left Click"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Right Click"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Scroll Click"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Forward"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Back"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Dpi up"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Dpi down"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Profile switch roll"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Profile switch up"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Profile switch down"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Scroll up"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Scroll down"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Single key assign..."),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Assign record macro"),
+    QT_TRANSLATE_NOOP("ButtonFunction", "Disable Button"),
+};
+
 QString functionText(int function) {
-    if (function == kDefaultCommandsItem) return QStringLiteral("Default Commands");
-    return toQ(profiles::buttonFunctionText(function));
+    if (function == kDefaultCommandsItem) return QCoreApplication::translate("ButtonsPage", "Default Commands");
+    const QString text = toQ(profiles::buttonFunctionText(function));
+    return text.isEmpty() ? text : QCoreApplication::translate("ButtonFunction", text.toUtf8().constData());
 }
 
 skinkit::SkinMenu* macroSubmenu(skinkit::SkinDropDownButton* combo) {

@@ -1,5 +1,7 @@
+#include "skinkit/SkinLayout.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 
+#include <QCoreApplication>
 #include <QShowEvent>
 
 #include "keys/KeyNames.h"
@@ -29,7 +31,7 @@ KeyCaptureDialog::KeyCaptureDialog(QWidget* owner, skinkit::SkinResources& skin,
         keyboard_.acquire("the key capture", desktop::KeyScope::Window, this,
                           [this](const desktop::KeyStroke& stroke) { keyEvent(stroke); });
     token_ = grant.token;
-    if (!grant) seams.showMessage(kSetHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
+    if (!grant) seams.showMessage(skinkit::translatedConstant("KeyCaptureDialog", kSetHookFailed) + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
 }
 
 KeyCaptureDialog::~KeyCaptureDialog() { giveBackKeyboard(); }

@@ -23,7 +23,7 @@ namespace tira::pages {
 
 inline constexpr int kKeyDisplayFontHeight = 14;
 // The message when the keys cannot be had (the reason follows on the next line).
-inline const QString kSetHookFailed = QStringLiteral("set hook failed.");
+inline const QString kSetHookFailed = QStringLiteral(QT_TRANSLATE_NOOP("KeyCaptureDialog", "set hook failed."));
 
 class KeyCaptureDialog final : public PopupDialog {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "pages/dialogs/ApplicationsDialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
@@ -112,7 +113,7 @@ ApplicationsDialog::ApplicationsDialog(int profile, QWidget* owner, skinkit::Ski
     const QString name = nameOfProfile(profile_);
     heading_->setText(
         QFontMetrics(heading_->drawingFont())
-            .elidedText(QStringLiteral("Switch to %1 when in front:").arg(name), Qt::ElideMiddle, heading_->width()));
+            .elidedText(QCoreApplication::translate("ApplicationsDialog", "Switch to %1 when in front:").arg(name), Qt::ElideMiddle, heading_->width()));
     fill();
     fillRecent();
     fillInstalled();
@@ -202,12 +203,12 @@ void ApplicationsDialog::addSelected() {
     QString text;
     switch (assignment.change) {
     case focus::Assignment::Change::Moved:
-        text = QStringLiteral("%1 moved here from %2.").arg(name, nameOfProfile(assignment.previousProfile));
+        text = QCoreApplication::translate("ApplicationsDialog", "%1 moved here from %2.").arg(name, nameOfProfile(assignment.previousProfile));
         break;
     case focus::Assignment::Change::Unchanged:
-        text = QStringLiteral("%1 already switches to %2.").arg(name, nameOfProfile(profile_));
+        text = QCoreApplication::translate("ApplicationsDialog", "%1 already switches to %2.").arg(name, nameOfProfile(profile_));
         break;
-    default: text = QStringLiteral("%1 now switches to %2.").arg(name, nameOfProfile(profile_)); break;
+    default: text = QCoreApplication::translate("ApplicationsDialog", "%1 now switches to %2.").arg(name, nameOfProfile(profile_)); break;
     }
     // A rules file that could not be read was kept aside on the way: said too.
     if (!updated.message.empty()) text += QLatin1Char(' ') + toQ(updated.message);
@@ -229,7 +230,7 @@ void ApplicationsDialog::removeSelected() {
         say(toQ(updated.message));
         return;
     }
-    QString text = QStringLiteral("%1 no longer switches the mouse.").arg(nameOf(app));
+    QString text = QCoreApplication::translate("ApplicationsDialog", "%1 no longer switches the mouse.").arg(nameOf(app));
     if (!updated.message.empty()) text += QLatin1Char(' ') + toQ(updated.message);
     say(text);
     fill();

@@ -1,5 +1,6 @@
 #include "pages/macros/MacroEventList.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -41,18 +42,36 @@ constexpr int kWheelNotch = 120;
 
 // The mouse buttons of the menu: the entry that opens each one's submenu (its Down,
 // Up and Click follow it) and the button's code.
+QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The mouse events' texts (macros::eventDisplayText) for the translation files; key
+// names are shown as the keyboard's English names.
+[[maybe_unused]] constexpr std::array kMouseEventTexts{
+    QT_TRANSLATE_NOOP("MacroEventText", "Left button Down"),    QT_TRANSLATE_NOOP("MacroEventText", "Left button Up"),
+    QT_TRANSLATE_NOOP("MacroEventText", "Right button Down"),   QT_TRANSLATE_NOOP("MacroEventText", "Right button Up"),
+    QT_TRANSLATE_NOOP("MacroEventText", "Middle button Down"),  QT_TRANSLATE_NOOP("MacroEventText", "Middle button Up"),
+    QT_TRANSLATE_NOOP("MacroEventText", "Back button Down"),    QT_TRANSLATE_NOOP("MacroEventText", "Back button Up"),
+    QT_TRANSLATE_NOOP("MacroEventText", "Forward button Down"), QT_TRANSLATE_NOOP("MacroEventText", "Forward button Up"),
+    QT_TRANSLATE_NOOP("MacroEventText", "Scroll wheel Up"),     QT_TRANSLATE_NOOP("MacroEventText", "Scroll wheel Down"),
+};
+
+QString shownEventText(std::int16_t code, std::uint8_t up) {
+    const QString text = toQ(macros::eventDisplayText(code, up));
+    return macros::hasMouseText(code, up) ? QCoreApplication::translate("MacroEventText", text.toUtf8().constData())
+                                          : text;
+}
+
 struct ButtonEntry {
     int entry;
     std::int16_t code;
     const char* text;
 };
 constexpr std::array kButtonEntries{
-    ButtonEntry{kEntryLeftButton, 1, "Left button"},     ButtonEntry{kEntryRightButton, 2, "Right button"},
-    ButtonEntry{kEntryMiddleButton, 4, "Middle button"}, ButtonEntry{kEntryForwardButton, 167, "Forward button"},
-    ButtonEntry{kEntryBackButton, 166, "Back button"},
+    ButtonEntry{kEntryLeftButton, 1, QT_TRANSLATE_NOOP("MacroEventList", "Left button")},     ButtonEntry{kEntryRightButton, 2, QT_TRANSLATE_NOOP("MacroEventList", "Right button")},
+    ButtonEntry{kEntryMiddleButton, 4, QT_TRANSLATE_NOOP("MacroEventList", "Middle button")}, ButtonEntry{kEntryForwardButton, 167, QT_TRANSLATE_NOOP("MacroEventList", "Forward button")},
+    ButtonEntry{kEntryBackButton, 166, QT_TRANSLATE_NOOP("MacroEventList", "Back button")},
 };
 
-QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The delay editor takes digits up to the longest delay the mouse can hold; typing past
 // it shows that longest delay, so the limit is in plain view.
@@ -89,13 +108,13 @@ QString fitted(const QString& text, const QFontMetrics& metrics, int width, bool
 } // namespace
 
 QString spokenEvent(const macros::EventItem& event) {
-    const QString name = toQ(macros::eventDisplayText(event.code, event.up));
+    const QString name = shownEventText(event.code, event.up);
     const QString delay = toQ(macros::eventDelayText(event.delay));
     if (macros::hasMouseText(event.code, event.up) || name.isEmpty()) {
-        return QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("Key %1").arg(event.code) : name, delay);
+        return QStringLiteral("%1, %2").arg(name.isEmpty() ? QCoreApplication::translate("MacroEventList", "Key %1").arg(event.code) : name, delay);
     }
-    return QStringLiteral("Key %1 %2, %3")
-        .arg(name, event.up != 0 ? QStringLiteral("up") : QStringLiteral("down"), delay);
+    return QCoreApplication::translate("MacroEventList", "Key %1 %2, %3")
+        .arg(name, event.up != 0 ? QCoreApplication::translate("MacroEventList", "up") : QCoreApplication::translate("MacroEventList", "down"), delay);
 }
 
 MacroEventList::MacroEventList(QWidget* parent, int id, const QString& caption, macros::MacroLibrary& library,
@@ -136,25 +155,25 @@ void MacroEventList::setScrollPictures(const QImage& track, const QImage& thumb,
 void MacroEventList::buildMenu() {
     if (menu_ != nullptr) return;
     menu_ = new skinkit::SkinCascadeMenu(this, kMenuId, kMenuWidth);
-    menu_->addItem(kEntryRecordBefore, QStringLiteral("Start record before event"), 0, true, false);
-    menu_->addItem(kEntryRecordAfter, QStringLiteral("Start record after event"), 0, true, false);
-    menu_->addItem(kEntryInsertMouse, QStringLiteral("Insert mouse event"), 0, true, true);
-    menu_->addItem(kEntryInsertDelay, QStringLiteral("Insert delay"), 0, true, false);
-    menu_->addItem(kEntryEditDelay, QStringLiteral("Edit delay"), 0, true, false);
-    menu_->addItem(kEntryDelete, QStringLiteral("Delete"), 0, true, false);
+    menu_->addItem(kEntryRecordBefore, QCoreApplication::translate("MacroEventList", "Start record before event"), 0, true, false);
+    menu_->addItem(kEntryRecordAfter, QCoreApplication::translate("MacroEventList", "Start record after event"), 0, true, false);
+    menu_->addItem(kEntryInsertMouse, QCoreApplication::translate("MacroEventList", "Insert mouse event"), 0, true, true);
+    menu_->addItem(kEntryInsertDelay, QCoreApplication::translate("MacroEventList", "Insert delay"), 0, true, false);
+    menu_->addItem(kEntryEditDelay, QCoreApplication::translate("MacroEventList", "Edit delay"), 0, true, false);
+    menu_->addItem(kEntryDelete, QCoreApplication::translate("MacroEventList", "Delete"), 0, true, false);
     // Two levels of submenus: each is made on the menu that holds its entry.
     skinkit::SkinMenu* mouseMenu = menu_->submenuFor(kEntryInsertMouse);
     for (const ButtonEntry& button : kButtonEntries) {
-        mouseMenu->addItem(button.entry, QString::fromLatin1(button.text), 0, true, true);
+        mouseMenu->addItem(button.entry, QCoreApplication::translate("MacroEventList", button.text), 0, true, true);
         skinkit::SkinMenu* actions = mouseMenu->submenuFor(button.entry);
-        actions->addItem(button.entry + 1, QStringLiteral("Down"), 0, true, false);
-        actions->addItem(button.entry + 2, QStringLiteral("Up"), 0, true, false);
-        actions->addItem(button.entry + 3, QStringLiteral("Click"), 0, true, false);
+        actions->addItem(button.entry + 1, QCoreApplication::translate("MacroEventList", "Down"), 0, true, false);
+        actions->addItem(button.entry + 2, QCoreApplication::translate("MacroEventList", "Up"), 0, true, false);
+        actions->addItem(button.entry + 3, QCoreApplication::translate("MacroEventList", "Click"), 0, true, false);
     }
-    mouseMenu->addItem(kEntryScrollWheel, QStringLiteral("Scroll wheel"), 0, true, true);
+    mouseMenu->addItem(kEntryScrollWheel, QCoreApplication::translate("MacroEventList", "Scroll wheel"), 0, true, true);
     skinkit::SkinMenu* wheel = mouseMenu->submenuFor(kEntryScrollWheel);
-    wheel->addItem(kEntryWheelDown, QStringLiteral("Down"), 0, true, false);
-    wheel->addItem(kEntryWheelUp, QStringLiteral("Up"), 0, true, false);
+    wheel->addItem(kEntryWheelDown, QCoreApplication::translate("MacroEventList", "Down"), 0, true, false);
+    wheel->addItem(kEntryWheelUp, QCoreApplication::translate("MacroEventList", "Up"), 0, true, false);
     // At least the menus' own widths, wider where the desktop's stand-in for their font
     // needs it to show the whole texts.
     const auto fit = [](skinkit::SkinMenu* menu, int width) {
@@ -311,7 +330,7 @@ MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, const QFon
         QRect(QPoint(right - metrics.horizontalAdvance(texts.delay), r.top), QPoint(right - 1, r.bottom - 1));
     texts.nameRect =
         QRect(QPoint(r.left + kNameIndent, r.top), QPoint(texts.delayRect.left() - kColumnGap - 1, r.bottom - 1));
-    texts.name = fitted(toQ(macros::eventDisplayText(event.code, event.up)), metrics, texts.nameRect.width(),
+    texts.name = fitted(shownEventText(event.code, event.up), metrics, texts.nameRect.width(),
                         macros::hasMouseText(event.code, event.up));
     return texts;
 }
@@ -327,12 +346,12 @@ void MacroEventList::openDelayEditor() {
     if (index < 0) return;
     const auto at = static_cast<std::size_t>(index);
     if (delayEditor_ == nullptr) {
-        delayEditor_ = new skinkit::SkinEdit(this, 0, QStringLiteral("Delay"));
+        delayEditor_ = new skinkit::SkinEdit(this, 0, QCoreApplication::translate("MacroEventList", "Delay"));
         delayEditor_->setFontHeight(kDelayFontHeight);
         delayEditor_->setValidator(new DelayValidator(delayEditor_));
         delayEditor_->setMaxLength(static_cast<int>(QString::number(macros::kMaxMacroDelay).size()));
         const QString limit =
-            QStringLiteral("Delay in ms, 0 to %1: the most the mouse can hold").arg(macros::kMaxMacroDelay);
+            QCoreApplication::translate("MacroEventList", "Delay in ms, 0 to %1: the most the mouse can hold").arg(macros::kMaxMacroDelay);
         delayEditor_->setToolTip(limit);
         delayEditor_->setAccessibleDescription(limit);
     }
@@ -518,7 +537,7 @@ bool MacroEventList::event(QEvent* event) {
         }
         const macros::EventItem& item = macro->events()[*index];
         QToolTip::showText(help->globalPos(),
-                           toQ(macros::eventDisplayText(item.code, item.up)) + QStringLiteral(", ") +
+                           shownEventText(item.code, item.up) + QStringLiteral(", ") +
                                toQ(macros::eventDelayText(item.delay)),
                            this);
         return true;

@@ -1,5 +1,6 @@
 #include "pages/macros/MacroPage.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -51,19 +52,19 @@ MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::App
     stopRecord_ = sheets.button(this, idOf(MacroControl::StopRecord));
     stopRecord_->hide();
 
-    list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), QStringLiteral("Macro"));
+    list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), QCoreApplication::translate("MacroPage", "Macro"));
     list_->setGeometry(sheets.rect(idOf(MacroControl::MacroList)));
     list_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::MacroList))));
     giveScrollPictures(list_, skin);
 
-    events_ = new MacroEventList(this, idOf(MacroControl::EventList), QStringLiteral("Events"), library_, recorder_);
+    events_ = new MacroEventList(this, idOf(MacroControl::EventList), QCoreApplication::translate("MacroPage", "Events"), library_, recorder_);
     events_->setGeometry(sheets.rect(idOf(MacroControl::EventList)));
     events_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::EventList))));
     giveScrollPictures(events_, skin);
     events_->buildMenu();
 
     // Below the record buttons, above the page's own hint.
-    focusOnlyNote_ = new QLabel(kFocusOnlyNote, this);
+    focusOnlyNote_ = new QLabel(skinkit::translatedConstant("MacroPage", kFocusOnlyNote), this);
     focusOnlyNote_->setWordWrap(true);
     focusOnlyNote_->setGeometry(QRect(542, 158, 230, 50));
     focusOnlyNote_->setFont(skinkit::skinFont(QStringLiteral("Arial"), 12));
@@ -185,7 +186,7 @@ void MacroPage::startRecording() {
     token_ = grant.token;
     if (!grant) {
         // The page stays in the recording state; Stop Record brings it back.
-        seams_.showMessage(kStartHookFailed + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
+        seams_.showMessage(skinkit::translatedConstant("MacroPage", kStartHookFailed) + QLatin1Char('\n') + QString::fromStdString(grant.refusal));
         return;
     }
     focusOnlyNote_->setVisible(!keyboard_.desktopWide(desktop::KeyScope::Desktop));

@@ -25,10 +25,10 @@ namespace tira::pages {
 
 class MacroEventList;
 
-inline const QString kStartHookFailed = QStringLiteral("start hook failed!");
+inline const QString kStartHookFailed = QStringLiteral(QT_TRANSLATE_NOOP("MacroPage", "start hook failed!"));
 // Shown while a recording hears only the keys typed into this program's window.
 inline const QString kFocusOnlyNote =
-    QStringLiteral("Recording only keys typed into this window: this desktop lets no program hear the others.");
+    QStringLiteral(QT_TRANSLATE_NOOP("MacroPage", "Recording only keys typed into this window: this desktop lets no program hear the others."));
 
 // The page's list as the page starts it: the library's macros in its order.
 std::vector<MacroListEntry> macroListOf(const macros::MacroLibrary& library);

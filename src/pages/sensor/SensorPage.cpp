@@ -1,5 +1,6 @@
 #include "pages/sensor/SensorPage.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "desktop/AppSeams.h"
@@ -268,7 +269,7 @@ void SensorPage::sendLiftOff(bool save) {
             emit mouseTaskRunning(MouseTask::LiftOffTest, false);
             // Without a mouse the click does nothing.
             if (!outcome.reached || outcome.result.done()) return;
-            const QString text = save ? QStringLiteral("Save_LOD failed.") : QStringLiteral("Test_LOD failed.");
+            const QString text = save ? QCoreApplication::translate("SensorPage", "Save_LOD failed.") : QCoreApplication::translate("SensorPage", "Test_LOD failed.");
             seams_.showMessage(text + QLatin1Char('\n') + toQ(outcome.result.reason()));
         });
 }
@@ -305,7 +306,7 @@ void SensorPage::analyzeSurface() {
             showQualityLevel(reading.result.done() ? device::surfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {
                 seams_.showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) +
-                                   QStringLiteral("\nreading the surface quality: ") + toQ(reading.result.reason()));
+                                   QCoreApplication::translate("SensorPage", "\nreading the surface quality: ") + toQ(reading.result.reason()));
             }
         });
 }
