@@ -5,966 +5,978 @@
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln, wenn im Vordergrund:</translation>
     </message>
     <message>
         <source>%1 moved here from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von %2 hierher verschoben.</translation>
     </message>
     <message>
         <source>%1 already switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wechselt bereits zu %2.</translation>
     </message>
     <message>
         <source>%1 now switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wechselt jetzt zu %2.</translation>
     </message>
     <message>
         <source>%1 no longer switches the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schaltet die Maus nicht mehr um.</translation>
     </message>
 </context>
 <context>
     <name>ApplySequence</name>
     <message>
         <source>Profile %1: neither saved nor written into the mouse, as its file could not be read at start; the file and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1: weder gespeichert noch in die Maus geschrieben, da seine Datei beim Start nicht gelesen werden konnte; Datei und Maus behalten ihren Inhalt.</translation>
     </message>
     <message>
         <source>Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be read at start; the files and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile %1 und %2: weder gespeichert noch in die Maus geschrieben, da ihre Dateien beim Start nicht gelesen werden konnten; Dateien und Maus behalten ihren Inhalt.</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: </translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: its macros are too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 wurde nicht in die Maus geschrieben: seine Makros sind zu lang.</translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 wurde nicht in die Maus geschrieben: %2</translation>
     </message>
 </context>
 <context>
     <name>ButtonFunction</name>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
     <message>
         <source>Scroll Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausradklick</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Dpi up</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI hoch</translation>
     </message>
     <message>
         <source>Dpi down</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI runter</translation>
     </message>
     <message>
         <source>Profile switch roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile durchschalten</translation>
     </message>
     <message>
         <source>Profile switch up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Profil</translation>
     </message>
     <message>
         <source>Profile switch down</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Profil</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben scrollen</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten scrollen</translation>
     </message>
     <message>
         <source>Single key assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeltaste zuweisen …</translation>
     </message>
     <message>
         <source>Assign record macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnetes Makro</translation>
     </message>
     <message>
         <source>Disable Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste deaktivieren</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPage</name>
     <message>
         <source>Default Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbefehle</translation>
     </message>
 </context>
 <context>
     <name>ConfigApp</name>
     <message>
         <source>. The mouse itself is set up; the profile keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Die Maus selbst ist eingestellt; das Profil behält die Werte.</translation>
     </message>
     <message>
         <source>The profile folder cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Profilordner kann nicht gelesen werden: </translation>
     </message>
     <message>
         <source>
 The profiles in it are shown with their defaults, but none is saved over its file or written into the mouse until the folder can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Profile darin werden mit ihren Standardwerten angezeigt, aber keines wird über seine Datei gespeichert oder in die Maus geschrieben, bis der Ordner gelesen werden kann.</translation>
     </message>
     <message>
         <source>
 This profile starts from its defaults; the file is kept beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dieses Profil beginnt mit seinen Standardwerten; die Datei wird daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>
 This profile is shown with its defaults, but neither saved over its file nor written into the mouse until the file can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dieses Profil wird mit seinen Standardwerten angezeigt, aber weder über seine Datei gespeichert noch in die Maus geschrieben, bis die Datei gelesen werden kann.</translation>
     </message>
     <message>
         <source>
 No application switches the mouse&apos;s profile until the file can be read; the first change to the applications keeps it beside under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Keine Anwendung wechselt das Profil der Maus, bis die Datei gelesen werden kann; die erste Änderung an den Anwendungen bewahrt sie unter anderem Namen daneben auf.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification fehlgeschlagen!</translation>
     </message>
     <message>
         <source>The macro library was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Makrobibliothek wurde nicht gespeichert: </translation>
     </message>
     <message>
         <source>TIRA keeps running without a window: this desktop shows no tray icon to bring it back.
 To show the window again, start TIRA again (from the application menu, or run tira).
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA läuft ohne Fenster weiter: Diese Arbeitsumgebung zeigt kein Symbol im Systemabschnitt der Kontrollleiste, um es zurückzuholen.
+Um das Fenster wieder anzuzeigen, starten Sie TIRA erneut (aus dem Anwendungsmenü oder mit tira).
+Um TIRA zu beenden, wählen Sie „Beenden“ in seinem Eintrag im Anwendungsmenü oder führen Sie tira --quit aus.</translation>
     </message>
 </context>
 <context>
     <name>DesktopFocusWatch</name>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is not enabled. Enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GNOME-Shell-Erweiterung, die das Fenster im Vordergrund meldet, ist nicht aktiviert. Aktivieren Sie sie einmalig mit: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is installed, but GNOME Shell sees it only after the next login. Then enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GNOME-Shell-Erweiterung, die das Fenster im Vordergrund meldet, ist installiert, aber GNOME Shell erkennt sie erst nach der nächsten Anmeldung. Aktivieren Sie sie dann einmalig mit: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GNOME-Shell-Erweiterung, die das Fenster im Vordergrund meldet (%1), ist nicht installiert.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureDialog</name>
     <message>
         <source>set hook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur-Hook konnte nicht gesetzt werden.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Mouse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Sensor Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>Macro Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Makros</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Profile1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü von Profil 1</translation>
     </message>
     <message>
         <source>Profile2 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü von Profil 2</translation>
     </message>
     <message>
         <source>Profile3 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü von Profil 3</translation>
     </message>
     <message>
         <source>Profile4 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü von Profil 4</translation>
     </message>
     <message>
         <source>Profile5 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü von Profil 5</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Double Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick</translation>
     </message>
     <message>
         <source>Scroll Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollgeschwindigkeit</translation>
     </message>
     <message>
         <source>Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigerbeschleunigung</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Enable X or Y Separate Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>X und Y getrennt einstellen</translation>
     </message>
     <message>
         <source>Enable Defined Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Wert</translation>
     </message>
     <message>
         <source>Defined mode value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Wert</translation>
     </message>
     <message>
         <source>Point Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigergeschwindigkeit</translation>
     </message>
     <message>
         <source>Lift Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhebehöhe</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Analyze Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche prüfen</translation>
     </message>
     <message>
         <source>Quality Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenqualität</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Scroll Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>DPI Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI-Anzeige</translation>
     </message>
     <message>
         <source>DPI Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI-Tasten</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerlicht</translation>
     </message>
     <message>
         <source>Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken</translation>
     </message>
     <message>
         <source>Pulsating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsieren</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmen</translation>
     </message>
     <message>
         <source>Color Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwechsel</translation>
     </message>
     <message>
         <source>Solid Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>New Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Makro</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Record Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen aufz.</translation>
     </message>
     <message>
         <source>Record Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten aufz.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message>
         <source>Check Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware prüfen</translation>
     </message>
     <message>
         <source>Firm Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Soft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Version</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Start Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse starten</translation>
     </message>
     <message>
         <source>Show Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis zeigen</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil umbenennen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Delete Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro löschen</translation>
     </message>
     <message>
         <source>Surface Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenanalyse</translation>
     </message>
     <message>
         <source>Single Key Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeltaste zuweisen</translation>
     </message>
     <message>
         <source>The firmware package is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Paket fehlt oder ist beschädigt.</translation>
     </message>
     <message>
         <source>No TIRA mouse was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine TIRA-Maus gefunden.</translation>
     </message>
     <message>
         <source>Your firmware is up to date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Firmware ist aktuell:</translation>
     </message>
     <message>
         <source>The mouse has newer firmware than this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maus hat eine neuere Firmware als dieses Paket.</translation>
     </message>
     <message>
         <source>A firmware update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Firmware-Update ist verfügbar.</translation>
     </message>
     <message>
         <source>The update encountered a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Update ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Update completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abgeschlossen.</translation>
     </message>
     <message>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>The firmware was updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde erfolgreich aktualisiert.</translation>
     </message>
     <message>
         <source>Updating the firmware. Do not unplug the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wird aktualisiert. Ziehen Sie die Maus nicht ab.</translation>
     </message>
     <message>
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie zuerst das TIRA-Konfigurationsprogramm.
+Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TIRA wird im Bootloader gesucht. Das kann einige Minuten dauern.</translation>
     </message>
 </context>
 <context>
     <name>MacroEventList</name>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Taste</translation>
     </message>
     <message>
         <source>Forward button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts-Taste</translation>
     </message>
     <message>
         <source>Back button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück-Taste</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Key %1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1 %2, %3</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>losgelassen</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>gedrückt</translation>
     </message>
     <message>
         <source>Start record before event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme vor dem Ereignis beginnen</translation>
     </message>
     <message>
         <source>Start record after event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme nach dem Ereignis beginnen</translation>
     </message>
     <message>
         <source>Insert mouse event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausereignis einfügen</translation>
     </message>
     <message>
         <source>Insert delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause einfügen</translation>
     </message>
     <message>
         <source>Edit delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Loslassen</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken</translation>
     </message>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in ms, 0 bis %1: mehr kann die Maus nicht speichern</translation>
     </message>
 </context>
 <context>
     <name>MacroEventText</name>
     <message>
         <source>Left button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste gedrückt</translation>
     </message>
     <message>
         <source>Left button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste losgelassen</translation>
     </message>
     <message>
         <source>Right button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste gedrückt</translation>
     </message>
     <message>
         <source>Right button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste losgelassen</translation>
     </message>
     <message>
         <source>Middle button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Taste gedrückt</translation>
     </message>
     <message>
         <source>Middle button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Taste losgelassen</translation>
     </message>
     <message>
         <source>Back button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück-Taste gedrückt</translation>
     </message>
     <message>
         <source>Back button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück-Taste losgelassen</translation>
     </message>
     <message>
         <source>Forward button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts-Taste gedrückt</translation>
     </message>
     <message>
         <source>Forward button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts-Taste losgelassen</translation>
     </message>
     <message>
         <source>Scroll wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad nach oben</translation>
     </message>
     <message>
         <source>Scroll wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad nach unten</translation>
     </message>
 </context>
 <context>
     <name>MacroPage</name>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>start hook failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur-Hook konnte nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden nur Tasten aufgenommen, die in dieses Fenster getippt werden: Diese Arbeitsumgebung lässt kein Programm die anderen mithören.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Save current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellungen speichern</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren</translation>
     </message>
     <message>
         <source>Disable/Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren/Aktivieren</translation>
     </message>
     <message>
         <source>Applications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen …</translation>
     </message>
     <message>
         <source>Tira Mouse Profile (*.profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira-Mausprofil (*.profile)</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: </translation>
     </message>
     <message>
         <source>The language is not kept for the next start: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wird für den nächsten Start nicht behalten: </translation>
     </message>
     <message>
         <source>The profile was not exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht exportiert: </translation>
     </message>
     <message>
         <source>The profile was not imported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht importiert: </translation>
     </message>
 </context>
 <context>
     <name>MouseFollower</name>
     <message>
         <source> (virtual TIRA)</source>
-        <translation type="unfinished"></translation>
+        <translation> (virtuelle TIRA)</translation>
     </message>
     <message>
         <source>A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at the desktop use the mouse:
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 then unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine TIRA-Maus ist angeschlossen, aber dieser Benutzer darf sie nicht verwenden. Installieren Sie die udev-Regel, die dem angemeldeten Benutzer die Maus freigibt:
+  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+Ziehen Sie dann die Maus ab und stecken Sie sie wieder ein.</translation>
     </message>
 </context>
 <context>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save_LOD fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Test_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test_LOD fehlgeschlagen.</translation>
     </message>
     <message>
         <source>
 reading the surface quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Lesen der Oberflächenqualität: </translation>
     </message>
 </context>
 <context>
     <name>SkinArt</name>
     <message>
         <source>GAMING MOUSE CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>GAMING-MAUS-KONFIGURATION</translation>
     </message>
     <message>
         <source>BUTTON ASSIGNMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>TASTENBELEGUNG</translation>
     </message>
     <message>
         <source>POLLING RATE (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>ABFRAGERATE (Hz)</translation>
     </message>
     <message>
         <source>DOUBLE CLICK SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>DOPPELKLICK-GESCHWINDIGKEIT</translation>
     </message>
     <message>
         <source>SCROLL SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>SCROLLGESCHWINDIGKEIT</translation>
     </message>
     <message>
         <source>POINTER ACCELERATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIGERBESCHLEUNIGUNG</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>langsam</translation>
     </message>
     <message>
         <source>RESOLUTION (DPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFLÖSUNG (DPI)</translation>
     </message>
     <message>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X und Y getrennt</translation>
     </message>
     <message>
         <source>POINTER SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIGERGESCHWINDIGKEIT</translation>
     </message>
     <message>
         <source>LIFT-OFF DISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ABHEBEHÖHE</translation>
     </message>
     <message>
         <source>SURFACE QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>OBERFLÄCHENQUALITÄT</translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelkorrektur</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>LIGHTING ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>LEUCHTZONEN</translation>
     </message>
     <message>
         <source>EFFECT</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFEKT</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FARBE</translation>
     </message>
     <message>
         <source>MACROS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAKROS</translation>
     </message>
     <message>
         <source>EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>EREIGNISSE</translation>
     </message>
     <message>
         <source>RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFNAHME</translation>
     </message>
     <message>
         <source>Right-click an event to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf ein Ereignis bearbeitet es.</translation>
     </message>
     <message>
         <source>FREQUENTLY ASKED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>HÄUFIGE FRAGEN</translation>
     </message>
     <message>
         <source>ONLINE SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ONLINE-HILFE</translation>
     </message>
     <message>
         <source>SOFTWARE UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE-UPDATES</translation>
     </message>
     <message>
         <source>FIRMWARE DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRMWARE-DOWNLOADS</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Version</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>RECENTLY IN FRONT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZULETZT IM VORDERGRUND</translation>
     </message>
     <message>
         <source>INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLIERT</translation>
     </message>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Taste muss die Funktion Linksklick behalten.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Makro löschen? Tasten, die es verwenden, erhalten wieder ihre Standardfunktion.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Maus auf Ihr Mauspad, bewegen Sie sie langsam im Kreis und starten Sie dann die Analyse.</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse abgeschlossen. Das Ergebnis steht auf der Seite Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fünf Profile werden auf ihre Standardwerte zurückgesetzt und in die Maus geschrieben.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Taste, die diese Maustaste senden soll.</translation>
     </message>
     <message>
         <source>Precision. Speed. Control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision. Tempo. Kontrolle.</translation>
     </message>
 </context>
 <context>
     <name>SkinKit</name>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
         <source>ui load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche konnte nicht geladen werden!</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Follow applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen folgen</translation>
     </message>
     <message>
         <source>Config Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus einstellen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>
 Virtual TIRA (no TIRA mouse connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Virtuelle TIRA (keine TIRA-Maus angeschlossen)</translation>
     </message>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA optische Gaming-Maus</translation>
     </message>
 </context>
 <context>
     <name>UpdaterWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version der Maus</translation>
     </message>
     <message>
         <source>Package firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version des Pakets</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Updates</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Was zu tun ist</translation>
     </message>
     <message>
         <source>UI load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>TIRA Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA Updater</translation>
     </message>
 </context>
 </TS>
