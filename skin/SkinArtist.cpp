@@ -17,6 +17,7 @@
 
 #include "skinkit/ColorSwatch.h"
 #include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
 
 namespace tira::skin {
 
@@ -57,7 +58,8 @@ QFont font(const QString& family, int pixels, bool bold = false) {
     result.setPixelSize(std::max(pixels, 6));
     result.setBold(bold);
     result.setHintingPreference(QFont::PreferFullHinting);
-    return result;
+    // The shown language's font for the letters the skin's font lacks.
+    return skinkit::withLanguageFont(result);
 }
 
 // The largest size up to the wanted one at which the text fits the width.

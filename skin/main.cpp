@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
+#include <QTranslator>
 
 #include <array>
 #include <cstdio>
@@ -19,7 +20,9 @@
 #include "SkinArtist.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
+#include "skinkit/Languages.h"
 #include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
 
 using namespace tira;
 using namespace tira::skin;
@@ -47,22 +50,28 @@ bool copyFont(const QString& from, const QDir& dir, std::string_view name) {
     return true;
 }
 
-bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
+// The sheets of the windows: the pictures that carry words. `extension` is ".bmp" for
+// the skin itself, ".png" for a language's pictures.
+bool writeWindowSheets(const SkinArtist& artist, const QDir& dir, const QString& extension) {
     bool ok = true;
-    const std::array<std::pair<Sheet, const char*>, 4> states = {{{Sheet::Normal, "_Normal.bmp"},
-                                                                  {Sheet::Hover, "_Over.bmp"},
-                                                                  {Sheet::Pressed, "_Down.bmp"},
-                                                                  {Sheet::Disabled, "_Disable.bmp"}}};
+    const std::array<std::pair<Sheet, const char*>, 4> states = {
+        {{Sheet::Normal, "_Normal"}, {Sheet::Hover, "_Over"}, {Sheet::Pressed, "_Down"}, {Sheet::Disabled, "_Disable"}}};
     for (const layout::WindowLayout& window : layout::kWindows) {
         const QString name = skinkit::toQString(window.name);
         if (window.separateBackground) {
-            ok = save(artist.windowSheet(window, Sheet::Background), dir, name + QStringLiteral("_BK.bmp")) && ok;
+            ok = save(artist.windowSheet(window, Sheet::Background), dir, name + QStringLiteral("_BK") + extension) &&
+                 ok;
         }
         for (int i = 0; i < window.states; ++i) {
             const auto& [sheet, suffix] = states[static_cast<std::size_t>(i)];
-            ok = save(artist.windowSheet(window, sheet), dir, name + QString::fromLatin1(suffix)) && ok;
+            ok = save(artist.windowSheet(window, sheet), dir, name + QString::fromLatin1(suffix) + extension) && ok;
         }
     }
+    return ok;
+}
+
+bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
+    bool ok = writeWindowSheets(artist, dir, QStringLiteral(".bmp"));
     ok = save(artist.sliderThumb(true), dir, QStringLiteral("Slider_Normal.bmp")) && ok;
     ok = save(artist.sliderThumb(false), dir, QStringLiteral("Slider_Disable.bmp")) && ok;
     for (int n = 1; n <= 3; ++n) {
@@ -90,16 +99,53 @@ bool writeConfigSkin(const SkinArtist& artist, const QDir& dir) {
     return ok;
 }
 
-bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
-    bool ok = save(artist.appIcon(layout::kAppIconSize), dir, skinkit::toQString(layout::kAppIconFile));
+bool writeUpdaterScreens(const SkinArtist& artist, const QDir& dir, const QString& extension) {
+    bool ok = true;
     for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
         const QString name = skinkit::toQString(screen.name);
-        ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal.bmp")) && ok;
-        ok = save(artist.updaterScreen(screen, Sheet::Hover), dir, name + QStringLiteral(" Hover.bmp")) && ok;
+        ok = save(artist.updaterScreen(screen, Sheet::Normal), dir, name + QStringLiteral(" Normal") + extension) && ok;
+        ok = save(artist.updaterScreen(screen, Sheet::Hover), dir, name + QStringLiteral(" Hover") + extension) && ok;
         if (screen.push) {
-            ok = save(artist.updaterScreen(screen, Sheet::Pressed), dir, name + QStringLiteral(" Push.bmp")) && ok;
+            ok = save(artist.updaterScreen(screen, Sheet::Pressed), dir, name + QStringLiteral(" Push") + extension) &&
+                 ok;
         }
     }
+    return ok;
+}
+
+bool writeUpdaterSkin(const SkinArtist& artist, const QDir& dir) {
+    const bool ok = save(artist.appIcon(layout::kAppIconSize), dir, skinkit::toQString(layout::kAppIconFile));
+    return writeUpdaterScreens(artist, dir, QStringLiteral(".bmp")) && ok;
+}
+
+// Each language with a translation in `translations` (tira_CODE.qm) gets the pictures
+// that carry words painted in its words, as PNG under CODE/ of each skin folder: the
+// programs take them in place of the skin's own when that language is shown.
+bool writeLanguageSkins(const SkinArtist& artist, const QDir& configDir, const QDir& updaterDir,
+                        const QDir& translations) {
+    bool ok = true;
+    for (const skinkit::Language& language : skinkit::kLanguages) {
+        const QString code = skinkit::toQString(language.code);
+        QTranslator translator;
+        // A language whose translation is still empty shows the skin's own pictures.
+        if (!translator.load(translations.filePath(QStringLiteral("tira_") + code + QStringLiteral(".qm"))) ||
+            translator.isEmpty()) {
+            continue;
+        }
+        QCoreApplication::installTranslator(&translator);
+        skinkit::setSkinLanguage(code, QString::fromUtf8(language.fontFamily));
+        const QDir configLanguage(configDir.filePath(code));
+        const QDir updaterLanguage(updaterDir.filePath(code));
+        if (!QDir().mkpath(configLanguage.path()) || !QDir().mkpath(updaterLanguage.path())) {
+            std::fprintf(stderr, "cannot make the %s pictures' folders\n", qPrintable(code));
+            ok = false;
+        } else {
+            ok = writeWindowSheets(artist, configLanguage, QStringLiteral(".png")) && ok;
+            ok = writeUpdaterScreens(artist, updaterLanguage, QStringLiteral(".png")) && ok;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    skinkit::setSkinLanguage({}, {});
     return ok;
 }
 
@@ -123,11 +169,19 @@ bool writeIcons(const SkinArtist& artist, const QDir& themeDir, const QStringLis
 } // namespace
 
 int main(int argc, char** argv) {
+    // --translations QM_DIR first: the languages' pictures too.
+    QString translations;
+    if (argc > 2 && std::string_view(argv[1]) == "--translations") {
+        translations = QString::fromLocal8Bit(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 5 && argc < 7) {
-        std::fprintf(
-            stderr,
-            "usage: %s CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT [ICON_THEME_DIR ICON_NAME...]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--translations QM_DIR] CONFIG_SKIN_DIR UPDATER_SKIN_DIR REGULAR_FONT LIGHT_FONT "
+                     "[ICON_THEME_DIR ICON_NAME...]\n",
+                     argv[0]);
         return 2;
     }
     // Painting needs no screen.
@@ -154,6 +208,7 @@ int main(int argc, char** argv) {
     ok = writeUpdaterSkin(artist, updaterDir) && ok;
     ok = copyFont(regularFont, configDir, layout::kSkinFontFile) && ok;
     ok = copyFont(lightFont, updaterDir, layout::kUpdaterFontFile) && ok;
+    if (!translations.isEmpty()) ok = writeLanguageSkins(artist, configDir, updaterDir, QDir(translations)) && ok;
     if (argc >= 7) {
         QStringList names;
         for (int i = 6; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);

@@ -13,6 +13,8 @@ namespace tira::app {
 namespace {
 constexpr int kMenuWidth = 150;
 const char* const kFollowText = QT_TRANSLATE_NOOP("TrayIcon", "Follow applications");
+const char* const kConfigMouseText = QT_TRANSLATE_NOOP("TrayIcon", "Config Mouse");
+const char* const kExitText = QT_TRANSLATE_NOOP("TrayIcon", "Exit");
 } // namespace
 
 TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
@@ -20,8 +22,8 @@ TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     tray_.setToolTip(skinkit::translatedConstant("TrayIcon", kTrayTooltip));
     connect(&tray_, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
-    connect(contextMenu_.addAction(QCoreApplication::translate("TrayIcon", "Config Mouse")), &QAction::triggered, this,
-            &TrayIcon::showRequested);
+    configAction_ = contextMenu_.addAction(QCoreApplication::translate("TrayIcon", kConfigMouseText));
+    connect(configAction_, &QAction::triggered, this, &TrayIcon::showRequested);
     followAction_ = contextMenu_.addAction(QCoreApplication::translate("TrayIcon", kFollowText));
     followAction_->setCheckable(true);
     followAction_->setChecked(following_);
@@ -30,7 +32,8 @@ TrayIcon::TrayIcon(const QIcon& icon, bool skinnedMenu, QWidget* parent)
         followAction_->setChecked(following_);
         emit followingRequested(!following_);
     });
-    connect(contextMenu_.addAction(QCoreApplication::translate("TrayIcon", "Exit")), &QAction::triggered, this, &TrayIcon::exitRequested);
+    exitAction_ = contextMenu_.addAction(QCoreApplication::translate("TrayIcon", kExitText));
+    connect(exitAction_, &QAction::triggered, this, &TrayIcon::exitRequested);
     if (!skinned_) tray_.setContextMenu(&contextMenu_);
 }
 
@@ -84,16 +87,30 @@ void TrayIcon::popUpMenuAt(QPoint screenPoint) {
         // The menu's id is the tick count at its making, as any number would do.
         menu_ = new skinkit::SkinCascadeMenu(this, static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3FFFFFFF),
                                              kMenuWidth);
-        menu_->addItem(kConfigMouseItem, QCoreApplication::translate("TrayIcon", "Config Mouse"), 0, true, false);
+        menu_->addItem(kConfigMouseItem, QCoreApplication::translate("TrayIcon", kConfigMouseText), 0, true, false);
         menu_->addItem(kFollowItem, QCoreApplication::translate("TrayIcon", kFollowText), 0, true, false);
-        menu_->addItem(kExitItem, QCoreApplication::translate("TrayIcon", "Exit"), 0, true, false);
+        menu_->addItem(kExitItem, QCoreApplication::translate("TrayIcon", kExitText), 0, true, false);
         menu_->setItemChecked(kFollowItem, following_);
     }
     menu_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     menu_->showAt(skinkit::SkinMenu::kBottomRight, screenPoint);
 }
 
+void TrayIcon::showTexts() {
+    configAction_->setText(QCoreApplication::translate("TrayIcon", kConfigMouseText));
+    followAction_->setText(QCoreApplication::translate("TrayIcon", kFollowText));
+    exitAction_->setText(QCoreApplication::translate("TrayIcon", kExitText));
+    if (menu_ != nullptr) {
+        for (const auto& [item, text] : {std::pair{kConfigMouseItem, kConfigMouseText}, std::pair{kFollowItem, kFollowText},
+                                         std::pair{kExitItem, kExitText}}) {
+            if (skinkit::MenuItem* entry = menu_->findItem(item)) entry->text = QCoreApplication::translate("TrayIcon", text);
+        }
+    }
+    showToolTip();
+}
+
 bool TrayIcon::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showTexts();
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         if (menu_ != nullptr && note->id() == menu_->id()) {
             if (note->value() == kConfigMouseItem) emit showRequested();

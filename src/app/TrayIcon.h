@@ -67,10 +67,14 @@ protected:
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
     void showToolTip();
+    // The menus' items and the tooltip in the shown language.
+    void showTexts();
 
     QSystemTrayIcon tray_;
     QMenu contextMenu_;
+    QAction* configAction_ = nullptr;
     QAction* followAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
     bool following_ = true;
     bool virtualMouse_ = false;
     QString status_;

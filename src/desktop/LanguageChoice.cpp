@@ -118,12 +118,16 @@ bool LanguageChoice::choose(int language, QString* error) {
 
 void LanguageChoice::apply(int language) {
     if (language < 0 || language >= static_cast<int>(kLanguages.size())) language = kEnglish;
+    const bool changed = language != language_;
     language_ = language;
     const Language& chosen = kLanguages[static_cast<std::size_t>(language)];
-    skinkit::setLanguageFont(QString::fromUtf8(chosen.fontFamily));
+    skinkit::setSkinLanguage(language == kEnglish ? QString() : QString::fromLatin1(chosen.code.data(),
+                                                                                     static_cast<qsizetype>(chosen.code.size())),
+                             QString::fromUtf8(chosen.fontFamily));
     // Right-to-left text runs and aligns from the right inside each control; the skin's
     // windows keep their places, as they are drawn at fixed rectangles.
     QGuiApplication::setLayoutDirection(chosen.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const bool removed = ownInstalled_ || qtInstalled_;
     if (ownInstalled_) QCoreApplication::removeTranslator(&own_);
     if (qtInstalled_) QCoreApplication::removeTranslator(&qt_);
     ownInstalled_ = qtInstalled_ = false;
@@ -138,9 +142,9 @@ void LanguageChoice::apply(int language) {
             qtInstalled_ = QCoreApplication::installTranslator(&qt_);
         }
     }
-    // Installing or removing a translator sends LanguageChange; English after English
-    // changes no translator, and the fonts and direction are set all the same.
-    if (!ownInstalled_ && !qtInstalled_) {
+    // Installing or removing a translator sends LanguageChange; a change to English with
+    // no translator to remove (the desktop's own was never there) must say so itself.
+    if (changed && !ownInstalled_ && !qtInstalled_ && !removed) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     }

@@ -13,31 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "skinkit/Languages.h"
+
 namespace tira::desktop {
 
-struct Language {
-    std::string_view code; // as in the translation files' names: "de", "zh_CN"
-    const char* ownName;   // UTF-8, the language's name for itself
-    // The Debian font that has the language's letters where the skin's font lacks them
-    // (empty: the skin's font has them).
-    const char* fontFamily;
-    bool rightToLeft = false;
-};
-
-inline constexpr std::array<Language, 11> kLanguages{{
-    {"en", "English", ""},
-    {"de", "Deutsch", ""},
-    {"es", "Español", ""},
-    {"fr", "Français", ""},
-    {"ja", "日本語", "Noto Sans CJK JP"},
-    {"zh_CN", "简体中文", "Noto Sans CJK SC"},
-    {"ko", "한국어", "Noto Sans CJK KR"},
-    {"ru", "Русский", ""},
-    {"hi", "हिन्दी", "Noto Sans Devanagari"},
-    {"ar", "العربية", "Noto Sans Arabic", true},
-    {"pt", "Português", ""},
-}};
-inline constexpr int kEnglish = 0;
+using skinkit::kEnglish;
+using skinkit::kLanguages;
+using skinkit::Language;
 
 // The language a locale name stands for ("de_DE.UTF-8", "pt_BR", "zh_CN", "ar"), when it
 // is one of the eleven. Traditional Chinese (zh_TW, zh_HK, zh_MO) is not.

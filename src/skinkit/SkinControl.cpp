@@ -50,6 +50,8 @@ void setAccessibleControl(QWidget* control, QAccessible::Role role, const QStrin
 
 QString controlCaption(const QWidget* control) { return control->property(kCaptionProperty).toString(); }
 
+void setControlCaption(QWidget* control, const QString& caption) { control->setProperty(kCaptionProperty, caption); }
+
 void setControlRole(QWidget* control, QAccessible::Role role) {
     control->setProperty(kRoleProperty, static_cast<int>(role));
 }

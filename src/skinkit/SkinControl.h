@@ -53,6 +53,8 @@ int controlId(const QWidget* control);
 void setAccessibleControl(QWidget* control, QAccessible::Role role, const QString& name);
 // The caption the control was given there.
 QString controlCaption(const QWidget* control);
+// A new caption (the same control in another language); the name stays as it is.
+void setControlCaption(QWidget* control, const QString& caption);
 // Gives the control another role (a picture button that stands for one choice of
 // several is a radio button or a page tab to assistive technology).
 void setControlRole(QWidget* control, QAccessible::Role role);

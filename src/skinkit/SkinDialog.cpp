@@ -59,6 +59,16 @@ void SkinDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void SkinDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && loadBackground_) {
+        // The pictures carry the words: the new language's ones.
+        background_ = isVisible() ? loadBackground_() : QImage();
+        if (reface_) reface_();
+        update();
+    }
+    QDialog::changeEvent(event);
+}
+
 void SkinDialog::hideEvent(QHideEvent* event) {
     if (loadBackground_) background_ = QImage();
     QDialog::hideEvent(event);

@@ -23,6 +23,9 @@ public:
     // window in the tray): the picture is read through `load` each time the window is
     // shown and let go when it is hidden. The window takes `size` at once.
     void setBackgroundLoader(QSize size, std::function<QImage()> load);
+    // What the window does when the language changes, besides reading its background
+    // anew: cut its controls' faces from the new language's pictures (SkinWindow sets it).
+    void setLanguageReface(std::function<void()> reface) { reface_ = std::move(reface); }
     // The window's rectangle as last computed when the background was set.
     const QRect& windowRect() const { return windowRect_; }
 
@@ -35,8 +38,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    std::function<void()> reface_;
     QImage background_;
     std::function<QImage()> loadBackground_;
     QRect windowRect_;

@@ -83,10 +83,17 @@ QImage SkinResources::cutSkinImage(const QImage& image, const QRect& rect) {
 }
 
 QString SkinResources::slotPath(std::size_t index) const {
-    return QDir(folder_).filePath(toQString(layout::kSkinFiles[index]));
+    return languagePicturePath(folder_, toQString(layout::kSkinFiles[index]));
+}
+
+void SkinResources::followLanguage() {
+    if (language_ == skinLanguage()) return;
+    releasePictures();
+    language_ = skinLanguage();
 }
 
 const QImage& SkinResources::slot(int index) {
+    followLanguage();
     const auto i = static_cast<std::size_t>(index);
     awaitAhead(i);
     if (!decoded_.at(i)) {
@@ -121,6 +128,7 @@ QImage SkinResources::cutFromFile(std::size_t index, const QRect& rect) {
 }
 
 void SkinResources::decodeAhead(const std::vector<int>& slotIndexes) {
+    followLanguage();
     finishAhead();
     std::vector<std::size_t> pending;
     for (const int index : slotIndexes) {
@@ -211,6 +219,7 @@ void SkinResources::releasePictures() {
 }
 
 QImage SkinResources::skinElement(int element, int state, const QRect& rect) {
+    followLanguage();
     const layout::ElementRange* range = layout::findSkinElement(element);
     if (range == nullptr || state < 0 || state > 3) {
         fail();
@@ -247,6 +256,7 @@ QImage SkinResources::skinElement(int element, int state, const QRect& rect) {
 }
 
 QImage SkinResources::wholePicture(int element) {
+    followLanguage();
     const layout::ElementRange* range = layout::findSkinElement(element);
     const int slotIndex = range != nullptr ? range->stateSlots[layout::kStateNormal] : layout::kNoSlot;
     if (slotIndex == layout::kNoSlot) {
@@ -305,10 +315,27 @@ QString& languageFontFamily() {
     static QString family;
     return family;
 }
+QString& languageCode() {
+    static QString code;
+    return code;
+}
 } // namespace
 
-void setLanguageFont(const QString& family) {
-    languageFontFamily() = family;
+void setSkinLanguage(const QString& code, const QString& fontFamily) {
+    languageCode() = code;
+    languageFontFamily() = fontFamily;
+}
+
+const QString& skinLanguage() { return languageCode(); }
+
+QString languagePicturePath(const QString& folder, const QString& fileName) {
+    const QDir dir(folder);
+    if (!languageCode().isEmpty()) {
+        const QString stem = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+        const QString translated = dir.filePath(languageCode() + QLatin1Char('/') + stem + QStringLiteral(".png"));
+        if (QFile::exists(translated)) return translated;
+    }
+    return dir.filePath(fileName);
 }
 
 QFont withLanguageFont(QFont font) {

@@ -117,6 +117,10 @@ private:
     std::array<bool, layout::kSkinSlotCount> ahead_{};
     bool failed_ = false;
     QString fontFamily_;
+    // The language whose pictures are decoded (see setSkinLanguage).
+    QString language_;
+    // Drops the pictures of another language than the shown one.
+    void followLanguage();
 };
 
 // Registers a font file and makes the face name resolve to the family it declares.
@@ -126,9 +130,16 @@ QString registerFontFile(const QString& path, const QString& faceName);
 // A font of the given pixel height and weight, as the kit's controls create them: the
 // face, then the shown language's font for the letters the face lacks.
 QFont skinFont(const QString& face, int pixelHeight);
-// The family that writes the shown language where the skin's faces have no letters for
-// it (empty: the faces have them). Controls take it up on their next LanguageChange.
-void setLanguageFont(const QString& family);
+// The language the skin shows: its code names the subfolder of the skin folder that holds
+// the pictures with the language's words ("de" gives "de/Main_Normal.png" in place of
+// "Main_Normal.bmp"); empty for the pictures' own words (English). `fontFamily` writes
+// the language where the skin's faces have no letters for it (empty: they have them).
+// The skins and the controls take both up on their next LanguageChange.
+void setSkinLanguage(const QString& code, const QString& fontFamily);
+const QString& skinLanguage();
+// The picture a skin file has for the shown language: `folder`/CODE/STEM.png where
+// there is one, else `folder`/`fileName`.
+QString languagePicturePath(const QString& folder, const QString& fileName);
 // The font with the shown language's family behind its own face.
 QFont withLanguageFont(QFont font);
 

@@ -7,6 +7,7 @@
 
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinControl.h"
 #include "skinkit/SkinDialog.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinEdit.h"
@@ -18,6 +19,9 @@
 namespace tira::skinkit {
 
 namespace {
+// Set on the controls SkinWindow makes (refaceControls cuts their faces anew).
+constexpr const char* kMadeFromTable = "tiraMadeFromTable";
+
 // The scroll elements of the skin: the track whole; the thumb, top and bottom button cut
 // normal (state 0) and pressed (state 1).
 enum ScrollElement : int { kScrollTrack = 135, kScrollThumbPart = 136, kScrollTopPart = 137, kScrollBottomPart = 138 };
@@ -53,6 +57,8 @@ void SkinWindow::loadBackgroundWhenShown(SkinDialog& dialog) const {
     const int element = window_.backgroundElement;
     dialog.setBackgroundLoader(QSize(window_.width, window_.height),
                                [&skin, element] { return skin.wholePicture(element); });
+    const layout::WindowLayout& window = window_;
+    dialog.setLanguageReface([&skin, &window, &dialog] { SkinWindow(skin, window).refaceControls(dialog); });
 }
 
 SkinFaces SkinWindow::faces(int id) const {
@@ -69,14 +75,50 @@ QImage SkinWindow::cutNormal(const QRect& rect) const {
 
 void SkinWindow::place(QWidget* widget, int id) const {
     const layout::Control& row = control(id);
+    widget->setProperty(kMadeFromTable, true);
     widget->setGeometry(toQRect(row.rect));
     // Hidden by the table, or with no place at all (a control the window never shows).
     if (row.hidden || row.rect.empty()) widget->hide();
 }
 
+void SkinWindow::refaceControls(QWidget& parent) const {
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int id = controlId(child);
+        const layout::Control* row = id != 0 ? findControl(window_.controls, id) : nullptr;
+        if (row == nullptr) continue;
+        // Its caption in the new language; its name too unless its owner has named it
+        // otherwise since.
+        if (const QString caption = controlCaption(child); !caption.isEmpty()) {
+            const bool named = child->accessibleName() == caption;
+            setControlCaption(child, translatedText(row->caption));
+            if (named) child->setAccessibleName(controlCaption(child));
+        }
+        // Only what this table made gets its faces cut anew; a control its window made
+        // itself has pictures of its own choosing.
+        if (!child->property(kMadeFromTable).toBool()) continue;
+        const QImage field = row->rect.empty() ? QImage() : cutNormal(toQRect(row->rect));
+        if (auto* face = qobject_cast<SkinButton*>(child)) {
+            const SkinFaces f = faces(id);
+            face->setFaces(f.normal, f.hover, f.pressed, f.disabled);
+        } else if (auto* box = qobject_cast<SkinCheckBox*>(child)) {
+            const SkinFaces f = faces(id);
+            box->setFaces(f.normal, f.hover, f.pressed, f.disabled);
+        } else if (auto* combo = qobject_cast<SkinDropDownButton*>(child)) {
+            const SkinFaces f = faces(id);
+            combo->setPictures(f.normal, f.hover, f.pressed);
+        } else if (auto* text = qobject_cast<SkinLabel*>(child)) {
+            text->setBackground(field);
+        } else if (auto* edit = qobject_cast<SkinEdit*>(child)) {
+            edit->setBackground(field);
+        } else if (auto* list = qobject_cast<SkinListBox*>(child)) {
+            list->setBackground(field);
+        }
+    }
+}
+
 SkinButton* SkinWindow::button(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* button = new SkinButton(parent, id, toQString(row.caption));
+    auto* button = new SkinButton(parent, id, translatedText(row.caption));
     const SkinFaces f = faces(id);
     button->setFaces(f.normal, f.hover, f.pressed, f.disabled);
     place(button, id);
@@ -85,7 +127,7 @@ SkinButton* SkinWindow::button(QWidget* parent, int id) const {
 
 SkinCheckBox* SkinWindow::checkBox(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* box = new SkinCheckBox(parent, id, toQString(row.caption));
+    auto* box = new SkinCheckBox(parent, id, translatedText(row.caption));
     const SkinFaces f = faces(id);
     box->setFaces(f.normal, f.hover, f.pressed, f.disabled);
     place(box, id);
@@ -94,7 +136,7 @@ SkinCheckBox* SkinWindow::checkBox(QWidget* parent, int id) const {
 
 SkinDropDownButton* SkinWindow::comboButton(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* combo = new SkinDropDownButton(parent, id, toQString(row.caption));
+    auto* combo = new SkinDropDownButton(parent, id, translatedText(row.caption));
     // A drop-down that shows only its arrow is too narrow to lend its menu its width:
     // it gets the fixed-width menu.
     combo->setFixedWidthMenu(row.kind == layout::ControlKind::MenuButton);
@@ -107,7 +149,7 @@ SkinDropDownButton* SkinWindow::comboButton(QWidget* parent, int id) const {
 
 SkinLabel* SkinWindow::label(QWidget* parent, int id, int fontHeight) const {
     const layout::Control& row = control(id);
-    auto* label = new SkinLabel(parent, id, toQString(row.caption));
+    auto* label = new SkinLabel(parent, id, translatedText(row.caption));
     label->setBackground(cutNormal(toQRect(row.rect)));
     label->setFontHeight(fontHeight);
     place(label, id);
@@ -116,7 +158,7 @@ SkinLabel* SkinWindow::label(QWidget* parent, int id, int fontHeight) const {
 
 SkinListBox* SkinWindow::listBox(QWidget* parent, int id) const {
     const layout::Control& row = control(id);
-    auto* list = new SkinListBox(parent, id, toQString(row.caption));
+    auto* list = new SkinListBox(parent, id, translatedText(row.caption));
     place(list, id);
     list->setBackground(cutNormal(toQRect(row.rect)));
     const ScrollPictures p = scrollPictures(skin_);
@@ -127,7 +169,7 @@ SkinListBox* SkinWindow::listBox(QWidget* parent, int id) const {
 
 SkinEdit* SkinWindow::edit(QWidget* parent, int id, int fontHeight) const {
     const layout::Control& row = control(id);
-    auto* edit = new SkinEdit(parent, id, toQString(row.caption));
+    auto* edit = new SkinEdit(parent, id, translatedText(row.caption));
     edit->setBackground(cutNormal(toQRect(row.rect)));
     edit->setFontHeight(fontHeight);
     place(edit, id);

@@ -68,6 +68,11 @@ public:
     // A list over the field cut from the normal sheet, with the skin's scroll bar.
     SkinListBox* listBox(QWidget* parent, int id) const;
 
+    // Cuts the faces and fields of the parent's controls made from this table anew (the
+    // pictures of another language), and names them in it where they still carry the
+    // name the table gave them.
+    void refaceControls(QWidget& parent) const;
+
 private:
     void place(QWidget* widget, int id) const;
 

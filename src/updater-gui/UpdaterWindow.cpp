@@ -96,9 +96,13 @@ bool UpdaterWindow::loadPictures() {
     for (std::size_t i = 0; i < layout::kUpdaterScreens.size(); ++i) {
         const layout::UpdaterScreenLayout& screen = layout::kUpdaterScreens[i];
         if (!screen.shown) continue; // its pictures are never shown
-        const QString base = folder.filePath(skinkit::toQString(screen.name));
-        const QImage normal = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
-        const QImage hover = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
+        // The screens carry their words: the shown language's pictures where it has them.
+        const QString base = skinkit::toQString(screen.name);
+        const auto picture = [this](const QString& name) {
+            return skinkit::SkinResources::loadImageFile(skinkit::languagePicturePath(skinFolder_, name));
+        };
+        const QImage normal = picture(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = picture(base + QStringLiteral(" Hover.bmp"));
         bool ok = !normal.isNull() && !hover.isNull();
         // A face that cannot be cut (the control does not lie inside the picture)
         // fails as a missing picture does.

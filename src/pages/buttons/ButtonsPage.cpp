@@ -130,8 +130,25 @@ void ButtonsPage::buildFunctionMenu(skinkit::SkinDropDownButton* combo) {
     combo->menu()->findItem(code(profiles::ButtonFunction::RecordedMacro))->hasSubmenu = true;
 }
 
+void ButtonsPage::showFunctionNames() {
+    for (skinkit::SkinDropDownButton* combo : functions_) {
+        for (const int item : kTopLevel) {
+            if (skinkit::MenuItem* entry = combo->menu()->findItem(item)) entry->text = functionText(item);
+        }
+        for (const int item : kDefaultCommands) {
+            if (skinkit::MenuItem* entry = combo->menu()->findItem(item)) entry->text = functionText(item);
+        }
+        // A key's or a macro's name stays as it is.
+        const int chosen = combo->chosenId();
+        if (chosen != code(profiles::ButtonFunction::SingleKey) &&
+            chosen != code(profiles::ButtonFunction::RecordedMacro) && !functionText(chosen).isEmpty()) {
+            combo->setCaption(functionText(chosen), chosen, combo->value());
+        }
+    }
+}
+
 skinkit::SkinSlider* ButtonsPage::makeSlider(const skinkit::SkinWindow& sheets, int id, const SliderSetting& setting) {
-    auto* slider = new skinkit::SkinSlider(this, id, skinkit::toQString(sheets.control(id).caption));
+    auto* slider = new skinkit::SkinSlider(this, id, skinkit::translatedText(sheets.control(id).caption));
     const QRect rect = sheets.rect(id);
     slider->setGeometry(rect);
     skinkit::SkinResources& skin = sheets.skin();
@@ -161,6 +178,7 @@ void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
 }
 
 bool ButtonsPage::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showFunctionNames();
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const auto* found = std::find(layout::kFunctionButtons.begin(), layout::kFunctionButtons.end(),
                                       static_cast<layout::ButtonsControl>(note->id()));

@@ -91,7 +91,7 @@ ApplicationsDialog::ApplicationsDialog(int profile, QWidget* owner, skinkit::Ski
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     const layout::WindowLayout& window = pageLayout("Applications");
-    setWindowTitle(skinkit::toQString(window.title));
+    setWindowTitle(skinkit::translatedText(window.title));
     const skinkit::SkinWindow sheets(skin, window);
     setBackground(sheets.background());
     heading_ = sheets.label(this, idOf(ApplicationsControl::Heading), kFontHeight);

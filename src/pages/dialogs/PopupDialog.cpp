@@ -29,7 +29,7 @@ PopupDialog::PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin)
     setModal(true);
     const layout::WindowLayout* window = popLayout(kind);
     if (window == nullptr) return;
-    setWindowTitle(skinkit::toQString(window->title));
+    setWindowTitle(skinkit::translatedText(window->title));
     const skinkit::SkinWindow sheets(skin, *window);
     setBackground(sheets.background());
     ok_ = sheets.button(this, idOf(PopupControl::Ok));

@@ -29,7 +29,7 @@ RenameDialog::RenameDialog(int profileNumber, QWidget* owner, skinkit::SkinResou
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     const layout::WindowLayout& window = renameLayout();
-    setWindowTitle(skinkit::toQString(window.title));
+    setWindowTitle(skinkit::translatedText(window.title));
     const skinkit::SkinWindow sheets(skin, window);
     setBackground(sheets.background());
     ok_ = sheets.button(this, idOf(RenameControl::Ok));

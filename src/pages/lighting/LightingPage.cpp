@@ -72,7 +72,7 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     const QImage panel = skin.skinElement(kColorPanelElement, layout::kStateNormal, {});
     for (auto [button, id] : {std::pair{&scrollWheelColor_, idOf(LightingControl::ScrollWheelColor)},
                               std::pair{&logoColor_, idOf(LightingControl::LogoColor)}}) {
-        *button = new skinkit::ColorSwatchButton(this, id, skinkit::toQString(sheets.control(id).caption));
+        *button = new skinkit::ColorSwatchButton(this, id, skinkit::translatedText(sheets.control(id).caption));
         const skinkit::SkinFaces faces = sheets.faces(id);
         (*button)->setFacesAndPanel(faces.normal, faces.hover, faces.pressed, panel);
         (*button)->setGeometry(sheets.rect(id));
@@ -104,7 +104,7 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     }
 
     preview_ = new skinkit::MousePicture(animation_, this, idOf(LightingControl::Preview),
-                                         skinkit::toQString(sheets.control(idOf(LightingControl::Preview)).caption));
+                                         skinkit::translatedText(sheets.control(idOf(LightingControl::Preview)).caption));
     preview_->setGeometry(sheets.rect(idOf(LightingControl::Preview)));
     preview_->setPicture(skinkit::SkinResources::cutSkinImage(
         skin.skinElement(kMousePictureElement, layout::kStateNormal, {}), sheets.rect(idOf(LightingControl::Preview))));

@@ -509,6 +509,22 @@ void MacroEventList::placeScrollBar() {
 }
 
 bool MacroEventList::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The menu and the delay editor are made again, in the new language, when next
+        // needed; the rows are written in it at their next paint.
+        if (menu_ != nullptr && !menu_->isVisible()) {
+            delete menu_;
+            menu_ = nullptr;
+        }
+        if (delayEditor_ != nullptr) {
+            const QString limit = QCoreApplication::translate("MacroEventList",
+                                                              "Delay in ms, 0 to %1: the most the mouse can hold")
+                                      .arg(macros::kMaxMacroDelay);
+            delayEditor_->setToolTip(limit);
+            delayEditor_->setAccessibleDescription(limit);
+        }
+        update();
+    }
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const int id = note->id();
         if (id == skinkit::kNotifyMenuBracket) {

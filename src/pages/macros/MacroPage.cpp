@@ -133,6 +133,9 @@ skinkit::SkinButton* MacroPage::button(int id) const {
 }
 
 bool MacroPage::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        focusOnlyNote_->setText(skinkit::translatedConstant("MacroPage", kFocusOnlyNote));
+    }
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         switch (note->id()) {
         case skinkit::kNotifyListSelected: macroSelected(note->value()); return true;

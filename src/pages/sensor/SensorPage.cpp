@@ -67,13 +67,13 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
     definedMode_ = sheets.checkBox(this, idOf(SensorControl::DefinedMode));
 
     definedValue_ = new NumberEdit(this, idOf(SensorControl::DefinedValue),
-                                   skinkit::toQString(sheets.control(idOf(SensorControl::DefinedValue)).caption));
+                                   skinkit::translatedText(sheets.control(idOf(SensorControl::DefinedValue)).caption));
     definedValue_->setBackground(sheets.cutNormal(sheets.rect(idOf(SensorControl::DefinedValue))));
     definedValue_->setGeometry(sheets.rect(idOf(SensorControl::DefinedValue)));
 
     angleSnap_ = new skinkit::SkinFullWidthDropDownButton(
         this, idOf(SensorControl::AngleSnap),
-        skinkit::toQString(sheets.control(idOf(SensorControl::AngleSnap)).caption));
+        skinkit::translatedText(sheets.control(idOf(SensorControl::AngleSnap)).caption));
     const skinkit::SkinFaces snapFaces = sheets.faces(idOf(SensorControl::AngleSnap));
     angleSnap_->setPictures(snapFaces.normal, snapFaces.hover, snapFaces.pressed);
     angleSnap_->setSkinFont();
@@ -83,7 +83,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
 
     for (auto [axis, id] :
          {std::pair{&xAxis_, idOf(SensorControl::XAxis)}, std::pair{&yAxis_, idOf(SensorControl::YAxis)}}) {
-        auto* slider = new skinkit::SkinTripleSlider(this, id, skinkit::toQString(sheets.control(id).caption));
+        auto* slider = new skinkit::SkinTripleSlider(this, id, skinkit::translatedText(sheets.control(id).caption));
         slider->setGeometry(sheets.rect(id));
         slider->setPictures(sheets.cutNormal(sheets.rect(id)), skin.skinElement(kFirstStepThumbElement, 0, {}),
                             skin.skinElement(kFirstStepThumbElement + 1, 0, {}),
@@ -107,7 +107,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
     };
     for (const SliderSetup& s : {SliderSetup{&pointSpeed_, idOf(SensorControl::PointSpeed), 1, 10, 6},
                                  SliderSetup{&liftDistance_, idOf(SensorControl::LiftDistance), 1, 32, 1}}) {
-        auto* slider = new skinkit::SkinSlider(this, s.id, skinkit::toQString(sheets.control(s.id).caption));
+        auto* slider = new skinkit::SkinSlider(this, s.id, skinkit::translatedText(sheets.control(s.id).caption));
         slider->setGeometry(sheets.rect(s.id));
         // The normal thumb stands for the hovered one too, so the thumb stays in sight
         // while it is dragged.
@@ -127,7 +127,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
 
     meter_ =
         new skinkit::SkinProgressBar(this, idOf(SensorControl::QualityMeter),
-                                     skinkit::toQString(sheets.control(idOf(SensorControl::QualityMeter)).caption));
+                                     skinkit::translatedText(sheets.control(idOf(SensorControl::QualityMeter)).caption));
     meter_->setGeometry(sheets.rect(idOf(SensorControl::QualityMeter)));
     meter_->setPictures(sheets.cutNormal(sheets.rect(idOf(SensorControl::QualityMeter))),
                         skin.skinElement(sheets.window().cutElement, layout::kStatePressed,
@@ -137,7 +137,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
     meter_->setVertical(true);
 
     surface_ = new skinkit::SkinLabel(this, idOf(SensorControl::SurfacePicture),
-                                      skinkit::toQString(sheets.control(idOf(SensorControl::SurfacePicture)).caption));
+                                      skinkit::translatedText(sheets.control(idOf(SensorControl::SurfacePicture)).caption));
     surface_->setGeometry(sheets.rect(idOf(SensorControl::SurfacePicture)));
     surface_->setBackground(skin.loadFile(QStringLiteral("0.bmp")));
     for (int level = 0; level < layout::kSurfaceLevels; ++level) {
@@ -150,7 +150,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
         lowerLabels_[step] = sheets.label(this, kLowerLabelIds[step], kLabelFontHeight);
         for (skinkit::SkinLabel* label : {upperLabels_[step], lowerLabels_[step]}) label->setCentred(true);
         captions_[step] = new skinkit::SkinLabel(this, kCaptionIds[step],
-                                                 skinkit::toQString(sheets.control(kCaptionIds[step]).caption));
+                                                 skinkit::translatedText(sheets.control(kCaptionIds[step]).caption));
         captions_[step]->setGeometry(sheets.rect(kCaptionIds[step]));
     }
     updateAxisLayout();
