@@ -105,6 +105,11 @@ LanguageChoice::LanguageChoice(std::filesystem::path settingsFile) : settingsFil
 LanguageChoice::~LanguageChoice() {
     if (ownInstalled_) QCoreApplication::removeTranslator(&own_);
     if (qtInstalled_) QCoreApplication::removeTranslator(&qt_);
+    // What it set for the process goes with it.
+    if (language_ != kEnglish) {
+        skinkit::setSkinLanguage({}, {});
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 }
 
 void LanguageChoice::applyStored(const LocaleEnvironment& environment) {

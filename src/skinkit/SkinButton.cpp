@@ -106,4 +106,12 @@ void SkinButton::paintEvent(QPaintEvent*) {
     paintFocusRing(painter, this);
 }
 
+void SkinButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        font_ = withLanguageFont(font_);
+        update();
+    }
+    SkinFaceButton::changeEvent(event);
+}
+
 } // namespace tira::skinkit

@@ -45,6 +45,8 @@ public:
     static constexpr int kTextLeft = 5;
 
 protected:
+    // The shown language's font for the letters the face lacks.
+    void changeEvent(QEvent* event) override;
     void entered() override;
     void paintEvent(QPaintEvent* event) override;
     // A button that stands for one choice of several (a radio button or a page tab):

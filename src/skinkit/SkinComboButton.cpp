@@ -224,4 +224,12 @@ void SkinComboButton::paintEvent(QPaintEvent*) {
     paintFocusRing(painter, this);
 }
 
+void SkinComboButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        font_ = withLanguageFont(font_);
+        update();
+    }
+    SkinFaceButton::changeEvent(event);
+}
+
 } // namespace tira::skinkit

@@ -74,6 +74,8 @@ public:
     static const QColor kHighlightColor;
 
 protected:
+    // The shown language's font for the letters the face lacks.
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void released(bool wasPressed) override;
     void paintEvent(QPaintEvent* event) override;

@@ -85,4 +85,12 @@ void SkinEdit::paintEvent(QPaintEvent*) {
     paintFocusRing(painter, this);
 }
 
+void SkinEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setFont(withLanguageFont(font()));
+        update();
+    }
+    QLineEdit::changeEvent(event);
+}
+
 } // namespace tira::skinkit

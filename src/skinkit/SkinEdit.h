@@ -23,6 +23,8 @@ public:
     static const QColor kOutlineColor;
 
 protected:
+    // The shown language's font for the letters the face lacks.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

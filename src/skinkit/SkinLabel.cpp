@@ -173,4 +173,12 @@ void SkinLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
+void SkinLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        font_ = withLanguageFont(font_);
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 } // namespace tira::skinkit

@@ -45,6 +45,8 @@ public:
     virtual QFont drawingFont() const { return font_; }
 
 protected:
+    // The shown language's font for the letters the face lacks.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -422,4 +422,12 @@ void SkinListBox::paintEvent(QPaintEvent*) {
     paintFocusRing(painter, this);
 }
 
+void SkinListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setFont(withLanguageFont(font()));
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 } // namespace tira::skinkit

@@ -84,6 +84,8 @@ public:
     QAccessible::Role accessibleItemRole() const override { return QAccessible::ListItem; }
 
 protected:
+    // The shown language's font for the letters the face lacks.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -470,4 +470,12 @@ bool MenuHook::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+void SkinMenu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        font_ = withLanguageFont(font_);
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 } // namespace tira::skinkit

@@ -113,6 +113,8 @@ public:
     static const QColor kBorderColor;
 
 protected:
+    // The shown language's font for the letters the face lacks.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -19,6 +19,7 @@
 #include "app/MouseFollower.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
+#include "desktop/LanguageChoice.h"
 #include "desktop/MouseAccess.h"
 #include "desktop/keys/DesktopKeySource.h"
 #include "desktop/keys/KeyboardCapture.h"
@@ -199,7 +200,7 @@ public:
                               device, *access, *library};
         window = std::make_unique<app::MainWindow>(app::MainWindowSetup{
             skin, seams, *profileSet, *follower, std::move(apply), std::move(factory), QStringLiteral("1.24"),
-            data.path() / "export"});
+            data.path() / "export", &language});
         // The drop-downs' reopen guard runs on this clock, which each click moves on.
         for (skinkit::SkinComboButton* combo : window->findChildren<skinkit::SkinComboButton*>()) {
             combo->setTickSource([this] { return ticks += 1000; });
@@ -261,6 +262,8 @@ public:
     profiles::ProfileImage storedImage(std::size_t k) const { return mouse.state().images[k]; }
 
     TempDir data;
+    // The Language button's choice, kept in the data folder.
+    desktop::LanguageChoice language{io::languageSettingsPath(data.path())};
     platform::VirtualClock clock;
     sim::VirtualTira mouse;
     FakeAppSeams seams;
