@@ -805,7 +805,7 @@ Lesen der Oberflächenqualität: </translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation>Winkelkorrektur</translation>
+        <translation>Geradlinig</translation>
     </message>
     <message>
         <source>Value</source>

@@ -1,12 +1,17 @@
 // What the skin's pictures write themselves (titles, messages, section labels), held
-// against the layout tables: no word lies under a control or a field a window writes
-// into, and labels that are peers (one list of choices) are written at one size.
+// against the layout tables in every language they are painted in: no word lies under a
+// control or a field a window writes into, and labels that are peers (one list of
+// choices) are written at one size.
 
 #include <QFontDatabase>
+#include <QTranslator>
 #include <QtTest>
 
 #include "SkinArtist.h"
 #include "layout/WindowLayouts.h"
+#include "skinkit/Languages.h"
+#include "skinkit/SkinLayout.h"
+#include "skinkit/SkinResources.h"
 
 using namespace tira;
 
@@ -21,6 +26,40 @@ QString skinFamily() {
 
 QRectF toRectF(const layout::Rect& rect) { return QRectF(rect.x, rect.y, rect.width, rect.height); }
 
+// The pictures as painted for a language: its translation installed and its font behind
+// the skin's, as the skin generator paints them; English without a translation.
+class PaintedIn {
+public:
+    explicit PaintedIn(const QString& code) {
+        if (code.isEmpty()) return;
+        QVERIFY(translator_.load(QStringLiteral(TIRA_QM_DIR "/tira_") + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator_);
+        for (const skinkit::Language& language : skinkit::kLanguages) {
+            if (skinkit::toQString(language.code) == code) {
+                skinkit::setSkinLanguage(code, QString::fromUtf8(language.fontFamily));
+            }
+        }
+    }
+    ~PaintedIn() {
+        QCoreApplication::removeTranslator(&translator_);
+        skinkit::setSkinLanguage({}, {});
+    }
+    PaintedIn(const PaintedIn&) = delete;
+    PaintedIn& operator=(const PaintedIn&) = delete;
+
+private:
+    QTranslator translator_;
+};
+
+// Every language the pictures are painted in.
+void languageRows() {
+    QTest::addColumn<QString>("code");
+    for (const skinkit::Language& language : skinkit::kLanguages) {
+        const QString code = language.code == "en" ? QString() : skinkit::toQString(language.code);
+        QTest::newRow(language.code.data()) << code;
+    }
+}
+
 QString describe(const QRectF& rect) {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
@@ -33,7 +72,10 @@ private slots:
     // The updater's screens: the message and the versions' labels keep clear of every
     // field the window writes into (versions, the problem screen's advice) and of the
     // buttons.
+    void updaterScreensKeepTheirWordsOffTheFields_data() { languageRows(); }
     void updaterScreensKeepTheirWordsOffTheFields() {
+        QFETCH(QString, code);
+        const PaintedIn painted(code);
         const skin::SkinArtist artist(skinFamily());
         for (const layout::UpdaterScreenLayout& screen : layout::kUpdaterScreens) {
             std::vector<QRectF> words;
@@ -54,7 +96,10 @@ private slots:
 
     // The configuration program's windows: titles, messages and section labels keep
     // clear of every control the window shows.
+    void windowsKeepTheirWordsOffTheControls_data() { languageRows(); }
     void windowsKeepTheirWordsOffTheControls() {
+        QFETCH(QString, code);
+        const PaintedIn painted(code);
         const skin::SkinArtist artist(skinFamily());
         for (const layout::WindowLayout& window : layout::kWindows) {
             std::vector<QRectF> words;
