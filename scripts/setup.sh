@@ -16,6 +16,11 @@ packages=(
   libgl-dev          # OpenGL headers Qt 6's CMake package asks for
   fonts-dejavu-core  # DejaVu Sans: the skin's regular font (and a serif for the font tests)
   fonts-dejavu-extra # DejaVu Sans ExtraLight: the updater's light font
+  qt6-tools-dev      # Qt's Linguist tools' CMake package (Qt6LinguistTools): the translations
+  qt6-tools-dev-tools # lupdate and lrelease: the .ts files refreshed, compiled to .qm
+  qt6-l10n-tools     # lconvert and the Linguist tools' Debian home
+  fonts-noto-core    # Noto Sans Arabic and Devanagari: Arabic and Hindi where the skin's font lacks them
+  fonts-noto-cjk     # Noto Sans CJK: Japanese, Chinese and Korean
   libudev-dev        # udev: the mouse arriving and leaving (hidraw backend)
   libhidapi-dev      # hidapi: the HID backend for other platforms, an alternative on Linux
   pkg-config         # finds libudev and hidapi for CMake

@@ -114,6 +114,7 @@ void MainWindow::buildLayout() {
     for (std::size_t i = 0; i < desktop::kLanguages.size(); ++i) {
         language_->addItem(static_cast<int>(i), desktop::ownName(static_cast<int>(i)));
     }
+    language_->menu()->setEveryLanguage(true);
     language_->setOpensUpward(true);
     const int shown = setup_.language != nullptr ? setup_.language->language() : desktop::kEnglish;
     language_->setCaption(desktop::ownName(shown), shown, 0);

@@ -470,9 +470,15 @@ bool MenuHook::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+void SkinMenu::setEveryLanguage(bool every) {
+    everyLanguage_ = every;
+    font_ = every ? withEveryLanguageFont(font_) : withLanguageFont(font_);
+    update();
+}
+
 void SkinMenu::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        font_ = withLanguageFont(font_);
+        font_ = everyLanguage_ ? withEveryLanguageFont(font_) : withLanguageFont(font_);
         update();
     }
     QWidget::changeEvent(event);

@@ -71,6 +71,8 @@ public:
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
     SkinMenu* parentMenu() const { return parentMenu_; }
     const QFont& itemFont() const { return font_; }
+    // Items in every language (each language by its own name): a font for all of them.
+    void setEveryLanguage(bool every);
     // The watch of this tree (kept by its top menu).
     MenuHook* hook();
 
@@ -136,6 +138,7 @@ private:
     int id_;
     int hoveredIndex_ = -1;
     QFont font_;
+    bool everyLanguage_ = false;
     QPointer<QWidget> owner_;
     SkinMenu* parentMenu_;
     std::vector<std::unique_ptr<MenuItem>> items_;

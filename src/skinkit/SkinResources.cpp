@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "io/ProgramData.h"
 #include "skinkit/BmpImage.h"
+#include "skinkit/Languages.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/UiSeams.h"
 
@@ -343,8 +345,25 @@ QFont withLanguageFont(QFont font) {
     if (languageFontFamily().isEmpty()) {
         font.setFamilies({face});
     } else {
-        font.setFamilies({face, languageFontFamily()});
+        // A list takes the first family that is installed; a face known only by its
+        // substitutes ("Arial") would lose its place to the language's font, which would
+        // then write the Latin letters too. The family it stands for goes first.
+        QFont alone(face);
+        alone.setStyleHint(font.styleHint());
+        font.setFamilies({QFontInfo(alone).family(), languageFontFamily()});
     }
+    return font;
+}
+
+QFont withEveryLanguageFont(QFont font) {
+    QFont alone(font.families().value(0, font.family()));
+    alone.setStyleHint(font.styleHint());
+    QStringList families{QFontInfo(alone).family()};
+    for (const Language& language : kLanguages) {
+        const QString family = QString::fromUtf8(language.fontFamily);
+        if (!family.isEmpty() && !families.contains(family)) families << family;
+    }
+    font.setFamilies(families);
     return font;
 }
 

@@ -142,5 +142,8 @@ const QString& skinLanguage();
 QString languagePicturePath(const QString& folder, const QString& fileName);
 // The font with the shown language's family behind its own face.
 QFont withLanguageFont(QFont font);
+// The font with every language's family behind its own face (a list of the languages,
+// each by its own name).
+QFont withEveryLanguageFont(QFont font);
 
 } // namespace tira::skinkit

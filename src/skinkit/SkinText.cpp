@@ -19,7 +19,9 @@ QString fittedText(const QFontMetrics& metrics, const QString& text, int width) 
 }
 
 int leftOverhang(const QFontMetrics& metrics, const QString& text) {
-    return text.isEmpty() ? 0 : std::max(0, -metrics.leftBearing(text.front()));
+    // The shaped line's ink, not its first letter's: a script that draws a sign before
+    // the letter it follows (Devanagari's short i) reaches further left.
+    return text.isEmpty() ? 0 : std::max(0, -metrics.tightBoundingRect(text).left());
 }
 
 TextLine layOutLine(const QFontMetrics& metrics, const QString& text, const QRect& room) {
