@@ -1,12 +1,14 @@
 #include "skinkit/SkinEdit.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
 
 #include "skinkit/KeyboardFocus.h"
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 
@@ -61,6 +63,35 @@ void SkinEdit::setDigitsOnly(bool digitsOnly) {
     } else {
         setValidator(nullptr);
     }
+}
+
+void SkinEdit::setNumberRange(int minimum, int maximum) {
+    numberMinimum_ = minimum;
+    numberMaximum_ = maximum;
+}
+
+int SkinEdit::number() const {
+    bool ok = false;
+    const int value = text().toInt(&ok);
+    return std::clamp(ok ? value : 0, numberMinimum_, std::max(numberMinimum_, numberMaximum_));
+}
+
+void SkinEdit::setNumber(int value) {
+    const int shown = std::clamp(value, numberMinimum_, std::max(numberMinimum_, numberMaximum_));
+    if (text() == QString::number(shown)) return;
+    setText(QString::number(shown));
+    setCursorPosition(static_cast<int>(text().size()));
+    announceValue(this, shown);
+}
+
+void SkinEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (holdsNumber() && event->modifiers() == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        setNumber(number() + (key == Qt::Key_Up ? 1 : -1));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void SkinEdit::paintEvent(QPaintEvent*) {
