@@ -1,13 +1,15 @@
 #include "skinkit/SkinAccessible.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
-#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWindow>
+
+#include <functional>
 
 #include "skinkit/AccessibleItems.h"
 #include "skinkit/ColorPanel.h"
@@ -27,6 +29,17 @@
 namespace tira::skinkit {
 
 namespace {
+
+// Does what an action asks once control is back in the event loop: a pop-up the action
+// opens runs a loop of its own, and assistive technology waits for the action's answer
+// (over AT-SPI it would wait until the pop-up closed).
+void actLater(QWidget* control, std::function<void()> act) {
+    QMetaObject::invokeMethod(
+        control, [guard = QPointer<QWidget>(control), act = std::move(act)] {
+            if (guard != nullptr) act();
+        },
+        Qt::QueuedConnection);
+}
 
 bool choiceRole(QAccessible::Role role) {
     return role == QAccessible::CheckBox || role == QAccessible::RadioButton || role == QAccessible::PageTab;
@@ -152,7 +165,10 @@ public:
     void doAction(const QString& name) override {
         if (!faceButton()->isEnabled()) return;
         if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
-            faceButton()->activate();
+            SkinFaceButton* button = faceButton();
+            actLater(button, [button] {
+                if (button->isEnabled()) button->activate();
+            });
         } else {
             ControlAccessible::doAction(name);
         }
@@ -353,9 +369,12 @@ public:
         return items_->accessibleItemsAct() ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& name) override {
-        if (name == pressAction() && items_->accessibleItemsAct() && owner_->isEnabled() && items_->accessibleItemEnabled(index_)) {
-            items_->activateAccessibleItem(index_);
-        }
+        if (name != pressAction() || !items_->accessibleItemsAct()) return;
+        actLater(owner_, [owner = owner_, items = items_, index = index_] {
+            if (owner->isEnabled() && index < items->accessibleItemCount() && items->accessibleItemEnabled(index)) {
+                items->activateAccessibleItem(index);
+            }
+        });
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

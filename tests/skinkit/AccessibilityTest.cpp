@@ -405,7 +405,8 @@ private slots:
         if (c.more) c.more(face);
     }
 
-    // Pressing through the interface does what a click does.
+    // Pressing through the interface does what a click does, once control is back in the
+    // event loop (a pop-up the press opens must not hold up the caller's answer).
     void actionsAct() {
         QWidget host;
         auto* button = new skinkit::SkinButton(&host, 1, QStringLiteral("Apply"));
@@ -414,27 +415,32 @@ private slots:
         auto* list = makeList(&host);
         host.show();
         QSignalSpy clicks(button, &skinkit::SkinFaceButton::clicked);
+        const auto act = [](QAccessibleInterface* face, const QString& action) {
+            face->actionInterface()->doAction(action);
+            QCoreApplication::sendPostedEvents();
+        };
         accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks.count(), 0);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(clicks.count(), 1);
-        accessible(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        act(accessible(box), QAccessibleActionInterface::toggleAction());
         QVERIFY(box->checked());
         // A disabled button does nothing.
         button->setEnabled(false);
-        accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        act(accessible(button), QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.count(), 1);
 
         QAccessibleInterface* comboFace = accessible(combo);
-        comboFace->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        act(comboFace, QAccessibleActionInterface::showMenuAction());
         QVERIFY(combo->menu()->isVisible());
         QVERIFY(comboFace->state().expanded);
-        comboFace->child(0)->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        act(comboFace->child(0)->child(1), QAccessibleActionInterface::pressAction());
         QVERIFY(combo->menu()->existingSubmenu(255)->isVisible());
-        comboFace->child(0)->child(1)->child(0)->child(0)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        act(comboFace->child(0)->child(1)->child(0)->child(0), QAccessibleActionInterface::pressAction());
         QCOMPARE(combo->caption(), QStringLiteral("Left Click"));
         QVERIFY(!combo->menu()->isVisible());
 
-        accessible(list)->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        act(accessible(list)->child(0), QAccessibleActionInterface::pressAction());
         QCOMPARE(list->selectedItem()->text, QStringLiteral("Reload"));
     }
 

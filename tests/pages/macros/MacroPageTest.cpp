@@ -675,6 +675,7 @@ private slots:
         QVERIFY(face->child(1)->state().selected);
         // Through the interface: pressing a row selects it alone.
         face->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents(); // done once control is back in the event loop
         QCOMPARE(r.current()->firstSelectedIndex(), 5);
     }
 
