@@ -15,6 +15,7 @@
 namespace tira::skinkit {
 
 const QColor SkinEdit::kOutlineColor(150, 150, 150);
+const QColor SkinEdit::kSelectionColor(70, 90, 20);
 
 SkinEdit::SkinEdit(QWidget* parent, int id, const QString& caption) : QLineEdit(parent) {
     setControlId(this, id);
@@ -107,6 +108,13 @@ void SkinEdit::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(Qt::white);
     const QRect textRect = rect().adjusted(1 - scroll_, 0, 0, 0);
+    if (hasSelectedText()) {
+        // The selected letters on the highlight, so the user sees that typing replaces them.
+        const QFontMetrics metrics = fontMetrics();
+        const int left = textRect.left() + metrics.horizontalAdvance(text().left(selectionStart()));
+        const int right = textRect.left() + metrics.horizontalAdvance(text().left(selectionEnd()));
+        painter.fillRect(QRect(left, 1, right - left, qMin(height() - 2, metrics.height())), kSelectionColor);
+    }
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text());
     if (hasFocus()) {
         // The caret, so the user sees where typing goes.

@@ -32,6 +32,8 @@ public:
     void setNumber(int value);
 
     static const QColor kOutlineColor;
+    // Behind the selected letters.
+    static const QColor kSelectionColor;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -128,8 +128,12 @@ private slots:
             QVERIFY(editor->isVisible());
             QCOMPARE(QApplication::focusWidget(), editor);
             QCOMPARE(editor->selectedText(), r.list()->selectedItem()->text);
-            // Over the row it renames.
+            // Over the row it renames, the name shown selected.
             QVERIFY(r.list()->selectedItem()->row.contains(editor->geometry().center()));
+            const QImage shot = editor->grab().toImage();
+            int highlighted = 0;
+            for (int x = 0; x < shot.width(); ++x) highlighted += shot.pixelColor(x, 2) == skinkit::SkinEdit::kSelectionColor;
+            QVERIFY(highlighted > 10);
             QTest::keyClicks(editor, typed);
             QTest::keyClick(editor, end);
             QVERIFY(!editor->isVisible());
