@@ -53,6 +53,9 @@ void SkinWindow::loadBackgroundWhenShown(SkinDialog& dialog) const {
     const int element = window_.backgroundElement;
     dialog.setBackgroundLoader(QSize(window_.width, window_.height),
                                [&skin, element] { return skin.wholePicture(element); });
+    // A page inside the main window is named after its page button, which its title
+    // repeats; assistive technology reads it as the panel's name.
+    if (dialog.windowTitle().isEmpty()) dialog.setWindowTitle(toQString(window_.title));
 }
 
 SkinFaces SkinWindow::faces(int id) const {
