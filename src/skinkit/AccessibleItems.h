@@ -28,6 +28,9 @@ public:
     virtual bool accessibleItemHasPopup(int) const { return false; }
     // Does what a click on the row does.
     virtual void activateAccessibleItem(int index) = 0;
+    // Whether a click on a row does anything (a row that only shows something does not,
+    // and offers no action).
+    virtual bool accessibleItemsAct() const { return true; }
     // The submenu the row opens, when one is made.
     virtual QWidget* accessibleItemPopup(int) const { return nullptr; }
     // MenuItem, ListItem, ...

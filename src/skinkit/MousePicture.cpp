@@ -1,9 +1,12 @@
 #include "skinkit/MousePicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 
+#include "skinkit/ColorSwatch.h"
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 
 namespace tira::skinkit {
@@ -32,6 +35,21 @@ MousePicture::MousePicture(LightingAnimation& animation, QWidget* parent, int id
     connect(&effectTimer_, &QTimer::timeout, this, &MousePicture::effectTick);
     cycleTimer_.setInterval(kColorCyclePeriodMs);
     connect(&cycleTimer_, &QTimer::timeout, this, &MousePicture::colorCycleTick);
+}
+
+void MousePicture::setZoneNames(const QString& first, const QString& second) {
+    firstName_ = first;
+    secondName_ = second;
+}
+
+QString MousePicture::accessibleItemText(int index) const {
+    const QString& name = index == 0 ? firstName_ : secondName_;
+    const QRgb colour = index == 0 ? firstColor_ : secondColor_;
+    if (!(index == 0 ? firstShown_ : secondShown_)) {
+        return QCoreApplication::translate("MousePicture", "%1: unlit").arg(name);
+    }
+    return QCoreApplication::translate("MousePicture", "%1: %2")
+        .arg(name, colourName(windowsColour(qRed(colour), qGreen(colour), qBlue(colour))));
 }
 
 void MousePicture::setPicture(const QImage& picture) {

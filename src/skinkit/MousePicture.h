@@ -5,9 +5,11 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include "skinkit/AccessibleItems.h"
 #include "skinkit/SkinLayout.h"
 
 namespace tira::skinkit {
@@ -25,7 +27,9 @@ struct LightingAnimation {
     bool blueUp = true;
 };
 
-class MousePicture : public QWidget {
+// To assistive technology each lit zone is a picture of its own, named after the part
+// of the mouse it lights and read with its colour.
+class MousePicture : public QWidget, public AccessibleItems {
     Q_OBJECT
 public:
     enum Effect : int { kSteady = 0, kBlink = 1, kDoublePulse = 2, kBreathing = 3 };
@@ -48,6 +52,9 @@ public:
     void setFirstZoneShown(bool shown);
     void setSecondZoneShown(bool shown);
 
+    // The parts of the mouse the two zones light, as a screen reader names them.
+    void setZoneNames(const QString& first, const QString& second);
+
     // The page runs the colour cycle itself.
     void startColorCycle();
     void stopColorCycle();
@@ -68,6 +75,14 @@ public:
     void effectTick();
     void colorCycleTick();
 
+    int accessibleItemCount() const override { return 2; }
+    QString accessibleItemText(int index) const override;
+    QRect accessibleItemRect(int index) const override { return index == 0 ? firstRect_ : secondRect_; }
+    bool accessibleItemSelected(int) const override { return false; }
+    void activateAccessibleItem(int) override {}
+    bool accessibleItemsAct() const override { return false; }
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::Graphic; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -83,6 +98,8 @@ private:
     bool firstShown_ = true;
     bool secondShown_ = true;
     int effect_ = kSteady;
+    QString firstName_;
+    QString secondName_;
     QTimer effectTimer_;
     QTimer cycleTimer_;
 };

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWindow>
+
+#include <functional>
 
 #include "skinkit/AccessibleItems.h"
 #include "skinkit/ColorPanel.h"
@@ -14,6 +19,8 @@
 #include "skinkit/SkinCheckBox.h"
 #include "skinkit/SkinComboButton.h"
 #include "skinkit/SkinControl.h"
+#include "skinkit/SkinDialog.h"
+#include "skinkit/SkinEdit.h"
 #include "skinkit/SkinMenu.h"
 #include "skinkit/SkinProgressBar.h"
 #include "skinkit/SkinScrollBar.h"
@@ -23,6 +30,17 @@
 namespace tira::skinkit {
 
 namespace {
+
+// Does what an action asks once control is back in the event loop: a pop-up the action
+// opens runs a loop of its own, and assistive technology waits for the action's answer
+// (over AT-SPI it would wait until the pop-up closed).
+void actLater(QWidget* control, std::function<void()> act) {
+    QMetaObject::invokeMethod(
+        control, [guard = QPointer<QWidget>(control), act = std::move(act)] {
+            if (guard != nullptr) act();
+        },
+        Qt::QueuedConnection);
+}
 
 bool choiceRole(QAccessible::Role role) {
     return role == QAccessible::CheckBox || role == QAccessible::RadioButton || role == QAccessible::PageTab;
@@ -148,7 +166,10 @@ public:
     void doAction(const QString& name) override {
         if (!faceButton()->isEnabled()) return;
         if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
-            faceButton()->activate();
+            SkinFaceButton* button = faceButton();
+            actLater(button, [button] {
+                if (button->isEnabled()) button->activate();
+            });
         } else {
             ControlAccessible::doAction(name);
         }
@@ -345,11 +366,16 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return items_->accessibleItemsAct() ? QStringList{pressAction()} : QStringList{};
+    }
     void doAction(const QString& name) override {
-        if (name == pressAction() && owner_->isEnabled() && items_->accessibleItemEnabled(index_)) {
-            items_->activateAccessibleItem(index_);
-        }
+        if (name != pressAction() || !items_->accessibleItemsAct()) return;
+        actLater(owner_, [owner = owner_, items = items_, index = index_] {
+            if (owner->isEnabled() && index < items->accessibleItemCount() && items->accessibleItemEnabled(index)) {
+                items->activateAccessibleItem(index);
+            }
+        });
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -403,10 +429,156 @@ private:
     mutable ChildCache rows_;
 };
 
+// The kit's text field, read and edited as text; one that holds a number in a range (see
+// SkinEdit::setNumberRange) is a value with that range and a step of one as well. (Made
+// for every field: Qt asks for a field's interface while the field is being built,
+// before its owner can give it a range.)
+class EditAccessible : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface,
+                              public QAccessibleValueInterface {
+public:
+    explicit EditAccessible(SkinEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        switch (type) {
+        case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface: return static_cast<QAccessibleEditableTextInterface*>(this);
+        case QAccessible::ValueInterface:
+            return edit()->holdsNumber() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        default: return QAccessibleWidget::interface_cast(type);
+        }
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !edit()->isReadOnly()) {
+            edit()->setText(text);
+        } else {
+            QAccessibleWidget::setText(t, text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !edit()->isReadOnly();
+        state.readOnly = edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The value.
+    QVariant currentValue() const override { return edit()->number(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (edit()->isEnabled() && !edit()->isReadOnly()) edit()->setNumber(value.toInt());
+    }
+    QVariant maximumValue() const override { return edit()->numberMaximum(); }
+    QVariant minimumValue() const override { return edit()->numberMinimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // The text, its caret and its selection.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QFontMetrics metrics(edit()->font());
+        const QString shown = edit()->text();
+        const int left = metrics.horizontalAdvance(shown.left(offset));
+        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
+        return {edit()->mapToGlobal(QPoint(left, 0)), QSize(width, edit()->height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit()->isReadOnly()) return;
+        QString changed = edit()->text();
+        changed.replace(start, end - start, text);
+        edit()->setText(changed);
+    }
+
+private:
+    SkinEdit* edit() const { return static_cast<SkinEdit*>(widget()); }
+};
+
+// A skinned window: a pop-up says what it is for (an alert or a dialog, named by its
+// title, its words as the description); a page inside a window is a panel named after
+// the page.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(SkinDialog* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    QAccessible::Role role() const override {
+        if (!dialog()->isWindow()) return QAccessible::Pane;
+        return dialog()->isAlert() && !dialog()->message().isEmpty() ? QAccessible::AlertMessage
+                                                                     : QAccessible::Dialog;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && dialog()->accessibleName().isEmpty() && !dialog()->windowTitle().isEmpty()) {
+            return dialog()->windowTitle();
+        }
+        if (t == QAccessible::Description && !dialog()->message().isEmpty()) return dialog()->message();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    SkinDialog* dialog() const { return static_cast<SkinDialog*>(widget()); }
+};
+
+// The desktop's message boxes: a warning, a question or an error is an alert, any other
+// box a dialog; its text is the description, as well as its label's.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+
+    QAccessible::Role role() const override {
+        switch (box()->icon()) {
+        case QMessageBox::Warning:
+        case QMessageBox::Critical:
+        case QMessageBox::Question: return QAccessible::AlertMessage;
+        default: return QAccessible::Dialog;
+        }
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QMessageBox* box() const { return static_cast<QMessageBox*>(widget()); }
+};
+
 QAccessibleInterface* skinAccessibleFactory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    // Qt's own interface of a line edit reads and edits its text; the kit's edits are line edits.
+    if (auto* dialog = qobject_cast<SkinDialog*>(widget)) return new WindowAccessible(dialog);
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) return new MessageBoxAccessible(box);
+    if (auto* edit = qobject_cast<SkinEdit*>(widget)) return new EditAccessible(edit);
+    // Qt's own interface of a line edit reads and edits the text of any other line edit.
     if (!isSkinControl(widget) || qobject_cast<QLineEdit*>(widget) != nullptr) return nullptr;
     if (auto* items = dynamic_cast<AccessibleItems*>(widget)) return new ItemsAccessible(widget, items);
     if (auto* button = qobject_cast<SkinFaceButton*>(widget)) return new ButtonAccessible(button);
@@ -480,6 +652,12 @@ void announceItemsChanged(QWidget* control) {
 void announcePopup(QWidget* popup, bool shown) {
     if (!anyoneListens()) return;
     QAccessibleEvent event(popup, shown ? QAccessible::PopupMenuStart : QAccessible::PopupMenuEnd);
+    announce(event);
+}
+
+void announceWindowOpened(QWidget* window, bool alert) {
+    if (!anyoneListens()) return;
+    QAccessibleEvent event(window, alert ? QAccessible::Alert : QAccessible::DialogStart);
     announce(event);
 }
 

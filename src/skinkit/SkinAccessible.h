@@ -27,6 +27,8 @@ void announceFocusedChild(QWidget* control, int index);
 void announceItemsChanged(QWidget* control);
 // A pop-up (menu, colour panel) opened or closed.
 void announcePopup(QWidget* popup, bool shown);
+// A pop-up window opened: an alert (a warning or a question), or a dialog.
+void announceWindowOpened(QWidget* window, bool alert);
 
 // Sees every event the kit announces, as well as assistive technology. Qt hands events
 // to an update handler only while a platform bridge is active, which the offscreen

@@ -21,6 +21,7 @@ enum NotifyCode : int {
     kNotifyEditChanged = 102,     // value an editor sends after each change of its text
     kNotifyListSelected = 103,    // list box → parent; value: selected id or 0
     kNotifyListDeleted = 104,     // list box → parent; value: the deleted id
+    kNotifyListRenamed = 105,     // list box → parent; value: the renamed item's id
     kNotifyMenuBracket = 2234,    // value 1 before a menu hides, 0 after
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "skinkit/KeyboardFocus.h"
+#include "skinkit/SkinAccessible.h"
 
 namespace tira::skinkit {
 
@@ -48,6 +49,11 @@ void SkinDialog::placeOverOwner() {
     move(frame.topLeft());
 }
 
+void SkinDialog::setMessage(const QString& text, bool alert) {
+    message_ = text;
+    alert_ = alert;
+}
+
 void SkinDialog::showEvent(QShowEvent* event) {
     if (loadBackground_ && background_.isNull()) background_ = loadBackground_();
     // Before the window reaches the screen, so it appears where it belongs.
@@ -57,6 +63,8 @@ void SkinDialog::showEvent(QShowEvent* event) {
         orderTabsByReading(window());
     }
     QDialog::showEvent(event);
+    // A pop-up (a window with an owner) is announced as it opens.
+    if (isWindow() && parentWidget() != nullptr && !event->spontaneous()) announceWindowOpened(this, alert_);
 }
 
 void SkinDialog::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
@@ -34,6 +35,13 @@ public:
     // is shown.
     void placeOverOwner();
 
+    // What a pop-up says, for assistive technology: its picture carries the words, so a
+    // screen reader reads them here. An alert (a warning or a question) is announced as
+    // one; any other pop-up as a dialog.
+    void setMessage(const QString& text, bool alert);
+    const QString& message() const { return message_; }
+    bool isAlert() const { return alert_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -45,6 +53,8 @@ private:
     QImage background_;
     std::function<QImage()> loadBackground_;
     QRect windowRect_;
+    QString message_;
+    bool alert_ = false;
 };
 
 } // namespace tira::skinkit

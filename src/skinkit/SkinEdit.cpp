@@ -1,18 +1,21 @@
 #include "skinkit/SkinEdit.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
 
 #include "skinkit/KeyboardFocus.h"
+#include "skinkit/SkinAccessible.h"
 #include "skinkit/SkinControl.h"
 #include "skinkit/SkinResources.h"
 
 namespace tira::skinkit {
 
 const QColor SkinEdit::kOutlineColor(150, 150, 150);
+const QColor SkinEdit::kSelectionColor(70, 90, 20);
 
 SkinEdit::SkinEdit(QWidget* parent, int id, const QString& caption) : QLineEdit(parent) {
     setControlId(this, id);
@@ -63,6 +66,35 @@ void SkinEdit::setDigitsOnly(bool digitsOnly) {
     }
 }
 
+void SkinEdit::setNumberRange(int minimum, int maximum) {
+    numberMinimum_ = minimum;
+    numberMaximum_ = maximum;
+}
+
+int SkinEdit::number() const {
+    bool ok = false;
+    const int value = text().toInt(&ok);
+    return std::clamp(ok ? value : 0, numberMinimum_, std::max(numberMinimum_, numberMaximum_));
+}
+
+void SkinEdit::setNumber(int value) {
+    const int shown = std::clamp(value, numberMinimum_, std::max(numberMinimum_, numberMaximum_));
+    if (text() == QString::number(shown)) return;
+    setText(QString::number(shown));
+    setCursorPosition(static_cast<int>(text().size()));
+    announceValue(this, shown);
+}
+
+void SkinEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (holdsNumber() && event->modifiers() == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        setNumber(number() + (key == Qt::Key_Up ? 1 : -1));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void SkinEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (background_.isNull()) {
@@ -76,6 +108,13 @@ void SkinEdit::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(Qt::white);
     const QRect textRect = rect().adjusted(1 - scroll_, 0, 0, 0);
+    if (hasSelectedText()) {
+        // The selected letters on the highlight, so the user sees that typing replaces them.
+        const QFontMetrics metrics = fontMetrics();
+        const int left = textRect.left() + metrics.horizontalAdvance(text().left(selectionStart()));
+        const int right = textRect.left() + metrics.horizontalAdvance(text().left(selectionEnd()));
+        painter.fillRect(QRect(left, 1, right - left, qMin(height() - 2, metrics.height())), kSelectionColor);
+    }
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text());
     if (hasFocus()) {
         // The caret, so the user sees where typing goes.

@@ -39,6 +39,12 @@ void SkinLabel::showTextState() {
     const bool shortened = wordWrap_ ? metrics.boundingRect(rect(), kWrapFlags, shown).height() > height()
                                      : needsShortening(metrics, shown, lineRoom(metrics));
     setShownText(this, shown, shortened);
+    if (!spokenForm_.isEmpty() && !shown.isEmpty()) setAccessibleName(spokenForm_.arg(shown));
+}
+
+void SkinLabel::setSpokenForm(const QString& form) {
+    spokenForm_ = form;
+    showTextState();
 }
 
 void SkinLabel::setWordWrap(bool wrap) {

@@ -36,6 +36,9 @@ public:
     // Lets a text longer than the width run on over further lines (centred vertically
     // as a block); a label writes one line otherwise.
     void setWordWrap(bool wrap);
+    // How a screen reader names the label while it shows a text: the form with the text
+    // for %1 ("Installed firmware %1"); the text alone without one.
+    void setSpokenForm(const QString& form);
     // The room the text takes as drawn now, in the label's coordinates (the ink box of its
     // letters; empty without a text). Tests hold it against the label's rectangle.
     QRect textInkRect() const;
@@ -69,6 +72,7 @@ private:
     QFont font_;
     bool centred_ = false;
     bool wordWrap_ = false;
+    QString spokenForm_;
 };
 
 } // namespace tira::skinkit

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
@@ -124,10 +125,32 @@ void SkinListBox::newItem() {
     if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
         rect.setRight(rect.right() - scrollBar_->width());
     }
+    openEditor(rect, {});
+}
+
+bool SkinListBox::renameSelectedItem() {
+    commitEditor();
+    const int index = selectedIndex();
+    if (index < 0) return false;
+    bringIntoView(index);
+    const ListBoxItem& item = *items_[static_cast<std::size_t>(index)];
+    QRect rect = item.row;
+    if (scrollBar_ != nullptr && scrollBar_->isVisible()) {
+        rect.setRight(rect.right() - scrollBar_->width());
+    }
+    openEditor(rect, item.text);
+    renamingId_ = item.id;
+    return true;
+}
+
+void SkinListBox::openEditor(const QRect& rect, const QString& text) {
     if (editor_ == nullptr) {
         editor_ = new SkinEdit(this, 0, QStringLiteral("name"));
         editor_->setFont(skinFont(QStringLiteral("Arial"), 16));
     }
+    renamingId_ = 0;
+    editor_->setText(text);
+    editor_->selectAll();
     editor_->setGeometry(rect);
     editor_->show();
     editor_->setFocus();
@@ -138,13 +161,28 @@ bool SkinListBox::commitEditor() {
         return false;
     }
     const QString text = editor_->text();
-    if (!text.isEmpty()) {
+    const int renaming = std::exchange(renamingId_, 0);
+    if (renaming != 0) {
+        renameItem(renaming, text);
+    } else if (!text.isEmpty()) {
         addTypedItem(text);
-        editor_->clear();
     }
+    editor_->clear();
+    // The keyboard goes back to the list it came from.
+    const bool hadFocus = editor_->hasFocus();
     editor_->hide();
+    if (hadFocus) setFocus(Qt::OtherFocusReason);
     update();
     return true;
+}
+
+void SkinListBox::renameItem(int id, const QString& text) {
+    const auto found = std::find_if(items_.begin(), items_.end(), [id](const auto& item) { return item->id == id; });
+    if (found == items_.end() || text.isEmpty() || text == (*found)->text) return;
+    (*found)->text = uniqueText(text);
+    update();
+    announceItemsChanged(this);
+    sendNotification(parentWidget(), kNotifyListRenamed, id);
 }
 
 QString SkinListBox::uniqueText(QString text) const {

@@ -52,7 +52,12 @@ public:
     void addItem(const QString& text, int id);
     // Opens the name editor for a new item, or commits it when it is open.
     void newItem();
-    // Adds the typed name (if any) and hides the editor; false when it was not open.
+    // Opens the name editor over the selected row with the row's text, all of it
+    // selected; committed, it renames that row (an empty or unchanged text leaves it).
+    // False when no row is selected.
+    bool renameSelectedItem();
+    // Adds the typed name (if any), or renames the row the editor was opened over, and
+    // hides the editor; false when it was not open.
     bool commitEditor();
     void deleteSelectedItem();
     ListBoxItem* selectedItem() const;
@@ -102,6 +107,9 @@ private:
     // Where a new row goes; moves the rows up when the list is full.
     QRect newRowRect();
     void addTypedItem(QString text);
+    void renameItem(int id, const QString& text);
+    // Shows the name editor at the rectangle with the text, all of it selected.
+    void openEditor(const QRect& rect, const QString& text);
     QString uniqueText(QString text) const;
     int itemIndexAt(QPoint point) const;
     void selectOnly(int index);
@@ -119,6 +127,8 @@ private:
     std::vector<std::unique_ptr<ListBoxItem>> items_;
     // The press that committed the editor; its release selects nothing either.
     bool swallowRelease_ = false;
+    // The row the open editor renames; 0 when it names a new row.
+    int renamingId_ = 0;
 };
 
 } // namespace tira::skinkit

@@ -57,8 +57,15 @@ void SkinWindow::loadBackgroundWhenShown(SkinDialog& dialog) const {
     const int element = window_.backgroundElement;
     dialog.setBackgroundLoader(QSize(window_.width, window_.height),
                                [&skin, element] { return skin.wholePicture(element); });
+    // A page inside the main window is named after its page button, which its title
+    // repeats; assistive technology reads it as the panel's name.
+    const bool titled = dialog.windowTitle().isEmpty();
+    if (titled) dialog.setWindowTitle(translatedText(window_.title));
     const layout::WindowLayout& window = window_;
-    dialog.setLanguageReface([&skin, &window, &dialog] { SkinWindow(skin, window).refaceControls(dialog); });
+    dialog.setLanguageReface([&skin, &window, &dialog, titled] {
+        SkinWindow(skin, window).refaceControls(dialog);
+        if (titled) dialog.setWindowTitle(translatedText(window.title));
+    });
 }
 
 SkinFaces SkinWindow::faces(int id) const {

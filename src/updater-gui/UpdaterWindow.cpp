@@ -75,6 +75,9 @@ UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* p
     setWindowTitle(skinkit::translatedConstant("UpdaterWindow", kUpdaterWindowTitle));
     setWindowIcon(QIcon(QDir(skinFolder_).filePath(skinkit::toQString(layout::kAppIconFile))));
     progress_->setRange(0, 100);
+    // The pictures say which version is which; a screen reader says it with the number.
+    mouseVersionLabel_->setSpokenForm(tr("Installed firmware %1"));
+    packageVersionLabel_->setSpokenForm(tr("Package firmware %1"));
     for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, close_, versionLabel_, mouseVersionLabel_,
                                                             packageVersionLabel_, progress_, advice_}) {
         control->hide();
@@ -269,6 +272,9 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen, bool buttonsActive) {
         progress_->setRange(0, 100);
         progress_->update();
     }
+    // The screen's title and words are on its picture; assistive technology reads them
+    // as the window's description (a change of it is announced).
+    setAccessibleDescription(tr("%1. %2").arg(skinkit::toQString(layout.name).mid(3), skinkit::toQString(layout.message)));
     screen_ = screen;
     emit screenShown(screen);
 }

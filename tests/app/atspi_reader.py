@@ -2,8 +2,14 @@
 bus (AT-SPI), as Orca does, from another process.
 
   atspi_reader.py tree main|updater     the window's accessible tree holds what it must
-  atspi_reader.py press APP NAME        presses the shown push button NAME of the window
-                                        of application APP through its "Press" action
+  atspi_reader.py press APP NAME [WINDOW]
+                                        presses the shown push button NAME of the window
+                                        of application APP (or its window WINDOW) through
+                                        its "Press" action
+  atspi_reader.py popup APP WINDOW ROLE WORDS
+                                        the application's pop-up window WINDOW is shown
+                                        with the role (alert, dialog) and its description
+                                        holds the words
 
 Each waits (up to TIRA_ATSPI_WAIT seconds, 10 by default) for the application to come
 onto the bus and for what it looks for to be there; it then fails with what it found.
@@ -58,13 +64,14 @@ def describe(node):
     return f"{node.getRoleName()} {node.name!r}"
 
 
-def window_of(app_name):
-    """The shown top-level window of the application, or None."""
+def window_of(app_name, window_name=None):
+    """The shown top-level window of the application (named as the application unless
+    another name is given), or None."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is not None and app.name == app_name:
             for window in app:
-                if window is not None and window.name == app_name and showing(window):
+                if window is not None and window.name == (window_name or app_name) and showing(window):
                     return window
     return None
 
@@ -97,6 +104,9 @@ def check_main(window):
     shown = [p for p in pages if showing(p)]
     if len(shown) != 1:
         return problems + [f"{len(shown)} pages shown, not 1"]
+    # The page is a panel named as its page button.
+    if (shown[0].getRole(), shown[0].name) != (R.ROLE_PANEL, "Mouse Settings"):
+        problems.append(f"the shown page is {describe(shown[0])}, not panel 'Mouse Settings'")
     page_controls = controls(shown[0])
     want = [(ROLE_NAMES[r], n) for r, n in MOUSE_PAGE]
     if page_controls != want:
@@ -124,6 +134,13 @@ def check_updater(window):
         problems.append(f"the progress bars are {[describe(b) for b in bars]}, not one 'Update progress'")
     elif showing(bars[0]):
         problems.append("the progress bar shows on the offer")
+    # The screen's title and words, and which version is which.
+    if not window.description.startswith("Update firmware. "):
+        problems.append(f"the window's description is {window.description!r}, not the offer's title and words")
+    versions = sorted(c.name for c in window if c is not None and showing(c) and c.name.endswith(("3.12", "1.24"))
+                      and "firmware" in c.name)
+    if not any(v.startswith("Installed firmware ") for v in versions) or "Package firmware 3.12" not in versions:
+        problems.append(f"the versions read {versions}, not the installed and the package's firmware")
     return problems
 
 
@@ -153,11 +170,24 @@ def main(argv):
             return [f"no shown window of {app!r} on the accessibility bus"] if window is None else check(window)
 
         until(attempt)
-    elif len(argv) == 4 and argv[1] == "press":
-        app, name = argv[2], argv[3]
+    elif len(argv) == 6 and argv[1] == "popup":
+        app, title, role, words = argv[2:]
 
         def attempt():
-            window = window_of(app)
+            window = window_of(app, title)
+            if window is None:
+                return [f"no shown window {title!r} of {app!r} on the accessibility bus"]
+            if window.getRoleName() != role or words not in window.description:
+                return [f"{describe(window)} reads {window.description!r}, not a {role} with {words!r}"]
+            return []
+
+        until(attempt)
+    elif len(argv) in (4, 5) and argv[1] == "press":
+        app, name = argv[2], argv[3]
+        window_name = argv[4] if len(argv) == 5 else None
+
+        def attempt():
+            window = window_of(app, window_name)
             if window is None:
                 return [f"no shown window of {app!r} on the accessibility bus"]
             buttons = [c for c in window if c is not None and c.getRole() == PUSH and c.name == name and showing(c)

@@ -56,6 +56,10 @@ reader() { "$python" "$here/atspi_reader.py" "$@"; }
   >"$work/tira.log" 2>&1 & tira_pid=$!; pids+=("$tira_pid")
 timeout 20 xdotool search --sync --onlyvisible --name '^TIRA$' >/dev/null || fail "no TIRA window"
 reader tree main || fail "the main window's accessible tree"
+# A pop-up read from outside: the reset warning is an alert with its words; Cancel closes it.
+reader press TIRA "Reset to Default" || fail "Reset to Default could not be pressed over AT-SPI"
+reader popup TIRA "Reset to Default" alert "All five profiles go back to their defaults" || fail "the reset warning as read"
+reader press TIRA Cancel "Reset to Default" || fail "the warning's Cancel could not be pressed over AT-SPI"
 reader press TIRA Apply || fail "Apply could not be pressed over AT-SPI"
 # Ten halves of settings images (report 0x61), then the activation (0x60, command 4).
 wait_for "grep -q '\"dir\":\"set\",\"id\":96,\"hex\":\"6004' '$work/trace.jsonl' 2>/dev/null" "Apply sent no activation"

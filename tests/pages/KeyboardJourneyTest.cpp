@@ -6,6 +6,7 @@
 
 #include "SettingsPagesRig.h"
 #include "layout/ControlIds.h"
+#include "support/KeyboardSteps.h"
 #include "profiles/ProfileFile.h"
 #include "profiles/ProfileImage.h"
 #include "skinkit/KeyboardFocus.h"
@@ -16,24 +17,6 @@ using tira::layout::MainControl;
 using namespace tira::test;
 
 namespace {
-
-// A key as a person presses it: to whatever has the focus.
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY2(target != nullptr, "nothing has the focus");
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-// Presses Tab until the widget has the focus; false when a round of the window goes by
-// without it.
-bool tabTo(const QWidget* widget) {
-    for (int step = 0; step < 120 && QApplication::focusWidget() != widget; ++step) {
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr) return false;
-        QTest::keyClick(target, Qt::Key_Tab);
-    }
-    return QApplication::focusWidget() == widget;
-}
 
 // The widgets Tab visits from the one with the focus until it comes back round (a widget
 // that keeps the focus for a few presses, as the three-thumb slider does, counts once).
@@ -133,6 +116,15 @@ private slots:
         startWithTheKeyboard(r);
         for (int page = 0; page < app::kPageCount; ++page) {
             QVERIFY(r.rig.window->pageButton(page)->selected());
+            // The shown page is a panel named as its page button (the rig's mouse settings and
+            // macro pages are stand-ins built without the pages' sheets).
+            if (page != app::kMouseSettingsPage && page != app::kMacroPage) {
+                QAccessibleInterface* panel =
+                    QAccessible::queryAccessibleInterface(r.rig.window->pages().inOrder()[static_cast<std::size_t>(page)]);
+                QCOMPARE(panel->role(), QAccessible::Pane);
+                QCOMPARE(panel->text(QAccessible::Name),
+                         QAccessible::queryAccessibleInterface(r.rig.window->pageButton(page))->text(QAccessible::Name));
+            }
             const QList<QWidget*> round = tabRound();
             QVERIFY(round.size() > 10);
             for (QWidget* widget : round) {
@@ -156,6 +148,10 @@ private slots:
         const auto answer = [&](const std::vector<int>& keys) {
             pages::PopupDialog pop(pages::kPopResetWarn, r.rig.window.get(), r.rig.skin);
             pop.show();
+            // A screen reader hears it as a warning, with the words its picture shows.
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&pop);
+            if (face->role() != QAccessible::AlertMessage || !face->text(QAccessible::Description).contains(QStringLiteral("profiles")))
+                return -2;
             QApplication::setActiveWindow(&pop);
             if (QApplication::activeWindow() != &pop) return -1;
             for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "skinkit/SkinButton.h"
 #include "skinkit/SkinCascadeMenu.h"
 #include "skinkit/SkinCheckBox.h"
+#include "skinkit/SkinDialog.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinLabel.h"
@@ -251,6 +253,33 @@ std::vector<Case> cases() {
              QVERIFY(face->textInterface() != nullptr);
              QVERIFY(face->editableTextInterface() != nullptr);
          }},
+        {"number field with its range",
+         [](QWidget* host) {
+             auto* edit = new skinkit::SkinEdit(host, 9, QStringLiteral("Defined value"));
+             edit->setNumberRange(-30, 30);
+             edit->setText(QStringLiteral("-12"));
+             return edit;
+         },
+         QAccessible::EditableText, "Defined value", "-12", QStringList{QAccessibleActionInterface::setFocusAction()},
+         0,
+         [](QAccessibleInterface* face) {
+             QAccessibleValueInterface* value = face->valueInterface();
+             QVERIFY(value != nullptr);
+             QCOMPARE(value->currentValue().toInt(), -12);
+             QCOMPARE(value->minimumValue().toInt(), -30);
+             QCOMPARE(value->maximumValue().toInt(), 30);
+             QCOMPARE(value->minimumStepSize().toInt(), 1);
+             QAccessibleTextInterface* text = face->textInterface();
+             QVERIFY(text != nullptr);
+             QCOMPARE(text->characterCount(), 3);
+             QCOMPARE(text->text(1, 3), QStringLiteral("12"));
+             QVERIFY(face->state().editable);
+             face->editableTextInterface()->replaceText(0, 3, QStringLiteral("7"));
+             QCOMPARE(value->currentValue().toInt(), 7);
+             // Set beyond the range, the field shows the range's end.
+             value->setCurrentValue(99);
+             QCOMPARE(face->text(QAccessible::Value), QStringLiteral("30"));
+         }},
         {"colour swatch with its panel",
          [](QWidget* host) {
              auto* button = new skinkit::ColorSwatchButton(host, 10, QStringLiteral("Zone 1 colour"));
@@ -267,6 +296,28 @@ std::vector<Case> cases() {
              QCOMPARE(panel->childCount(), 20);
              QCOMPARE(panel->child(0)->role(), QAccessible::MenuItem);
              QCOMPARE(panel->child(0)->text(QAccessible::Name), skinkit::colourName(skinkit::kColorSwatches[0].colour));
+         }},
+        {"mouse picture with its lit zones",
+         [](QWidget* host) {
+             static skinkit::LightingAnimation animation;
+             auto* picture = new skinkit::MousePicture(animation, host, 12, QStringLiteral("Preview"));
+             picture->setGeometry(0, 0, 300, 200);
+             picture->setZoneNames(QStringLiteral("Scroll wheel"), QStringLiteral("Logo"));
+             picture->setSecondZoneColor(0xFF0000FF);
+             return picture;
+         },
+         QAccessible::Graphic, "Preview", {}, QStringList{}, 2,
+         [](QAccessibleInterface* face) {
+             QAccessibleInterface* wheel = face->child(0);
+             QCOMPARE(wheel->role(), QAccessible::Graphic);
+             QCOMPARE(wheel->text(QAccessible::Name), QStringLiteral("Scroll wheel: Red 161, green 255, blue 34"));
+             QCOMPARE(face->child(1)->text(QAccessible::Name), QStringLiteral("Logo: Red 0, green 0, blue 255"));
+             // A click on the picture does nothing; a zone offers no action.
+             QCOMPARE(wheel->actionInterface()->actionNames(), QStringList{});
+             auto* picture = static_cast<skinkit::MousePicture*>(face->object());
+             QCOMPARE(wheel->rect().topLeft(), picture->mapToGlobal(picture->firstZoneRect().topLeft()));
+             picture->setFirstZoneShown(false);
+             QCOMPARE(wheel->text(QAccessible::Name), QStringLiteral("Scroll wheel: unlit"));
          }},
         {"list with its rows",
          [](QWidget* host) { return makeList(host); },
@@ -354,7 +405,8 @@ private slots:
         if (c.more) c.more(face);
     }
 
-    // Pressing through the interface does what a click does.
+    // Pressing through the interface does what a click does, once control is back in the
+    // event loop (a pop-up the press opens must not hold up the caller's answer).
     void actionsAct() {
         QWidget host;
         auto* button = new skinkit::SkinButton(&host, 1, QStringLiteral("Apply"));
@@ -363,27 +415,32 @@ private slots:
         auto* list = makeList(&host);
         host.show();
         QSignalSpy clicks(button, &skinkit::SkinFaceButton::clicked);
+        const auto act = [](QAccessibleInterface* face, const QString& action) {
+            face->actionInterface()->doAction(action);
+            QCoreApplication::sendPostedEvents();
+        };
         accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks.count(), 0);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(clicks.count(), 1);
-        accessible(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        act(accessible(box), QAccessibleActionInterface::toggleAction());
         QVERIFY(box->checked());
         // A disabled button does nothing.
         button->setEnabled(false);
-        accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        act(accessible(button), QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.count(), 1);
 
         QAccessibleInterface* comboFace = accessible(combo);
-        comboFace->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        act(comboFace, QAccessibleActionInterface::showMenuAction());
         QVERIFY(combo->menu()->isVisible());
         QVERIFY(comboFace->state().expanded);
-        comboFace->child(0)->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        act(comboFace->child(0)->child(1), QAccessibleActionInterface::pressAction());
         QVERIFY(combo->menu()->existingSubmenu(255)->isVisible());
-        comboFace->child(0)->child(1)->child(0)->child(0)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        act(comboFace->child(0)->child(1)->child(0)->child(0), QAccessibleActionInterface::pressAction());
         QCOMPARE(combo->caption(), QStringLiteral("Left Click"));
         QVERIFY(!combo->menu()->isVisible());
 
-        accessible(list)->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        act(accessible(list)->child(0), QAccessibleActionInterface::pressAction());
         QCOMPARE(list->selectedItem()->text, QStringLiteral("Reload"));
     }
 
@@ -446,6 +503,36 @@ private slots:
         QCOMPARE(seenOf(swatch->panel(), QAccessible::PopupMenuEnd).size(), 1u);
     }
 
+    // Up and Down step a number field by one within its range, announced; a field without
+    // a range leaves the keys alone.
+    void numberFieldsStepByTheirArrows() {
+        QWidget host;
+        auto* field = new skinkit::SkinEdit(&host, 9, QStringLiteral("Defined value"));
+        field->setNumberRange(-30, 30);
+        field->setText(QStringLiteral("29"));
+        auto* plain = new skinkit::SkinEdit(&host, 10, QStringLiteral("name"));
+        plain->setText(QStringLiteral("29"));
+        host.show();
+        seen().clear();
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("30"));
+        QCOMPARE(seenOf(field, QAccessible::ValueChanged).back().value.toInt(), 30);
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("30"));
+        QCOMPARE(seenOf(field, QAccessible::ValueChanged).size(), 1u);
+        field->setText(QStringLiteral("-29"));
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(field->text(), QStringLiteral("-30"));
+        // What is no number yet steps from 0.
+        field->setText(QStringLiteral("-"));
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        QTest::keyClick(plain, Qt::Key_Up);
+        QCOMPARE(plain->text(), QStringLiteral("29"));
+        QVERIFY(accessible(plain)->valueInterface() == nullptr);
+    }
+
     // A progress bar stepping through every position is announced once a tenth, not at
     // every step.
     void progressIsAnnouncedByTenths() {
@@ -462,6 +549,65 @@ private slots:
         // Back to the start (a second update) is announced too.
         bar->setPosition(0);
         QCOMPARE(seenOf(bar, QAccessible::ValueChanged).back().value.toInt(), 0);
+    }
+
+    // A page inside a window is a panel named by its title; a pop-up is an alert or a
+    // dialog that carries its words and is announced as it opens; the desktop's message
+    // boxes alike.
+    void windowsSayWhatTheyAre() {
+        QWidget window;
+        window.resize(400, 300);
+        auto* page = new skinkit::SkinDialog(&window);
+        page->setWindowFlags(Qt::Widget);
+        page->setWindowTitle(QStringLiteral("Sensor Performance"));
+        window.show();
+        QCOMPARE(accessible(page)->role(), QAccessible::Pane);
+        QCOMPARE(accessible(page)->text(QAccessible::Name), QStringLiteral("Sensor Performance"));
+        QCOMPARE(accessible(page)->parent()->object(), &window);
+
+        struct PopUp {
+            bool alert;
+            QString text;
+            QAccessible::Role role;
+            QAccessible::Event opened;
+        };
+        const PopUp popUps[] = {
+            {true, QStringLiteral("Delete the macro?"), QAccessible::AlertMessage, QAccessible::Alert},
+            {false, QStringLiteral("Analysis complete."), QAccessible::Dialog, QAccessible::DialogStart},
+        };
+        for (const PopUp& p : popUps) {
+            skinkit::SkinDialog pop(&window);
+            pop.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+            pop.setWindowTitle(QStringLiteral("Warning"));
+            pop.setMessage(p.text, p.alert);
+            seen().clear();
+            pop.show();
+            QAccessibleInterface* face = accessible(&pop);
+            QCOMPARE(face->role(), p.role);
+            QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Warning"));
+            QCOMPARE(face->text(QAccessible::Description), p.text);
+            QCOMPARE(seenOf(&pop, p.opened).size(), 1u);
+            // Shown again (a second time the same pop-up runs), announced again.
+            pop.hide();
+            pop.show();
+            QCOMPARE(seenOf(&pop, p.opened).size(), 2u);
+        }
+        // A window without an owner (the main window) opens unannounced.
+        skinkit::SkinDialog main;
+        seen().clear();
+        main.show();
+        QVERIFY(seenOf(&main, QAccessible::DialogStart).empty());
+
+        const std::pair<QMessageBox::Icon, QAccessible::Role> boxes[] = {
+            {QMessageBox::Warning, QAccessible::AlertMessage},
+            {QMessageBox::Critical, QAccessible::AlertMessage},
+            {QMessageBox::Information, QAccessible::Dialog},
+        };
+        for (const auto& [icon, role] : boxes) {
+            QMessageBox box(icon, QStringLiteral("TIRA"), QStringLiteral("TIRA mouse not found"));
+            QCOMPARE(accessible(&box)->role(), role);
+            QCOMPARE(accessible(&box)->text(QAccessible::Description), QStringLiteral("TIRA mouse not found"));
+        }
     }
 
     void colourNames() {

@@ -136,6 +136,17 @@ void UpdaterWindowTest::startUpScreens() {
     QCOMPARE(rig.seams.messages, messages);
     QCOMPARE(rig.mouse->flashBytes().size(), std::size_t{0});
     if (name == "mouse newer") {
+        // A screen reader tells the versions apart, and reads the screen's title and words.
+        const auto spoken = [&](QWidget* widget, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(widget)->text(t);
+        };
+        QCOMPARE(spoken(rig.window->label(idOf(UpdaterControl::MouseVersion)), QAccessible::Name),
+                 QStringLiteral("Installed firmware 1.24"));
+        QCOMPARE(spoken(rig.window->label(idOf(UpdaterControl::PackageVersion)), QAccessible::Name),
+                 QStringLiteral("Package firmware 1.20"));
+        QCOMPARE(spoken(rig.window.get(), QAccessible::Name), QStringLiteral("TIRA Updater"));
+        QCOMPARE(spoken(rig.window.get(), QAccessible::Description),
+                 QStringLiteral("Firmware Newer. The mouse has newer firmware than this package."));
         // OK offers the older firmware all the same; Cancel declines.
         rig.click(layout::idOf(UpdaterControl::Cancel));
     } else {

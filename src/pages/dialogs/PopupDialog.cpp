@@ -23,6 +23,35 @@ const layout::WindowLayout* popLayout(int kind) {
     return nullptr;
 }
 
+namespace {
+
+// What the kind's picture says, for assistive technology, and whether it warns or asks
+// (an alert) rather than informs.
+struct PopMessage {
+    QString text;
+    bool alert = false;
+};
+
+PopMessage popMessage(int kind) {
+    switch (kind) {
+    case kPopLeftClickWarn: return {PopupDialog::tr("At least one button must keep the Left Click function."), true};
+    case kPopDeleteMacro:
+        return {PopupDialog::tr("Delete the selected macro? Buttons that use it go back to their default."), true};
+    case kPopSurfaceStart:
+        return {PopupDialog::tr(
+            "Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.")};
+    case kPopSurfaceCountdown: return {PopupDialog::tr("Analysing the surface...")};
+    case kPopSurfaceResult:
+        return {PopupDialog::tr("Analysis complete. The result is shown on the Sensor Performance page.")};
+    case kPopResetWarn:
+        return {PopupDialog::tr("All five profiles go back to their defaults and are written to the mouse."), true};
+    case kPopAssignKey: return {PopupDialog::tr("Press the key you want this button to send.")};
+    default: return {};
+    }
+}
+
+} // namespace
+
 PopupDialog::PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin)
     : skinkit::SkinDialog(owner), kind_(kind), skin_(skin) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -30,6 +59,8 @@ PopupDialog::PopupDialog(int kind, QWidget* owner, skinkit::SkinResources& skin)
     const layout::WindowLayout* window = popLayout(kind);
     if (window == nullptr) return;
     setWindowTitle(skinkit::translatedText(window->title));
+    const PopMessage message = popMessage(kind);
+    setMessage(message.text, message.alert);
     const skinkit::SkinWindow sheets(skin, *window);
     setBackground(sheets.background());
     ok_ = sheets.button(this, idOf(PopupControl::Ok));

@@ -30,6 +30,7 @@ RenameDialog::RenameDialog(int profileNumber, QWidget* owner, skinkit::SkinResou
     setModal(true);
     const layout::WindowLayout& window = renameLayout();
     setWindowTitle(skinkit::translatedText(window.title));
+    setMessage(tr("Type the new name of profile %1.").arg(profileNumber), false);
     const skinkit::SkinWindow sheets(skin, window);
     setBackground(sheets.background());
     ok_ = sheets.button(this, idOf(RenameControl::Ok));

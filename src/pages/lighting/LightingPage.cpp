@@ -101,11 +101,14 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     for (std::size_t i = 0; i < layout::kColorFields.size(); ++i) {
         fields_[i] = sheets.edit(this, idOf(layout::kColorFields[i]), kFieldFontHeight);
         fields_[i]->setDigitsOnly(true);
+        fields_[i]->setNumberRange(0, kChannelMaximum);
     }
 
     preview_ = new skinkit::MousePicture(animation_, this, idOf(LightingControl::Preview),
                                          skinkit::translatedText(sheets.control(idOf(LightingControl::Preview)).caption));
     preview_->setGeometry(sheets.rect(idOf(LightingControl::Preview)));
+    // Zone 1 lights the scroll wheel, zone 2 the logo.
+    preview_->setZoneNames(tr("Scroll wheel"), tr("Logo"));
     preview_->setPicture(skinkit::SkinResources::cutSkinImage(
         skin.skinElement(kMousePictureElement, layout::kStateNormal, {}), sheets.rect(idOf(LightingControl::Preview))));
 

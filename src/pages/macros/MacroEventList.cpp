@@ -350,6 +350,7 @@ void MacroEventList::openDelayEditor() {
         delayEditor_->setFontHeight(kDelayFontHeight);
         delayEditor_->setValidator(new DelayValidator(delayEditor_));
         delayEditor_->setMaxLength(static_cast<int>(QString::number(macros::kMaxMacroDelay).size()));
+        delayEditor_->setNumberRange(0, static_cast<int>(macros::kMaxMacroDelay));
         const QString limit =
             QCoreApplication::translate("MacroEventList", "Delay in ms, 0 to %1: the most the mouse can hold").arg(macros::kMaxMacroDelay);
         delayEditor_->setToolTip(limit);

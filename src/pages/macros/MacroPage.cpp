@@ -143,6 +143,7 @@ bool MacroPage::event(QEvent* event) {
             library_.deleteMacro(note->value());
             events_->update();
             return true;
+        case skinkit::kNotifyListRenamed: renameMacro(note->value()); return true;
         case kStartRecordingCode: startRecording(); return true;
         default: break;
         }
@@ -159,6 +160,15 @@ void MacroPage::macroSelected(int id) {
     } else if (recordHold_->checked()) {
         recordHold_->setChecked(false);
     }
+}
+
+void MacroPage::renameMacro(int id) {
+    macros::Macro* macro = library_.findMacro(id);
+    if (macro == nullptr) return;
+    for (const auto& item : list_->items()) {
+        if (item->id == id) macro->name = fromQ(item->text);
+    }
+    events_->update();
 }
 
 void MacroPage::newMacro() {
@@ -178,8 +188,11 @@ void MacroPage::deleteMacro() {
 }
 
 void MacroPage::startRecording() {
-    startRecord_->hide();
+    // Stop Record takes Start Record's place, and the keyboard with it.
+    const bool keyboardHere = startRecord_->hasFocus();
     stopRecord_->show();
+    if (keyboardHere) stopRecord_->setFocus(Qt::TabFocusReason);
+    startRecord_->hide();
     list_->commitEditor();
     recorder_.start(static_cast<std::uint32_t>(ticks_()));
     if (token_ != 0) return; // already hearing the keys
@@ -205,7 +218,9 @@ void MacroPage::startRecordClicked() {
 }
 
 void MacroPage::stopRecording() {
+    const bool keyboardHere = stopRecord_->hasFocus();
     startRecord_->show();
+    if (keyboardHere) startRecord_->setFocus(Qt::TabFocusReason);
     stopRecord_->hide();
     recordHold_->setEnabled(true);
     recordDelay_->setEnabled(true);
@@ -243,9 +258,18 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || (widget != this && !isAncestorOf(widget))) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
+    // F2 renames the selected macro: the list's name editor opens over its row.
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && !recording()) {
+        if (type == QEvent::KeyPress) list_->renameSelectedItem();
+        return true;
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) commitEditors();
     if (key->key() == Qt::Key_Escape && type == QEvent::KeyPress) cancelEditors();
-    // While recording the keys are the recorder's; the page's controls do not act on them.
+    // While recording the keys are the recorder's; the page's controls do not act on them,
+    // but for Space and Enter on a focused "Stop Record": without them no one could end a
+    // recording from the keyboard. (The recorder hears those keys as it hears any.)
+    const bool stopKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (stopKey && widget == stopRecord_) return false;
     return recording();
 }
 

@@ -68,6 +68,8 @@ protected:
 private:
     void macroSelected(int id);
     void newMacro();
+    // The list renamed the macro's row; the library's macro takes the new name.
+    void renameMacro(int id);
     void deleteMacro();
     void startRecordClicked();
     void keyArrived(const desktop::KeyStroke& stroke);

@@ -70,6 +70,7 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
                                    skinkit::translatedText(sheets.control(idOf(SensorControl::DefinedValue)).caption));
     definedValue_->setBackground(sheets.cutNormal(sheets.rect(idOf(SensorControl::DefinedValue))));
     definedValue_->setGeometry(sheets.rect(idOf(SensorControl::DefinedValue)));
+    definedValue_->setNumberRange(-kDefinedValueLimit, kDefinedValueLimit);
 
     angleSnap_ = new skinkit::SkinFullWidthDropDownButton(
         this, idOf(SensorControl::AngleSnap),

@@ -11,6 +11,7 @@
 #include "buttons/MousePageRig.h"
 #include "keys/KeyNames.h"
 #include "layout/ControlIds.h"
+#include "support/KeyboardSteps.h"
 #include "macros/MacroEventText.h"
 #include "macros/MacroFiles.h"
 #include "pages/buttons/KeyCaptureDialog.h"
@@ -110,6 +111,127 @@ private slots:
         // An empty name adds nothing.
         r.newMacro(QString());
         QCOMPARE(r.library().macros().size(), std::size_t(2));
+    }
+
+    // F2 opens the list's name editor over the selected macro, its name selected and the
+    // keyboard in it: Enter renames the macro (made unique in the list, as a new name is),
+    // Escape leaves it as it was. The saved library knows the macro by its new name only.
+    void f2RenamesTheSelectedMacro() {
+        MacroPageRig r;
+        r.newMacro(QStringLiteral("Reload"));
+        r.newMacro(QStringLiteral("Combo"));
+        const int combo = r.current()->id;
+        r.list()->setFocus();
+        const auto rename = [&](const QString& typed, Qt::Key end) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            skinkit::SkinEdit* editor = r.list()->editor();
+            QVERIFY(editor->isVisible());
+            QCOMPARE(QApplication::focusWidget(), editor);
+            QCOMPARE(editor->selectedText(), r.list()->selectedItem()->text);
+            // Over the row it renames, the name shown selected.
+            QVERIFY(r.list()->selectedItem()->row.contains(editor->geometry().center()));
+            const QImage shot = editor->grab().toImage();
+            int highlighted = 0;
+            for (int x = 0; x < shot.width(); ++x) highlighted += shot.pixelColor(x, 2) == skinkit::SkinEdit::kSelectionColor;
+            QVERIFY(highlighted > 10);
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, end);
+            QVERIFY(!editor->isVisible());
+            QCOMPARE(QApplication::focusWidget(), r.list());
+        };
+        rename(QStringLiteral("Burst"), Qt::Key_Return);
+        QCOMPARE(names(r.list()), (QStringList{"Reload", "Burst"}));
+        QCOMPARE(r.library().findMacro(combo)->name, std::u16string(u"Burst"));
+        QCOMPARE(r.page->macroList().back().name, std::u16string(u"Burst"));
+        rename(QStringLiteral("Other"), Qt::Key_Escape);
+        QCOMPARE(names(r.list()), (QStringList{"Reload", "Burst"}));
+        rename(QStringLiteral("Reload"), Qt::Key_Return);
+        QCOMPARE(names(r.list()), (QStringList{"Reload", "Reload(1)"}));
+        QCOMPARE(r.library().findMacro(combo)->name, std::u16string(u"Reload(1)"));
+        QCOMPARE(r.library().macros().size(), std::size_t(2));
+
+        QVERIFY(r.page->saveMacroLibrary());
+        const std::filesystem::path folder = r.library().macroFolder();
+        QVERIFY(std::filesystem::exists(folder / "Reload(1).macro"));
+        QVERIFY(!std::filesystem::exists(folder / "Combo.macro"));
+        QVERIFY(!std::filesystem::exists(folder / "Burst.macro"));
+        // Nothing selected, F2 opens nothing.
+        r.list()->clearSelectedItem();
+        QTest::keyClick(r.list(), Qt::Key_F2);
+        QVERIFY(!r.list()->editor()->isVisible());
+    }
+
+    // With the keyboard alone: New Macro and its name, Start Record, the keys (heard
+    // through the test's key source), Stop Record, the macro given to a mouse button
+    // through the button's menu, Apply: the mouse holds the macro.
+    void recordAndApplyAMacroWithTheKeyboard() {
+        MacroPageRig r;
+        r.rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.rig.window.get()));
+        // The page is a panel named as its button.
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(r.page);
+        QCOMPARE(panel->role(), QAccessible::Pane);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Macro Settings"));
+        r.rig.window->pageButton(app::kMacroPage)->setFocus(Qt::TabFocusReason);
+
+        QVERIFY(tabTo(r.page->button(idOf(MacroControl::NewMacro))));
+        press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), r.list()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Keys"));
+        press(Qt::Key_Return);
+        QCOMPARE(names(r.list()), QStringList{"Keys"});
+        QVERIFY(tabTo(r.page->button(idOf(MacroControl::StartRecord))));
+        press(Qt::Key_Space);
+        QVERIFY(r.page->recording());
+        // Stop Record took Start Record's place and the keyboard.
+        QCOMPARE(QApplication::focusWidget(), r.page->button(idOf(MacroControl::StopRecord)));
+        r.tap('A');
+        r.tap('B');
+        // Tab is the recorder's while it records; Space on Stop Record ends the recording.
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), r.page->button(idOf(MacroControl::StopRecord)));
+        press(Qt::Key_Space);
+        QVERIFY(!r.page->recording());
+        QCOMPARE(QApplication::focusWidget(), r.page->button(idOf(MacroControl::StartRecord)));
+        QCOMPARE(r.eventsText(), QStringLiteral("+A@0 -A@0 +B@0 -B@0"));
+
+        // The mouse settings page: the third button's menu, "Assign record macro", the macro.
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(r.mousePage->isVisible());
+        skinkit::SkinDropDownButton* function = r.mousePage->functionButton(2);
+        QVERIFY(tabTo(function));
+        press(Qt::Key_Space);
+        skinkit::SkinMenu* menu = function->menu();
+        QVERIFY(menu->isVisible());
+        int macroItem = -1;
+        for (std::size_t i = 0; i < menu->items().size(); ++i) {
+            if (menu->items()[i]->id == kMacroFunction) macroItem = static_cast<int>(i);
+        }
+        QVERIFY(macroItem >= 0);
+        for (int step = 0; step <= static_cast<int>(menu->items().size()) && !menu->accessibleItemSelected(macroItem);
+             ++step)
+            press(Qt::Key_Down);
+        QVERIFY(menu->accessibleItemSelected(macroItem));
+        press(Qt::Key_Right);
+        skinkit::SkinMenu* macrosMenu = menu->existingSubmenu(kMacroFunction);
+        QVERIFY(macrosMenu != nullptr && macrosMenu->isVisible());
+        if (!macrosMenu->accessibleItemSelected(0)) press(Qt::Key_Down);
+        QCOMPARE(macrosMenu->accessibleItemText(0), QStringLiteral("Keys"));
+        press(Qt::Key_Return);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(function->caption(), QStringLiteral("Keys"));
+
+        QVERIFY(tabTo(r.rig.window->button(idOf(MainControl::Apply))));
+        press(Qt::Key_Space);
+        r.rig.settleDevice();
+        QVERIFY(r.rig.seams.messages.empty());
+        const profiles::DecodedProfileImage image = profiles::decodeProfileImage(r.rig.storedImage(0));
+        QCOMPARE(int(image.buttons[2].actionClass), 0x03); // a macro
+        QCOMPARE(image.macros[2].size(), std::size_t(4));
+        QCOMPARE(int(image.macros[2][0].usage), 0x04); // A
+        QCOMPARE(int(image.macros[2][2].usage), 0x05); // B
+        QCOMPARE(r.rig.window->profiles().at(0).macroNameOf(2), std::u16string(u"Keys"));
     }
 
     // A new macro starts the scroll bar over before it is made, so the macro shown until
@@ -557,6 +679,7 @@ private slots:
         QVERIFY(face->child(1)->state().selected);
         // Through the interface: pressing a row selects it alone.
         face->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents(); // done once control is back in the event loop
         QCOMPARE(r.current()->firstSelectedIndex(), 5);
     }
 
