@@ -733,6 +733,17 @@ Ziehen Sie dann die Maus ab und stecken Sie sie wieder ein.</translation>
     </message>
 </context>
 <context>
+    <name>MousePicture</name>
+    <message>
+        <source>%1: unlit</source>
+        <translation>%1: aus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
@@ -977,6 +988,70 @@ Virtuelle TIRA (keine TIRA-Maus angeschlossen)</translation>
     <message>
         <source>TIRA Updater</source>
         <translation>TIRA Updater</translation>
+    </message>
+</context>
+<context>
+    <name>tira::pages::LightingPage</name>
+    <message>
+        <source>Scroll wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>tira::pages::PopupDialog</name>
+    <message>
+        <source>At least one button must keep the Left Click function.</source>
+        <translation>Mindestens eine Taste muss die Funktion Linksklick behalten.</translation>
+    </message>
+    <message>
+        <source>Delete the selected macro? Buttons that use it go back to their default.</source>
+        <translation>Das ausgewählte Makro löschen? Tasten, die es verwenden, erhalten wieder ihre Standardfunktion.</translation>
+    </message>
+    <message>
+        <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
+        <translation>Legen Sie die Maus auf Ihr Mauspad, bewegen Sie sie langsam im Kreis und starten Sie dann die Analyse.</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>Die Oberfläche wird analysiert …</translation>
+    </message>
+    <message>
+        <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
+        <translation>Analyse abgeschlossen. Das Ergebnis steht auf der Seite Sensor.</translation>
+    </message>
+    <message>
+        <source>All five profiles go back to their defaults and are written to the mouse.</source>
+        <translation>Alle fünf Profile werden auf ihre Standardwerte zurückgesetzt und in die Maus geschrieben.</translation>
+    </message>
+    <message>
+        <source>Press the key you want this button to send.</source>
+        <translation>Drücken Sie die Taste, die diese Maustaste senden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>tira::pages::RenameDialog</name>
+    <message>
+        <source>Type the new name of profile %1.</source>
+        <translation>Geben Sie den neuen Namen von Profil %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tira::updater_gui::UpdaterWindow</name>
+    <message>
+        <source>Installed firmware %1</source>
+        <translation>Installierte Firmware %1</translation>
+    </message>
+    <message>
+        <source>Package firmware %1</source>
+        <translation>Firmware im Paket %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -723,6 +723,17 @@ then unplug the mouse and plug it in again.</source>
     </message>
 </context>
 <context>
+    <name>MousePicture</name>
+    <message>
+        <source>%1: unlit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
@@ -964,6 +975,70 @@ Virtual TIRA (no TIRA mouse connected)</source>
     </message>
     <message>
         <source>TIRA Updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tira::pages::LightingPage</name>
+    <message>
+        <source>Scroll wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tira::pages::PopupDialog</name>
+    <message>
+        <source>At least one button must keep the Left Click function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected macro? Buttons that use it go back to their default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All five profiles go back to their defaults and are written to the mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the key you want this button to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tira::pages::RenameDialog</name>
+    <message>
+        <source>Type the new name of profile %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tira::updater_gui::UpdaterWindow</name>
+    <message>
+        <source>Installed firmware %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package firmware %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
