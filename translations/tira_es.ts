@@ -5,721 +5,731 @@
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a %1 cuando esté en primer plano:</translation>
     </message>
     <message>
         <source>%1 moved here from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha movido aquí desde %2.</translation>
     </message>
     <message>
         <source>%1 already switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya cambia a %2.</translation>
     </message>
     <message>
         <source>%1 now switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ahora cambia a %2.</translation>
     </message>
     <message>
         <source>%1 no longer switches the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no cambia el perfil del ratón.</translation>
     </message>
 </context>
 <context>
     <name>ApplySequence</name>
     <message>
         <source>Profile %1: neither saved nor written into the mouse, as its file could not be read at start; the file and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1: no se ha guardado ni escrito en el ratón porque su archivo no se pudo leer al inicio; el archivo y el ratón conservan su contenido.</translation>
     </message>
     <message>
         <source>Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be read at start; the files and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles %1 y %2: no se han guardado ni escrito en el ratón porque sus archivos no se pudieron leer al inicio; los archivos y el ratón conservan su contenido.</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado: </translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: its macros are too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no se ha escrito en el ratón: sus macros son demasiado largas.</translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no se ha escrito en el ratón: %2</translation>
     </message>
 </context>
 <context>
     <name>ButtonFunction</name>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic izquierdo</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho</translation>
     </message>
     <message>
         <source>Scroll Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic central</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Dpi up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir DPI</translation>
     </message>
     <message>
         <source>Dpi down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar DPI</translation>
     </message>
     <message>
         <source>Profile switch roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar perfiles</translation>
     </message>
     <message>
         <source>Profile switch up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil siguiente</translation>
     </message>
     <message>
         <source>Profile switch down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil anterior</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar arriba</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar abajo</translation>
     </message>
     <message>
         <source>Single key assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar una tecla...</translation>
     </message>
     <message>
         <source>Assign record macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro grabada</translation>
     </message>
     <message>
         <source>Disable Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar botón</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPage</name>
     <message>
         <source>Default Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos predeterminados</translation>
     </message>
 </context>
 <context>
     <name>ConfigApp</name>
     <message>
         <source>. The mouse itself is set up; the profile keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>. El ratón ya está configurado; el perfil conserva los valores.</translation>
     </message>
     <message>
         <source>The profile folder cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta de perfiles: </translation>
     </message>
     <message>
         <source>
 The profiles in it are shown with their defaults, but none is saved over its file or written into the mouse until the folder can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Los perfiles que contiene se muestran con sus valores predeterminados, pero ninguno se guarda sobre su archivo ni se escribe en el ratón hasta que se pueda leer la carpeta.</translation>
     </message>
     <message>
         <source>
 This profile starts from its defaults; the file is kept beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Este perfil parte de sus valores predeterminados; el archivo se conserva a su lado.</translation>
     </message>
     <message>
         <source>
 This profile is shown with its defaults, but neither saved over its file nor written into the mouse until the file can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Este perfil se muestra con sus valores predeterminados, pero no se guarda sobre su archivo ni se escribe en el ratón hasta que se pueda leer el archivo.</translation>
     </message>
     <message>
         <source>
 No application switches the mouse&apos;s profile until the file can be read; the first change to the applications keeps it beside under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ninguna aplicación cambia el perfil del ratón hasta que se pueda leer el archivo; el primer cambio en las aplicaciones lo conserva al lado con otro nombre.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de RegisterDeviceNotification!</translation>
     </message>
     <message>
         <source>The macro library was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado la biblioteca de macros: </translation>
     </message>
     <message>
         <source>TIRA keeps running without a window: this desktop shows no tray icon to bring it back.
 To show the window again, start TIRA again (from the application menu, or run tira).
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA sigue ejecutándose sin ventana: este escritorio no muestra ningún icono en la bandeja del sistema para recuperarla.
+Para volver a mostrar la ventana, inicie TIRA de nuevo (desde el menú de aplicaciones o ejecutando tira).
+Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute tira --quit.</translation>
     </message>
 </context>
 <context>
     <name>DesktopFocusWatch</name>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is not enabled. Enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión de GNOME Shell que indica qué ventana está en primer plano no está activada. Actívela una vez con: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is installed, but GNOME Shell sees it only after the next login. Then enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión de GNOME Shell que indica qué ventana está en primer plano está instalada, pero GNOME Shell solo la reconocerá tras el próximo inicio de sesión. Actívela entonces una vez con: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión de GNOME Shell que indica qué ventana está en primer plano (%1) no está instalada.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureDialog</name>
     <message>
         <source>set hook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo establecer la captura del teclado.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Mouse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Sensor Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Macro Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Profile1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del perfil 1</translation>
     </message>
     <message>
         <source>Profile2 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del perfil 2</translation>
     </message>
     <message>
         <source>Profile3 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del perfil 3</translation>
     </message>
     <message>
         <source>Profile4 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del perfil 4</translation>
     </message>
     <message>
         <source>Profile5 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del perfil 5</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Double Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic</translation>
     </message>
     <message>
         <source>Scroll Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de desplazamiento</translation>
     </message>
     <message>
         <source>Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración del puntero</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Enable X or Y Separate Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y por separado</translation>
     </message>
     <message>
         <source>Enable Defined Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fijo</translation>
     </message>
     <message>
         <source>Defined mode value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fijo</translation>
     </message>
     <message>
         <source>Point Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del puntero</translation>
     </message>
     <message>
         <source>Lift Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de elevación</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Analyze Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar superficie</translation>
     </message>
     <message>
         <source>Quality Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de superficie</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ENCENDIDO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>APAGADO</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Scroll Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>DPI Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador DPI</translation>
     </message>
     <message>
         <source>DPI Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones DPI</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo</translation>
     </message>
     <message>
         <source>Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo</translation>
     </message>
     <message>
         <source>Pulsating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulso</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiración</translation>
     </message>
     <message>
         <source>Color Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de color</translation>
     </message>
     <message>
         <source>Solid Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color fijo</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>New Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva macro</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Record Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar retardos</translation>
     </message>
     <message>
         <source>Record Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener teclas</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte en línea</translation>
     </message>
     <message>
         <source>Check Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar firmware</translation>
     </message>
     <message>
         <source>Firm Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>Soft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Start Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar análisis</translation>
     </message>
     <message>
         <source>Show Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultado</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del perfil</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Delete Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar macro</translation>
     </message>
     <message>
         <source>Surface Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de superficie</translation>
     </message>
     <message>
         <source>Single Key Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar una tecla</translation>
     </message>
     <message>
         <source>The firmware package is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el paquete de firmware o está dañado.</translation>
     </message>
     <message>
         <source>No TIRA mouse was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún ratón TIRA.</translation>
     </message>
     <message>
         <source>Your firmware is up to date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su firmware está actualizado:</translation>
     </message>
     <message>
         <source>The mouse has newer firmware than this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón tiene un firmware más reciente que este paquete.</translation>
     </message>
     <message>
         <source>A firmware update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización de firmware disponible.</translation>
     </message>
     <message>
         <source>The update encountered a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización ha tenido un problema.</translation>
     </message>
     <message>
         <source>Update completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización completada.</translation>
     </message>
     <message>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado.</translation>
     </message>
     <message>
         <source>The firmware was updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware se ha actualizado correctamente.</translation>
     </message>
     <message>
         <source>Updating the firmware. Do not unplug the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el firmware. No desconecte el ratón.</translation>
     </message>
     <message>
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre primero el programa de configuración de TIRA.
+Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando el ratón TIRA en su cargador de arranque. Esto puede tardar varios minutos.</translation>
     </message>
 </context>
 <context>
     <name>MacroEventList</name>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izquierdo</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón derecho</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón central</translation>
     </message>
     <message>
         <source>Forward button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón adelante</translation>
     </message>
     <message>
         <source>Back button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón atrás</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
     <message>
         <source>Key %1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1 %2, %3</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>soltada</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsada</translation>
     </message>
     <message>
         <source>Start record before event</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a grabar antes del evento</translation>
     </message>
     <message>
         <source>Start record after event</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a grabar después del evento</translation>
     </message>
     <message>
         <source>Insert mouse event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar evento del ratón</translation>
     </message>
     <message>
         <source>Insert delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar retardo</translation>
     </message>
     <message>
         <source>Edit delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar retardo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic</translation>
     </message>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo en ms, de 0 a %1: el máximo que admite el ratón</translation>
     </message>
 </context>
 <context>
     <name>MacroEventText</name>
     <message>
         <source>Left button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izquierdo pulsado</translation>
     </message>
     <message>
         <source>Left button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izquierdo soltado</translation>
     </message>
     <message>
         <source>Right button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón derecho pulsado</translation>
     </message>
     <message>
         <source>Right button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón derecho soltado</translation>
     </message>
     <message>
         <source>Middle button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón central pulsado</translation>
     </message>
     <message>
         <source>Middle button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón central soltado</translation>
     </message>
     <message>
         <source>Back button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón atrás pulsado</translation>
     </message>
     <message>
         <source>Back button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón atrás soltado</translation>
     </message>
     <message>
         <source>Forward button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón adelante pulsado</translation>
     </message>
     <message>
         <source>Forward button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón adelante soltado</translation>
     </message>
     <message>
         <source>Scroll wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda hacia arriba</translation>
     </message>
     <message>
         <source>Scroll wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda hacia abajo</translation>
     </message>
 </context>
 <context>
     <name>MacroPage</name>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>start hook failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo iniciar la captura del teclado!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se graban las teclas pulsadas en esta ventana: este escritorio no permite que un programa escuche a los demás.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Save current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la configuración actual</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfil</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfil</translation>
     </message>
     <message>
         <source>Disable/Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar/Activar</translation>
     </message>
     <message>
         <source>Applications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones...</translation>
     </message>
     <message>
         <source>Tira Mouse Profile (*.profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de ratón Tira (*.profile)</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado: </translation>
     </message>
     <message>
         <source>The language is not kept for the next start: </source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma no se conservará para el próximo inicio: </translation>
     </message>
     <message>
         <source>The profile was not exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha exportado el perfil: </translation>
     </message>
     <message>
         <source>The profile was not imported: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado el perfil: </translation>
     </message>
 </context>
 <context>
     <name>MouseFollower</name>
     <message>
         <source> (virtual TIRA)</source>
-        <translation type="unfinished"></translation>
+        <translation> (TIRA virtual)</translation>
     </message>
     <message>
         <source>A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at the desktop use the mouse:
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 then unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un ratón TIRA conectado, pero este usuario no puede usarlo. Instale la regla de udev que permite al usuario del escritorio usar el ratón:
+  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+Luego desconecte el ratón y vuelva a conectarlo.</translation>
     </message>
 </context>
 <context>
@@ -737,245 +747,247 @@ then unplug the mouse and plug it in again.</source>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save_LOD ha fallado.</translation>
     </message>
     <message>
         <source>Test_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test_LOD ha fallado.</translation>
     </message>
     <message>
         <source>
 reading the surface quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+al leer la calidad de la superficie: </translation>
     </message>
 </context>
 <context>
     <name>SkinArt</name>
     <message>
         <source>GAMING MOUSE CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURACIÓN DEL RATÓN GAMING</translation>
     </message>
     <message>
         <source>BUTTON ASSIGNMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASIGNACIÓN DE BOTONES</translation>
     </message>
     <message>
         <source>POLLING RATE (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>FRECUENCIA DE SONDEO (Hz)</translation>
     </message>
     <message>
         <source>DOUBLE CLICK SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDAD DE DOBLE CLIC</translation>
     </message>
     <message>
         <source>SCROLL SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDAD DE DESPLAZAMIENTO</translation>
     </message>
     <message>
         <source>POINTER ACCELERATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACELERACIÓN DEL PUNTERO</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rápido</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lento</translation>
     </message>
     <message>
         <source>RESOLUTION (DPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>RESOLUCIÓN (DPI)</translation>
     </message>
     <message>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y por separado</translation>
     </message>
     <message>
         <source>POINTER SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDAD DEL PUNTERO</translation>
     </message>
     <message>
         <source>LIFT-OFF DISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTANCIA DE ELEVACIÓN</translation>
     </message>
     <message>
         <source>SURFACE QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>CALIDAD DE LA SUPERFICIE</translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de ángulo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>LIGHTING ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONAS DE ILUMINACIÓN</translation>
     </message>
     <message>
         <source>EFFECT</source>
-        <translation type="unfinished"></translation>
+        <translation>EFECTO</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR</translation>
     </message>
     <message>
         <source>MACROS</source>
-        <translation type="unfinished"></translation>
+        <translation>MACROS</translation>
     </message>
     <message>
         <source>EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTOS</translation>
     </message>
     <message>
         <source>RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>GRABACIÓN</translation>
     </message>
     <message>
         <source>Right-click an event to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic derecho en un evento para editarlo.</translation>
     </message>
     <message>
         <source>FREQUENTLY ASKED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PREGUNTAS FRECUENTES</translation>
     </message>
     <message>
         <source>ONLINE SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>SOPORTE EN LÍNEA</translation>
     </message>
     <message>
         <source>SOFTWARE UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUALIZACIONES DE SOFTWARE</translation>
     </message>
     <message>
         <source>FIRMWARE DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGAS DE FIRMWARE</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del perfil</translation>
     </message>
     <message>
         <source>RECENTLY IN FRONT</source>
-        <translation type="unfinished"></translation>
+        <translation>RECIENTES EN PRIMER PLANO</translation>
     </message>
     <message>
         <source>INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALADAS</translation>
     </message>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos un botón debe conservar la función Clic izquierdo.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la macro seleccionada? Los botones que la usan vuelven a su función predeterminada.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el ratón sobre la alfombrilla y muévalo lentamente en círculos; después inicie el análisis.</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis completado. El resultado se muestra en la página Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cinco perfiles vuelven a sus valores predeterminados y se escriben en el ratón.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse la tecla que quiere que envíe este botón.</translation>
     </message>
     <message>
         <source>Precision. Speed. Control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión. Velocidad. Control.</translation>
     </message>
 </context>
 <context>
     <name>SkinKit</name>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo %1, verde %2, azul %3</translation>
     </message>
     <message>
         <source>ui load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo cargar la interfaz!</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Follow applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir aplicaciones</translation>
     </message>
     <message>
         <source>Config Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar ratón</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>
 Virtual TIRA (no TIRA mouse connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     </message>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón gaming óptico TIRA</translation>
     </message>
 </context>
 <context>
     <name>UpdaterWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware del ratón</translation>
     </message>
     <message>
         <source>Package firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware del paquete</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la actualización</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hacer</translation>
     </message>
     <message>
         <source>UI load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo cargar la interfaz!</translation>
     </message>
     <message>
         <source>TIRA Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA Updater</translation>
     </message>
 </context>
 <context>

@@ -5,721 +5,731 @@
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1 quand au premier plan :</translation>
     </message>
     <message>
         <source>%1 moved here from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été déplacé ici depuis %2.</translation>
     </message>
     <message>
         <source>%1 already switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passe déjà à %2.</translation>
     </message>
     <message>
         <source>%1 now switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passe désormais à %2.</translation>
     </message>
     <message>
         <source>%1 no longer switches the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne change plus le profil de la souris.</translation>
     </message>
 </context>
 <context>
     <name>ApplySequence</name>
     <message>
         <source>Profile %1: neither saved nor written into the mouse, as its file could not be read at start; the file and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 : ni enregistré ni écrit dans la souris, car son fichier n’a pas pu être lu au démarrage ; le fichier et la souris conservent leur contenu.</translation>
     </message>
     <message>
         <source>Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be read at start; the files and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils %1 et %2 : ni enregistrés ni écrits dans la souris, car leurs fichiers n’ont pas pu être lus au démarrage ; les fichiers et la souris conservent leur contenu.</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré : </translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: its macros are too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n’a pas été écrit dans la souris : ses macros sont trop longues.</translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n’a pas été écrit dans la souris : %2</translation>
     </message>
 </context>
 <context>
     <name>ButtonFunction</name>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic gauche</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit</translation>
     </message>
     <message>
         <source>Scroll Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic molette</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Dpi up</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter DPI</translation>
     </message>
     <message>
         <source>Dpi down</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire DPI</translation>
     </message>
     <message>
         <source>Profile switch roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les profils</translation>
     </message>
     <message>
         <source>Profile switch up</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil suivant</translation>
     </message>
     <message>
         <source>Profile switch down</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil précédent</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le haut</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le bas</translation>
     </message>
     <message>
         <source>Single key assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une touche...</translation>
     </message>
     <message>
         <source>Assign record macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro enregistrée</translation>
     </message>
     <message>
         <source>Disable Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le bouton</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPage</name>
     <message>
         <source>Default Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes par défaut</translation>
     </message>
 </context>
 <context>
     <name>ConfigApp</name>
     <message>
         <source>. The mouse itself is set up; the profile keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>. La souris elle-même est configurée ; le profil conserve les valeurs.</translation>
     </message>
     <message>
         <source>The profile folder cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le dossier des profils : </translation>
     </message>
     <message>
         <source>
 The profiles in it are shown with their defaults, but none is saved over its file or written into the mouse until the folder can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Les profils qu’il contient sont affichés avec leurs valeurs par défaut, mais aucun n’est enregistré dans son fichier ni écrit dans la souris tant que le dossier ne peut pas être lu.</translation>
     </message>
     <message>
         <source>
 This profile starts from its defaults; the file is kept beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ce profil repart de ses valeurs par défaut ; le fichier est conservé à côté.</translation>
     </message>
     <message>
         <source>
 This profile is shown with its defaults, but neither saved over its file nor written into the mouse until the file can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ce profil est affiché avec ses valeurs par défaut, mais il n’est ni enregistré dans son fichier ni écrit dans la souris tant que le fichier ne peut pas être lu.</translation>
     </message>
     <message>
         <source>
 No application switches the mouse&apos;s profile until the file can be read; the first change to the applications keeps it beside under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Aucune application ne change le profil de la souris tant que le fichier ne peut pas être lu ; la première modification des applications le conserve à côté sous un autre nom.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de RegisterDeviceNotification !</translation>
     </message>
     <message>
         <source>The macro library was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque de macros n’a pas été enregistrée : </translation>
     </message>
     <message>
         <source>TIRA keeps running without a window: this desktop shows no tray icon to bring it back.
 To show the window again, start TIRA again (from the application menu, or run tira).
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA continue de fonctionner sans fenêtre : ce bureau n’affiche pas d’icône dans la zone de notification pour la rappeler.
+Pour afficher à nouveau la fenêtre, relancez TIRA (depuis le menu des applications ou avec tira).
+Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications ou exécutez tira --quit.</translation>
     </message>
 </context>
 <context>
     <name>DesktopFocusWatch</name>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is not enabled. Enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan n’est pas activée. Activez-la une fois avec : %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is installed, but GNOME Shell sees it only after the next login. Then enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan est installée, mais GNOME Shell ne la verra qu’après la prochaine connexion. Activez-la alors une fois avec : %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan (%1) n’est pas installée.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureDialog</name>
     <message>
         <source>set hook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’intercepter le clavier.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Mouse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Sensor Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Macro Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>Profile1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du profil 1</translation>
     </message>
     <message>
         <source>Profile2 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du profil 2</translation>
     </message>
     <message>
         <source>Profile3 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du profil 3</translation>
     </message>
     <message>
         <source>Profile4 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du profil 4</translation>
     </message>
     <message>
         <source>Profile5 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du profil 5</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Double Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic</translation>
     </message>
     <message>
         <source>Scroll Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de défilement</translation>
     </message>
     <message>
         <source>Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération du pointeur</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Enable X or Y Separate Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>X et Y séparés</translation>
     </message>
     <message>
         <source>Enable Defined Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur fixe</translation>
     </message>
     <message>
         <source>Defined mode value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur fixe</translation>
     </message>
     <message>
         <source>Point Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du pointeur</translation>
     </message>
     <message>
         <source>Lift Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de levée</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Analyze Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser la surface</translation>
     </message>
     <message>
         <source>Quality Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de surface</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Scroll Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette</translation>
     </message>
     <message>
         <source>DPI Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur DPI</translation>
     </message>
     <message>
         <source>DPI Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons DPI</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotant</translation>
     </message>
     <message>
         <source>Pulsating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsation</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiration</translation>
     </message>
     <message>
         <source>Color Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle de couleurs</translation>
     </message>
     <message>
         <source>Solid Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur fixe</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>New Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle macro</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Record Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec délais</translation>
     </message>
     <message>
         <source>Record Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance en ligne</translation>
     </message>
     <message>
         <source>Check Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le micrologiciel</translation>
     </message>
     <message>
         <source>Firm Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel</translation>
     </message>
     <message>
         <source>Soft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Start Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’analyse</translation>
     </message>
     <message>
         <source>Show Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le résultat</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le profil</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Delete Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la macro</translation>
     </message>
     <message>
         <source>Surface Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de surface</translation>
     </message>
     <message>
         <source>Single Key Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une touche</translation>
     </message>
     <message>
         <source>The firmware package is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet du micrologiciel est manquant ou endommagé.</translation>
     </message>
     <message>
         <source>No TIRA mouse was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune souris TIRA n’a été trouvée.</translation>
     </message>
     <message>
         <source>Your firmware is up to date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre micrologiciel est à jour :</translation>
     </message>
     <message>
         <source>The mouse has newer firmware than this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris a un micrologiciel plus récent que ce paquet.</translation>
     </message>
     <message>
         <source>A firmware update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour du micrologiciel est disponible.</translation>
     </message>
     <message>
         <source>The update encountered a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a rencontré un problème.</translation>
     </message>
     <message>
         <source>Update completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour terminée.</translation>
     </message>
     <message>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>The firmware was updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel a été mis à jour avec succès.</translation>
     </message>
     <message>
         <source>Updating the firmware. Do not unplug the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel en cours. Ne débranchez pas la souris.</translation>
     </message>
     <message>
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord fermer le programme de configuration TIRA.
+Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de la souris TIRA dans son chargeur d’amorçage. Cela peut prendre plusieurs minutes.</translation>
     </message>
 </context>
 <context>
     <name>MacroEventList</name>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton central</translation>
     </message>
     <message>
         <source>Forward button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Suivant</translation>
     </message>
     <message>
         <source>Back button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Précédent</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>Key %1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1 %2, %3</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>relâchée</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>enfoncée</translation>
     </message>
     <message>
         <source>Start record before event</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer l’enregistrement avant l’événement</translation>
     </message>
     <message>
         <source>Start record after event</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer l’enregistrement après l’événement</translation>
     </message>
     <message>
         <source>Insert mouse event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un événement souris</translation>
     </message>
     <message>
         <source>Insert delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un délai</translation>
     </message>
     <message>
         <source>Edit delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le délai</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic</translation>
     </message>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai en ms, de 0 à %1 : le maximum que la souris peut stocker</translation>
     </message>
 </context>
 <context>
     <name>MacroEventText</name>
     <message>
         <source>Left button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche enfoncé</translation>
     </message>
     <message>
         <source>Left button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche relâché</translation>
     </message>
     <message>
         <source>Right button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit enfoncé</translation>
     </message>
     <message>
         <source>Right button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit relâché</translation>
     </message>
     <message>
         <source>Middle button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton central enfoncé</translation>
     </message>
     <message>
         <source>Middle button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton central relâché</translation>
     </message>
     <message>
         <source>Back button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Précédent enfoncé</translation>
     </message>
     <message>
         <source>Back button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Précédent relâché</translation>
     </message>
     <message>
         <source>Forward button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Suivant enfoncé</translation>
     </message>
     <message>
         <source>Forward button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Suivant relâché</translation>
     </message>
     <message>
         <source>Scroll wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette vers le haut</translation>
     </message>
     <message>
         <source>Scroll wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette vers le bas</translation>
     </message>
 </context>
 <context>
     <name>MacroPage</name>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>start hook failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage de l’interception du clavier !</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les touches tapées dans cette fenêtre sont enregistrées : ce bureau ne permet à aucun programme d’écouter les autres.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Save current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres actuels</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le profil</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un profil</translation>
     </message>
     <message>
         <source>Disable/Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver/Activer</translation>
     </message>
     <message>
         <source>Applications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications...</translation>
     </message>
     <message>
         <source>Tira Mouse Profile (*.profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de souris Tira (*.profile)</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré : </translation>
     </message>
     <message>
         <source>The language is not kept for the next start: </source>
-        <translation type="unfinished"></translation>
+        <translation>La langue ne sera pas conservée au prochain démarrage : </translation>
     </message>
     <message>
         <source>The profile was not exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n’a pas été exporté : </translation>
     </message>
     <message>
         <source>The profile was not imported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n’a pas été importé : </translation>
     </message>
 </context>
 <context>
     <name>MouseFollower</name>
     <message>
         <source> (virtual TIRA)</source>
-        <translation type="unfinished"></translation>
+        <translation> (TIRA virtuelle)</translation>
     </message>
     <message>
         <source>A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at the desktop use the mouse:
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 then unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une souris TIRA est connectée, mais cet utilisateur ne peut pas l’utiliser. Installez la règle udev qui permet à l’utilisateur connecté au bureau d’utiliser la souris :
+  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+Puis débranchez la souris et rebranchez-la.</translation>
     </message>
 </context>
 <context>
@@ -737,245 +747,247 @@ then unplug the mouse and plug it in again.</source>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de Save_LOD.</translation>
     </message>
     <message>
         <source>Test_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de Test_LOD.</translation>
     </message>
     <message>
         <source>
 reading the surface quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+lecture de la qualité de surface : </translation>
     </message>
 </context>
 <context>
     <name>SkinArt</name>
     <message>
         <source>GAMING MOUSE CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION DE LA SOURIS GAMING</translation>
     </message>
     <message>
         <source>BUTTON ASSIGNMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTRIBUTION DES BOUTONS</translation>
     </message>
     <message>
         <source>POLLING RATE (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>FRÉQUENCE D’INTERROGATION (Hz)</translation>
     </message>
     <message>
         <source>DOUBLE CLICK SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE DU DOUBLE-CLIC</translation>
     </message>
     <message>
         <source>SCROLL SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE DE DÉFILEMENT</translation>
     </message>
     <message>
         <source>POINTER ACCELERATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCÉLÉRATION DU POINTEUR</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lent</translation>
     </message>
     <message>
         <source>RESOLUTION (DPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉSOLUTION (DPI)</translation>
     </message>
     <message>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X et Y séparés</translation>
     </message>
     <message>
         <source>POINTER SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE DU POINTEUR</translation>
     </message>
     <message>
         <source>LIFT-OFF DISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTANCE DE LEVÉE</translation>
     </message>
     <message>
         <source>SURFACE QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>QUALITÉ DE SURFACE</translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d’angle</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>LIGHTING ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONES D’ÉCLAIRAGE</translation>
     </message>
     <message>
         <source>EFFECT</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFET</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
     <message>
         <source>MACROS</source>
-        <translation type="unfinished"></translation>
+        <translation>MACROS</translation>
     </message>
     <message>
         <source>EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVÉNEMENTS</translation>
     </message>
     <message>
         <source>RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTREMENT</translation>
     </message>
     <message>
         <source>Right-click an event to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez avec le bouton droit sur un événement pour le modifier.</translation>
     </message>
     <message>
         <source>FREQUENTLY ASKED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>FOIRE AUX QUESTIONS</translation>
     </message>
     <message>
         <source>ONLINE SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASSISTANCE EN LIGNE</translation>
     </message>
     <message>
         <source>SOFTWARE UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>MISES À JOUR DU LOGICIEL</translation>
     </message>
     <message>
         <source>FIRMWARE DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÉLÉCHARGEMENTS DU MICROLOGICIEL</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil</translation>
     </message>
     <message>
         <source>RECENTLY IN FRONT</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCEMMENT AU PREMIER PLAN</translation>
     </message>
     <message>
         <source>INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLÉES</translation>
     </message>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un bouton doit conserver la fonction Clic gauche.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la macro sélectionnée ? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez la souris sur votre tapis et déplacez-la lentement en cercles, puis lancez l’analyse.</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse terminée. Le résultat s’affiche sur la page Capteur.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq profils reprennent leurs valeurs par défaut et sont écrits dans la souris.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur la touche que ce bouton doit envoyer.</translation>
     </message>
     <message>
         <source>Precision. Speed. Control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision. Vitesse. Contrôle.</translation>
     </message>
 </context>
 <context>
     <name>SkinKit</name>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
         <source>ui load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement de l’interface !</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Follow applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre les applications</translation>
     </message>
     <message>
         <source>Config Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer la souris</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>
 Virtual TIRA (no TIRA mouse connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+TIRA virtuelle (aucune souris TIRA connectée)</translation>
     </message>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris gaming optique TIRA</translation>
     </message>
 </context>
 <context>
     <name>UpdaterWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel de la souris</translation>
     </message>
     <message>
         <source>Package firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel du paquet</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la mise à jour</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Que faire</translation>
     </message>
     <message>
         <source>UI load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement de l’interface !</translation>
     </message>
     <message>
         <source>TIRA Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA Updater</translation>
     </message>
 </context>
 <context>

@@ -5,721 +5,731 @@
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para %1 quando em primeiro plano:</translation>
     </message>
     <message>
         <source>%1 moved here from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi movido de %2 para cá.</translation>
     </message>
     <message>
         <source>%1 already switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já muda para %2.</translation>
     </message>
     <message>
         <source>%1 now switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora muda para %2.</translation>
     </message>
     <message>
         <source>%1 no longer switches the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixou de mudar o perfil do mouse.</translation>
     </message>
 </context>
 <context>
     <name>ApplySequence</name>
     <message>
         <source>Profile %1: neither saved nor written into the mouse, as its file could not be read at start; the file and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1: não foi salvo nem gravado no mouse, porque o arquivo não pôde ser lido ao iniciar; o arquivo e o mouse mantêm o que contêm.</translation>
     </message>
     <message>
         <source>Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be read at start; the files and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis %1 e %2: não foram salvos nem gravados no mouse, porque os arquivos não puderam ser lidos ao iniciar; os arquivos e o mouse mantêm o que contêm.</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: </translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: its macros are too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil %1 não foi gravado no mouse: as macros são longas demais.</translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil %1 não foi gravado no mouse: %2</translation>
     </message>
 </context>
 <context>
     <name>ButtonFunction</name>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique esquerdo</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique direito</translation>
     </message>
     <message>
         <source>Scroll Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique central</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Dpi up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar DPI</translation>
     </message>
     <message>
         <source>Dpi down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir DPI</translation>
     </message>
     <message>
         <source>Profile switch roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar perfis</translation>
     </message>
     <message>
         <source>Profile switch up</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo perfil</translation>
     </message>
     <message>
         <source>Profile switch down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil anterior</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para cima</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para baixo</translation>
     </message>
     <message>
         <source>Single key assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir tecla...</translation>
     </message>
     <message>
         <source>Assign record macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro gravada</translation>
     </message>
     <message>
         <source>Disable Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar botão</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPage</name>
     <message>
         <source>Default Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos padrão</translation>
     </message>
 </context>
 <context>
     <name>ConfigApp</name>
     <message>
         <source>. The mouse itself is set up; the profile keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>. O próprio mouse está configurado; o perfil mantém os valores.</translation>
     </message>
     <message>
         <source>The profile folder cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta de perfis: </translation>
     </message>
     <message>
         <source>
 The profiles in it are shown with their defaults, but none is saved over its file or written into the mouse until the folder can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Os perfis nela são mostrados com os valores padrão, mas nenhum é salvo sobre o seu arquivo nem gravado no mouse até que a pasta possa ser lida.</translation>
     </message>
     <message>
         <source>
 This profile starts from its defaults; the file is kept beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Este perfil começa com os valores padrão; o arquivo é mantido ao lado.</translation>
     </message>
     <message>
         <source>
 This profile is shown with its defaults, but neither saved over its file nor written into the mouse until the file can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Este perfil é mostrado com os valores padrão, mas não é salvo sobre o seu arquivo nem gravado no mouse até que o arquivo possa ser lido.</translation>
     </message>
     <message>
         <source>
 No application switches the mouse&apos;s profile until the file can be read; the first change to the applications keeps it beside under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nenhum programa muda o perfil do mouse até que o arquivo possa ser lido; a primeira alteração nos programas preserva esse arquivo ao lado, com outro nome.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha em RegisterDeviceNotification!</translation>
     </message>
     <message>
         <source>The macro library was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de macros não foi salva: </translation>
     </message>
     <message>
         <source>TIRA keeps running without a window: this desktop shows no tray icon to bring it back.
 To show the window again, start TIRA again (from the application menu, or run tira).
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>O TIRA continua em execução sem janela: este ambiente de trabalho não mostra ícone na área de notificação para reabri-la.
+Para mostrar a janela novamente, inicie o TIRA outra vez (no menu de programas ou executando tira).
+Para encerrar o TIRA, escolha Sair na entrada dele no menu de programas ou execute tira --quit.</translation>
     </message>
 </context>
 <context>
     <name>DesktopFocusWatch</name>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is not enabled. Enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão do GNOME Shell que indica a janela em primeiro plano não está ativada. Ative-a uma vez com: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is installed, but GNOME Shell sees it only after the next login. Then enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão do GNOME Shell que indica a janela em primeiro plano está instalada, mas o GNOME Shell só a reconhece na próxima sessão. Depois, ative-a uma vez com: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão do GNOME Shell que indica a janela em primeiro plano (%1) não está instalada.</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureDialog</name>
     <message>
         <source>set hook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível capturar o teclado.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Mouse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Sensor Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminação</translation>
     </message>
     <message>
         <source>Macro Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Profile1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do perfil 1</translation>
     </message>
     <message>
         <source>Profile2 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do perfil 2</translation>
     </message>
     <message>
         <source>Profile3 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do perfil 3</translation>
     </message>
     <message>
         <source>Profile4 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do perfil 4</translation>
     </message>
     <message>
         <source>Profile5 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do perfil 5</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Double Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duplo</translation>
     </message>
     <message>
         <source>Scroll Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de rolagem</translation>
     </message>
     <message>
         <source>Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração do ponteiro</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Enable X or Y Separate Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y separados</translation>
     </message>
     <message>
         <source>Enable Defined Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fixo</translation>
     </message>
     <message>
         <source>Defined mode value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fixo</translation>
     </message>
     <message>
         <source>Point Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ponteiro</translation>
     </message>
     <message>
         <source>Lift Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância de elevação</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Analyze Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar superfície</translation>
     </message>
     <message>
         <source>Quality Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da superfície</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Scroll Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda</translation>
     </message>
     <message>
         <source>DPI Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de DPI</translation>
     </message>
     <message>
         <source>DPI Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões de DPI</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixo</translation>
     </message>
     <message>
         <source>Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermitente</translation>
     </message>
     <message>
         <source>Pulsating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsação</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiração</translation>
     </message>
     <message>
         <source>Color Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de cores</translation>
     </message>
     <message>
         <source>Solid Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor fixa</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>New Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova macro</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Record Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar atrasos</translation>
     </message>
     <message>
         <source>Record Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter teclas</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte online</translation>
     </message>
     <message>
         <source>Check Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar firmware</translation>
     </message>
     <message>
         <source>Firm Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <source>Soft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Start Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar análise</translation>
     </message>
     <message>
         <source>Show Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resultado</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear perfil</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Delete Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar macro</translation>
     </message>
     <message>
         <source>Surface Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise da superfície</translation>
     </message>
     <message>
         <source>Single Key Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir tecla</translation>
     </message>
     <message>
         <source>The firmware package is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de firmware está ausente ou danificado.</translation>
     </message>
     <message>
         <source>No TIRA mouse was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum mouse TIRA foi encontrado.</translation>
     </message>
     <message>
         <source>Your firmware is up to date:</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu firmware está atualizado:</translation>
     </message>
     <message>
         <source>The mouse has newer firmware than this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mouse tem um firmware mais recente que este pacote.</translation>
     </message>
     <message>
         <source>A firmware update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma atualização de firmware disponível.</translation>
     </message>
     <message>
         <source>The update encountered a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização encontrou um problema.</translation>
     </message>
     <message>
         <source>Update completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização concluída.</translation>
     </message>
     <message>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>The firmware was updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>O firmware foi atualizado com sucesso.</translation>
     </message>
     <message>
         <source>Updating the firmware. Do not unplug the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando o firmware. Não desconecte o mouse.</translation>
     </message>
     <message>
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche primeiro o programa de configuração do TIRA.
+Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando o mouse TIRA no seu bootloader. Isso pode levar vários minutos.</translation>
     </message>
 </context>
 <context>
     <name>MacroEventList</name>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão esquerdo</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão direito</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão central</translation>
     </message>
     <message>
         <source>Forward button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Avançar</translation>
     </message>
     <message>
         <source>Back button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Voltar</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
     <message>
         <source>Key %1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1 %2, %3</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>solta</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>pressionada</translation>
     </message>
     <message>
         <source>Start record before event</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a gravar antes do evento</translation>
     </message>
     <message>
         <source>Start record after event</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a gravar depois do evento</translation>
     </message>
     <message>
         <source>Insert mouse event</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir evento do mouse</translation>
     </message>
     <message>
         <source>Insert delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir atraso</translation>
     </message>
     <message>
         <source>Edit delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar atraso</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Para baixo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cima</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique</translation>
     </message>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso</translation>
     </message>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso em ms, de 0 a %1: o máximo que o mouse comporta</translation>
     </message>
 </context>
 <context>
     <name>MacroEventText</name>
     <message>
         <source>Left button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão esquerdo pressionado</translation>
     </message>
     <message>
         <source>Left button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão esquerdo solto</translation>
     </message>
     <message>
         <source>Right button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão direito pressionado</translation>
     </message>
     <message>
         <source>Right button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão direito solto</translation>
     </message>
     <message>
         <source>Middle button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão central pressionado</translation>
     </message>
     <message>
         <source>Middle button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão central solto</translation>
     </message>
     <message>
         <source>Back button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Voltar pressionado</translation>
     </message>
     <message>
         <source>Back button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Voltar solto</translation>
     </message>
     <message>
         <source>Forward button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Avançar pressionado</translation>
     </message>
     <message>
         <source>Forward button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Avançar solto</translation>
     </message>
     <message>
         <source>Scroll wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda para cima</translation>
     </message>
     <message>
         <source>Scroll wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda para baixo</translation>
     </message>
 </context>
 <context>
     <name>MacroPage</name>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>start hook failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar a captura do teclado!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só são gravadas as teclas digitadas nesta janela: este ambiente de trabalho não permite que um programa escute os outros.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Save current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configurações atuais</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfil</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfil</translation>
     </message>
     <message>
         <source>Disable/Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar/Ativar</translation>
     </message>
     <message>
         <source>Applications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas...</translation>
     </message>
     <message>
         <source>Tira Mouse Profile (*.profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de mouse Tira (*.profile)</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: </translation>
     </message>
     <message>
         <source>The language is not kept for the next start: </source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma não será mantido no próximo início: </translation>
     </message>
     <message>
         <source>The profile was not exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil não foi exportado: </translation>
     </message>
     <message>
         <source>The profile was not imported: </source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil não foi importado: </translation>
     </message>
 </context>
 <context>
     <name>MouseFollower</name>
     <message>
         <source> (virtual TIRA)</source>
-        <translation type="unfinished"></translation>
+        <translation> (TIRA virtual)</translation>
     </message>
     <message>
         <source>A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at the desktop use the mouse:
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 then unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mouse TIRA está conectado, mas este usuário não pode usá-lo. Instale a regra udev que permite ao usuário da sessão usar o mouse:
+  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+Depois desconecte o mouse e conecte-o novamente.</translation>
     </message>
 </context>
 <context>
@@ -737,245 +747,247 @@ then unplug the mouse and plug it in again.</source>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha em Save_LOD.</translation>
     </message>
     <message>
         <source>Test_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha em Test_LOD.</translation>
     </message>
     <message>
         <source>
 reading the surface quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+ao ler a qualidade da superfície: </translation>
     </message>
 </context>
 <context>
     <name>SkinArt</name>
     <message>
         <source>GAMING MOUSE CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURAÇÃO DO MOUSE PARA JOGOS</translation>
     </message>
     <message>
         <source>BUTTON ASSIGNMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ATRIBUIÇÃO DE BOTÕES</translation>
     </message>
     <message>
         <source>POLLING RATE (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>TAXA DE SONDAGEM (Hz)</translation>
     </message>
     <message>
         <source>DOUBLE CLICK SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDADE DO CLIQUE DUPLO</translation>
     </message>
     <message>
         <source>SCROLL SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDADE DE ROLAGEM</translation>
     </message>
     <message>
         <source>POINTER ACCELERATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACELERAÇÃO DO PONTEIRO</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rápido</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lento</translation>
     </message>
     <message>
         <source>RESOLUTION (DPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>RESOLUÇÃO (DPI)</translation>
     </message>
     <message>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y separados</translation>
     </message>
     <message>
         <source>POINTER SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDADE DO PONTEIRO</translation>
     </message>
     <message>
         <source>LIFT-OFF DISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISTÂNCIA DE ELEVAÇÃO</translation>
     </message>
     <message>
         <source>SURFACE QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>QUALIDADE DA SUPERFÍCIE</translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de ângulo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>LIGHTING ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONAS DE ILUMINAÇÃO</translation>
     </message>
     <message>
         <source>EFFECT</source>
-        <translation type="unfinished"></translation>
+        <translation>EFEITO</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COR</translation>
     </message>
     <message>
         <source>MACROS</source>
-        <translation type="unfinished"></translation>
+        <translation>MACROS</translation>
     </message>
     <message>
         <source>EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENTOS</translation>
     </message>
     <message>
         <source>RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAVAÇÃO</translation>
     </message>
     <message>
         <source>Right-click an event to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito sobre um evento para editá-lo.</translation>
     </message>
     <message>
         <source>FREQUENTLY ASKED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERGUNTAS FREQUENTES</translation>
     </message>
     <message>
         <source>ONLINE SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPORTE ONLINE</translation>
     </message>
     <message>
         <source>SOFTWARE UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>ATUALIZAÇÕES DE SOFTWARE</translation>
     </message>
     <message>
         <source>FIRMWARE DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOADS DE FIRMWARE</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do perfil</translation>
     </message>
     <message>
         <source>RECENTLY IN FRONT</source>
-        <translation type="unfinished"></translation>
+        <translation>RECENTES EM PRIMEIRO PLANO</translation>
     </message>
     <message>
         <source>INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALADOS</translation>
     </message>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos um botão deve manter a função Clique esquerdo.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar a macro selecionada? Os botões que a usam voltam à função padrão.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque o mouse sobre o mousepad e mova-o lentamente em círculos; depois, inicie a análise.</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise concluída. O resultado aparece na página Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cinco perfis voltam aos valores padrão e são gravados no mouse.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla que este botão deve enviar.</translation>
     </message>
     <message>
         <source>Precision. Speed. Control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão. Velocidade. Controle.</translation>
     </message>
 </context>
 <context>
     <name>SkinKit</name>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho %1, verde %2, azul %3</translation>
     </message>
     <message>
         <source>ui load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar a interface!</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Follow applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir programas</translation>
     </message>
     <message>
         <source>Config Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar mouse</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>
 Virtual TIRA (no TIRA mouse connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+TIRA virtual (nenhum mouse TIRA conectado)</translation>
     </message>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse óptico para jogos TIRA</translation>
     </message>
 </context>
 <context>
     <name>UpdaterWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware do mouse</translation>
     </message>
     <message>
         <source>Package firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware do pacote</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da atualização</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>O que fazer</translation>
     </message>
     <message>
         <source>UI load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar a interface!</translation>
     </message>
     <message>
         <source>TIRA Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA Updater</translation>
     </message>
 </context>
 <context>
