@@ -5,721 +5,731 @@
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
-        <translation type="unfinished"></translation>
+        <translation>सामने होने पर %1 पर स्विच करें:</translation>
     </message>
     <message>
         <source>%1 moved here from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 से यहाँ ले आया गया।</translation>
     </message>
     <message>
         <source>%1 already switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पहले से %2 पर स्विच करता है।</translation>
     </message>
     <message>
         <source>%1 now switches to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 अब %2 पर स्विच करता है।</translation>
     </message>
     <message>
         <source>%1 no longer switches the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 अब माउस की प्रोफ़ाइल नहीं बदलता।</translation>
     </message>
 </context>
 <context>
     <name>ApplySequence</name>
     <message>
         <source>Profile %1: neither saved nor written into the mouse, as its file could not be read at start; the file and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल %1: न सहेजी गई, न माउस में लिखी गई, क्योंकि शुरू होने पर उसकी फ़ाइल पढ़ी नहीं जा सकी; फ़ाइल और माउस में जो है वही रहेगा।</translation>
     </message>
     <message>
         <source>Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be read at start; the files and the mouse keep what they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल %1 और %2: न सहेजी गईं, न माउस में लिखी गईं, क्योंकि शुरू होने पर उनकी फ़ाइलें पढ़ी नहीं जा सकीं; फ़ाइलों और माउस में जो है वही रहेगा।</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा नहीं गया: </translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: its macros are too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल %1 माउस में नहीं लिखी गई: उसके मैक्रो बहुत लंबे हैं।</translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल %1 माउस में नहीं लिखी गई: %2</translation>
     </message>
 </context>
 <context>
     <name>ButtonFunction</name>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ क्लिक</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ क्लिक</translation>
     </message>
     <message>
         <source>Scroll Click</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल क्लिक</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे</translation>
     </message>
     <message>
         <source>Dpi up</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI बढ़ाएँ</translation>
     </message>
     <message>
         <source>Dpi down</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI घटाएँ</translation>
     </message>
     <message>
         <source>Profile switch roll</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल बारी-बारी से</translation>
     </message>
     <message>
         <source>Profile switch up</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली प्रोफ़ाइल</translation>
     </message>
     <message>
         <source>Profile switch down</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली प्रोफ़ाइल</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर स्क्रॉल करें</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>नीचे स्क्रॉल करें</translation>
     </message>
     <message>
         <source>Single key assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>एकल कुंजी असाइन करें...</translation>
     </message>
     <message>
         <source>Assign record macro</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड किया मैक्रो</translation>
     </message>
     <message>
         <source>Disable Button</source>
-        <translation type="unfinished"></translation>
+        <translation>बटन अक्षम करें</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPage</name>
     <message>
         <source>Default Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट कमांड</translation>
     </message>
 </context>
 <context>
     <name>ConfigApp</name>
     <message>
         <source>. The mouse itself is set up; the profile keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>. माउस स्वयं सेट हो गया है; प्रोफ़ाइल इन मानों को रखती है।</translation>
     </message>
     <message>
         <source>The profile folder cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल फ़ोल्डर पढ़ा नहीं जा सकता: </translation>
     </message>
     <message>
         <source>
 The profiles in it are shown with their defaults, but none is saved over its file or written into the mouse until the folder can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+इसकी प्रोफ़ाइलें डिफ़ॉल्ट मानों के साथ दिखाई गई हैं, पर जब तक फ़ोल्डर पढ़ा न जा सके, कोई भी अपनी फ़ाइल पर सहेजी या माउस में लिखी नहीं जाएगी।</translation>
     </message>
     <message>
         <source>
 This profile starts from its defaults; the file is kept beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+यह प्रोफ़ाइल अपने डिफ़ॉल्ट मानों से शुरू होती है; फ़ाइल उसके पास रखी गई है।</translation>
     </message>
     <message>
         <source>
 This profile is shown with its defaults, but neither saved over its file nor written into the mouse until the file can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+यह प्रोफ़ाइल डिफ़ॉल्ट मानों के साथ दिखाई गई है, पर जब तक फ़ाइल पढ़ी न जा सके, यह न अपनी फ़ाइल पर सहेजी जाएगी, न माउस में लिखी जाएगी।</translation>
     </message>
     <message>
         <source>
 No application switches the mouse&apos;s profile until the file can be read; the first change to the applications keeps it beside under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+जब तक फ़ाइल पढ़ी न जा सके, कोई एप्लिकेशन माउस की प्रोफ़ाइल नहीं बदलेगा; एप्लिकेशन में पहले बदलाव पर फ़ाइल दूसरे नाम से उसके पास रख दी जाएगी।</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification विफल!</translation>
     </message>
     <message>
         <source>The macro library was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>मैक्रो लाइब्रेरी सहेजी नहीं गई: </translation>
     </message>
     <message>
         <source>TIRA keeps running without a window: this desktop shows no tray icon to bring it back.
 To show the window again, start TIRA again (from the application menu, or run tira).
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA बिना विंडो के चलता रहता है: यह डेस्कटॉप उसे वापस लाने के लिए कोई ट्रे आइकन नहीं दिखाता।
+विंडो फिर से दिखाने के लिए TIRA को फिर से शुरू करें (एप्लिकेशन मेनू से, या tira चलाएँ)।
+TIRA को बंद करने के लिए एप्लिकेशन मेनू में उसकी प्रविष्टि में «Quit» चुनें, या tira --quit चलाएँ।</translation>
     </message>
 </context>
 <context>
     <name>DesktopFocusWatch</name>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is not enabled. Enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सामने वाली विंडो बताने वाला GNOME Shell एक्सटेंशन सक्षम नहीं है। इसे एक बार इससे सक्षम करें: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is installed, but GNOME Shell sees it only after the next login. Then enable it once with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सामने वाली विंडो बताने वाला GNOME Shell एक्सटेंशन इंस्टॉल है, पर GNOME Shell उसे अगले लॉगिन के बाद ही देखेगा। तब इसे एक बार इससे सक्षम करें: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>सामने वाली विंडो बताने वाला GNOME Shell एक्सटेंशन (%1) इंस्टॉल नहीं है।</translation>
     </message>
 </context>
 <context>
     <name>KeyCaptureDialog</name>
     <message>
         <source>set hook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>कीबोर्ड हुक सेट नहीं हो सका।</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Mouse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>माउस</translation>
     </message>
     <message>
         <source>Sensor Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंसर</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइटिंग</translation>
     </message>
     <message>
         <source>Macro Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>मैक्रो</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <source>Profile1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल 1 मेनू</translation>
     </message>
     <message>
         <source>Profile2 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल 2 मेनू</translation>
     </message>
     <message>
         <source>Profile3 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल 3 मेनू</translation>
     </message>
     <message>
         <source>Profile4 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल 4 मेनू</translation>
     </message>
     <message>
         <source>Profile5 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल 5 मेनू</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट करें</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>लागू करें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण</translation>
     </message>
     <message>
         <source>Double Click</source>
-        <translation type="unfinished"></translation>
+        <translation>डबल क्लिक</translation>
     </message>
     <message>
         <source>Scroll Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल गति</translation>
     </message>
     <message>
         <source>Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>पॉइंटर त्वरण</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्षम</translation>
     </message>
     <message>
         <source>Enable X or Y Separate Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>X और Y अलग</translation>
     </message>
     <message>
         <source>Enable Defined Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>निश्चित मान</translation>
     </message>
     <message>
         <source>Defined mode value</source>
-        <translation type="unfinished"></translation>
+        <translation>निश्चित मान</translation>
     </message>
     <message>
         <source>Point Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>पॉइंटर गति</translation>
     </message>
     <message>
         <source>Lift Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>लिफ्ट-ऑफ़ दूरी</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँचें</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Analyze Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>सतह जाँचें</translation>
     </message>
     <message>
         <source>Quality Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>सतह गुणवत्ता</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें</translation>
     </message>
     <message>
         <source>Scroll Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल व्हील</translation>
     </message>
     <message>
         <source>DPI Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI संकेतक</translation>
     </message>
     <message>
         <source>DPI Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI बटन</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिर</translation>
     </message>
     <message>
         <source>Blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्लिंक</translation>
     </message>
     <message>
         <source>Pulsating</source>
-        <translation type="unfinished"></translation>
+        <translation>पल्स</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रीदिंग</translation>
     </message>
     <message>
         <source>Color Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>रंग बदलना</translation>
     </message>
     <message>
         <source>Solid Color</source>
-        <translation type="unfinished"></translation>
+        <translation>एक रंग</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>लाल</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>हरा</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>नीला</translation>
     </message>
     <message>
         <source>New Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>नया मैक्रो</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Record Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>विलंब रिकॉर्ड</translation>
     </message>
     <message>
         <source>Record Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>होल्ड रिकॉर्ड</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड करें</translation>
     </message>
     <message>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑनलाइन सहायता</translation>
     </message>
     <message>
         <source>Check Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट जाँचें</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर जाँचें</translation>
     </message>
     <message>
         <source>Firm Version</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर संस्करण</translation>
     </message>
     <message>
         <source>Soft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर संस्करण</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>एप्लिकेशन</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>निकालें</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <source>Start Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>विश्लेषण शुरू करें</translation>
     </message>
     <message>
         <source>Show Result</source>
-        <translation type="unfinished"></translation>
+        <translation>परिणाम दिखाएँ</translation>
     </message>
     <message>
         <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल का नाम बदलें</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>चेतावनी</translation>
     </message>
     <message>
         <source>Delete Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>मैक्रो हटाएँ</translation>
     </message>
     <message>
         <source>Surface Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>सतह विश्लेषण</translation>
     </message>
     <message>
         <source>Single Key Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>एकल कुंजी असाइनमेंट</translation>
     </message>
     <message>
         <source>The firmware package is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर पैकेज गायब है या क्षतिग्रस्त है।</translation>
     </message>
     <message>
         <source>No TIRA mouse was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई TIRA माउस नहीं मिला।</translation>
     </message>
     <message>
         <source>Your firmware is up to date:</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका फ़र्मवेयर अद्यतित है:</translation>
     </message>
     <message>
         <source>The mouse has newer firmware than this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>माउस में इस पैकेज से नया फ़र्मवेयर है।</translation>
     </message>
     <message>
         <source>A firmware update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर अपडेट उपलब्ध है।</translation>
     </message>
     <message>
         <source>The update encountered a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट में एक समस्या आई।</translation>
     </message>
     <message>
         <source>Update completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट पूरा हुआ।</translation>
     </message>
     <message>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरा हुआ।</translation>
     </message>
     <message>
         <source>The firmware was updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर सफलतापूर्वक अपडेट हो गया।</translation>
     </message>
     <message>
         <source>Updating the firmware. Do not unplug the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर अपडेट हो रहा है। माउस को अनप्लग न करें।</translation>
     </message>
     <message>
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया पहले TIRA कॉन्फ़िगरेशन प्रोग्राम बंद करें।
+इसे इसकी मेनू प्रविष्टि में «Quit» से, या tira --quit से बंद करें।</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA को उसके बूटलोडर में खोजा जा रहा है। इसमें कई मिनट लग सकते हैं।</translation>
     </message>
 </context>
 <context>
     <name>MacroEventList</name>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ बटन</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ बटन</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य बटन</translation>
     </message>
     <message>
         <source>Forward button</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे वाला बटन</translation>
     </message>
     <message>
         <source>Back button</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे वाला बटन</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी %1</translation>
     </message>
     <message>
         <source>Key %1 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी %1 %2, %3</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ी</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>दबाई</translation>
     </message>
     <message>
         <source>Start record before event</source>
-        <translation type="unfinished"></translation>
+        <translation>इवेंट से पहले रिकॉर्डिंग शुरू करें</translation>
     </message>
     <message>
         <source>Start record after event</source>
-        <translation type="unfinished"></translation>
+        <translation>इवेंट के बाद रिकॉर्डिंग शुरू करें</translation>
     </message>
     <message>
         <source>Insert mouse event</source>
-        <translation type="unfinished"></translation>
+        <translation>माउस इवेंट डालें</translation>
     </message>
     <message>
         <source>Insert delay</source>
-        <translation type="unfinished"></translation>
+        <translation>विलंब डालें</translation>
     </message>
     <message>
         <source>Edit delay</source>
-        <translation type="unfinished"></translation>
+        <translation>विलंब संपादित करें</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>दबाना</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ना</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लिक</translation>
     </message>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल व्हील</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>विलंब</translation>
     </message>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>विलंब ms में, 0 से %1: माउस इससे अधिक नहीं रख सकता</translation>
     </message>
 </context>
 <context>
     <name>MacroEventText</name>
     <message>
         <source>Left button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ बटन दबाया</translation>
     </message>
     <message>
         <source>Left button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ बटन छोड़ा</translation>
     </message>
     <message>
         <source>Right button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ बटन दबाया</translation>
     </message>
     <message>
         <source>Right button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>दायाँ बटन छोड़ा</translation>
     </message>
     <message>
         <source>Middle button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य बटन दबाया</translation>
     </message>
     <message>
         <source>Middle button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य बटन छोड़ा</translation>
     </message>
     <message>
         <source>Back button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे वाला बटन दबाया</translation>
     </message>
     <message>
         <source>Back button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे वाला बटन छोड़ा</translation>
     </message>
     <message>
         <source>Forward button Down</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे वाला बटन दबाया</translation>
     </message>
     <message>
         <source>Forward button Up</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे वाला बटन छोड़ा</translation>
     </message>
     <message>
         <source>Scroll wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल व्हील ऊपर</translation>
     </message>
     <message>
         <source>Scroll wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल व्हील नीचे</translation>
     </message>
 </context>
 <context>
     <name>MacroPage</name>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>मैक्रो</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>इवेंट</translation>
     </message>
     <message>
         <source>start hook failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>कीबोर्ड हुक शुरू नहीं हो सका!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल इस विंडो में टाइप की गई कुंजियाँ रिकॉर्ड हो रही हैं: यह डेस्कटॉप किसी प्रोग्राम को दूसरों का इनपुट सुनने नहीं देता।</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message>
         <source>Save current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा सेटिंग्स सहेजें</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल निर्यात करें</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल आयात करें</translation>
     </message>
     <message>
         <source>Disable/Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>अक्षम/सक्षम करें</translation>
     </message>
     <message>
         <source>Applications...</source>
-        <translation type="unfinished"></translation>
+        <translation>एप्लिकेशन...</translation>
     </message>
     <message>
         <source>Tira Mouse Profile (*.profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira माउस प्रोफ़ाइल (*.profile)</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा नहीं गया: </translation>
     </message>
     <message>
         <source>The language is not kept for the next start: </source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा अगली शुरुआत के लिए नहीं रखी गई: </translation>
     </message>
     <message>
         <source>The profile was not exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल निर्यात नहीं हुई: </translation>
     </message>
     <message>
         <source>The profile was not imported: </source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल आयात नहीं हुई: </translation>
     </message>
 </context>
 <context>
     <name>MouseFollower</name>
     <message>
         <source> (virtual TIRA)</source>
-        <translation type="unfinished"></translation>
+        <translation> (वर्चुअल TIRA)</translation>
     </message>
     <message>
         <source>A TIRA mouse is connected, but this user may not use it. Install the udev rule that lets the user at the desktop use the mouse:
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 then unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक TIRA माउस जुड़ा है, पर यह उपयोगकर्ता इसका उपयोग नहीं कर सकता। वह udev नियम इंस्टॉल करें जो डेस्कटॉप पर बैठे उपयोगकर्ता को माउस इस्तेमाल करने देता है:
+  tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
+  sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
+फिर माउस को निकालकर दोबारा लगाएँ।</translation>
     </message>
 </context>
 <context>
@@ -737,245 +747,247 @@ then unplug the mouse and plug it in again.</source>
     <name>SensorPage</name>
     <message>
         <source>Save_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save_LOD विफल।</translation>
     </message>
     <message>
         <source>Test_LOD failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test_LOD विफल।</translation>
     </message>
     <message>
         <source>
 reading the surface quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+सतह गुणवत्ता पढ़ते समय: </translation>
     </message>
 </context>
 <context>
     <name>SkinArt</name>
     <message>
         <source>GAMING MOUSE CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>गेमिंग माउस कॉन्फ़िगरेशन</translation>
     </message>
     <message>
         <source>BUTTON ASSIGNMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>बटन असाइनमेंट</translation>
     </message>
     <message>
         <source>POLLING RATE (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>पोलिंग दर (Hz)</translation>
     </message>
     <message>
         <source>DOUBLE CLICK SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>डबल क्लिक गति</translation>
     </message>
     <message>
         <source>SCROLL SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉल गति</translation>
     </message>
     <message>
         <source>POINTER ACCELERATION</source>
-        <translation type="unfinished"></translation>
+        <translation>पॉइंटर त्वरण</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>तेज़</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>धीमा</translation>
     </message>
     <message>
         <source>RESOLUTION (DPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>रिज़ॉल्यूशन (DPI)</translation>
     </message>
     <message>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X और Y अलग</translation>
     </message>
     <message>
         <source>POINTER SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>पॉइंटर गति</translation>
     </message>
     <message>
         <source>LIFT-OFF DISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>लिफ्ट-ऑफ़ दूरी</translation>
     </message>
     <message>
         <source>SURFACE QUALITY</source>
-        <translation type="unfinished"></translation>
+        <translation>सतह गुणवत्ता</translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation type="unfinished"></translation>
+        <translation>एंगल स्नैप</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>मान</translation>
     </message>
     <message>
         <source>LIGHTING ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइटिंग ज़ोन</translation>
     </message>
     <message>
         <source>EFFECT</source>
-        <translation type="unfinished"></translation>
+        <translation>इफ़ेक्ट</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>रंग</translation>
     </message>
     <message>
         <source>MACROS</source>
-        <translation type="unfinished"></translation>
+        <translation>मैक्रो</translation>
     </message>
     <message>
         <source>EVENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>इवेंट</translation>
     </message>
     <message>
         <source>RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग</translation>
     </message>
     <message>
         <source>Right-click an event to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी इवेंट को संपादित करने के लिए उस पर राइट-क्लिक करें।</translation>
     </message>
     <message>
         <source>FREQUENTLY ASKED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>अक्सर पूछे जाने वाले प्रश्न</translation>
     </message>
     <message>
         <source>ONLINE SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑनलाइन सहायता</translation>
     </message>
     <message>
         <source>SOFTWARE UPDATES</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर अपडेट</translation>
     </message>
     <message>
         <source>FIRMWARE DOWNLOADS</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर डाउनलोड</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र्मवेयर संस्करण</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर संस्करण</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल नाम</translation>
     </message>
     <message>
         <source>RECENTLY IN FRONT</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल ही में सामने</translation>
     </message>
     <message>
         <source>INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल किए गए</translation>
     </message>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation>कम से कम एक बटन में बायाँ क्लिक फ़ंक्शन रहना चाहिए।</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation>चुना गया मैक्रो हटाएँ? इसका उपयोग करने वाले बटन अपने डिफ़ॉल्ट पर लौट जाएँगे।</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>माउस को अपने माउस पैड पर रखें और धीरे-धीरे गोल घुमाएँ, फिर विश्लेषण शुरू करें।</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation>विश्लेषण पूरा हुआ। परिणाम सेंसर पेज पर दिखाया गया है।</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>पाँचों प्रोफ़ाइलें अपने डिफ़ॉल्ट पर लौट जाएँगी और माउस में लिखी जाएँगी।</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>वह कुंजी दबाएँ जिसे यह बटन भेजे।</translation>
     </message>
     <message>
         <source>Precision. Speed. Control.</source>
-        <translation type="unfinished"></translation>
+        <translation>सटीकता। गति। नियंत्रण।</translation>
     </message>
 </context>
 <context>
     <name>SkinKit</name>
     <message>
         <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>लाल %1, हरा %2, नीला %3</translation>
     </message>
     <message>
         <source>ui load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>UI लोड नहीं हो सका!</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Follow applications</source>
-        <translation type="unfinished"></translation>
+        <translation>एप्लिकेशन का अनुसरण करें</translation>
     </message>
     <message>
         <source>Config Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>माउस कॉन्फ़िगर करें</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <source>
 Virtual TIRA (no TIRA mouse connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+वर्चुअल TIRA (कोई TIRA माउस जुड़ा नहीं है)</translation>
     </message>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA ऑप्टिकल गेमिंग माउस</translation>
     </message>
 </context>
 <context>
     <name>UpdaterWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>माउस फ़र्मवेयर संस्करण</translation>
     </message>
     <message>
         <source>Package firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>पैकेज फ़र्मवेयर संस्करण</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट प्रगति</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या करें</translation>
     </message>
     <message>
         <source>UI load failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>UI लोड नहीं हो सका!</translation>
     </message>
     <message>
         <source>TIRA Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRA Updater</translation>
     </message>
 </context>
 <context>
