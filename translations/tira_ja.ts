@@ -165,7 +165,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA はウィンドウなしで動作を続けます: このデスクトップには、ウィンドウを呼び戻すためのトレイ アイコンが表示されません。
 ウィンドウを再表示するには、TIRA をもう一度起動してください (アプリケーション メニューから起動するか、tira を実行)。
-TIRA を終了するには、アプリケーション メニューの TIRA の項目で「終了」を選ぶか、tira --quit を実行してください。</translation>
+TIRA を終了するには、アプリケーション メニューの TIRA の項目で「Quit」(終了)を選ぶか、tira --quit を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -504,7 +504,7 @@ TIRA を終了するには、アプリケーション メニューの TIRA の�
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>先に TIRA 設定プログラムを閉じてください。
-メニュー項目の「終了」か、tira --quit で終了できます。</translation>
+メニュー項目の「Quit」(終了)か、tira --quit で終了できます。</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
