@@ -165,7 +165,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA 将在没有窗口的情况下继续运行：此桌面不显示可将其调出的托盘图标。
 要再次显示窗口，请重新启动 TIRA（从应用程序菜单启动，或运行 tira）。
-要退出 TIRA，请在应用程序菜单中它的条目里选择“退出”，或运行 tira --quit。</translation>
+要退出 TIRA，请在应用程序菜单中它的条目里选择“Quit”（退出），或运行 tira --quit。</translation>
     </message>
 </context>
 <context>
@@ -504,7 +504,7 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>请先关闭 TIRA 配置程序。
-可通过其菜单项中的“退出”或 tira --quit 结束它。</translation>
+可通过其菜单项中的“Quit”（退出）或 tira --quit 结束它。</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
