@@ -165,7 +165,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA는 창 없이 계속 실행됩니다: 이 데스크톱에는 창을 다시 불러올 트레이 아이콘이 표시되지 않습니다.
 창을 다시 표시하려면 TIRA를 다시 시작하십시오(애플리케이션 메뉴에서 시작하거나 tira 실행).
-TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종료&quot;를 선택하거나 tira --quit을 실행하십시오.</translation>
+TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;Quit&quot;(종료)를 선택하거나 tira --quit을 실행하십시오.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +504,7 @@ TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>먼저 TIRA 설정 프로그램을 닫으십시오.
-메뉴 항목의 &quot;종료&quot; 또는 tira --quit으로 끝낼 수 있습니다.</translation>
+메뉴 항목의 &quot;Quit&quot;(종료) 또는 tira --quit으로 끝낼 수 있습니다.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
