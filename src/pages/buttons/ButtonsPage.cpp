@@ -99,9 +99,11 @@ ButtonsPage::ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop:
         const int factory = kDefaultCommands[n];
         combo->setCaption(functionText(factory), factory, combo->value());
         functions_[n] = combo;
-        // The markers only label the buttons on the mouse picture.
+        // The markers only label the buttons on the mouse picture: Tab passes them by.
         markers_[n] = sheets.button(this, idOf(layout::kButtonMarkers[n]));
+        markers_[n]->setFocusPolicy(Qt::NoFocus);
     }
+    nameButtons();
     for (std::size_t n = 0; n < rates_.size(); ++n) {
         rates_[n] = sheets.checkBox(this, idOf(layout::kRateButtons[n]));
         connect(rates_[n], &skinkit::SkinCheckBox::clicked, this, [this, n] { chooseRate(n); });
@@ -177,8 +179,26 @@ void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
     }
 }
 
+// The template calls button n's drop-down "Function1" and its marker "Bn1"; a screen
+// reader says which button they stand for, and a marker is a label, not a button.
+void ButtonsPage::nameButtons() {
+    for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
+        const int button = static_cast<int>(n) + 1;
+        skinkit::setAccessibleControl(markers_[n], QAccessible::StaticText,
+                                      QCoreApplication::translate("ButtonsPage", "Button %1").arg(button));
+        skinkit::setAccessibleControl(functions_[n], QAccessible::ComboBox,
+                                      QCoreApplication::translate("ButtonsPage", "Button %1 function").arg(button));
+    }
+}
+
 bool ButtonsPage::event(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) showFunctionNames();
+    if (event->type() == QEvent::LanguageChange) {
+        showFunctionNames();
+        // The window gives its controls the table's captions anew; the names come after.
+        const bool handled = MouseSettingsPage::event(event);
+        nameButtons();
+        return handled;
+    }
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const auto* found = std::find(layout::kFunctionButtons.begin(), layout::kFunctionButtons.end(),
                                       static_cast<layout::ButtonsControl>(note->id()));

@@ -166,14 +166,20 @@ void MacroEventList::buildMenu() {
     for (const ButtonEntry& button : kButtonEntries) {
         mouseMenu->addItem(button.entry, QCoreApplication::translate("MacroEventList", button.text), 0, true, true);
         skinkit::SkinMenu* actions = mouseMenu->submenuFor(button.entry);
-        actions->addItem(button.entry + 1, QCoreApplication::translate("MacroEventList", "Down"), 0, true, false);
-        actions->addItem(button.entry + 2, QCoreApplication::translate("MacroEventList", "Up"), 0, true, false);
+        // The same English words name a button's press and release and the wheel's two ways:
+        // other languages need a word for each.
+        actions->addItem(button.entry + 1, QCoreApplication::translate("MacroEventList", "Down", "a mouse button pressed"),
+                         0, true, false);
+        actions->addItem(button.entry + 2, QCoreApplication::translate("MacroEventList", "Up", "a mouse button released"),
+                         0, true, false);
         actions->addItem(button.entry + 3, QCoreApplication::translate("MacroEventList", "Click"), 0, true, false);
     }
     mouseMenu->addItem(kEntryScrollWheel, QCoreApplication::translate("MacroEventList", "Scroll wheel"), 0, true, true);
     skinkit::SkinMenu* wheel = mouseMenu->submenuFor(kEntryScrollWheel);
-    wheel->addItem(kEntryWheelDown, QCoreApplication::translate("MacroEventList", "Down"), 0, true, false);
-    wheel->addItem(kEntryWheelUp, QCoreApplication::translate("MacroEventList", "Up"), 0, true, false);
+    wheel->addItem(kEntryWheelDown, QCoreApplication::translate("MacroEventList", "Down", "the wheel turned down"), 0,
+                  true, false);
+    wheel->addItem(kEntryWheelUp, QCoreApplication::translate("MacroEventList", "Up", "the wheel turned up"), 0, true,
+                   false);
     // At least the menus' own widths, wider where the desktop's stand-in for their font
     // needs it to show the whole texts.
     const auto fit = [](skinkit::SkinMenu* menu, int width) {

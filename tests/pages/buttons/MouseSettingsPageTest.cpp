@@ -2,6 +2,7 @@
 // offscreen platform, against the virtual mouse on virtual time.
 
 #include <QtTest>
+#include <QAccessible>
 
 #include "MousePageRig.h"
 #include "layout/WindowLayouts.h"
@@ -79,6 +80,32 @@ private slots:
         }
         QVERIFY(!fresh.enableBox()->checked());
         QCOMPARE(fresh.size(), QSize(783, 349));
+    }
+
+    // A screen reader hears which button a drop-down sets, and a marker on the mouse
+    // picture as that button's label, also after the language changed.
+    void theButtonsAreNamedForWhatTheyStandFor() {
+        MousePageRig r;
+        ButtonsPage page(nullptr, r.rig.skin, r.rig.seams, r.rig.keyboard, r.library());
+        for (const bool afterLanguageChange : {false, true}) {
+            if (afterLanguageChange) {
+                QEvent change(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(&page, &change);
+            }
+            for (std::size_t n = 0; n < pages::kFunctionButtonCount; ++n) {
+                const QString button = QStringLiteral("Button %1").arg(n + 1);
+                QAccessibleInterface* marker = QAccessible::queryAccessibleInterface(page.marker(n));
+                QVERIFY(marker != nullptr);
+                QCOMPARE(marker->role(), QAccessible::StaticText);
+                QCOMPARE(marker->text(QAccessible::Name), button);
+                QCOMPARE(page.marker(n)->focusPolicy(), Qt::NoFocus);
+                QAccessibleInterface* function = QAccessible::queryAccessibleInterface(page.functionButton(n));
+                QVERIFY(function != nullptr);
+                QCOMPARE(function->role(), QAccessible::ComboBox);
+                QCOMPARE(function->text(QAccessible::Name), button + QStringLiteral(" function"));
+                QCOMPARE(function->text(QAccessible::Value), page.functionButton(n)->caption());
+            }
+        }
     }
 
     void theMenuOffersTheFunctionsInOrder() {
