@@ -33,7 +33,7 @@ void SkinButton::setText(const QString& text) {
 TextLine SkinButton::textLine() const {
     const QFontMetrics metrics(font_);
     const int top = (height() - metrics.height()) / 2;
-    return layOutLine(metrics, text_, QRect(kTextLeft, top, width() - kTextLeft, metrics.height()));
+    return layOutCaption(font_, text_, QRect(kTextLeft, top, width() - kTextLeft, metrics.height()));
 }
 
 void SkinButton::showTextState() { setShownText(this, text_, textLine().shortened); }

@@ -80,11 +80,11 @@ QRect SkinComboButton::captionInkRect() const {
     if (!showCaption_) {
         return {};
     }
-    return layOutLine(QFontMetrics(font_), caption_, captionRect()).ink;
+    return layOutCaption(font_, caption_, captionRect()).ink;
 }
 
 void SkinComboButton::showCaptionState() {
-    setShownText(this, caption_, showCaption_ && layOutLine(QFontMetrics(font_), caption_, captionRect()).shortened);
+    setShownText(this, caption_, showCaption_ && layOutCaption(font_, caption_, captionRect()).shortened);
 }
 
 void SkinComboButton::resizeEvent(QResizeEvent*) { showCaptionState(); }
@@ -219,7 +219,7 @@ void SkinComboButton::paintEvent(QPaintEvent*) {
         painter.setFont(font_);
         painter.setPen(currentCaptionColor());
         // The caption keeps clear of the face's arrow; what does not fit ends in "...".
-        drawLine(painter, layOutLine(QFontMetrics(font_), caption_, captionRect()));
+        drawLine(painter, layOutCaption(font_, caption_, captionRect()));
     }
     paintFocusRing(painter, this);
 }

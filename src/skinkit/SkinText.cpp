@@ -36,7 +36,34 @@ TextLine layOutLine(const QFontMetrics& metrics, const QString& text, const QRec
     return line;
 }
 
-void drawLine(QPainter& painter, const TextLine& line) { painter.drawText(line.box, TextLine::kFlags, line.shown); }
+TextLine layOutCaption(const QFont& font, const QString& text, const QRect& room) {
+    const int size = font.pixelSize();
+    const int smallest = std::min(size, std::max(kSmallestTextPixels, (size * 3 + 3) / 4));
+    QFont smaller = font;
+    int pixels = size;
+    while (pixels > smallest) {
+        smaller.setPixelSize(pixels);
+        const QFontMetrics metrics(smaller);
+        if (!needsShortening(metrics, text, room.width() - leftOverhang(metrics, text))) break;
+        --pixels;
+    }
+    if (pixels > 0) smaller.setPixelSize(pixels);
+    TextLine line = layOutLine(QFontMetrics(smaller), text, room);
+    line.font = smaller;
+    line.ownFont = pixels != size;
+    return line;
+}
+
+void drawLine(QPainter& painter, const TextLine& line) {
+    if (!line.ownFont) {
+        painter.drawText(line.box, TextLine::kFlags, line.shown);
+        return;
+    }
+    const QFont before = painter.font();
+    painter.setFont(line.font);
+    painter.drawText(line.box, TextLine::kFlags, line.shown);
+    painter.setFont(before);
+}
 
 void setShownText(QWidget* control, const QString& text, bool shortened) {
     control->setToolTip(shortened ? text : QString());

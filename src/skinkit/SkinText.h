@@ -3,6 +3,7 @@
 // with "...", visibly, never cut off mid-letter, and the control keeps the full text as
 // its tooltip and its accessible name.
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
@@ -29,8 +30,17 @@ struct TextLine {
     QRect box;              // where it is drawn, with kFlags
     QRect ink;              // where its letters fall (empty without a text)
     bool shortened = false; // whether `shown` is shortened
+    QFont font;             // the font it is drawn in, where it is not the painter's
+    bool ownFont = false;
 };
 TextLine layOutLine(const QFontMetrics& metrics, const QString& text, const QRect& room);
+// The smallest size a caption is written at before it is shortened instead.
+inline constexpr int kSmallestTextPixels = 10;
+// A caption in a room of fixed size (a translated one may be longer than the room was
+// drawn for): at the font's size where it fits, else at the largest smaller size down
+// to kSmallestTextPixels (never below three quarters of the font's size) where it fits,
+// else shortened at that smallest size.
+TextLine layOutCaption(const QFont& font, const QString& text, const QRect& room);
 void drawLine(QPainter& painter, const TextLine& line);
 
 // Tells the control's tooltip and accessible name what it shows: the full text is the

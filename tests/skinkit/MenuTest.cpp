@@ -394,6 +394,34 @@ private slots:
                  QStringLiteral("Left Click"));
     }
 
+    // A caption a little too long for its room (a translation, say) is written smaller,
+    // whole; only below the smallest size does it end in "...".
+    void aLongerCaptionIsWrittenSmallerBeforeItIsShortened() {
+        Fixture f;
+        f.combo->setSkinFont();
+        const QRect room = f.combo->captionRect();
+        const QFontMetrics full(f.combo->captionFont());
+        // The longest start of a long text that fits the room at the smallest size only.
+        QFont smallest = f.combo->captionFont();
+        smallest.setPixelSize(std::max(skinkit::kSmallestTextPixels, (smallest.pixelSize() * 3 + 3) / 4));
+        const QString words = QStringLiteral("Zeigerbeschleunigung und Doppelklickgeschwindigkeit");
+        QString fitsSmaller;
+        for (qsizetype n = 1; n <= words.size(); ++n) {
+            if (QFontMetrics(smallest).horizontalAdvance(words.left(n)) < room.width() - 2) fitsSmaller = words.left(n);
+        }
+        QVERIFY(full.horizontalAdvance(fitsSmaller) > room.width()); // too long at the full size
+        f.combo->setCaption(fitsSmaller, 14, 40);
+        QVERIFY(f.combo->toolTip().isEmpty());
+        QVERIFY(room.contains(f.combo->captionInkRect()));
+        const skinkit::TextLine line = skinkit::layOutCaption(f.combo->captionFont(), fitsSmaller, room);
+        QCOMPARE(line.shown, fitsSmaller);
+        QVERIFY(line.font.pixelSize() < f.combo->captionFont().pixelSize());
+        f.combo->setCaption(words, 14, 40);
+        QCOMPARE(f.combo->toolTip(), words);
+        QVERIFY(room.contains(f.combo->captionInkRect()));
+        QCOMPARE(skinkit::layOutCaption(f.combo->captionFont(), words, room).font.pixelSize(), smallest.pixelSize());
+    }
+
     // With the menu open, the arrow keys move the highlight and open and leave
     // submenus, Enter chooses as a click does, Escape closes; the keys go to whatever
     // has the focus, never to the menu. Space opens the menu from the button.
