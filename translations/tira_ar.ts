@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>الأوامر الافتراضية</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>ضغط</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>تحرير</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>نقر</translation>
     </message>
@@ -596,6 +596,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>التأخير بالمللي ثانية، من 0 إلى %1: أقصى ما يمكن للماوس حفظه</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">ضغط</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">تحرير</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">ضغط</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">تحرير</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العجلة</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يجب أن يحتفظ زر واحد على الأقل بوظيفة «نقرة يسرى».</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">هل تريد حذف الماكرو المحدد؟ ستعود الأزرار التي تستخدمه إلى وظيفتها الافتراضية.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ضع الماوس على لوحة الماوس وحرّكه ببطء في دوائر، ثم ابدأ التحليل.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اكتمل التحليل. تظهر النتيجة في صفحة «المستشعر».</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ستعود ملفات التعريف الخمسة كلها إلى قيمها الافتراضية وتُكتب في الماوس.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اضغط المفتاح الذي تريد أن يرسله هذا الزر.</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>Standardbefehle</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>Drücken</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Loslassen</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>Klicken</translation>
     </message>
@@ -596,6 +596,26 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>Pause in ms, 0 bis %1: mehr kann die Maus nicht speichern</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">Drücken</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">Loslassen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">Drücken</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">Loslassen</translation>
     </message>
 </context>
 <context>

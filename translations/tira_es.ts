@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>Comandos predeterminados</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>Abajo</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>Clic</translation>
     </message>
@@ -596,6 +596,26 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>Retardo en ms, de 0 a %1: el máximo que admite el ratón</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">Abajo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">Abajo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">Arriba</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rueda</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Al menos un botón debe conservar la función Clic izquierdo.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">¿Eliminar la macro seleccionada? Los botones que la usan vuelven a su función predeterminada.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Coloque el ratón sobre la alfombrilla y muévalo lentamente en círculos; después inicie el análisis.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Análisis completado. El resultado se muestra en la página Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Los cinco perfiles vuelven a sus valores predeterminados y se escriben en el ratón.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pulse la tecla que quiere que envíe este botón.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
-        <translation>Passer à %1 quand au premier plan :</translation>
+        <translation>Passer à %1 quand au premier plan&#xa0;:</translation>
     </message>
     <message>
         <source>%1 moved here from %2.</source>
@@ -28,23 +28,23 @@
     <name>ApplySequence</name>
     <message>
         <source>Profile %1: neither saved nor written into the mouse, as its file could not be read at start; the file and the mouse keep what they hold.</source>
-        <translation>Profil %1 : ni enregistré ni écrit dans la souris, car son fichier n’a pas pu être lu au démarrage ; le fichier et la souris conservent leur contenu.</translation>
+        <translation>Profil %1&#xa0;: ni enregistré ni écrit dans la souris, car son fichier n’a pas pu être lu au démarrage&#xa0;; le fichier et la souris conservent leur contenu.</translation>
     </message>
     <message>
         <source>Profiles %1 and %2: neither saved nor written into the mouse, as their files could not be read at start; the files and the mouse keep what they hold.</source>
-        <translation>Profils %1 et %2 : ni enregistrés ni écrits dans la souris, car leurs fichiers n’ont pas pu être lus au démarrage ; les fichiers et la souris conservent leur contenu.</translation>
+        <translation>Profils %1 et %2&#xa0;: ni enregistrés ni écrits dans la souris, car leurs fichiers n’ont pas pu être lus au démarrage&#xa0;; les fichiers et la souris conservent leur contenu.</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation>Non enregistré : </translation>
+        <translation>Non enregistré&#xa0;: </translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: its macros are too long.</source>
-        <translation>Le profil %1 n’a pas été écrit dans la souris : ses macros sont trop longues.</translation>
+        <translation>Le profil %1 n’a pas été écrit dans la souris&#xa0;: ses macros sont trop longues.</translation>
     </message>
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
-        <translation>Le profil %1 n’a pas été écrit dans la souris : %2</translation>
+        <translation>Le profil %1 n’a pas été écrit dans la souris&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -116,16 +116,24 @@
         <source>Default Commands</source>
         <translation>Commandes par défaut</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
     <message>
         <source>. The mouse itself is set up; the profile keeps them.</source>
-        <translation>. La souris elle-même est configurée ; le profil conserve les valeurs.</translation>
+        <translation>. La souris elle-même est configurée&#xa0;; le profil conserve les valeurs.</translation>
     </message>
     <message>
         <source>The profile folder cannot be read: </source>
-        <translation>Impossible de lire le dossier des profils : </translation>
+        <translation>Impossible de lire le dossier des profils&#xa0;: </translation>
     </message>
     <message>
         <source>
@@ -137,7 +145,7 @@ Les profils qu’il contient sont affichés avec leurs valeurs par défaut, mais
         <source>
 This profile starts from its defaults; the file is kept beside it.</source>
         <translation>
-Ce profil repart de ses valeurs par défaut ; le fichier est conservé à côté.</translation>
+Ce profil repart de ses valeurs par défaut&#xa0;; le fichier est conservé à côté.</translation>
     </message>
     <message>
         <source>
@@ -149,21 +157,21 @@ Ce profil est affiché avec ses valeurs par défaut, mais il n’est ni enregist
         <source>
 No application switches the mouse&apos;s profile until the file can be read; the first change to the applications keeps it beside under another name.</source>
         <translation>
-Aucune application ne change le profil de la souris tant que le fichier ne peut pas être lu ; la première modification des applications le conserve à côté sous un autre nom.</translation>
+Aucune application ne change le profil de la souris tant que le fichier ne peut pas être lu&#xa0;; la première modification des applications le conserve à côté sous un autre nom.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation>Échec de RegisterDeviceNotification !</translation>
+        <translation>Échec de RegisterDeviceNotification&#xa0;!</translation>
     </message>
     <message>
         <source>The macro library was not saved: </source>
-        <translation>La bibliothèque de macros n’a pas été enregistrée : </translation>
+        <translation>La bibliothèque de macros n’a pas été enregistrée&#xa0;: </translation>
     </message>
     <message>
         <source>TIRA keeps running without a window: this desktop shows no tray icon to bring it back.
 To show the window again, start TIRA again (from the application menu, or run tira).
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
-        <translation>TIRA continue de fonctionner sans fenêtre : ce bureau n’affiche pas d’icône dans la zone de notification pour la rappeler.
+        <translation>TIRA continue de fonctionner sans fenêtre&#xa0;: ce bureau n’affiche pas d’icône dans la zone de notification pour la rappeler.
 Pour afficher à nouveau la fenêtre, relancez TIRA (depuis le menu des applications ou avec tira).
 Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications ou exécutez tira --quit.</translation>
     </message>
@@ -172,11 +180,11 @@ Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications 
     <name>DesktopFocusWatch</name>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is not enabled. Enable it once with: %1</source>
-        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan n’est pas activée. Activez-la une fois avec : %1</translation>
+        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan n’est pas activée. Activez-la une fois avec&#xa0;: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front is installed, but GNOME Shell sees it only after the next login. Then enable it once with: %1</source>
-        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan est installée, mais GNOME Shell ne la verra qu’après la prochaine connexion. Activez-la alors une fois avec : %1</translation>
+        <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan est installée, mais GNOME Shell ne la verra qu’après la prochaine connexion. Activez-la alors une fois avec&#xa0;: %1</translation>
     </message>
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
@@ -470,7 +478,7 @@ Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications 
     </message>
     <message>
         <source>Your firmware is up to date:</source>
-        <translation>Votre micrologiciel est à jour :</translation>
+        <translation>Votre micrologiciel est à jour&#xa0;:</translation>
     </message>
     <message>
         <source>The mouse has newer firmware than this package.</source>
@@ -574,14 +582,6 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>Clic</translation>
     </message>
@@ -595,7 +595,27 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
     </message>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
-        <translation>Délai en ms, de 0 à %1 : le maximum que la souris peut stocker</translation>
+        <translation>Délai en ms, de 0 à %1&#xa0;: le maximum que la souris peut stocker</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">Bas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">Bas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">Haut</translation>
     </message>
 </context>
 <context>
@@ -661,11 +681,11 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
     </message>
     <message>
         <source>start hook failed!</source>
-        <translation>Échec du démarrage de l’interception du clavier !</translation>
+        <translation>Échec du démarrage de l’interception du clavier&#xa0;!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
-        <translation>Seules les touches tapées dans cette fenêtre sont enregistrées : ce bureau ne permet à aucun programme d’écouter les autres.</translation>
+        <translation>Seules les touches tapées dans cette fenêtre sont enregistrées&#xa0;: ce bureau ne permet à aucun programme d’écouter les autres.</translation>
     </message>
 </context>
 <context>
@@ -700,19 +720,19 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
     </message>
     <message>
         <source>Not saved: </source>
-        <translation>Non enregistré : </translation>
+        <translation>Non enregistré&#xa0;: </translation>
     </message>
     <message>
         <source>The language is not kept for the next start: </source>
-        <translation>La langue ne sera pas conservée au prochain démarrage : </translation>
+        <translation>La langue ne sera pas conservée au prochain démarrage&#xa0;: </translation>
     </message>
     <message>
         <source>The profile was not exported: </source>
-        <translation>Le profil n’a pas été exporté : </translation>
+        <translation>Le profil n’a pas été exporté&#xa0;: </translation>
     </message>
     <message>
         <source>The profile was not imported: </source>
-        <translation>Le profil n’a pas été importé : </translation>
+        <translation>Le profil n’a pas été importé&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -726,7 +746,7 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 then unplug the mouse and plug it in again.</source>
-        <translation>Une souris TIRA est connectée, mais cet utilisateur ne peut pas l’utiliser. Installez la règle udev qui permet à l’utilisateur connecté au bureau d’utiliser la souris :
+        <translation>Une souris TIRA est connectée, mais cet utilisateur ne peut pas l’utiliser. Installez la règle udev qui permet à l’utilisateur connecté au bureau d’utiliser la souris&#xa0;:
   tiractl udev-rule | sudo tee /etc/udev/rules.d/70-tira.rules
   sudo udevadm control --reload &amp;&amp; sudo udevadm trigger
 Puis débranchez la souris et rebranchez-la.</translation>
@@ -757,7 +777,7 @@ Puis débranchez la souris et rebranchez-la.</translation>
         <source>
 reading the surface quality: </source>
         <translation>
-lecture de la qualité de surface : </translation>
+lecture de la qualité de surface&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -892,7 +912,7 @@ lecture de la qualité de surface : </translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation>Supprimer la macro sélectionnée ? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
+        <translation>Supprimer la macro sélectionnée&#xa0;? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
@@ -923,7 +943,7 @@ lecture de la qualité de surface : </translation>
     </message>
     <message>
         <source>ui load failed!</source>
-        <translation>Échec du chargement de l’interface !</translation>
+        <translation>Échec du chargement de l’interface&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -983,7 +1003,7 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     </message>
     <message>
         <source>UI load failed!</source>
-        <translation>Échec du chargement de l’interface !</translation>
+        <translation>Échec du chargement de l’interface&#xa0;!</translation>
     </message>
     <message>
         <source>TIRA Updater</source>
@@ -994,7 +1014,7 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Molette</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Au moins un bouton doit conserver la fonction Clic gauche.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Supprimer la macro sélectionnée&#xa0;? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Posez la souris sur votre tapis et déplacez-la lentement en cercles, puis lancez l’analyse.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Analyse terminée. Le résultat s’affiche sur la page Capteur.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Les cinq profils reprennent leurs valeurs par défaut et sont écrits dans la souris.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Appuyez sur la touche que ce bouton doit envoyer.</translation>
     </message>
 </context>
 <context>

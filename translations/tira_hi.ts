@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>डिफ़ॉल्ट कमांड</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>दबाना</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>छोड़ना</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>क्लिक</translation>
     </message>
@@ -596,6 +596,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>विलंब ms में, 0 से %1: माउस इससे अधिक नहीं रख सकता</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">दबाना</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">छोड़ना</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">दबाना</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">छोड़ना</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">स्क्रॉल व्हील</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">कम से कम एक बटन में बायाँ क्लिक फ़ंक्शन रहना चाहिए।</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">चुना गया मैक्रो हटाएँ? इसका उपयोग करने वाले बटन अपने डिफ़ॉल्ट पर लौट जाएँगे।</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">माउस को अपने माउस पैड पर रखें और धीरे-धीरे गोल घुमाएँ, फिर विश्लेषण शुरू करें।</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">विश्लेषण पूरा हुआ। परिणाम सेंसर पेज पर दिखाया गया है।</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">पाँचों प्रोफ़ाइलें अपने डिफ़ॉल्ट पर लौट जाएँगी और माउस में लिखी जाएँगी।</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">वह कुंजी दबाएँ जिसे यह बटन भेजे।</translation>
     </message>
 </context>
 <context>

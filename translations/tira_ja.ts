@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>標準コマンド</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <translation>削除</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>押す</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>離す</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>クリック</translation>
     </message>
@@ -596,6 +596,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>遅延 (ms)、0～%1: マウスが保存できる最大値</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">押す</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">離す</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">押す</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">離す</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ホイール</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">少なくとも 1 つのボタンに左クリックの機能を残す必要があります。</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">選択したマクロを削除しますか? このマクロを使うボタンは既定の機能に戻ります。</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">マウスをマウスパッドの上に置き、ゆっくりと円を描くように動かしてから、分析を開始してください。</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">分析が完了しました。結果は「センサー」ページに表示されます。</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 つのプロファイルすべてが既定値に戻り、マウスに書き込まれます。</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">このボタンで送信するキーを押してください。</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>기본 명령</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>누르기</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>떼기</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>클릭</translation>
     </message>
@@ -596,6 +596,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>지연(ms), 0~%1: 마우스가 저장할 수 있는 최대값</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">누르기</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">떼기</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">누르기</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">떼기</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">휠</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">적어도 하나의 버튼은 왼쪽 클릭 기능을 유지해야 합니다.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">선택한 매크로를 삭제하시겠습니까? 이 매크로를 사용하는 버튼은 기본 기능으로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">마우스를 마우스 패드 위에 놓고 천천히 원을 그리며 움직인 다음 분석을 시작하십시오.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">분석이 완료되었습니다. 결과는 &apos;센서&apos; 페이지에 표시됩니다.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">다섯 개 프로필이 모두 기본값으로 돌아가고 마우스에 기록됩니다.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">이 버튼이 보낼 키를 누르십시오.</translation>
     </message>
 </context>
 <context>

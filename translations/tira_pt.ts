@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>Comandos padrão</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
         <translation>Apagar</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>Para baixo</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Para cima</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>Clique</translation>
     </message>
@@ -596,6 +596,26 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>Atraso em ms, de 0 a %1: o máximo que o mouse comporta</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">Para baixo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">Para cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">Para baixo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">Para cima</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ TIRA virtual (nenhum mouse TIRA conectado)</translation>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Roda</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ TIRA virtual (nenhum mouse TIRA conectado)</translation>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pelo menos um botão deve manter a função Clique esquerdo.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Apagar a macro selecionada? Os botões que a usam voltam à função padrão.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Coloque o mouse sobre o mousepad e mova-o lentamente em círculos; depois, inicie a análise.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ TIRA virtual (nenhum mouse TIRA conectado)</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Análise concluída. O resultado aparece na página Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Os cinco perfis voltam aos valores padrão e são gravados no mouse.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pressione a tecla que este botão deve enviar.</translation>
     </message>
 </context>
 <context>

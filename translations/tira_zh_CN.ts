@@ -116,6 +116,14 @@
         <source>Default Commands</source>
         <translation>默认命令</translation>
     </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1 function</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigApp</name>
@@ -574,14 +582,6 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <translation>删除</translation>
     </message>
     <message>
-        <source>Down</source>
-        <translation>按下</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>松开</translation>
-    </message>
-    <message>
         <source>Click</source>
         <translation>单击</translation>
     </message>
@@ -596,6 +596,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Delay in ms, 0 to %1: the most the mouse can hold</source>
         <translation>延迟（毫秒），0 到 %1：鼠标可保存的最大值</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>a mouse button pressed</comment>
+        <translation type="unfinished">按下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>a mouse button released</comment>
+        <translation type="unfinished">松开</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>the wheel turned down</comment>
+        <translation type="unfinished">按下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>the wheel turned up</comment>
+        <translation type="unfinished">松开</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1014,7 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">滚轮</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -1005,15 +1025,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">至少要有一个按键保留左键单击功能。</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">删除所选宏？使用它的按键将恢复为默认功能。</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">将鼠标放在鼠标垫上并缓慢画圈移动，然后开始分析。</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
@@ -1021,15 +1041,15 @@ Virtual TIRA (no TIRA mouse connected)</source>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">分析完成。结果显示在“传感器”页面上。</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">全部五个配置文件都将恢复为默认值并写入鼠标。</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请按下要让此按键发送的键。</translation>
     </message>
 </context>
 <context>
