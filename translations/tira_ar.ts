@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>وظيفة الزر %1</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>يستمر TIRA في العمل دون نافذة: سطح المكتب هذا لا يعرض أيقونة في علبة النظام لإعادتها.
 لإظهار النافذة مجددًا، شغّل TIRA مرة أخرى (من قائمة التطبيقات، أو نفّذ tira).
-لإنهاء TIRA، اختر «Quit» في مدخله في قائمة التطبيقات، أو نفّذ tira --quit.</translation>
+لإنهاء TIRA، اختر «إنهاء» في مدخله في قائمة التطبيقات، أو نفّذ tira --quit.</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>يُرجى إغلاق برنامج إعداد TIRA أولًا.
-أنهِه باختيار «Quit» في مدخل قائمته، أو باستخدام tira --quit.</translation>
+أنهِه باختيار «إنهاء» في مدخل قائمته، أو باستخدام tira --quit.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
@@ -600,22 +600,22 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">ضغط</translation>
+        <translation>ضغط</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">تحرير</translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">ضغط</translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">تحرير</translation>
+        <translation>لأعلى</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ then unplug the mouse and plug it in again.</source>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: مطفأ</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1014,64 +1014,64 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">العجلة</translation>
+        <translation>العجلة</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>الشعار</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">يجب أن يحتفظ زر واحد على الأقل بوظيفة «نقرة يسرى».</translation>
+        <translation>يجب أن يحتفظ زر واحد على الأقل بوظيفة «نقرة يسرى».</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">هل تريد حذف الماكرو المحدد؟ ستعود الأزرار التي تستخدمه إلى وظيفتها الافتراضية.</translation>
+        <translation>هل تريد حذف الماكرو المحدد؟ تعود الأزرار التي تستخدمه إلى وظيفتها الافتراضية.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">ضع الماوس على لوحة الماوس وحرّكه ببطء في دوائر، ثم ابدأ التحليل.</translation>
+        <translation>ضع الفأرة على لوحة الفأرة وحرّكها ببطء في دوائر، ثم ابدأ التحليل.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل السطح...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">اكتمل التحليل. تظهر النتيجة في صفحة «المستشعر».</translation>
+        <translation>اكتمل التحليل. تظهر النتيجة في صفحة «المستشعر».</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">ستعود ملفات التعريف الخمسة كلها إلى قيمها الافتراضية وتُكتب في الماوس.</translation>
+        <translation>تعود ملفات التعريف الخمسة إلى قيمها الافتراضية وتُكتب في الفأرة.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">اضغط المفتاح الذي تريد أن يرسله هذا الزر.</translation>
+        <translation>اضغط المفتاح الذي تريد أن يرسله هذا الزر.</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الاسم الجديد لملف التعريف %1.</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الثابت المثبّت %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الثابت في الحزمة %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

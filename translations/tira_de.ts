@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion von Taste %1</translation>
     </message>
 </context>
 <context>
@@ -600,22 +600,22 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">Drücken</translation>
+        <translation>Drücken</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">Loslassen</translation>
+        <translation>Loslassen</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">Drücken</translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">Loslassen</translation>
+        <translation>Nach oben</translation>
     </message>
 </context>
 <context>

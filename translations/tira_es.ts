@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función del botón %1</translation>
     </message>
 </context>
 <context>
@@ -600,22 +600,22 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">Abajo</translation>
+        <translation>Pulsar</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">Arriba</translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">Abajo</translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">Arriba</translation>
+        <translation>Arriba</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ Luego desconecte el ratón y vuelva a conectarlo.</translation>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: apagado</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ al leer la calidad de la superficie: </translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation>Corrección de ángulo</translation>
+        <translation>Línea recta</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1014,64 +1014,64 @@ TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">Rueda</translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">Al menos un botón debe conservar la función Clic izquierdo.</translation>
+        <translation>Al menos un botón debe conservar la función Clic izquierdo.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">¿Eliminar la macro seleccionada? Los botones que la usan vuelven a su función predeterminada.</translation>
+        <translation>¿Eliminar la macro seleccionada? Los botones que la usan vuelven a su función predeterminada.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">Coloque el ratón sobre la alfombrilla y muévalo lentamente en círculos; después inicie el análisis.</translation>
+        <translation>Coloque el ratón sobre la alfombrilla y muévalo despacio en círculos; después inicie el análisis.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando la superficie...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">Análisis completado. El resultado se muestra en la página Sensor.</translation>
+        <translation>Análisis completado. El resultado se muestra en la página Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">Los cinco perfiles vuelven a sus valores predeterminados y se escriben en el ratón.</translation>
+        <translation>Los cinco perfiles vuelven a sus valores predeterminados y se escriben en el ratón.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">Pulse la tecla que quiere que envíe este botón.</translation>
+        <translation>Pulse la tecla que quiere que envíe este botón.</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nuevo nombre del perfil %1.</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware instalado %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware del paquete %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction du bouton %1</translation>
     </message>
 </context>
 <context>
@@ -600,22 +600,22 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">Bas</translation>
+        <translation>Appuyer</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">Haut</translation>
+        <translation>Relâcher</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">Bas</translation>
+        <translation>Vers le bas</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">Haut</translation>
+        <translation>Vers le haut</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ Puis débranchez la souris et rebranchez-la.</translation>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : éteint</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ lecture de la qualité de surface&#xa0;: </translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation>Correction d’angle</translation>
+        <translation>Ligne droite</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1014,64 +1014,64 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">Molette</translation>
+        <translation>Molette</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">Au moins un bouton doit conserver la fonction Clic gauche.</translation>
+        <translation>Au moins un bouton doit garder la fonction Clic gauche.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">Supprimer la macro sélectionnée&#xa0;? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
+        <translation>Supprimer la macro sélectionnée ? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">Posez la souris sur votre tapis et déplacez-la lentement en cercles, puis lancez l’analyse.</translation>
+        <translation>Posez la souris sur votre tapis et déplacez-la lentement en cercles, puis lancez l’analyse.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la surface...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">Analyse terminée. Le résultat s’affiche sur la page Capteur.</translation>
+        <translation>Analyse terminée. Le résultat s’affiche sur la page Capteur.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">Les cinq profils reprennent leurs valeurs par défaut et sont écrits dans la souris.</translation>
+        <translation>Les cinq profils reprennent leurs valeurs par défaut et sont écrits dans la souris.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">Appuyez sur la touche que ce bouton doit envoyer.</translation>
+        <translation>Appuyez sur la touche que ce bouton doit envoyer.</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau nom du profil %1.</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel installé %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel du paquet %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

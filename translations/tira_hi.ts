@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बटन %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>बटन %1 का फ़ंक्शन</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA बिना विंडो के चलता रहता है: यह डेस्कटॉप उसे वापस लाने के लिए कोई ट्रे आइकन नहीं दिखाता।
 विंडो फिर से दिखाने के लिए TIRA को फिर से शुरू करें (एप्लिकेशन मेनू से, या tira चलाएँ)।
-TIRA को बंद करने के लिए एप्लिकेशन मेनू में उसकी प्रविष्टि में «Quit» चुनें, या tira --quit चलाएँ।</translation>
+TIRA को बंद करने के लिए एप्लिकेशन मेनू में उसकी प्रविष्टि में «बंद करें» चुनें, या tira --quit चलाएँ।</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ TIRA को बंद करने के लिए एप्लिकेशन 
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>कृपया पहले TIRA कॉन्फ़िगरेशन प्रोग्राम बंद करें।
-इसे इसकी मेनू प्रविष्टि में «Quit» से, या tira --quit से बंद करें।</translation>
+इसे इसकी मेनू प्रविष्टि में «बंद करें» से, या tira --quit से बंद करें।</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
@@ -600,22 +600,22 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">दबाना</translation>
+        <translation>दबाएँ</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">छोड़ना</translation>
+        <translation>छोड़ें</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">दबाना</translation>
+        <translation>नीचे</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">छोड़ना</translation>
+        <translation>ऊपर</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ then unplug the mouse and plug it in again.</source>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: बंद</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1014,64 +1014,64 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">स्क्रॉल व्हील</translation>
+        <translation>स्क्रॉल व्हील</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगो</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">कम से कम एक बटन में बायाँ क्लिक फ़ंक्शन रहना चाहिए।</translation>
+        <translation>कम से कम एक बटन पर बायाँ क्लिक फ़ंक्शन रहना चाहिए।</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">चुना गया मैक्रो हटाएँ? इसका उपयोग करने वाले बटन अपने डिफ़ॉल्ट पर लौट जाएँगे।</translation>
+        <translation>चुना गया मैक्रो हटाएँ? इसका उपयोग करने वाले बटन अपने डिफ़ॉल्ट पर लौट जाएँगे।</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">माउस को अपने माउस पैड पर रखें और धीरे-धीरे गोल घुमाएँ, फिर विश्लेषण शुरू करें।</translation>
+        <translation>माउस को माउस पैड पर रखें और उसे धीरे-धीरे गोल-गोल घुमाएँ, फिर विश्लेषण शुरू करें।</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>सतह का विश्लेषण हो रहा है...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">विश्लेषण पूरा हुआ। परिणाम सेंसर पेज पर दिखाया गया है।</translation>
+        <translation>विश्लेषण पूरा हुआ। परिणाम सेंसर पेज पर दिखाया गया है।</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">पाँचों प्रोफ़ाइलें अपने डिफ़ॉल्ट पर लौट जाएँगी और माउस में लिखी जाएँगी।</translation>
+        <translation>पाँचों प्रोफ़ाइल अपने डिफ़ॉल्ट पर लौटेंगी और माउस में लिखी जाएँगी।</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">वह कुंजी दबाएँ जिसे यह बटन भेजे।</translation>
+        <translation>वह कुंजी दबाएँ जो यह बटन भेजे।</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल %1 का नया नाम लिखें।</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल किया गया फ़र्मवेयर %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पैकेज का फ़र्मवेयर %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1। %2</translation>
     </message>
 </context>
 </TS>

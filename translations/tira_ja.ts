@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン %1 の機能</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA はウィンドウなしで動作を続けます: このデスクトップには、ウィンドウを呼び戻すためのトレイ アイコンが表示されません。
 ウィンドウを再表示するには、TIRA をもう一度起動してください (アプリケーション メニューから起動するか、tira を実行)。
-TIRA を終了するには、アプリケーション メニューの TIRA の項目で「Quit」(終了)を選ぶか、tira --quit を実行してください。</translation>
+TIRA を終了するには、アプリケーション メニューの TIRA の項目で「終了」を選ぶか、tira --quit を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ TIRA を終了するには、アプリケーション メニューの TIRA の�
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>先に TIRA 設定プログラムを閉じてください。
-メニュー項目の「Quit」(終了)か、tira --quit で終了できます。</translation>
+メニュー項目の「終了」か、tira --quit で終了できます。</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
@@ -600,22 +600,22 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">押す</translation>
+        <translation>押す</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">離す</translation>
+        <translation>離す</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">押す</translation>
+        <translation>下へ</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">離す</translation>
+        <translation>上へ</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ then unplug the mouse and plug it in again.</source>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 消灯</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1014,64 +1014,64 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">ホイール</translation>
+        <translation>ホイール</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴ</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">少なくとも 1 つのボタンに左クリックの機能を残す必要があります。</translation>
+        <translation>少なくとも 1 つのボタンに左クリックの機能を残す必要があります。</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">選択したマクロを削除しますか? このマクロを使うボタンは既定の機能に戻ります。</translation>
+        <translation>選択したマクロを削除しますか? このマクロを使うボタンは既定の機能に戻ります。</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">マウスをマウスパッドの上に置き、ゆっくりと円を描くように動かしてから、分析を開始してください。</translation>
+        <translation>マウスをマウスパッドに置いてゆっくり円を描くように動かし、分析を開始してください。</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>表面を分析しています...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">分析が完了しました。結果は「センサー」ページに表示されます。</translation>
+        <translation>分析が完了しました。結果はセンサー ページに表示されます。</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">5 つのプロファイルすべてが既定値に戻り、マウスに書き込まれます。</translation>
+        <translation>5 つのプロファイルすべてが既定値に戻り、マウスに書き込まれます。</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">このボタンで送信するキーを押してください。</translation>
+        <translation>このボタンで送信するキーを押してください。</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 の新しい名前を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みファームウェア %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージのファームウェア %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>

@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 %1 기능</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA는 창 없이 계속 실행됩니다: 이 데스크톱에는 창을 다시 불러올 트레이 아이콘이 표시되지 않습니다.
 창을 다시 표시하려면 TIRA를 다시 시작하십시오(애플리케이션 메뉴에서 시작하거나 tira 실행).
-TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;Quit&quot;(종료)를 선택하거나 tira --quit을 실행하십시오.</translation>
+TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종료&quot;를 선택하거나 tira --quit을 실행하십시오.</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;Qui
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>먼저 TIRA 설정 프로그램을 닫으십시오.
-메뉴 항목의 &quot;Quit&quot;(종료) 또는 tira --quit으로 끝낼 수 있습니다.</translation>
+메뉴 항목의 &quot;종료&quot; 또는 tira --quit으로 끝낼 수 있습니다.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
@@ -600,22 +600,22 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">누르기</translation>
+        <translation>누르기</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">떼기</translation>
+        <translation>떼기</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">누르기</translation>
+        <translation>아래로</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">떼기</translation>
+        <translation>위로</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ then unplug the mouse and plug it in again.</source>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 꺼짐</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1014,64 +1014,64 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">휠</translation>
+        <translation>휠</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>로고</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">적어도 하나의 버튼은 왼쪽 클릭 기능을 유지해야 합니다.</translation>
+        <translation>하나 이상의 버튼에 왼쪽 클릭 기능이 있어야 합니다.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">선택한 매크로를 삭제하시겠습니까? 이 매크로를 사용하는 버튼은 기본 기능으로 돌아갑니다.</translation>
+        <translation>선택한 매크로를 삭제하시겠습니까? 이 매크로를 사용하는 버튼은 기본 기능으로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">마우스를 마우스 패드 위에 놓고 천천히 원을 그리며 움직인 다음 분석을 시작하십시오.</translation>
+        <translation>마우스를 마우스 패드에 놓고 천천히 원을 그리며 움직인 다음 분석을 시작하십시오.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>표면 분석 중...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">분석이 완료되었습니다. 결과는 &apos;센서&apos; 페이지에 표시됩니다.</translation>
+        <translation>분석이 완료되었습니다. 결과는 센서 페이지에 표시됩니다.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">다섯 개 프로필이 모두 기본값으로 돌아가고 마우스에 기록됩니다.</translation>
+        <translation>다섯 개의 프로필이 모두 기본값으로 돌아가고 마우스에 기록됩니다.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">이 버튼이 보낼 키를 누르십시오.</translation>
+        <translation>이 버튼이 보낼 키를 누르십시오.</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1의 새 이름을 입력하십시오.</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>설치된 펌웨어 %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>패키지 펌웨어 %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>Função do botão %1</translation>
     </message>
 </context>
 <context>
@@ -600,22 +600,22 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">Para baixo</translation>
+        <translation>Pressionar</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">Para cima</translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">Para baixo</translation>
+        <translation>Para baixo</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">Para cima</translation>
+        <translation>Para cima</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ Depois desconecte o mouse e conecte-o novamente.</translation>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: apagado</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ ao ler a qualidade da superfície: </translation>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation>Correção de ângulo</translation>
+        <translation>Linha reta</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1014,64 +1014,64 @@ TIRA virtual (nenhum mouse TIRA conectado)</translation>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">Roda</translation>
+        <translation>Roda</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">Pelo menos um botão deve manter a função Clique esquerdo.</translation>
+        <translation>Pelo menos um botão deve manter a função Clique esquerdo.</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">Apagar a macro selecionada? Os botões que a usam voltam à função padrão.</translation>
+        <translation>Apagar a macro selecionada? Os botões que a usam voltam à função padrão.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">Coloque o mouse sobre o mousepad e mova-o lentamente em círculos; depois, inicie a análise.</translation>
+        <translation>Coloque o mouse sobre o mousepad e mova-o devagar em círculos; depois inicie a análise.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando a superfície...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">Análise concluída. O resultado aparece na página Sensor.</translation>
+        <translation>Análise concluída. O resultado é mostrado na página Sensor.</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">Os cinco perfis voltam aos valores padrão e são gravados no mouse.</translation>
+        <translation>Os cinco perfis voltam aos padrões e são gravados no mouse.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">Pressione a tecla que este botão deve enviar.</translation>
+        <translation>Pressione a tecla que este botão deve enviar.</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o novo nome do perfil %1.</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware instalado %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware do pacote %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция кнопки %1</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA продолжает работать без окна: эта рабочая среда не показывает значок в системном лотке, чтобы вернуть его.
 Чтобы снова показать окно, запустите TIRA ещё раз (из меню приложений или командой tira).
-Чтобы завершить TIRA, выберите «Quit» в его пункте меню приложений или выполните tira --quit.</translation>
+Чтобы завершить TIRA, выберите «Выход» в его пункте меню приложений или выполните tira --quit.</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>Сначала закройте программу настройки TIRA.
-Завершите её пунктом «Quit» в её меню или командой tira --quit.</translation>
+Завершите её пунктом «Выход» в её меню или командой tira --quit.</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
@@ -600,22 +600,22 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">Нажатие</translation>
+        <translation>Нажать</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">Отпускание</translation>
+        <translation>Отпустить</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">Нажатие</translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">Отпускание</translation>
+        <translation>Вверх</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ then unplug the mouse and plug it in again.</source>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не горит</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ reading the surface quality: </source>
     </message>
     <message>
         <source>Angle snap</source>
-        <translation>Привязка угла</translation>
+        <translation>Выпрямление</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1014,64 +1014,64 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">Колесо</translation>
+        <translation>Колесо</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">Хотя бы одна кнопка должна сохранить функцию «Левый щелчок».</translation>
+        <translation>Хотя бы одна кнопка должна сохранить функцию «Левый щелчок».</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">Удалить выбранный макрос? Кнопки, которые его используют, вернутся к функциям по умолчанию.</translation>
+        <translation>Удалить выбранный макрос? Кнопки, которые его используют, вернутся к функциям по умолчанию.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">Положите мышь на коврик и медленно двигайте её по кругу, затем начните анализ.</translation>
+        <translation>Положите мышь на коврик и медленно водите ею по кругу, затем запустите анализ.</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ поверхности...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">Анализ завершён. Результат показан на вкладке «Сенсор».</translation>
+        <translation>Анализ завершён. Результат показан на странице «Сенсор».</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">Все пять профилей вернутся к значениям по умолчанию и будут записаны в мышь.</translation>
+        <translation>Все пять профилей вернутся к значениям по умолчанию и будут записаны в мышь.</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">Нажмите клавишу, которую должна отправлять эта кнопка.</translation>
+        <translation>Нажмите клавишу, которую должна посылать эта кнопка.</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новое имя профиля %1.</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Установленная прошивка %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка из пакета %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

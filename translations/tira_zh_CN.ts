@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>按键 %1</translation>
     </message>
     <message>
         <source>Button %1 function</source>
-        <translation type="unfinished"></translation>
+        <translation>按键 %1 的功能</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ To show the window again, start TIRA again (from the application menu, or run ti
 To end TIRA, choose Quit in its entry of the application menu, or run tira --quit.</source>
         <translation>TIRA 将在没有窗口的情况下继续运行：此桌面不显示可将其调出的托盘图标。
 要再次显示窗口，请重新启动 TIRA（从应用程序菜单启动，或运行 tira）。
-要退出 TIRA，请在应用程序菜单中它的条目里选择“Quit”（退出），或运行 tira --quit。</translation>
+要退出 TIRA，请在应用程序菜单中它的条目里选择“退出”，或运行 tira --quit。</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>Please close the TIRA configuration program first.
 End it with Quit in its menu entry, or tira --quit.</source>
         <translation>请先关闭 TIRA 配置程序。
-可通过其菜单项中的“Quit”（退出）或 tira --quit 结束它。</translation>
+可通过其菜单项中的“退出”或 tira --quit 结束它。</translation>
     </message>
     <message>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
@@ -600,22 +600,22 @@ End it with Quit in its menu entry, or tira --quit.</source>
     <message>
         <source>Down</source>
         <comment>a mouse button pressed</comment>
-        <translation type="unfinished">按下</translation>
+        <translation>按下</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>a mouse button released</comment>
-        <translation type="unfinished">松开</translation>
+        <translation>松开</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>the wheel turned down</comment>
-        <translation type="unfinished">按下</translation>
+        <translation>向下</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>the wheel turned up</comment>
-        <translation type="unfinished">松开</translation>
+        <translation>向上</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ then unplug the mouse and plug it in again.</source>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：熄灭</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1014,64 +1014,64 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <name>tira::pages::LightingPage</name>
     <message>
         <source>Scroll wheel</source>
-        <translation type="unfinished">滚轮</translation>
+        <translation>滚轮</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>标志</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::PopupDialog</name>
     <message>
         <source>At least one button must keep the Left Click function.</source>
-        <translation type="unfinished">至少要有一个按键保留左键单击功能。</translation>
+        <translation>至少要有一个按键保留“左键单击”功能。</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation type="unfinished">删除所选宏？使用它的按键将恢复为默认功能。</translation>
+        <translation>删除所选的宏？使用它的按键将恢复默认功能。</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>
-        <translation type="unfinished">将鼠标放在鼠标垫上并缓慢画圈移动，然后开始分析。</translation>
+        <translation>将鼠标放在鼠标垫上并缓慢画圈移动，然后开始分析。</translation>
     </message>
     <message>
         <source>Analysing the surface...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析表面...</translation>
     </message>
     <message>
         <source>Analysis complete. The result is shown on the Sensor Performance page.</source>
-        <translation type="unfinished">分析完成。结果显示在“传感器”页面上。</translation>
+        <translation>分析完成。结果显示在“传感器”页面上。</translation>
     </message>
     <message>
         <source>All five profiles go back to their defaults and are written to the mouse.</source>
-        <translation type="unfinished">全部五个配置文件都将恢复为默认值并写入鼠标。</translation>
+        <translation>全部五个配置文件将恢复默认值并写入鼠标。</translation>
     </message>
     <message>
         <source>Press the key you want this button to send.</source>
-        <translation type="unfinished">请按下要让此按键发送的键。</translation>
+        <translation>请按下希望此按键发送的键。</translation>
     </message>
 </context>
 <context>
     <name>tira::pages::RenameDialog</name>
     <message>
         <source>Type the new name of profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入配置文件 %1 的新名称。</translation>
     </message>
 </context>
 <context>
     <name>tira::updater_gui::UpdaterWindow</name>
     <message>
         <source>Installed firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装固件 %1</translation>
     </message>
     <message>
         <source>Package firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>固件包中的固件 %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>
