@@ -468,6 +468,25 @@ struct Label {
     bool accent = false;
 };
 
+// The largest size up to `pixels` at which a label, written from the left of `room` and
+// centred in its height, keeps off every control the window shows: a translation longer
+// than the English, or a font with a taller line, is written smaller down to a floor.
+int sizeClearOfControls(const QString& family, const WindowLayout& window, const QRectF& room, const QString& text,
+                        int pixels, bool bold) {
+    constexpr int kFloor = 8;
+    for (int size = pixels; size > kFloor; --size) {
+        const QFontMetricsF metrics(font(family, size, bold));
+        // As the painter lays it out: a fallback font's taller line counts.
+        const QRectF written = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        const bool clear = std::none_of(window.controls.begin(), window.controls.end(), [&](const layout::Control& c) {
+            return !c.hidden && !c.rect.empty() &&
+                   written.intersects(QRectF(c.rect.x, c.rect.y, c.rect.width, c.rect.height));
+        });
+        if (clear) return size;
+    }
+    return kFloor;
+}
+
 std::vector<Label> labelsFor(std::string_view window) {
     if (window == "Main") {
         return {{520, 12, QT_TRANSLATE_NOOP("SkinArt", "GAMING MOUSE CONFIGURATION"), 11}};
@@ -658,8 +677,10 @@ void paintChrome(Painter& p, const WindowLayout& window) {
     case layout::WindowFrame::PopUp: paintPopUpFrame(p, window); break;
     }
     for (const Label& label : labelsFor(window.name)) {
-        p.words(QRectF(label.x, label.y - 2, 260, label.size + 6), skinkit::translatedText(label.words, "SkinArt"),
-                label.accent ? SkinArtist::kHighlight : SkinArtist::kText, label.size, Qt::AlignLeft | Qt::AlignVCenter,
+        const QString text = skinkit::translatedText(label.words, "SkinArt");
+        const QRectF room(label.x, label.y - 2, 260, label.size + 6);
+        p.words(room, text, label.accent ? SkinArtist::kHighlight : SkinArtist::kText,
+                sizeClearOfControls(p.family(), window, room, text, label.size, label.accent), Qt::AlignLeft | Qt::AlignVCenter,
                 label.accent);
     }
     paintPageArt(p, window.name);
