@@ -24,9 +24,9 @@ import pyatspi
 WAIT = float(os.environ.get("TIRA_ATSPI_WAIT", "10"))
 
 R = pyatspi
-PAGE_TAB, RADIO, COMBO, PUSH, CHECK, SLIDER, PROGRESS = (
+PAGE_TAB, RADIO, COMBO, PUSH, CHECK, SLIDER, PROGRESS, LABEL = (
     R.ROLE_PAGE_TAB, R.ROLE_RADIO_BUTTON, R.ROLE_COMBO_BOX, R.ROLE_PUSH_BUTTON,
-    R.ROLE_CHECK_BOX, R.ROLE_SLIDER, R.ROLE_PROGRESS_BAR)
+    R.ROLE_CHECK_BOX, R.ROLE_SLIDER, R.ROLE_PROGRESS_BAR, R.ROLE_LABEL)
 
 # The main window, row by row from the top: the page buttons, the profile bar, the
 # bottom row.
@@ -35,10 +35,10 @@ MAIN_FRAME = (
     + [c for k in range(1, 6) for c in ((RADIO, f"Profile{k}"), (COMBO, f"Profile{k} menu"))]
     + [(PUSH, "Reset to Default"), (PUSH, "OK"), (PUSH, "Apply"), (PUSH, "Cancel"), (COMBO, "Language")]
 )
-# The page it opens on: each button's function and the mouse picture's button, the
+# The page it opens on: each button's function and its label on the mouse picture, the
 # report rates, the pointer's sliders.
 MOUSE_PAGE = (
-    [c for k in range(1, 8) for c in ((COMBO, f"Function{k}"), (PUSH, f"Bn{k}"))]
+    [c for k in range(1, 8) for c in ((COMBO, f"Button {k} function"), (LABEL, f"Button {k}"))]
     + [(CHECK, n) for n in ("125", "250", "500", "1000")]
     + [(SLIDER, n) for n in ("Double Click", "Scroll Speed", "Point Acceleration")]
     + [(CHECK, "Enable")]
@@ -83,7 +83,7 @@ def controls(node):
 
 ROLE_NAMES = {
     PAGE_TAB: "page tab", RADIO: "radio button", COMBO: "combo box", PUSH: "push button",
-    CHECK: "check box", SLIDER: "slider", PROGRESS: "progress bar",
+    CHECK: "check box", SLIDER: "slider", PROGRESS: "progress bar", LABEL: "label",
 }
 
 

@@ -86,10 +86,12 @@ QString missingLetters(const QString& text, const QFont& font) {
         if (QChar::isSpace(letter) || QChar::category(letter) == QChar::Other_Control) continue;
         bool found = false;
         for (const QString& family : font.families()) {
+            // The family's own letters: a font kept from merging is not always the family
+            // asked for (Qt 6.4 gave Noto Sans Devanagari for every family once a Hindi
+            // text had been measured).
             QFont alone(family);
             alone.setPixelSize(font.pixelSize());
-            alone.setStyleStrategy(QFont::NoFontMerging);
-            if (QFontMetrics(alone).inFontUcs4(letter)) {
+            if (QRawFont::fromFont(alone).supportsCharacter(letter)) {
                 found = true;
                 break;
             }
