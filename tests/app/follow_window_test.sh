@@ -26,8 +26,8 @@ tira_window=${tira_window%%$'\n'*}
 # the front before that (a slow start, a loaded machine) would lose the front to TIRA
 # within the settling time, and rightly switch nothing.
 wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$tira_window" ]' "the TIRA window never came to the front" 20
-follow_focus 1 xdotool windowactivate "$(cat "$work/game")"
-follow_focus 2 xdotool windowactivate "$(cat "$work/other")"
+follow_focus_asking_twice 1 xdotool windowactivate "$(cat "$work/game")"
+follow_focus_asking_twice 2 xdotool windowactivate "$(cat "$work/other")"
 follow_expect $'600400000002\n600400000000' "the game's profile 3 (index 2), then the chosen profile 1 (index 0)"
 follow_quit
 echo PASS

@@ -6,6 +6,8 @@
 #                              profile (command 3), the chosen profile until an Apply
 #   follow_focus N COMMAND...  runs COMMAND (brings a window to the front) and waits for
 #                              the N-th activation (command 4) in the trace
+#   follow_focus_asking_twice N COMMAND...
+#                              the same, running COMMAND once more after 10 s without it
 #   follow_expect EXPECTED WHAT
 #                              after the settling time and then some: the commands from
 #                              the first activation on are EXPECTED (their first 6
@@ -28,6 +30,18 @@ follow_focus() {
   local count=$1; shift
   "$@" || fail "could not bring a window to the front: $*"
   wait_for '[ "$(follow_activations)" -ge '"$count"' ]' "the window in front ($*) activated nothing"
+}
+
+# follow_focus for a request the window manager may drop (an X client message to a
+# window manager busy under load; under the sanitizers an activation once never came
+# within 10 s): asked once more after 10 s. A window already in front changes nothing
+# when asked again, so a change tira missed still fails.
+follow_focus_asking_twice() {
+  local count=$1; shift
+  "$@" || fail "could not bring a window to the front: $*"
+  for _ in $(seq 100); do [ "$(follow_activations)" -ge "$count" ] && return 0; sleep 0.1; done
+  echo "no activation 10 s after: $*; asking again" >&2
+  follow_focus "$count" "$@"
 }
 
 follow_expect() {
