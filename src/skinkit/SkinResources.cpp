@@ -197,9 +197,11 @@ bool SkinResources::verifySkinFiles() {
             const std::lock_guard lock(aheadMutex_);
             if (decoded_[i] && !slots_[i].isNull()) continue;
         }
-        // A plain BMP shows from its header that all its pixels are there.
+        // A plain BMP shows from its header that all its pixels are there. Unbuffered: a
+        // buffered read would fetch 16 KiB of every sheet to look at 54 bytes.
         QFile file(slotPath(i));
-        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(kBmp24HeaderSize) : QByteArray();
+        const QByteArray head =
+            file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? file.read(kBmp24HeaderSize) : QByteArray();
         if (readBmp24Layout(bytesOf(head), static_cast<std::uint64_t>(file.size()))) continue;
         file.close();
         QImageReader reader(slotPath(i));
