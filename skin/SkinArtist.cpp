@@ -123,7 +123,7 @@ public:
         painter_.setPen(ink);
         QRectF written;
         painter_.drawText(rect, flags | Qt::TextSingleLine, line, &written);
-        if (record_ != nullptr && !line.isEmpty()) record_->push_back(written);
+        if (record_ != nullptr && !line.isEmpty()) record_->push_back({written, line, onControl_});
     }
 
     void paragraph(const QRectF& rect, const QString& lines, const QColor& ink, int pixels) {
@@ -131,11 +131,14 @@ public:
         painter_.setPen(ink);
         QRectF written;
         painter_.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines, &written);
-        if (record_ != nullptr && !lines.isEmpty()) record_->push_back(written);
+        if (record_ != nullptr && !lines.isEmpty()) record_->push_back({written, lines, onControl_});
     }
 
-    // Keeps the box of every text written from now on (a test looks where they went).
-    void recordWords(std::vector<QRectF>* record) { record_ = record; }
+    // Keeps every text written from now on and where it went (a test looks at them).
+    void recordWords(std::vector<PaintedWords>* record, bool onControl = false) {
+        record_ = record;
+        onControl_ = onControl;
+    }
 
     void cross(const QRectF& rect, const QColor& ink) {
         const QPointF c = rect.center();
@@ -184,7 +187,8 @@ public:
 private:
     QPainter painter_;
     QString family_;
-    std::vector<QRectF>* record_ = nullptr;
+    std::vector<PaintedWords>* record_ = nullptr;
+    bool onControl_ = false;
 };
 
 // One control's faces on one sheet, with what every kind's painting needs.
@@ -620,10 +624,10 @@ void paintPopUpFrame(Painter& p, const WindowLayout& window) {
         p.paragraph(QRectF(24, 40, window.width - 48, 60), message, SkinArtist::kText, 13);
     }
     if (window.name == "SensorMEZA2") {
-        p.words(QRectF(214, 129, 72, 20), QStringLiteral("Seconds"), SkinArtist::kText, 12,
+        p.words(QRectF(214, 129, 72, 20), QCoreApplication::translate("SkinArt", "Seconds"), SkinArtist::kText, 12,
                 Qt::AlignRight | Qt::AlignVCenter);
-        p.words(QRectF(16, 34, 300, 24), QStringLiteral("Analysing the surface..."), SkinArtist::kText, 13,
-                Qt::AlignLeft | Qt::AlignVCenter);
+        p.words(QRectF(16, 34, 300, 24), QCoreApplication::translate("SkinArt", "Analysing the surface..."),
+                SkinArtist::kText, 13, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (window.name == "AssignKey") {
         // The key display's dark field, a little larger than the display.
@@ -690,7 +694,7 @@ void paintChrome(Painter& p, const WindowLayout& window) {
 
 SkinArtist::SkinArtist(QString family) : family_(std::move(family)) {}
 
-QImage SkinArtist::windowSheet(const WindowLayout& window, Sheet sheet, std::vector<QRectF>* words) const {
+QImage SkinArtist::windowSheet(const WindowLayout& window, Sheet sheet, std::vector<PaintedWords>* words) const {
     QImage image = blank(window.width, window.height);
     Painter p(image, family_);
     p.recordWords(words);
@@ -876,7 +880,7 @@ QImage SkinArtist::analysisFrame(int frame) const {
 }
 
 QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet,
-                                 std::vector<QRectF>* words) const {
+                                 std::vector<PaintedWords>* words) const {
     QImage image = blank(layout::kUpdaterWidth, layout::kUpdaterHeight);
     Painter p(image, family_);
     p.recordWords(words);
@@ -887,8 +891,8 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
     raw.fillRect(QRectF(0, 24, image.width(), 1), kHighlight);
     p.words(QRectF(10, 0, 200, 24), QStringLiteral("TIRA FIRMWARE UPDATER"), kHighlight, 12,
             Qt::AlignLeft | Qt::AlignVCenter, true);
-    const QString title = skinkit::toQString(screen.name).mid(3);
-    p.words(QRectF(20, 26, image.width() - 40, 18), title.toUpper(), QColor(235, 235, 235), 14, Qt::AlignCenter, true);
+    p.words(QRectF(20, 26, image.width() - 40, 18), skinkit::translatedText(screen.title).toUpper(),
+            QColor(235, 235, 235), 14, Qt::AlignCenter, true);
     // The message keeps clear of the fields the window writes the versions (and the
     // problem screen's advice) into.
     const QString message = skinkit::translatedText(screen.message);
@@ -916,13 +920,13 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
             }
         };
         if (!screen.packageVersion.empty()) {
-            labelLeftOf(screen.mouseVersion, QStringLiteral("Mouse"));
-            labelLeftOf(screen.packageVersion, QStringLiteral("Package"));
+            labelLeftOf(screen.mouseVersion, QCoreApplication::translate("SkinArt", "Mouse"));
+            labelLeftOf(screen.packageVersion, QCoreApplication::translate("SkinArt", "Package"));
         } else {
-            labelLeftOf(screen.mouseVersion, QStringLiteral("Firmware"));
+            labelLeftOf(screen.mouseVersion, QCoreApplication::translate("SkinArt", "Firmware"));
         }
     }
-    p.recordWords(nullptr); // the buttons' own words are theirs
+    p.recordWords(words, true); // the buttons' own words
     // Faces of this sheet's state: normal on Normal, hover on Hover, pressed on Push.
     const Look look = lookFor(sheet);
     const auto button = [&](const Rect& rect, const QString& caption) {
@@ -931,8 +935,9 @@ QImage SkinArtist::updaterScreen(const layout::UpdaterScreenLayout& screen, Shee
             p.words(toRectF(rect), caption, look.ink, 13);
         }
     };
-    button(screen.ok, QStringLiteral("OK"));
-    button(screen.cancel, QStringLiteral("Cancel"));
+    // The configuration program's OK and Cancel, as its buttons write them.
+    button(screen.ok, QCoreApplication::translate("Layout", "OK"));
+    button(screen.cancel, QCoreApplication::translate("Layout", "Cancel"));
     if (!screen.close.empty()) {
         p.panel(toRectF(screen.close), look);
         p.cross(toRectF(screen.close), look.ink);

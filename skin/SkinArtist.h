@@ -24,14 +24,22 @@ enum class Sheet { Background, Normal, Hover, Pressed, Disabled };
 int wordsSize(const QString& family, const layout::Control& control, std::span<const layout::Control> controls,
               Sheet sheet);
 
+// A text a sheet writes, where its letters went, and whether it is a control's own.
+struct PaintedWords {
+    QRectF box;
+    QString text;
+    bool onControl = false;
+};
+
 class SkinArtist {
 public:
     // family: the skin font's family for every text the pictures carry.
     explicit SkinArtist(QString family);
 
-    // `words`, when given, receives the box of every text the sheet writes outside the
-    // controls (titles, messages, section labels).
-    QImage windowSheet(const layout::WindowLayout& window, Sheet sheet, std::vector<QRectF>* words = nullptr) const;
+    // `words`, when given, receives every text the sheet writes outside the controls
+    // (titles, messages, section labels).
+    QImage windowSheet(const layout::WindowLayout& window, Sheet sheet,
+                       std::vector<PaintedWords>* words = nullptr) const;
     QImage sliderThumb(bool enabled) const;
     QImage slider3DThumb(int number) const;
     QImage scrollSheet(Sheet sheet) const;
@@ -43,10 +51,10 @@ public:
     QImage appIcon(int size) const;
     QImage surfacePicture(int level) const;
     QImage analysisFrame(int frame) const;
-    // `words`, when given, receives the box of every text the picture writes outside its
-    // buttons (title, message, the versions' labels).
+    // `words`, when given, receives every text the picture writes: the title, message and
+    // the versions' labels, and the buttons' captions (onControl).
     QImage updaterScreen(const layout::UpdaterScreenLayout& screen, Sheet sheet,
-                         std::vector<QRectF>* words = nullptr) const;
+                         std::vector<PaintedWords>* words = nullptr) const;
 
     static const QColor kText;
     static const QColor kHighlight;

@@ -518,6 +518,54 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>جارٍ البحث عن TIRA في وضع محمّل الإقلاع. قد يستغرق ذلك عدة دقائق.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>برنامج ثابت غير صحيح</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>لم يُعثر عليه</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>البرنامج الثابت محدَّث</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>برنامج ثابت أحدث</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>حدثت مشكلة</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>اكتمل التحديث</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>اكتمل</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>تم التحديث بنجاح</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>تحديث البرنامج الثابت جارٍ</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>يُرجى الخروج</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>جارٍ البحث</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ reading the surface quality: </source>
         <source>Precision. Speed. Control.</source>
         <translation>دقة. سرعة. تحكّم.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>ثوانٍ</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>جارٍ تحليل السطح...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الماوس</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>الحزمة</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>البرنامج الثابت</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>ماوس الألعاب البصري TIRA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>برنامج إعداد TIRA قيد التشغيل؛ يجب إغلاقه أولاً.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>تعذّرت قراءة حزمة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>لم يُعثر على TIRA، لا في الوضع العادي ولا في وضع محمّل الإقلاع.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>لا تقبل وحدة تحكم الماوس برنامجًا ثابتًا أقدم من %1.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>لا تحتوي الحزمة على برنامج ثابت لوحدة تحكم الماوس.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>تعذّرت قراءة إصدار البرنامج الثابت للماوس.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>لم يُعِد الماوس التشغيل في وضع محمّل الإقلاع.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>لم يظهر محمّل الإقلاع بعد إعادة التشغيل.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>لم يُعِد محمّل الإقلاع الكتلة الأولى.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>تعذّرت قراءة معلومات محمّل الإقلاع.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>محمّل الإقلاع الذي عُثر عليه ليس خاصًا بـ TIRA.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>لم يقبل محمّل الإقلاع الصورة.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>فشلت كتابة الكتلة %1.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>لم يقبل محمّل الإقلاع الصورة المكتوبة.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>لم يَعُد الماوس بعد التحديث.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>أُوقف التحديث قبل كتابة أي شيء إلى الماوس.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>فشل التحديث.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>لم يكن الماوس جاهزًا (%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>تلفت البيانات أثناء النقل (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>تعذّرت الكتابة إلى الماوس (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>رفض الماوس الطلب (%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>فشل الطلب (%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>رُفض الوصول إلى الماوس (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>فُصل الماوس (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>لم يكن الماوس مفتوحًا (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>الماوس لا يعمل (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>تعذّرت قراءة رد الماوس.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>أبلغ الماوس عن بيانات غير صالحة (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>ظل الماوس مشغولاً (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>ردّ الماوس بالحالة %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>أبقِ الماوس موصولاً وشغّل برنامج التحديث مرة أخرى؛ سيستعيد الماوس.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>برنامج تحديث البرنامج الثابت TIRA</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>يبحث برنامج تحديث البرنامج الثابت TIRA عن جهاز محمّل الإقلاع، وقد يستغرق ذلك عدة دقائق.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,54 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>Die TIRA wird im Bootloader gesucht. Das kann einige Minuten dauern.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>Firmware fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>Firmware aktuell</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>Neuere Firmware</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>Problem aufgetreten</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>Erfolgreich aktualisiert</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>Bitte beenden</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Suche</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ Lesen der Oberflächenqualität: </translation>
         <source>Precision. Speed. Control.</source>
         <translation>Präzision. Tempo. Kontrolle.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>Die Oberfläche wird analysiert …</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtuelle TIRA (keine TIRA-Maus angeschlossen)</translation>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>TIRA optische Gaming-Maus</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>Das TIRA-Konfigurationsprogramm läuft; es muss zuerst beendet werden.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>Das Firmware-Paket konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>Es wurde keine TIRA gefunden, weder im normalen Modus noch im Bootloader.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>Der Controller der Maus nimmt keine Firmware älter als %1 an.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>Das Paket enthält keine Firmware für den Controller der Maus.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>Die Firmware-Version der Maus konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>Die Maus ist nicht in ihren Bootloader neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>Der Bootloader ist nach dem Neustart nicht erschienen.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>Der Bootloader hat den ersten Block nicht zurückgesendet.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>Die Informationen des Bootloaders konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>Der gefundene Bootloader gehört nicht zur TIRA.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>Der Bootloader hat das Image nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>Das Schreiben von Block %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>Der Bootloader hat das geschriebene Image nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>Die Maus hat sich nach dem Update nicht wieder gemeldet.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>Das Update wurde beendet, bevor etwas in die Maus geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>Das Update ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>Die Maus war nicht bereit (%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>Die Daten wurden unterwegs beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>In die Maus konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>Die Maus hat die Anfrage abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>Die Anfrage ist fehlgeschlagen (%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>Der Zugriff auf die Maus wurde verweigert (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>Die Maus wurde getrennt (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>Die Maus war nicht geöffnet (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>Die Maus funktioniert nicht (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>Die Antwort der Maus konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>Die Maus hat ungültige Daten gemeldet (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>Die Maus blieb beschäftigt (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>Die Maus hat mit Status %1 geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>Lassen Sie die Maus angeschlossen und starten Sie den Updater erneut; er stellt die Maus wieder her.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>TIRA Firmware-Updater-Software</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>Die TIRA Firmware-Updater-Software sucht das Bootloader-Gerät; das kann einige Minuten dauern.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,54 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>Buscando el ratón TIRA en su cargador de arranque. Esto puede tardar varios minutos.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>Firmware incorrecto</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>Firmware actualizado</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>Firmware más reciente</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>Se produjo un problema</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>Actualizado correctamente</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>Cierre el programa</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Buscando</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ al leer la calidad de la superficie: </translation>
         <source>Precision. Speed. Control.</source>
         <translation>Precisión. Velocidad. Control.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>Analizando la superficie...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>Ratón gaming óptico TIRA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>El programa de configuración de TIRA está en ejecución; primero debe cerrarse.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>No se pudo leer el paquete de firmware.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>No se encontró ningún TIRA, ni en modo normal ni en su cargador de arranque.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>El controlador del ratón no admite firmware anterior a %1.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>El paquete no contiene firmware para el controlador del ratón.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>No se pudo leer la versión de firmware del ratón.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>El ratón no se reinició en su cargador de arranque.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>El cargador de arranque no apareció después del reinicio.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>El cargador de arranque no devolvió el primer bloque.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>No se pudo leer la información del cargador de arranque.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>El cargador de arranque encontrado no es el del TIRA.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>El cargador de arranque no aceptó la imagen.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>Error al escribir el bloque %1.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>El cargador de arranque no aceptó la imagen escrita.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>El ratón no volvió a aparecer después de la actualización.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>La actualización se detuvo antes de escribir nada en el ratón.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>La actualización ha fallado.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>El ratón no estaba listo (%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>Los datos se dañaron por el camino (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>No se pudo escribir en el ratón (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>El ratón rechazó la solicitud (%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>La solicitud ha fallado (%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>Se denegó el acceso al ratón (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>El ratón se desconectó (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>El ratón no estaba abierto (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>El ratón no funciona (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>No se pudo leer la respuesta del ratón.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>El ratón informó de datos no válidos (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>El ratón siguió ocupado (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>El ratón respondió con el estado %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>Deje el ratón conectado y vuelva a ejecutar el actualizador; recuperará el ratón.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>Software de actualización de firmware TIRA</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>El software de actualización de firmware TIRA está buscando el dispositivo en modo cargador de arranque; esto puede tardar varios minutos.</translation>
     </message>
 </context>
 <context>

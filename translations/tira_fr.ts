@@ -518,6 +518,54 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>Recherche de la souris TIRA dans son chargeur d’amorçage. Cela peut prendre plusieurs minutes.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>Micrologiciel incorrect</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>Micrologiciel à jour</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>Micrologiciel plus récent</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>Problème rencontré</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>Veuillez quitter</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Recherche</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -756,11 +804,11 @@ Puis débranchez la souris et rebranchez-la.</translation>
     <name>MousePicture</name>
     <message>
         <source>%1: unlit</source>
-        <translation>%1 : éteint</translation>
+        <translation>%1&#xa0;: éteint</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -934,6 +982,26 @@ lecture de la qualité de surface&#xa0;: </translation>
         <source>Precision. Speed. Control.</source>
         <translation>Précision. Vitesse. Contrôle.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>Analyse de la surface...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>Souris gaming optique TIRA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>Le programme de configuration TIRA est en cours d’exécution&#xa0;; il doit d’abord être fermé.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>Le paquet du micrologiciel n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>Aucune TIRA n’a été trouvée, ni en mode normal ni dans son chargeur d’amorçage.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>Le contrôleur de la souris n’accepte pas de micrologiciel antérieur à %1.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>Le paquet ne contient pas de micrologiciel pour le contrôleur de la souris.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>La version du micrologiciel de la souris n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>La souris n’a pas redémarré dans son chargeur d’amorçage.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>Le chargeur d’amorçage n’est pas apparu après le redémarrage.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>Le chargeur d’amorçage n’a pas renvoyé le premier bloc.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>Les informations du chargeur d’amorçage n’ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>Le chargeur d’amorçage trouvé n’est pas celui de la TIRA.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>Le chargeur d’amorçage n’a pas accepté l’image.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>L’écriture du bloc %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>Le chargeur d’amorçage n’a pas accepté l’image écrite.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>La souris n’est pas réapparue après la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>La mise à jour a été arrêtée avant que quoi que ce soit ne soit écrit dans la souris.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>La mise à jour a échoué.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>La souris n’était pas prête (%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>Les données ont été endommagées en route (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>Impossible d’écrire dans la souris (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>La souris a refusé la demande (%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>La demande a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>L’accès à la souris a été refusé (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>La souris a été débranchée (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>La souris n’était pas ouverte (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>La souris ne fonctionne pas (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>La réponse de la souris n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>La souris a signalé des données non valides (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>La souris est restée occupée (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>La souris a répondu avec l’état %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>Laissez la souris branchée et relancez l’outil de mise à jour&#xa0;; il récupère la souris.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>Logiciel de mise à jour du micrologiciel TIRA</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>Le logiciel de mise à jour du micrologiciel TIRA recherche le périphérique en mode chargeur d’amorçage&#xa0;; cela peut prendre plusieurs minutes.</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1235,7 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     </message>
     <message>
         <source>Delete the selected macro? Buttons that use it go back to their default.</source>
-        <translation>Supprimer la macro sélectionnée ? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
+        <translation>Supprimer la macro sélectionnée&#xa0;? Les boutons qui l’utilisent reprennent leur fonction par défaut.</translation>
     </message>
     <message>
         <source>Place the mouse on your mouse pad and move it slowly in circles, then start the analysis.</source>

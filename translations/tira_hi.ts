@@ -518,6 +518,54 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>TIRA को उसके बूटलोडर में खोजा जा रहा है। इसमें कई मिनट लग सकते हैं।</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>फ़र्मवेयर गलत</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>फ़र्मवेयर अद्यतित</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>नया फ़र्मवेयर</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>फ़र्मवेयर अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>समस्या आई</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>अपडेट पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>सफलतापूर्वक अपडेट हुआ</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>फ़र्मवेयर अपडेट</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>कृपया बंद करें</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>खोज रहा है</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ reading the surface quality: </source>
         <source>Precision. Speed. Control.</source>
         <translation>सटीकता। गति। नियंत्रण।</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>सेकंड</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>सतह का विश्लेषण हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>माउस</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>पैकेज</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>फ़र्मवेयर</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>TIRA ऑप्टिकल गेमिंग माउस</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>TIRA कॉन्फ़िगरेशन प्रोग्राम चल रहा है; पहले इसे बंद करना होगा।</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>फ़र्मवेयर पैकेज पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>कोई TIRA नहीं मिला, न सामान्य मोड में और न उसके बूटलोडर में।</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>माउस का कंट्रोलर %1 से पुराना फ़र्मवेयर स्वीकार नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>पैकेज में माउस के कंट्रोलर के लिए कोई फ़र्मवेयर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>माउस का फ़र्मवेयर संस्करण पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>माउस अपने बूटलोडर में पुनः आरंभ नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>पुनः आरंभ के बाद बूटलोडर दिखाई नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>बूटलोडर ने पहला ब्लॉक वापस नहीं भेजा।</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>बूटलोडर की जानकारी पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>मिला हुआ बूटलोडर TIRA का नहीं है।</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>बूटलोडर ने इमेज स्वीकार नहीं की।</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>ब्लॉक %1 लिखना विफल रहा।</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>बूटलोडर ने लिखी गई इमेज स्वीकार नहीं की।</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>अपडेट के बाद माउस वापस नहीं आया।</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>माउस में कुछ भी लिखे जाने से पहले अपडेट रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>अपडेट विफल रहा।</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>माउस तैयार नहीं था (%1)।</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>डेटा रास्ते में खराब हो गया (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>माउस में लिखा नहीं जा सका (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>माउस ने अनुरोध अस्वीकार कर दिया (%1)।</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>अनुरोध विफल रहा (%1)।</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>माउस तक पहुँच अस्वीकार की गई (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>माउस अनप्लग हो गया (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>माउस खुला नहीं था (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>माउस काम नहीं कर रहा है (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>माउस का उत्तर पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>माउस ने अमान्य डेटा की सूचना दी (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>माउस व्यस्त रहा (%1)।</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>माउस ने स्थिति %1 के साथ उत्तर दिया।</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>माउस को जुड़ा रहने दें और अपडेटर फिर से चलाएँ; यह माउस को ठीक कर देगा।</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>TIRA फ़र्मवेयर अपडेटर सॉफ़्टवेयर</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>TIRA फ़र्मवेयर अपडेटर सॉफ़्टवेयर बूटलोडर डिवाइस खोज रहा है, इसमें कई मिनट लग सकते हैं।</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,54 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>ブートローダー モードの TIRA を探しています。数分かかる場合があります。</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>ファームウェアが不正</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>ファームウェアは最新</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>新しいファームウェア</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>問題が発生しました</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>更新完了</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>更新に成功しました</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアの更新中</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>終了してください</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>検索中</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ reading the surface quality: </source>
         <source>Precision. Speed. Control.</source>
         <translation>精度。スピード。コントロール。</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>表面を分析しています...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>TIRA 光学式ゲーミング マウス</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>TIRA 設定プログラムが実行中です。先に終了してください。</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>ファームウェア パッケージを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>TIRA が見つかりませんでした (通常モードでもブートローダーでも)。</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>このマウスのコントローラーは %1 より古いファームウェアを受け付けません。</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>パッケージにこのマウスのコントローラー用のファームウェアがありません。</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>マウスのファームウェア バージョンを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>マウスがブートローダーで再起動しませんでした。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>再起動後にブートローダーが現れませんでした。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>ブートローダーが最初のブロックを返しませんでした。</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>ブートローダーの情報を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>見つかったブートローダーは TIRA のものではありません。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>ブートローダーがイメージを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>ブロック %1 の書き込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>ブートローダーが書き込まれたイメージを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>更新後にマウスが戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>マウスに何も書き込まれる前に更新が停止されました。</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>マウスの準備ができていませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>データが転送中に破損しました (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>マウスに書き込めませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>マウスが要求を拒否しました (%1)。</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>要求に失敗しました (%1)。</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>マウスへのアクセスが拒否されました (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>マウスが取り外されました (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>マウスが開かれていませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>マウスが動作していません (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>マウスの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>マウスが無効なデータを報告しました (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>マウスがビジー状態のままでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>マウスがステータス %1 で応答しました。</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>マウスを接続したまま、アップデーターをもう一度実行してください。マウスが復旧されます。</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>TIRA ファームウェア アップデーター</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>TIRA ファームウェア アップデーターがブートローダー デバイスを探しています。数分かかる場合があります。</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,54 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>부트로더 모드의 TIRA를 찾는 중입니다. 몇 분 정도 걸릴 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>펌웨어 오류</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>펌웨어 최신 상태</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>최신 펌웨어</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>문제 발생</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>업데이트 완료</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>업데이트 성공</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트 중</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>종료하십시오</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>검색 중</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ reading the surface quality: </source>
         <source>Precision. Speed. Control.</source>
         <translation>정밀함. 속도. 제어.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>표면 분석 중...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>패키지</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>펌웨어</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>TIRA 광학 게이밍 마우스</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>TIRA 구성 프로그램이 실행 중입니다. 먼저 종료해야 합니다.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>펌웨어 패키지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>일반 모드와 부트로더 모드 모두에서 TIRA를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>마우스 컨트롤러는 %1보다 오래된 펌웨어를 받지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>패키지에 마우스 컨트롤러용 펌웨어가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>마우스의 펌웨어 버전을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>마우스가 부트로더로 다시 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>다시 시작한 후 부트로더가 나타나지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>부트로더가 첫 번째 블록을 돌려보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>부트로더 정보를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>찾은 부트로더는 TIRA의 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>부트로더가 이미지를 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>블록 %1을(를) 쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>부트로더가 기록된 이미지를 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>업데이트 후 마우스가 다시 연결되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>마우스에 아무것도 쓰기 전에 업데이트가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>업데이트에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>마우스가 준비되지 않았습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>전송 중 데이터가 손상되었습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>마우스에 쓸 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>마우스가 요청을 거부했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>요청이 실패했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>마우스에 대한 액세스가 거부되었습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>마우스가 분리되었습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>마우스가 열려 있지 않았습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>마우스가 작동하지 않습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>마우스의 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>마우스가 잘못된 데이터를 보고했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>마우스가 계속 사용 중이었습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>마우스가 상태 %1(으)로 응답했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>마우스를 연결한 상태로 업데이트 프로그램을 다시 실행하십시오. 마우스가 복구됩니다.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>TIRA 펌웨어 업데이트 프로그램</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>TIRA 펌웨어 업데이트 프로그램이 부트로더 장치를 찾는 중입니다. 몇 분 정도 걸릴 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,54 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>Procurando o mouse TIRA no seu bootloader. Isso pode levar vários minutos.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>Firmware incorreto</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>Firmware atualizado</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>Firmware mais recente</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>Problema encontrado</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>Atualizado com sucesso</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>Saia do programa</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Procurando</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ ao ler a qualidade da superfície: </translation>
         <source>Precision. Speed. Control.</source>
         <translation>Precisão. Velocidade. Controle.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>Analisando a superfície...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pacote</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ TIRA virtual (nenhum mouse TIRA conectado)</translation>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>Mouse óptico para jogos TIRA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>O programa de configuração do TIRA está em execução; ele precisa ser fechado primeiro.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>Não foi possível ler o pacote de firmware.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>Nenhum TIRA foi encontrado, nem no modo normal nem no bootloader.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>O controlador do mouse não aceita firmware anterior a %1.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>O pacote não tem firmware para o controlador do mouse.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>Não foi possível ler a versão do firmware do mouse.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>O mouse não reiniciou no bootloader.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>O bootloader não apareceu após a reinicialização.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>O bootloader não devolveu o primeiro bloco.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>Não foi possível ler as informações do bootloader.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>O bootloader encontrado não é o do TIRA.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>O bootloader não aceitou a imagem.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>Falha ao gravar o bloco %1.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>O bootloader não aceitou a imagem gravada.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>O mouse não voltou após a atualização.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>A atualização foi interrompida antes de qualquer gravação no mouse.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>A atualização falhou.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>O mouse não estava pronto (%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>Os dados foram danificados no caminho (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>Não foi possível gravar no mouse (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>O mouse recusou a solicitação (%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>A solicitação falhou (%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>O acesso ao mouse foi negado (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>O mouse foi desconectado (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>O mouse não estava aberto (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>O mouse não está funcionando (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>Não foi possível ler a resposta do mouse.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>O mouse informou dados inválidos (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>O mouse permaneceu ocupado (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>O mouse respondeu com o status %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>Mantenha o mouse conectado e execute o atualizador novamente; ele recupera o mouse.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>Software de atualização de firmware TIRA</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>O software de atualização de firmware TIRA está procurando o dispositivo no modo bootloader; isso pode levar vários minutos.</translation>
     </message>
 </context>
 <context>

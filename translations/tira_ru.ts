@@ -518,6 +518,54 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>Поиск TIRA в режиме загрузчика. Это может занять несколько минут.</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>Неверная прошивка</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>Прошивка актуальна</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>Прошивка новее</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>Возникла проблема</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>Обновление завершено</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>Успешно обновлено</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>Закройте программу</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Поиск</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ reading the surface quality: </source>
         <source>Precision. Speed. Control.</source>
         <translation>Точность. Скорость. Контроль.</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>Анализ поверхности...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Пакет</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>Оптическая игровая мышь TIRA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>Программа настройки TIRA запущена; сначала её нужно закрыть.</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>Не удалось прочитать пакет прошивки.</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>TIRA не найдена ни в обычном режиме, ни в режиме загрузчика.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>Контроллер мыши не принимает прошивку старше %1.</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>В пакете нет прошивки для контроллера мыши.</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>Не удалось прочитать версию прошивки мыши.</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>Мышь не перезапустилась в режим загрузчика.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>После перезапуска загрузчик не появился.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>Загрузчик не вернул первый блок.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>Не удалось прочитать сведения загрузчика.</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>Найденный загрузчик не принадлежит TIRA.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>Загрузчик не принял образ.</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>Не удалось записать блок %1.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>Загрузчик не принял записанный образ.</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>После обновления мышь не появилась снова.</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>Обновление остановлено до записи чего-либо в мышь.</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>Обновление не удалось.</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>Мышь не была готова (%1).</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>Данные повреждены при передаче (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>Не удалось записать в мышь (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>Мышь отклонила запрос (%1).</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>Запрос не выполнен (%1).</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>Доступ к мыши запрещён (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>Мышь отключена (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>Мышь не была открыта (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>Мышь не работает (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>Не удалось прочитать ответ мыши.</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>Мышь сообщила о неверных данных (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>Мышь оставалась занятой (%1).</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>Мышь ответила с состоянием %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>Не отключайте мышь и запустите программу обновления снова: она восстановит мышь.</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>Программа обновления прошивки TIRA</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>Программа обновления прошивки TIRA ищет устройство в режиме загрузчика; это может занять несколько минут.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,54 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Looking for the TIRA in its bootloader. This may take several minutes.</source>
         <translation>正在查找处于引导加载程序模式的 TIRA。这可能需要几分钟。</translation>
     </message>
+    <message>
+        <source>Firmware incorrect</source>
+        <translation>固件不正确</translation>
+    </message>
+    <message>
+        <source>Can not find</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Firmware up to date</source>
+        <translation>固件已是最新</translation>
+    </message>
+    <message>
+        <source>Firmware newer</source>
+        <translation>固件较新</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>更新固件</translation>
+    </message>
+    <message>
+        <source>Encountered problem</source>
+        <translation>遇到问题</translation>
+    </message>
+    <message>
+        <source>Update completed</source>
+        <translation>更新已完成</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Successfully update</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Please exit</source>
+        <translation>请退出</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>正在搜索</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -934,6 +982,26 @@ reading the surface quality: </source>
         <source>Precision. Speed. Control.</source>
         <translation>精准。速度。掌控。</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Analysing the surface...</source>
+        <translation>正在分析表面...</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>固件包</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
 </context>
 <context>
     <name>SkinKit</name>
@@ -969,6 +1037,144 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>TIRA Optical Gaming Mouse</source>
         <translation>TIRA 光学游戏鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The TIRA configuration program is running; it must be closed first.</source>
+        <translation>TIRA 配置程序正在运行，必须先将其关闭。</translation>
+    </message>
+    <message>
+        <source>The firmware package could not be read.</source>
+        <translation>无法读取固件包。</translation>
+    </message>
+    <message>
+        <source>No TIRA was found, neither in normal mode nor in its bootloader.</source>
+        <translation>未找到 TIRA，无论是正常模式还是引导加载程序模式。</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s controller takes no firmware older than %1.</source>
+        <translation>鼠标的控制器不接受早于 %1 的固件。</translation>
+    </message>
+    <message>
+        <source>The package has no firmware for the mouse&apos;s controller.</source>
+        <translation>固件包中没有适用于该鼠标控制器的固件。</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s firmware version could not be read.</source>
+        <translation>无法读取鼠标的固件版本。</translation>
+    </message>
+    <message>
+        <source>The mouse did not restart into its bootloader.</source>
+        <translation>鼠标未重启进入引导加载程序。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not appear after the restart.</source>
+        <translation>重启后未出现引导加载程序。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not echo the first block.</source>
+        <translation>引导加载程序未回显第一个数据块。</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s information could not be read.</source>
+        <translation>无法读取引导加载程序的信息。</translation>
+    </message>
+    <message>
+        <source>The bootloader found is not the TIRA&apos;s.</source>
+        <translation>找到的引导加载程序不属于 TIRA。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the image.</source>
+        <translation>引导加载程序未接受该映像。</translation>
+    </message>
+    <message>
+        <source>Writing block %1 failed.</source>
+        <translation>写入数据块 %1 失败。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the written image.</source>
+        <translation>引导加载程序未接受写入的映像。</translation>
+    </message>
+    <message>
+        <source>The mouse did not come back after the update.</source>
+        <translation>更新后鼠标未重新连接。</translation>
+    </message>
+    <message>
+        <source>The update was stopped before anything was written to the mouse.</source>
+        <translation>更新在向鼠标写入任何内容之前已停止。</translation>
+    </message>
+    <message>
+        <source>The update failed.</source>
+        <translation>更新失败。</translation>
+    </message>
+    <message>
+        <source>The mouse was not ready (%1).</source>
+        <translation>鼠标未就绪 (%1)。</translation>
+    </message>
+    <message>
+        <source>The data was damaged on the way (%1).</source>
+        <translation>数据在传输中损坏 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse could not be written to (%1).</source>
+        <translation>无法写入鼠标 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse refused the request (%1).</source>
+        <translation>鼠标拒绝了请求 (%1)。</translation>
+    </message>
+    <message>
+        <source>The request failed (%1).</source>
+        <translation>请求失败 (%1)。</translation>
+    </message>
+    <message>
+        <source>Access to the mouse was denied (%1).</source>
+        <translation>对鼠标的访问被拒绝 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged (%1).</source>
+        <translation>鼠标已被拔下 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse was not open (%1).</source>
+        <translation>鼠标未打开 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse is not working (%1).</source>
+        <translation>鼠标无法工作 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s reply could not be read.</source>
+        <translation>无法读取鼠标的回复。</translation>
+    </message>
+    <message>
+        <source>The mouse reported invalid data (%1).</source>
+        <translation>鼠标报告数据无效 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse stayed busy (%1).</source>
+        <translation>鼠标一直忙碌 (%1)。</translation>
+    </message>
+    <message>
+        <source>The mouse answered with status %1.</source>
+        <translation>鼠标返回状态 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Keep the mouse plugged in and run the updater again; it recovers the mouse.</source>
+        <translation>请保持鼠标连接并再次运行更新程序，它会恢复鼠标。</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software</source>
+        <translation>TIRA 固件更新程序</translation>
+    </message>
+    <message>
+        <source>TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes</source>
+        <translation>TIRA 固件更新程序正在查找引导加载程序设备，这可能需要几分钟。</translation>
     </message>
 </context>
 <context>

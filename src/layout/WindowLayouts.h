@@ -805,6 +805,7 @@ inline constexpr int kAnalysisFrames = 3; // "TQA2-1.bmp" ... "TQA2-3.bmp"
 // screen's layout by its title.
 struct UpdaterScreenLayout {
     std::string_view name{};    // "01 Firmware incorrect" gives "01 Firmware incorrect Normal.bmp"
+    std::string_view title{};   // written over the message, in capitals
     std::string_view message{}; // written on the picture
     Rect ok{};                  // empty: hidden on this screen
     Rect cancel{};
@@ -812,7 +813,7 @@ struct UpdaterScreenLayout {
     Rect mouseVersion{};
     Rect packageVersion{};
     Rect progress{};
-    Rect advice{}; // a second line under the message, written by the window when it has one
+    Rect advice{};     // under the message: why the update failed and what to do, written by the window
     bool shown = true; // the "08 Complete" pictures are loaded but never shown
     bool push = true;  // a " Push.bmp" picture is loaded for it
 };
@@ -828,19 +829,23 @@ inline constexpr Rect kUpdaterVersionLabel{265, 5, 42, 15};
 // there is, "655.35", in the updater's light face.
 inline constexpr std::array kUpdaterScreens = {
     UpdaterScreenLayout{.name = "01 Firmware incorrect",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Firmware incorrect"),
                         .message = QT_TRANSLATE_NOOP("Layout", "The firmware package is missing or damaged."),
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23}},
     UpdaterScreenLayout{.name = "02 Can not find",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Can not find"),
                         .message = QT_TRANSLATE_NOOP("Layout", "No TIRA mouse was found."),
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23}},
     UpdaterScreenLayout{.name = "03 Firmware up to date",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Firmware up to date"),
                         .message = QT_TRANSLATE_NOOP("Layout", "Your firmware is up to date:"),
                         .ok = {317, 150, 56, 24},
                         .close = {348, 0, 27, 23},
                         .mouseVersion = {248, 61, 40, 12}},
     UpdaterScreenLayout{.name = "04 Firmware Newer",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Firmware newer"),
                         .message = QT_TRANSLATE_NOOP("Layout", "The mouse has newer firmware than this package."),
                         .ok = {256, 151, 55, 23},
                         .cancel = {318, 151, 55, 23},
@@ -848,6 +853,7 @@ inline constexpr std::array kUpdaterScreens = {
                         .mouseVersion = {283, 62, 40, 12},
                         .packageVersion = {273, 77, 40, 11}},
     UpdaterScreenLayout{.name = "05 Update firmware",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Update firmware"),
                         .message = QT_TRANSLATE_NOOP("Layout", "A firmware update is available."),
                         .ok = {256, 151, 55, 23},
                         .cancel = {318, 151, 55, 23},
@@ -855,27 +861,39 @@ inline constexpr std::array kUpdaterScreens = {
                         .mouseVersion = {113, 77, 40, 11},
                         .packageVersion = {221, 77, 40, 11}},
     UpdaterScreenLayout{.name = "06 encountered problem",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Encountered problem"),
                         .message = QT_TRANSLATE_NOOP("Layout", "The update encountered a problem."),
                         .ok = {316, 149, 58, 26},
                         .close = {348, 0, 27, 23},
-                        .advice = {30, 74, 315, 30}},
-    UpdaterScreenLayout{.name = "07 Update Completed", .message = QT_TRANSLATE_NOOP("Layout", "Update completed."), .close = {348, 0, 27, 23}},
-    UpdaterScreenLayout{.name = "08 Complete", .message = QT_TRANSLATE_NOOP("Layout", "Complete."), .shown = false},
+                        .advice = {30, 74, 315, 70}},
+    UpdaterScreenLayout{.name = "07 Update Completed",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Update completed"),
+                        .message = QT_TRANSLATE_NOOP("Layout", "Update completed."),
+                        .close = {348, 0, 27, 23}},
+    UpdaterScreenLayout{.name = "08 Complete",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Complete"),
+                        .message = QT_TRANSLATE_NOOP("Layout", "Complete."),
+                        .shown = false},
     UpdaterScreenLayout{.name = "09 Successfully update",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Successfully update"),
                         .message = QT_TRANSLATE_NOOP("Layout", "The firmware was updated successfully."),
                         .ok = {316, 149, 58, 26},
                         .close = {348, 0, 27, 23},
                         .mouseVersion = {171, 77, 40, 11}},
     UpdaterScreenLayout{.name = "10 Firmware update",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Firmware update"),
                         .message = QT_TRANSLATE_NOOP("Layout", "Updating the firmware. Do not unplug the mouse."),
                         .progress = {22, 105, 334, 17},
                         .push = false},
     UpdaterScreenLayout{.name = "11 Please exit",
+                        .title = QT_TRANSLATE_NOOP("Layout", "Please exit"),
                         .message = QT_TRANSLATE_NOOP("Layout", "Please close the TIRA configuration program first.\n"
-                                   "End it with Quit in its menu entry, or tira --quit."),
+                                                               "End it with Quit in its menu entry, or tira --quit."),
                         .ok = {316, 149, 58, 26}},
     UpdaterScreenLayout{.name = "12 Searching",
-                        .message = QT_TRANSLATE_NOOP("Layout", "Looking for the TIRA in its bootloader. This may take several minutes."),
+                        .title = QT_TRANSLATE_NOOP("Layout", "Searching"),
+                        .message = QT_TRANSLATE_NOOP(
+                            "Layout", "Looking for the TIRA in its bootloader. This may take several minutes."),
                         .cancel = {318, 151, 55, 23},
                         .close = {348, 0, 27, 23}},
 };

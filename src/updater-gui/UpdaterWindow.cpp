@@ -21,6 +21,7 @@
 #include "skinkit/SkinResources.h"
 #include "skinkit/UpdaterLabel.h"
 #include "skinkit/UpdaterProgressBar.h"
+#include "updater-gui/FailureText.h"
 #include "updater-gui/UpdaterSeams.h"
 #include "updater-gui/UpdaterVersion.h"
 #include "updater/UpdateFlow.h"
@@ -84,7 +85,6 @@ UpdaterWindow::UpdaterWindow(QString skinFolder, UpdaterSeams& seams, QWidget* p
     }
     advice_->setWordWrap(true);
     advice_->setCentred(true); // under the message, centred as it is
-    advice_->setText(QString::fromLatin1(updater::kRecoveryAdvice));
     connect(ok_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Ok)); });
     connect(cancel_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Cancel)); });
     connect(close_, &skinkit::SkinButton::clicked, this, [this] { askFlow(layout::idOf(UpdaterControl::Close)); });
@@ -181,8 +181,9 @@ void UpdaterWindow::setProgress(int value) {
 }
 
 void UpdaterWindow::showMessage(const std::string& caption, const std::string& text) {
-    const QString title = QString::fromStdString(caption);
-    const QString message = QString::fromStdString(text);
+    // The flow's boxes say its own constants, marked for translation.
+    const QString title = QCoreApplication::translate("Updater", caption.c_str());
+    const QString message = QCoreApplication::translate("Updater", text.c_str());
     if (QThread::currentThread() == thread()) {
         if (!messagesClosed_) seams_.showMessage(title, message);
         return;
@@ -260,11 +261,16 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen, bool buttonsActive) {
         at.label->setText(at.text);
         at.label->update();
     }
-    // The problem screen says what to do when the mouse was left in its bootloader.
+    // The problem screen says why the update failed, and what to do when the mouse was
+    // left in its bootloader.
     const std::optional<updater::UpdateFailure> failure = flow_ != nullptr ? flow_->failure() : std::nullopt;
-    const bool advise = screen == UpdaterScreen::EncounteredProblem && failure && failure->mouseMayWaitInBootloader();
-    if (place(advice_, advise ? layout.advice : layout::Rect{})) {
+    const bool explain = screen == UpdaterScreen::EncounteredProblem && failure;
+    if (place(advice_, explain ? layout.advice : layout::Rect{})) {
+        QString text = failureText(*failure);
+        if (failure->mouseMayWaitInBootloader())
+            text += QLatin1Char('\n') + QCoreApplication::translate("Updater", updater::kRecoveryAdvice);
         advice_->setBackground(faces.advice);
+        advice_->setText(text);
         advice_->update();
     }
     if (place(progress_, layout.progress)) {
@@ -274,7 +280,8 @@ void UpdaterWindow::applyScreen(UpdaterScreen screen, bool buttonsActive) {
     }
     // The screen's title and words are on its picture; assistive technology reads them
     // as the window's description (a change of it is announced).
-    setAccessibleDescription(tr("%1. %2").arg(skinkit::toQString(layout.name).mid(3), skinkit::toQString(layout.message)));
+    setAccessibleDescription(
+        tr("%1. %2").arg(skinkit::translatedText(layout.title), skinkit::translatedText(layout.message)));
     screen_ = screen;
     emit screenShown(screen);
 }

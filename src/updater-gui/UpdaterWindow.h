@@ -77,8 +77,8 @@ public:
     skinkit::SkinButton* button(int id) const;
     skinkit::UpdaterLabel* label(int id) const;
     skinkit::UpdaterProgressBar* progressBar() const { return progress_; }
-    // The second line of "06 encountered problem", shown when the mouse waits in its
-    // bootloader.
+    // Under the message of "06 encountered problem": why the update failed, and what to
+    // do when the mouse waits in its bootloader.
     skinkit::UpdaterLabel* adviceLabel() const { return advice_; }
 
 signals:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/HidTransport.h"
+#include "updater/UpdaterView.h" // QT_TRANSLATE_NOOP
 
 namespace tira::updater {
 
@@ -33,7 +34,7 @@ enum class UpdateStep {
 
 // What the problem screen adds when the mouse was left in its bootloader.
 inline constexpr const char* kRecoveryAdvice =
-    "Keep the mouse plugged in and run the updater again; it recovers the mouse.";
+    QT_TRANSLATE_NOOP("Updater", "Keep the mouse plugged in and run the updater again; it recovers the mouse.");
 
 struct UpdateFailure {
     UpdateStep step = UpdateStep::FindMouse;
@@ -52,8 +53,10 @@ struct UpdateFailure {
     // wait there for an image, which the next run of the updater finds and writes.
     bool mouseMayWaitInBootloader() const;
 
-    // One line for a person: "writing block 3: result 2 (HC_INVALID_DATA)", then
-    // the HID error when there was one: ": the mouse was unplugged (1167)".
+    // One line in English for the log and tiractl: "writing block 3: result 2
+    // (HC_INVALID_DATA)", then the HID error when there was one: ": the mouse was
+    // unplugged (1167)". A window composes its own sentence in its language from the
+    // fields above.
     std::string text() const;
 };
 

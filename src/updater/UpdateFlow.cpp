@@ -8,6 +8,8 @@
 
 namespace tira::updater {
 
+std::string secondControllerMinVersionText() { return wire::firmwareVersionText(kSecondControllerMinVersion); }
+
 UpdateFlow::UpdateFlow(UpdateFlowSetup setup) : setup_(std::move(setup)), link_(setup_.hid, setup_.clock) {}
 
 UpdateFlow::~UpdateFlow() {
@@ -143,8 +145,8 @@ bool UpdateFlow::chooseImage(const std::optional<std::string>& tag) {
     if (tag && *tag == package_->second.tag && package_->firmwareVersion < kSecondControllerMinVersion) {
         showProblem(UpdateFailure::at(UpdateStep::ControllerTooOld,
                                       "the mouse's controller " + *tag + " takes no firmware older than " +
-                                          wire::firmwareVersionText(kSecondControllerMinVersion) +
-                                          "; the package holds " + package_->firmwareVersionText));
+                                          secondControllerMinVersionText() + "; the package holds " +
+                                          package_->firmwareVersionText));
         return false;
     }
     // A package without an image for this controller (a short-header package has

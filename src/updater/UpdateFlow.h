@@ -36,6 +36,8 @@ inline constexpr int kStateCompleted = 7;
 
 // The second controller takes no firmware older than 3.08.
 inline constexpr std::uint16_t kSecondControllerMinVersion = 308;
+// That version as versions are written: "3.08".
+std::string secondControllerMinVersionText();
 inline constexpr int kNormalTagTries = 2;
 inline constexpr int kBootloaderTagTries = 3;
 inline constexpr std::uint32_t kTagRetryPauseMs = 500;

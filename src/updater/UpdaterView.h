@@ -5,6 +5,12 @@
 
 #include <string>
 
+// Marks the texts a person reads for Qt's lupdate; the updater's window translates them
+// where it shows them (QCoreApplication::translate("Updater", text)). This layer has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x // spelt as Qt spells it, so both may be seen
+#endif
+
 namespace tira::updater {
 
 enum class UpdaterScreen {
@@ -43,9 +49,9 @@ constexpr const char* screenTitle(UpdaterScreen screen) {
     return "";
 }
 
-inline constexpr const char* kSearchCaption = "TIRA Firmware Updater Software";
-inline constexpr const char* kSearchMessage =
-    "TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes";
+inline constexpr const char* kSearchCaption = QT_TRANSLATE_NOOP("Updater", "TIRA Firmware Updater Software");
+inline constexpr const char* kSearchMessage = QT_TRANSLATE_NOOP(
+    "Updater", "TIRA Firmware Updater Software is trying to find the bootloader device, this may take several minutes");
 
 class UpdaterView {
 public:
@@ -57,7 +63,8 @@ public:
     virtual void setPackageVersionText(const std::string& text) = 0;
     // The progress bar of "10 Firmware update" (range 0 to 100).
     virtual void setProgress(int value) = 0;
-    // A modal message box with an OK button; returns once it is closed.
+    // A modal message box with an OK button; returns once it is closed. Caption and text
+    // are constants marked for translation in the "Updater" context.
     virtual void showMessage(const std::string& caption, const std::string& text) = 0;
 };
 

@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "TempDir.h"
 #include "UpdaterGuiTestSupport.h"
+#include "desktop/LanguageChoice.h"
 #include "layout/ControlIds.h"
-#include "support/TextFit.h"
 #include "skinkit/SkinLayout.h"
 #include "skinkit/SkinResources.h"
+#include "support/TextFit.h"
 #include "updater/ProgrammingSequence.h"
 
 namespace tira::updater_gui::test {
@@ -35,6 +37,40 @@ sim::VirtualTiraState withTag(const QString& tag) {
     return state;
 }
 
+// The updater shown in a language, as the program shows it: its translation installed
+// and its skin pictures chosen; English again afterwards.
+class ShownIn {
+public:
+    explicit ShownIn(std::string_view code) {
+        for (std::size_t i = 0; i < skinkit::kLanguages.size(); ++i) {
+            if (skinkit::kLanguages[i].code == code) choice_.apply(static_cast<int>(i));
+        }
+    }
+    ~ShownIn() { choice_.apply(skinkit::kEnglish); }
+    ShownIn(const ShownIn&) = delete;
+    ShownIn& operator=(const ShownIn&) = delete;
+
+private:
+    tira::test::TempDir data_;
+    desktop::LanguageChoice choice_{data_.path() / "Language.ini"};
+};
+
+// Starts a firmware update whose third block meets the fault.
+void failOnTheThirdBlock(WindowRig& rig, const QString& fault) {
+    if (fault == "read-back") {
+        rig.mouse->faults().wrongReadBackSums(22, 6); // the third block, six times
+        rig.click(layout::idOf(UpdaterControl::Ok));
+        return;
+    }
+    // The worker waits after the second block; the fault meets the third.
+    rig.flowClock.holdAt(kAfterBlockMs, 1);
+    rig.click(layout::idOf(UpdaterControl::Ok));
+    QVERIFY(rig.flowClock.waitUntilHeld());
+    if (fault == "unplug") rig.mouse->unplug();
+    if (fault == "busy") rig.mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(6, 3));
+    rig.flowClock.release();
+}
+
 } // namespace
 
 class UpdaterWindowTest : public QObject {
@@ -47,6 +83,9 @@ private slots:
     void startUpScreens();
     void failureScreensAndTheRunThatRecovers_data();
     void failureScreensAndTheRunThatRecovers();
+    void aFailureIsToldInTheShownLanguage_data();
+    void aFailureIsToldInTheShownLanguage();
+    void theSearchSpeaksTheShownLanguage();
     void buttonsDoNothingWhileTheUpdateRuns();
     void theCompletedScreensCloseLooksOutOfUseUntilItActs();
     void everyScreensTextsFitWithTheLongestVersions();
@@ -115,8 +154,9 @@ void UpdaterWindowTest::startUpScreens_data() {
     QTest::newRow("mouse newer") << "mouse newer"
                                  << "04 Firmware Newer | 1001 | 1002 | 1003 | 1007 V2.02 | 1008 1.24 | 1009 1.20"
                                  << none;
-    QTest::newRow("L100 takes nothing before 3.08") << "L100 old"
-                                                    << "06 encountered problem | 1001 | 1003 | 1007 V2.02" << none;
+    QTest::newRow("L100 takes nothing before 3.08")
+        << "L100 old"
+        << "06 encountered problem | 1001 | 1003 | 1007 V2.02 | advice" << none;
 }
 
 void UpdaterWindowTest::startUpScreens() {
@@ -135,6 +175,11 @@ void UpdaterWindowTest::startUpScreens() {
     QCOMPARE(rig.recorder.screens, expected.split(QLatin1Char('\n')));
     QCOMPARE(rig.seams.messages, messages);
     QCOMPARE(rig.mouse->flashBytes().size(), std::size_t{0});
+    if (name == "L100 old") {
+        // Why, without the advice: nothing was written, the mouse runs its firmware.
+        QCOMPARE(rig.window->adviceLabel()->text(),
+                 QStringLiteral("The mouse's controller takes no firmware older than 3.08."));
+    }
     if (name == "mouse newer") {
         // A screen reader tells the versions apart, and reads the screen's title and words.
         const auto spoken = [&](QWidget* widget, QAccessible::Text t) {
@@ -146,7 +191,7 @@ void UpdaterWindowTest::startUpScreens() {
                  QStringLiteral("Package firmware 1.20"));
         QCOMPARE(spoken(rig.window.get(), QAccessible::Name), QStringLiteral("TIRA Updater"));
         QCOMPARE(spoken(rig.window.get(), QAccessible::Description),
-                 QStringLiteral("Firmware Newer. The mouse has newer firmware than this package."));
+                 QStringLiteral("Firmware newer. The mouse has newer firmware than this package."));
         // OK offers the older firmware all the same; Cancel declines.
         rig.click(layout::idOf(UpdaterControl::Cancel));
     } else {
@@ -160,41 +205,37 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("logTail");
+    QTest::addColumn<QString>("reason");
     QTest::newRow("unplugged before block 3, 0x80") << "F103"
-                                                    << "unplug" << QStringList{"makesure_block failed"};
+                                                    << "unplug" << QStringList{"makesure_block failed"}
+                                                    << "Writing block 3 failed. The mouse was unplugged (1167).";
     QTest::newRow("unplugged before block 3, 0x50") << "L100"
-                                                    << "unplug" << QStringList{"makesure_block failed"};
-    QTest::newRow("read back wrong six times")
-        << "F103"
-        << "read-back" << QStringList{"HC_INVALID_DATA", "makesure_block failed"};
+                                                    << "unplug" << QStringList{"makesure_block failed"}
+                                                    << "Writing block 3 failed. The mouse was unplugged (1167).";
+    QTest::newRow("read back wrong six times") << "F103"
+                                               << "read-back" << QStringList{"HC_INVALID_DATA", "makesure_block failed"}
+                                               << "Writing block 3 failed. The mouse reported invalid data (2).";
     QTest::newRow("busy six times") << "F103"
-                                    << "busy" << QStringList{"HC_OK", "makesure_block failed"};
+                                    << "busy" << QStringList{"HC_OK", "makesure_block failed"}
+                                    << "Writing block 3 failed. The mouse stayed busy (3).";
 }
 
 void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
     QFETCH(QString, tag);
     QFETCH(QString, fault);
     QFETCH(QStringList, logTail);
+    QFETCH(QString, reason);
     WindowRig rig(withTag(tag));
     rig.package(320, tag == "L100" ? 1000 : 4000, tag == "L100" ? 4000 : 0);
     rig.open();
     QCOMPARE(rig.recorder.screens, QStringList{kOffer});
 
-    if (fault == "read-back") {
-        rig.mouse->faults().wrongReadBackSums(22, 6); // the third block, six times
-        rig.click(layout::idOf(UpdaterControl::Ok));
-    } else {
-        // The worker waits after the second block; the fault meets the third.
-        rig.flowClock.holdAt(kAfterBlockMs, 1);
-        rig.click(layout::idOf(UpdaterControl::Ok));
-        QVERIFY(rig.flowClock.waitUntilHeld());
-        if (fault == "unplug") rig.mouse->unplug();
-        if (fault == "busy") rig.mouse->faults().queueReplyStatuses(std::vector<std::uint8_t>(6, 3));
-        rig.flowClock.release();
-    }
+    failOnTheThirdBlock(rig, fault);
     rig.settle();
     QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kProblem}));
-    QCOMPARE(rig.window->adviceLabel()->text(), QString::fromLatin1(updater::kRecoveryAdvice));
+    // Why, and what to do: the mouse waits in its bootloader.
+    QCOMPARE(rig.window->adviceLabel()->text(),
+             reason + QLatin1Char('\n') + QString::fromLatin1(updater::kRecoveryAdvice));
     QCOMPARE(tira::test::textFitProblems(*rig.window), QStringList());
     QVERIFY(rig.window->button(layout::idOf(layout::UpdaterControl::Ok))->isEnabled());
     const QStringList lines = toQStringList(rig.logLines());
@@ -214,6 +255,59 @@ void UpdaterWindowTest::failureScreensAndTheRunThatRecovers() {
     QCOMPARE(toQStringList(rig.logLines()),
              (QStringList{kNameLine, "open hid_device failed,into open BL device", "HC_OK", "HC_OK"}));
     QVERIFY(rig.runs(tag == "L100" ? rig.fub.second : rig.fub.first));
+}
+
+// The problem screen tells why in the language shown, from the failure's step, block and
+// error, whole and inside its field; the log keeps its English line.
+void UpdaterWindowTest::aFailureIsToldInTheShownLanguage_data() {
+    QTest::addColumn<QString>("code");
+    for (const skinkit::Language& language : skinkit::kLanguages)
+        QTest::newRow(language.code.data()) << skinkit::toQString(language.code);
+}
+
+void UpdaterWindowTest::aFailureIsToldInTheShownLanguage() {
+    QFETCH(QString, code);
+    const QString english = QStringLiteral("Writing block 3 failed. The mouse was unplugged (1167).\n") +
+                            QString::fromLatin1(updater::kRecoveryAdvice);
+    const ShownIn shown(code.toStdString());
+    WindowRig rig;
+    rig.package(320, 4000);
+    rig.open();
+    failOnTheThirdBlock(rig, QStringLiteral("unplug"));
+    rig.settle();
+    QCOMPARE(rig.recorder.screens, (QStringList{kOffer, kUpdating, kProblem}));
+    const skinkit::UpdaterLabel* advice = rig.window->adviceLabel();
+    QCOMPARE(advice->text() == english, code == "en");
+    QVERIFY2(advice->toolTip().isEmpty(), qPrintable(advice->text())); // not cut short
+    QCOMPARE(tira::test::textFitProblems(*rig.window), QStringList());
+    QCOMPARE(QString::fromStdString(rig.flow->failure()->text()).left(16), QStringLiteral("writing block 2:"));
+    if (code != "de") return;
+    QCOMPARE(advice->text(),
+             QStringLiteral("Das Schreiben von Block 3 ist fehlgeschlagen. Die Maus wurde getrennt (1167).\n"
+                            "Lassen Sie die Maus angeschlossen und starten Sie den Updater erneut; er stellt die "
+                            "Maus wieder her."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(rig.window.get())->text(QAccessible::Description),
+             QStringLiteral("Problem aufgetreten. Beim Update ist ein Problem aufgetreten."));
+}
+
+// The search for the bootloader says so in the language shown: its message box and the
+// screen's description.
+void UpdaterWindowTest::theSearchSpeaksTheShownLanguage() {
+    const ShownIn german("de");
+    sim::VirtualTiraState state;
+    state.plugged = false;
+    WindowRig rig(state);
+    rig.package(320, 2000);
+    QStringList described;
+    rig.seams.onMessage = [&rig, &described] {
+        described << QAccessible::queryAccessibleInterface(rig.window.get())->text(QAccessible::Description);
+    };
+    rig.open();
+    QCOMPARE(rig.seams.messages,
+             QStringList{QStringLiteral("TIRA Firmware-Updater-Software: Die TIRA Firmware-Updater-Software sucht das "
+                                        "Bootloader-Gerät; das kann einige Minuten dauern.")});
+    QCOMPARE(described, QStringList{QStringLiteral("Suche. Die TIRA wird im Bootloader gesucht. Das kann "
+                                                   "einige Minuten dauern.")});
 }
 
 void UpdaterWindowTest::buttonsDoNothingWhileTheUpdateRuns() {
