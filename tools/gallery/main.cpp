@@ -669,9 +669,13 @@ int main(int argc, char** argv) {
             continue;
         }
         skinkit::SkinDialog dialog;
-        const QString base = QDir(updaterDir).filePath(skinkit::toQString(screen.name));
-        const QImage normal = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Normal.bmp"));
-        const QImage hover = skinkit::SkinResources::loadImageFile(base + QStringLiteral(" Hover.bmp"));
+        // The screens carry their words: the language's pictures, as the updater shows them.
+        const QString base = skinkit::toQString(screen.name);
+        const auto picture = [&updaterDir](const QString& name) {
+            return skinkit::SkinResources::loadImageFile(skinkit::languagePicturePath(updaterDir, name));
+        };
+        const QImage normal = picture(base + QStringLiteral(" Normal.bmp"));
+        const QImage hover = picture(base + QStringLiteral(" Hover.bmp"));
         dialog.setBackground(normal);
         const auto cutFrom = [](const QImage& image, const layout::Rect& rect) {
             return skinkit::SkinResources::cutSkinImage(image, skinkit::toQRect(rect));
