@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "desktop/DeviceThread.h"
+#include "desktop/FileProblemText.h"
 #include "desktop/MouseAccess.h"
 #include "device/Apply.h"
 #include "macros/MacroLibrary.h"
@@ -69,15 +70,15 @@ void ApplySequence::run(std::function<void()> then) {
     if (const io::FileResult saved =
             pages_.macros != nullptr ? pages_.macros->saveMacroLibrary() : setup_.library.saveMacroLibrary();
         !saved) {
-        fileProblems_.push_back(saved.message);
+        fileProblems_.push_back(saved);
     }
 }
 
 void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const std::function<void()>& then) {
     running_ = false;
     QStringList lines;
-    for (const std::string& problem : std::exchange(fileProblems_, {})) {
-        lines << QCoreApplication::translate("ApplySequence", "Not saved: ") + toQ(problem);
+    for (const io::FileResult& problem : std::exchange(fileProblems_, {})) {
+        lines << QCoreApplication::translate("ApplySequence", "Not saved: ") + desktop::fileFailureText(problem);
     }
     if (const auto held = profiles_.heldProfiles(); std::find(held.begin(), held.end(), true) != held.end()) {
         lines << heldProfilesLine(held);
