@@ -84,9 +84,10 @@ void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const st
         lines << heldProfilesLine(held);
     }
     if (!result.ok) {
-        // The verbatim text, then why, where the link knows.
-        lines << toQ(result.message);
-        if (!result.reason.empty()) lines << toQ(result.reason);
+        // The verbatim text, then why, where the link knows: in the language shown where
+        // it is one of the device layer's fixed texts.
+        lines << QCoreApplication::translate("Device", result.message.c_str());
+        if (!result.reason.empty()) lines << QCoreApplication::translate("Device", result.reason.c_str());
     } else {
         for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
             const device::CommandResult& write = result.writes[k];

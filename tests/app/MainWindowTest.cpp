@@ -269,9 +269,9 @@ private slots:
         QCOMPARE(profiles::decodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
     }
 
-    // A file that could not be saved, exported or imported is said in the language
-    // shown, the reason too; only the path stays as it is.
-    void fileFailuresAreSaidInTheLanguageShown() {
+    // A file that could not be saved, exported or imported, and a mouse that is not
+    // there, are said in the language shown, the reason too; only a path stays as it is.
+    void failuresAreSaidInTheLanguageShown() {
         using Path = std::filesystem::path;
         struct Row {
             const char* what;
@@ -332,13 +332,23 @@ private slots:
              },
              QStringLiteral("Das Profil wurde nicht importiert: %1: beschädigte Profildatei: die Daten enden bei "
                             "Byte 14, bevor alle Felder gelesen wurden")},
+            {"applied with no mouse there",
+             [](MainWindowRig& rig) {
+                 rig.mouse.unplug();
+                 rig.settleDevice();
+                 rig.window->apply();
+                 rig.settleDevice();
+                 return Path();
+             },
+             QStringLiteral("TIRA-Maus nicht gefunden\nEs ist keine TIRA angeschlossen")},
         };
         for (const Row& row : rows) {
             MainWindowRig rig;
             rig.window->show();
             rig.language.apply(1); // Deutsch
             const Path named = row.act(rig);
-            const QString expected = row.german.arg(QString::fromStdString(io::pathToUtf8(named)));
+            const QString expected =
+                named.empty() ? row.german : row.german.arg(QString::fromStdString(io::pathToUtf8(named)));
             QVERIFY2(
                 rig.seams.messages == std::vector<QString>{expected},
                 qPrintable(QStringLiteral("%1:\n%2\nnot\n%3").arg(row.what, joined(rig.seams.messages), expected)));
