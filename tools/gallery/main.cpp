@@ -3,7 +3,9 @@
 // applications dialog with sample applications, and the updater's screens. Not part of
 // the tests.
 //
-// tira_gallery [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]   (defaults: beside the program, ./gallery)
+// tira_gallery [--language CODE] [SKIN_DIR [UPDATER_SKIN_DIR [OUT_DIR]]]
+//   (defaults: English, beside the program, ./gallery); CODE is one of the Language
+//   button's ("de", "ja", "ar", ...): the texts and the skin's painted words in it.
 // tira_gallery --where WINDOW CONTROL [--rect]
 //   where a control sits, from the layout tables: its centre ("X Y"), or with --rect its
 //   rectangle ("X Y WIDTH HEIGHT"), in the window a person sees it in (a page's controls
@@ -21,7 +23,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "ApplicationsPicture.h"
+#include "desktop/LanguageChoice.h"
 #include "layout/SkinFiles.h"
 #include "layout/WindowLayouts.h"
 #include "skinkit/ColorPanel.h"
@@ -84,8 +89,8 @@ QString sampleText(const Control& control) {
 
 class WindowBuilder {
 public:
-    WindowBuilder(skinkit::SkinResources& skin, skinkit::LightingAnimation& animation)
-        : skin_(skin), animation_(animation) {}
+    WindowBuilder(skinkit::SkinResources& skin, skinkit::LightingAnimation& animation, int language)
+        : skin_(skin), animation_(animation), language_(language) {}
 
     std::unique_ptr<skinkit::SkinDialog> build(const layout::WindowLayout& window) {
         auto dialog = std::make_unique<skinkit::SkinDialog>();
@@ -132,9 +137,10 @@ private:
             combo->setPictures(normal, hover, pressed);
             combo->setSkinFont();
             combo->setShowCaption(control.kind == ControlKind::ComboButton);
-            const QString caption = control.id == 1032 && window.name == "Main" ? QStringLiteral("English")
-                                    : control.id == 1095                        ? QStringLiteral("0")
-                                                                                : QStringLiteral("Left Click");
+            const QString caption =
+                control.id == 1032 && window.name == "Main" ? desktop::ownName(language_)
+                : control.id == 1095                        ? QStringLiteral("0")
+                                                            : QCoreApplication::translate("ButtonFunction", "Left Click");
             combo->setCaption(caption, 0, 0);
             widget = combo;
             break;
@@ -245,6 +251,7 @@ private:
 
     skinkit::SkinResources& skin_;
     skinkit::LightingAnimation& animation_;
+    int language_;
 };
 
 bool save(QWidget& widget, const QDir& out, const QString& name) {
@@ -599,7 +606,22 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    int language = skinkit::kEnglish;
+    if (args.value(1) == QStringLiteral("--language")) {
+        const QString code = args.value(2);
+        const auto known = std::find_if(skinkit::kLanguages.begin(), skinkit::kLanguages.end(),
+                                        [&code](const skinkit::Language& l) { return code == skinkit::toQString(l.code); });
+        if (known == skinkit::kLanguages.end()) {
+            std::fprintf(stderr, "tira_gallery: no language \"%s\"\n", qPrintable(code));
+            return 2;
+        }
+        language = static_cast<int>(known - skinkit::kLanguages.begin());
+        args.remove(1, 2);
+    }
+    // Shown for this run only: apply() keeps nothing in the settings file.
+    desktop::LanguageChoice languageChoice{std::filesystem::path()};
+    languageChoice.apply(language);
     const QString skinDir =
         args.value(1, skinkit::SkinResources::defaultFolder(skinkit::toQString(layout::kSkinFolder)));
     const QString updaterDir =
@@ -613,7 +635,7 @@ int main(int argc, char** argv) {
     skinkit::registerFontFile(QDir(updaterDir).filePath(skinkit::toQString(layout::kUpdaterFontFile)),
                               skinkit::toQString(layout::kUpdaterFontFace));
     skinkit::LightingAnimation animation;
-    WindowBuilder builder(skin, animation);
+    WindowBuilder builder(skin, animation, language);
     bool ok = true;
 
     const QStringList states = {QStringLiteral("Normal"), QStringLiteral("Over"), QStringLiteral("Down"),
