@@ -37,7 +37,7 @@ set(layer_rows
   # The programs' windows: the Qt pieces both share; the configuration program's page
   # contract, its dialogs and its pages (one folder each); the updater's window and
   # program; the configuration program's application.
-  "desktop:device focus platform platform/focus session skinkit"
+  "desktop:device focus io platform platform/focus session skinkit"
   "desktop/keys:keys platform/win32"
   "pages:desktop io layout profiles skinkit"
   "pages/dialogs:desktop focus layout pages skinkit"

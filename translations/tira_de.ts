@@ -23,6 +23,14 @@
         <source>%1 no longer switches the mouse.</source>
         <translation>%1 schaltet die Maus nicht mehr um.</translation>
     </message>
+    <message>
+        <source>%1; it is kept as %2</source>
+        <translation>%1; sie wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -189,6 +197,92 @@ Um TIRA zu beenden, wählen Sie „Beenden“ in seinem Eintrag im Anwendungsmen
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
         <translation>Die GNOME-Shell-Erweiterung, die das Fenster im Vordergrund meldet (%1), ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>TIRA mouse not found</source>
+        <translation>TIRA-Maus nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no TIRA is connected</source>
+        <translation>Es ist keine TIRA angeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a link to nothing</source>
+        <translation>%1: eine Verknüpfung, deren Ziel nicht existiert</translation>
+    </message>
+    <message>
+        <source>%1: a folder stands where the file should be</source>
+        <translation>%1: an der Stelle der Datei steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a FIFO, a device or a socket)</source>
+        <translation>%1: keine normale Datei (eine FIFO, ein Gerät oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>%1: a link stands in its place; it is not followed</source>
+        <translation>%1: an ihrer Stelle steht eine Verknüpfung; ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than %2 bytes</source>
+        <translation>%1: die Datei ist größer als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the link: %2</source>
+        <translation>%1: die Verknüpfung kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links in a row (a loop?)</source>
+        <translation>%1: zu viele Verknüpfungen hintereinander (eine Schleife?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder: %2</source>
+        <translation>%1: der Ordner kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write a new copy: %2</source>
+        <translation>%1: eine neue Kopie kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: %2</source>
+        <translation>%1: die Datei kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: written, but its folder could not be synced to the disk: %2</source>
+        <translation>%1: geschrieben, aber ihr Ordner konnte nicht mit dem Datenträger synchronisiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the refused file cannot be kept aside (%2), so it is not overwritten</source>
+        <translation>%1: die abgelehnte Datei kann nicht beiseitegelegt werden (%2), daher wird sie nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>%1: could not be read at start, so it is not overwritten</source>
+        <translation>%1: konnte beim Start nicht gelesen werden, daher wird sie nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: von einem anderen Prozess belegt</translation>
+    </message>
+    <message>
+        <source>%1: not a profile file (signature missing)</source>
+        <translation>%1: keine Profildatei (Signatur fehlt)</translation>
+    </message>
+    <message>
+        <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
+        <translation>%1: beschädigte Profildatei: die Daten enden bei Byte %2, bevor alle Felder gelesen wurden</translation>
+    </message>
+    <message>
+        <source>%1: not a rules file: line %2 is no rule</source>
+        <translation>%1: keine Regeldatei: Zeile %2 ist keine Regel</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1106,93 @@ Lesen der Oberflächenqualität: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>Oberfläche konnte nicht geladen werden!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation>Der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Gerät nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Gerät oder Adresse nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Ungültige Verknüpfung zwischen Geräten</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Die Datei wird gerade ausgeführt</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Festplattenkontingent überschritten</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,14 @@
         <source>%1 no longer switches the mouse.</source>
         <translation>%1 ya no cambia el perfil del ratón.</translation>
     </message>
+    <message>
+        <source>%1; it is kept as %2</source>
+        <translation>%1; se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -189,6 +197,92 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
         <translation>La extensión de GNOME Shell que indica qué ventana está en primer plano (%1) no está instalada.</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>TIRA mouse not found</source>
+        <translation>No se encuentra el ratón TIRA</translation>
+    </message>
+    <message>
+        <source>no TIRA is connected</source>
+        <translation>no hay ningún TIRA conectado</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a link to nothing</source>
+        <translation>%1: un enlace a nada</translation>
+    </message>
+    <message>
+        <source>%1: a folder stands where the file should be</source>
+        <translation>%1: hay una carpeta donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a FIFO, a device or a socket)</source>
+        <translation>%1: no es un archivo normal (una FIFO, un dispositivo o un socket)</translation>
+    </message>
+    <message>
+        <source>%1: a link stands in its place; it is not followed</source>
+        <translation>%1: hay un enlace en su lugar; no se sigue</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than %2 bytes</source>
+        <translation>%1: el archivo ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the link: %2</source>
+        <translation>%1: no se puede leer el enlace: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links in a row (a loop?)</source>
+        <translation>%1: demasiados enlaces seguidos (¿un bucle?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder: %2</source>
+        <translation>%1: no se puede crear la carpeta: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write a new copy: %2</source>
+        <translation>%1: no se puede escribir una copia nueva: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: %2</source>
+        <translation>%1: no se puede reemplazar el archivo: %2</translation>
+    </message>
+    <message>
+        <source>%1: written, but its folder could not be synced to the disk: %2</source>
+        <translation>%1: escrito, pero su carpeta no se pudo sincronizar con el disco: %2</translation>
+    </message>
+    <message>
+        <source>%1: the refused file cannot be kept aside (%2), so it is not overwritten</source>
+        <translation>%1: el archivo rechazado no se puede apartar (%2), así que no se sobrescribe</translation>
+    </message>
+    <message>
+        <source>%1: could not be read at start, so it is not overwritten</source>
+        <translation>%1: no se pudo leer al inicio, así que no se sobrescribe</translation>
+    </message>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: bloqueado por otro proceso</translation>
+    </message>
+    <message>
+        <source>%1: not a profile file (signature missing)</source>
+        <translation>%1: no es un archivo de perfil (falta la firma)</translation>
+    </message>
+    <message>
+        <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
+        <translation>%1: archivo de perfil dañado: los datos terminan en el byte %2 antes de leer todos los campos</translation>
+    </message>
+    <message>
+        <source>%1: not a rules file: line %2 is no rule</source>
+        <translation>%1: no es un archivo de reglas: la línea %2 no es una regla</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1106,93 @@ al leer la calidad de la superficie: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>¡No se pudo cargar la interfaz!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation>La carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>No existe el dispositivo</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Enlace entre dispositivos no válido</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Archivo de texto ocupado</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cuota de disco superada</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,14 @@
         <source>%1 no longer switches the mouse.</source>
         <translation>%1 ne change plus le profil de la souris.</translation>
     </message>
+    <message>
+        <source>%1; it is kept as %2</source>
+        <translation>%1&#xa0;; il est conservé sous le nom %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -189,6 +197,92 @@ Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications 
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
         <translation>L’extension GNOME Shell qui indique la fenêtre au premier plan (%1) n’est pas installée.</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>TIRA mouse not found</source>
+        <translation>Souris TIRA introuvable</translation>
+    </message>
+    <message>
+        <source>no TIRA is connected</source>
+        <translation>aucune TIRA n’est connectée</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: a link to nothing</source>
+        <translation>%1&#xa0;: un lien vers rien</translation>
+    </message>
+    <message>
+        <source>%1: a folder stands where the file should be</source>
+        <translation>%1&#xa0;: un dossier se trouve à la place du fichier</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a FIFO, a device or a socket)</source>
+        <translation>%1&#xa0;: pas un fichier ordinaire (une FIFO, un périphérique ou une socket)</translation>
+    </message>
+    <message>
+        <source>%1: a link stands in its place; it is not followed</source>
+        <translation>%1&#xa0;: un lien se trouve à sa place&#xa0;; il n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than %2 bytes</source>
+        <translation>%1&#xa0;: le fichier dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the link: %2</source>
+        <translation>%1&#xa0;: impossible de lire le lien&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links in a row (a loop?)</source>
+        <translation>%1&#xa0;: trop de liens à la suite (une boucle&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder: %2</source>
+        <translation>%1&#xa0;: impossible de créer le dossier&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write a new copy: %2</source>
+        <translation>%1&#xa0;: impossible d’écrire une nouvelle copie&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: %2</source>
+        <translation>%1&#xa0;: impossible de remplacer le fichier&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: written, but its folder could not be synced to the disk: %2</source>
+        <translation>%1&#xa0;: écrit, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: the refused file cannot be kept aside (%2), so it is not overwritten</source>
+        <translation>%1&#xa0;: le fichier refusé ne peut pas être mis de côté (%2), il n’est donc pas écrasé</translation>
+    </message>
+    <message>
+        <source>%1: could not be read at start, so it is not overwritten</source>
+        <translation>%1&#xa0;: n’a pas pu être lu au démarrage, il n’est donc pas écrasé</translation>
+    </message>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1&#xa0;: verrouillé par un autre processus</translation>
+    </message>
+    <message>
+        <source>%1: not a profile file (signature missing)</source>
+        <translation>%1&#xa0;: pas un fichier de profil (signature absente)</translation>
+    </message>
+    <message>
+        <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
+        <translation>%1&#xa0;: fichier de profil endommagé&#xa0;: les données s’arrêtent à l’octet %2 avant que tous les champs soient lus</translation>
+    </message>
+    <message>
+        <source>%1: not a rules file: line %2 is no rule</source>
+        <translation>%1&#xa0;: pas un fichier de règles&#xa0;: la ligne %2 n’est pas une règle</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1106,93 @@ lecture de la qualité de surface&#xa0;: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>Échec du chargement de l’interface&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus d’espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation>Le dossier n’est pas vide</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Périphérique introuvable</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Périphérique ou adresse introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Lien entre périphériques non valide</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier exécutable occupé</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
     </message>
 </context>
 <context>

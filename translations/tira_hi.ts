@@ -23,6 +23,14 @@
         <source>%1 no longer switches the mouse.</source>
         <translation>%1 अब माउस की प्रोफ़ाइल नहीं बदलता।</translation>
     </message>
+    <message>
+        <source>%1; it is kept as %2</source>
+        <translation>%1; इसे %2 के रूप में रखा गया है</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -189,6 +197,92 @@ TIRA को बंद करने के लिए एप्लिकेशन 
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
         <translation>सामने वाली विंडो बताने वाला GNOME Shell एक्सटेंशन (%1) इंस्टॉल नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>TIRA mouse not found</source>
+        <translation>TIRA माउस नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no TIRA is connected</source>
+        <translation>कोई TIRA कनेक्ट नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a link to nothing</source>
+        <translation>%1: ऐसा लिंक जिसका लक्ष्य मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>%1: a folder stands where the file should be</source>
+        <translation>%1: फ़ाइल की जगह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a FIFO, a device or a socket)</source>
+        <translation>%1: सामान्य फ़ाइल नहीं है (FIFO, डिवाइस या सॉकेट)</translation>
+    </message>
+    <message>
+        <source>%1: a link stands in its place; it is not followed</source>
+        <translation>%1: इसकी जगह एक लिंक है; उसका अनुसरण नहीं किया जाता</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than %2 bytes</source>
+        <translation>%1: फ़ाइल %2 बाइट से बड़ी है</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the link: %2</source>
+        <translation>%1: लिंक पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links in a row (a loop?)</source>
+        <translation>%1: एक के बाद एक बहुत अधिक लिंक (कोई लूप?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder: %2</source>
+        <translation>%1: फ़ोल्डर बनाया नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write a new copy: %2</source>
+        <translation>%1: नई प्रति लिखी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: %2</source>
+        <translation>%1: फ़ाइल बदली नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1: written, but its folder could not be synced to the disk: %2</source>
+        <translation>%1: लिख दी गई, लेकिन उसका फ़ोल्डर डिस्क से सिंक नहीं हो सका: %2</translation>
+    </message>
+    <message>
+        <source>%1: the refused file cannot be kept aside (%2), so it is not overwritten</source>
+        <translation>%1: अस्वीकृत फ़ाइल अलग नहीं रखी जा सकती (%2), इसलिए उस पर अधिलेखन नहीं किया जाता</translation>
+    </message>
+    <message>
+        <source>%1: could not be read at start, so it is not overwritten</source>
+        <translation>%1: शुरुआत में पढ़ी नहीं जा सकी, इसलिए उस पर अधिलेखन नहीं किया जाता</translation>
+    </message>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: किसी अन्य प्रक्रिया के उपयोग में है</translation>
+    </message>
+    <message>
+        <source>%1: not a profile file (signature missing)</source>
+        <translation>%1: प्रोफ़ाइल फ़ाइल नहीं है (हस्ताक्षर नहीं है)</translation>
+    </message>
+    <message>
+        <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
+        <translation>%1: क्षतिग्रस्त प्रोफ़ाइल फ़ाइल: सभी फ़ील्ड पढ़े जाने से पहले डेटा बाइट %2 पर समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>%1: not a rules file: line %2 is no rule</source>
+        <translation>%1: नियम फ़ाइल नहीं है: पंक्ति %2 कोई नियम नहीं है</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1106,93 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>UI लोड नहीं हो सका!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ऐसी कोई फ़ाइल या फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>अनुमति अस्वीकृत</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>कार्रवाई की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>डिवाइस पर कोई स्थान शेष नहीं है</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>केवल-पढ़ने योग्य फ़ाइल सिस्टम</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>यह फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>फ़ाइल पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>इनपुट/आउटपुट त्रुटि</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>सांकेतिक लिंक के बहुत अधिक स्तर</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>डिवाइस या संसाधन व्यस्त है</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>फ़ाइल बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>बहुत अधिक फ़ाइलें खुली हैं</translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation>फ़ोल्डर ख़ाली नहीं है</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>ऐसा कोई डिवाइस नहीं है</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>ऐसा कोई डिवाइस या पता नहीं है</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>डिवाइसों के बीच अमान्य लिंक</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>संसाधन अस्थायी रूप से अनुपलब्ध है</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>टेक्स्ट फ़ाइल व्यस्त है</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>डिस्क कोटा पार हो गया</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,14 @@
         <source>%1 no longer switches the mouse.</source>
         <translation>%1은(는) 더 이상 마우스 프로필을 전환하지 않습니다.</translation>
     </message>
+    <message>
+        <source>%1; it is kept as %2</source>
+        <translation>%1; 이 파일은 %2(으)로 보관됩니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -189,6 +197,92 @@ TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종
     <message>
         <source>The GNOME Shell extension that tells which window is in front (%1) is not installed.</source>
         <translation>앞에 있는 창을 알려 주는 GNOME Shell 확장(%1)이 설치되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>TIRA mouse not found</source>
+        <translation>TIRA 마우스를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no TIRA is connected</source>
+        <translation>연결된 TIRA가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a link to nothing</source>
+        <translation>%1: 대상이 없는 링크</translation>
+    </message>
+    <message>
+        <source>%1: a folder stands where the file should be</source>
+        <translation>%1: 파일이 있어야 할 곳에 폴더가 있습니다</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a FIFO, a device or a socket)</source>
+        <translation>%1: 일반 파일이 아닙니다(FIFO, 장치 또는 소켓)</translation>
+    </message>
+    <message>
+        <source>%1: a link stands in its place; it is not followed</source>
+        <translation>%1: 그 자리에 링크가 있습니다. 링크를 따라가지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than %2 bytes</source>
+        <translation>%1: 파일이 %2바이트보다 큽니다</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the link: %2</source>
+        <translation>%1: 링크를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links in a row (a loop?)</source>
+        <translation>%1: 연속된 링크가 너무 많습니다(순환?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the folder: %2</source>
+        <translation>%1: 폴더를 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write a new copy: %2</source>
+        <translation>%1: 새 사본을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: %2</source>
+        <translation>%1: 파일을 바꿀 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: written, but its folder could not be synced to the disk: %2</source>
+        <translation>%1: 썼지만 폴더를 디스크에 동기화하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: the refused file cannot be kept aside (%2), so it is not overwritten</source>
+        <translation>%1: 거부된 파일을 따로 옮길 수 없으므로(%2) 덮어쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: could not be read at start, so it is not overwritten</source>
+        <translation>%1: 시작할 때 읽지 못했으므로 덮어쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: held by another process</source>
+        <translation>%1: 다른 프로세스가 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>%1: not a profile file (signature missing)</source>
+        <translation>%1: 프로필 파일이 아닙니다(서명 없음)</translation>
+    </message>
+    <message>
+        <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
+        <translation>%1: 손상된 프로필 파일: 모든 항목을 읽기 전에 데이터가 %2바이트에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>%1: not a rules file: line %2 is no rule</source>
+        <translation>%1: 규칙 파일이 아닙니다: %2번째 줄은 규칙이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1106,93 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>UI를 불러오지 못했습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>그런 파일이나 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>허용되지 않는 작업입니다</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>장치에 남은 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>읽기 전용 파일 시스템입니다</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>입력/출력 오류</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>심볼릭 링크 단계가 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>장치나 리소스가 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>열린 파일이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation>폴더가 비어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>그런 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>그런 장치나 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>장치 간 링크가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>리소스를 일시적으로 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>텍스트 파일이 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>디스크 할당량을 초과했습니다</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "desktop/DeviceThread.h"
+#include "desktop/FileProblemText.h"
 #include "desktop/MouseAccess.h"
 #include "device/Apply.h"
 #include "macros/MacroLibrary.h"
@@ -69,23 +70,24 @@ void ApplySequence::run(std::function<void()> then) {
     if (const io::FileResult saved =
             pages_.macros != nullptr ? pages_.macros->saveMacroLibrary() : setup_.library.saveMacroLibrary();
         !saved) {
-        fileProblems_.push_back(saved.message);
+        fileProblems_.push_back(saved);
     }
 }
 
 void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const std::function<void()>& then) {
     running_ = false;
     QStringList lines;
-    for (const std::string& problem : std::exchange(fileProblems_, {})) {
-        lines << QCoreApplication::translate("ApplySequence", "Not saved: ") + toQ(problem);
+    for (const io::FileResult& problem : std::exchange(fileProblems_, {})) {
+        lines << QCoreApplication::translate("ApplySequence", "Not saved: ") + desktop::fileFailureText(problem);
     }
     if (const auto held = profiles_.heldProfiles(); std::find(held.begin(), held.end(), true) != held.end()) {
         lines << heldProfilesLine(held);
     }
     if (!result.ok) {
-        // The verbatim text, then why, where the link knows.
-        lines << toQ(result.message);
-        if (!result.reason.empty()) lines << toQ(result.reason);
+        // The verbatim text, then why, where the link knows: in the language shown where
+        // it is one of the device layer's fixed texts.
+        lines << QCoreApplication::translate("Device", result.message.c_str());
+        if (!result.reason.empty()) lines << QCoreApplication::translate("Device", result.reason.c_str());
     } else {
         for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
             const device::CommandResult& write = result.writes[k];

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/PageSet.h"
+#include "io/FileIo.h"
 
 namespace tira::device {
 struct ApplyDeviceResult;
@@ -75,7 +76,7 @@ private:
     ApplySetup setup_;
     bool running_ = false;
     // What could not be saved in the run under way, said when the mouse is done.
-    std::vector<std::string> fileProblems_;
+    std::vector<io::FileResult> fileProblems_;
     // The device thread's answer is dropped once this object is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -19,6 +19,7 @@
 #include "app/TrayIcon.h"
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
+#include "desktop/FileProblemText.h"
 #include "desktop/MouseAccess.h"
 #if !defined(_WIN32)
 #include "desktop/UnixSignals.h"
@@ -128,7 +129,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
-    const std::optional<std::string> rulesProblem = startFollowingApplications();
+    const std::optional<QString> rulesProblem = startFollowingApplications();
 
     // From the decoded picture: an icon made from the file's name would first load every
     // image plug-in to find out what the file holds.
@@ -213,14 +214,14 @@ void ConfigApp::setUpTray() {
     inTray_ = tray_->showIcon();
 }
 
-std::optional<std::string> ConfigApp::startFollowingApplications() {
+std::optional<QString> ConfigApp::startFollowingApplications() {
     focusClock_ = std::make_unique<platform::SteadyClock>();
     focus_ = std::make_unique<FocusFollower>(
         FocusFollowerSetup{*focusClock_, *deviceThread_, *mouse_, *profiles_, io::appRulesPath(options_.dataFolder),
                            focus::DesktopCatalog::scan(focus::DesktopCatalog::applicationFolders())});
     focus_->attach(*window_, *follower_);
     connect(window_.get(), &MainWindow::applicationsRequested, this, &ConfigApp::showApplications);
-    std::optional<std::string> rulesProblem = focus_->start();
+    std::optional<QString> rulesProblem = focus_->start();
 #if defined(TIRA_HAVE_FOCUS_WATCH)
     focusWatch_ = std::make_unique<desktop::DesktopFocusWatch>(QDBusConnection::sessionBus());
     connect(focusWatch_.get(), &desktop::DesktopFocusWatch::failed, this, [](const QString& why) {
@@ -262,23 +263,27 @@ void ConfigApp::tellHowToComeBack() {
 
 void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
                                     const std::vector<std::string>& macroProblems,
-                                    const std::optional<std::string>& rulesProblem) {
+                                    const std::optional<QString>& rulesProblem) {
     // Said once the program runs, each box after the one before: the program's exit path
     // works while they are open.
     QStringList lines;
     if (!loaded.folderProblem.empty()) {
-        lines << QCoreApplication::translate("ConfigApp", "The profile folder cannot be read: ") + QString::fromStdString(loaded.folderProblem) +
-                     QCoreApplication::translate("ConfigApp", "\nThe profiles in it are shown with their defaults, but none is saved over its "
-                                    "file or written into the mouse until the folder can be read.");
+        lines << QCoreApplication::translate("ConfigApp", "The profile folder cannot be read: ") +
+                     desktop::fileFailureText(loaded.folder, loaded.folderProblem) +
+                     QCoreApplication::translate(
+                         "ConfigApp", "\nThe profiles in it are shown with their defaults, but none is saved over its "
+                                      "file or written into the mouse until the folder can be read.");
     }
     for (const profiles::ProfileFileOutcome& file : loaded.files) {
         if (file.state == profiles::ProfileFileState::Damaged) {
-            lines << QString::fromStdString(file.message) +
-                         QCoreApplication::translate("ConfigApp", "\nThis profile starts from its defaults; the file is kept beside it.");
+            lines << desktop::fileFailureText(file.problem, file.message) +
+                         QCoreApplication::translate(
+                             "ConfigApp", "\nThis profile starts from its defaults; the file is kept beside it.");
         } else if (file.state == profiles::ProfileFileState::Unreadable && loaded.folderProblem.empty()) {
-            lines << QString::fromStdString(file.message) +
-                         QCoreApplication::translate("ConfigApp", "\nThis profile is shown with its defaults, but neither saved over its file "
-                                        "nor written into the mouse until the file can be read.");
+            lines << desktop::fileFailureText(file.problem, file.message) +
+                         QCoreApplication::translate(
+                             "ConfigApp", "\nThis profile is shown with its defaults, but neither saved over its file "
+                                          "nor written into the mouse until the file can be read.");
         }
     }
     // What the macro library could not read, in one box.
@@ -288,9 +293,10 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
         lines << macroLines.join(QLatin1Char('\n'));
     }
     if (rulesProblem) {
-        lines << QString::fromStdString(*rulesProblem) +
-                     QCoreApplication::translate("ConfigApp", "\nNo application switches the mouse's profile until the file can be read; the "
-                                    "first change to the applications keeps it beside under another name.");
+        lines << *rulesProblem + QCoreApplication::translate(
+                                     "ConfigApp",
+                                     "\nNo application switches the mouse's profile until the file can be read; the "
+                                     "first change to the applications keeps it beside under another name.");
     }
     for (const QString& line : lines) qWarning("tira: %s", qPrintable(line));
     QMetaObject::invokeMethod(
@@ -432,8 +438,8 @@ void ConfigApp::exitProgram() {
     if (tray_) tray_->removeIcon();
     if (const io::FileResult saved = macroLibrary_->saveMacroLibrary(); !saved) {
         // Nobody may be there to answer a box (a logout, a signal): stderr and the desktop.
-        const QString text =
-            QCoreApplication::translate("ConfigApp", "The macro library was not saved: ") + QString::fromStdString(saved.message);
+        const QString text = QCoreApplication::translate("ConfigApp", "The macro library was not saved: ") +
+                             desktop::fileFailureText(saved);
         qWarning("tira: %s", qPrintable(text));
         seams_->sendDesktopNotification(text);
         exitCode_ = 1;

@@ -114,7 +114,7 @@ public:
 private:
     void makeWindow();
     // Following the application in front; what is wrong with the rules file, if anything.
-    std::optional<std::string> startFollowingApplications();
+    std::optional<QString> startFollowingApplications();
     // The "Applications..." dialog of profile `profile` (0 to 4).
     void showApplications(int profile);
     // The tray icon, once: at start when the program starts hidden, else once the window
@@ -124,7 +124,7 @@ private:
     void tellHowToComeBack();
     // What loading the profiles and the macro library found, each box after the one before.
     void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<std::string>& macroProblems,
-                             const std::optional<std::string>& rulesProblem);
+                             const std::optional<QString>& rulesProblem);
     void watchDevices();
     void watchHidDevices();
     void watchSharedState();

@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/MouseFollower.h"
 #include "desktop/DeviceThread.h"
+#include "desktop/FileProblemText.h"
 #include "desktop/MouseAccess.h"
 #include "device/DeviceCommands.h"
 #include "platform/FocusSource.h"
@@ -44,7 +45,7 @@ FocusFollower::FocusFollower(FocusFollowerSetup setup)
 
 FocusFollower::~FocusFollower() { *alive_ = false; }
 
-std::optional<std::string> FocusFollower::start() {
+std::optional<QString> FocusFollower::start() {
     ignoreOwnWindows(follower_);
     const focus::RulesLoadResult loaded = follower_.loadRules();
     if (!loaded) toldRulesProblem_ = loaded.message;
@@ -56,7 +57,7 @@ std::optional<std::string> FocusFollower::start() {
     connect(&rulesWatch_, &QFileSystemWatcher::directoryChanged, this, &FocusFollower::reloadRules);
     connect(&rulesWatch_, &QFileSystemWatcher::fileChanged, this, &FocusFollower::reloadRules);
     changed();
-    if (!loaded) return loaded.message;
+    if (!loaded) return desktop::fileFailureText(loaded.problem, loaded.message);
     return std::nullopt;
 }
 

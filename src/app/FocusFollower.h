@@ -57,8 +57,8 @@ public:
     ~FocusFollower() override;
 
     // Reads the rules and starts watching them. Returns what is wrong with a rules file
-    // that cannot be used (for the user), else nothing.
-    std::optional<std::string> start();
+    // that cannot be used (for the user, in the language shown), else nothing.
+    std::optional<QString> start();
     // The desktop's report: `window` is in front now.
     void windowChanged(const platform::FocusedWindow& window);
     // Follows what the window (Apply, the sensor page) and the mouse follower (the mouse

@@ -11,6 +11,7 @@
 
 #include "app/MouseFollower.h"
 #include "desktop/AppSeams.h"
+#include "desktop/FileProblemText.h"
 #include "desktop/LanguageChoice.h"
 #include "desktop/WindowDrag.h"
 #include "layout/WindowLayouts.h"
@@ -52,8 +53,6 @@ constexpr std::array kProfileMenuEntries{
 };
 
 const char* const kProfileFilter = QT_TRANSLATE_NOOP("MainWindow", "Tira Mouse Profile (*.profile)");
-
-QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
@@ -299,7 +298,8 @@ void MainWindow::profileMenu(int profile, int item) {
     }
     case kSaveCurrent:
         if (const io::FileResult saved = setup_.profiles.save(k); !saved) {
-            setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "Not saved: ") + toQ(saved.message));
+            setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "Not saved: ") +
+                                     desktop::fileFailureText(saved));
         }
         return;
     case kExport: exportProfile(profile); return;
@@ -348,7 +348,8 @@ void MainWindow::exportProfile(int profile) {
                                                       QCoreApplication::translate("MainWindow", kProfileFilter));
     if (chosen.isEmpty()) return;
     if (const io::FileResult saved = setup_.profiles.exportProfile(k, fs::path(chosen.toStdString())); !saved) {
-        setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "The profile was not exported: ") + toQ(saved.message));
+        setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "The profile was not exported: ") +
+                                 desktop::fileFailureText(saved));
     }
 }
 
@@ -361,7 +362,8 @@ void MainWindow::importProfile(int profile) {
     const auto k = static_cast<std::size_t>(profile);
     if (const profiles::ProfileLoadResult loaded = setup_.profiles.importProfile(k, fs::path(chosen.toStdString()));
         !loaded) {
-        setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "The profile was not imported: ") + toQ(loaded.message));
+        setup_.seams.showMessage(QCoreApplication::translate("MainWindow", "The profile was not imported: ") +
+                                 desktop::fileFailureText(loaded.problem, loaded.message));
         return;
     }
     // The pages show the current profile only: an import into another one waits there.

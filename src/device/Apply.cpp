@@ -11,8 +11,7 @@ ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
     ApplyDeviceResult result;
     if (!link.devicePresent() && !link.openMouseDevice()) {
         const platform::HidError& error = link.lastError();
-        result.reason =
-            error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : "no TIRA is connected";
+        result.reason = error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : kNoMouseConnected;
         result.writes.fill({DeviceResult::Failed, {platform::HidErrorKind::NotOpen, "no mouse is open"}});
         link.close();
         result.message = kMouseNotFoundMessage;

@@ -10,10 +10,18 @@
 #include "device/MouseLink.h"
 #include "profiles/Profile.h"
 
+// Marks texts the windows translate where they show them
+// (QCoreApplication::translate("Device", text)). This layer has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x // spelt as Qt spells it, so both may be seen
+#endif
+
 namespace tira::device {
 
 // The text the main window shows when Apply cannot reach the mouse.
-inline constexpr const char* kMouseNotFoundMessage = "TIRA mouse not found";
+inline constexpr const char* kMouseNotFoundMessage = QT_TRANSLATE_NOOP("Device", "TIRA mouse not found");
+// Why, when no mouse is there at all.
+inline constexpr const char* kNoMouseConnected = QT_TRANSLATE_NOOP("Device", "no TIRA is connected");
 
 struct ApplyDeviceResult {
     bool ok = false;     // the mouse was reached and the current profile made active

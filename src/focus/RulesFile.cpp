@@ -19,8 +19,14 @@ std::string_view trimmedEnd(std::string_view text) {
     return text;
 }
 
-bool refuse(std::string* error, std::size_t line, const std::string& why) {
-    if (error != nullptr) *error = "line " + std::to_string(line) + ": " + why;
+struct Refusal {
+    std::string* error;
+    std::size_t* line;
+};
+
+bool refuse(Refusal to, std::size_t line, const std::string& why) {
+    if (to.error != nullptr) *to.error = "line " + std::to_string(line) + ": " + why;
+    if (to.line != nullptr) *to.line = line;
     return false;
 }
 
@@ -33,7 +39,8 @@ std::string formatRules(const AppRules& rules) {
     return text;
 }
 
-bool parseRules(std::string_view text, AppRules& rules, std::string* error) {
+bool parseRules(std::string_view text, AppRules& rules, std::string* errorText, std::size_t* errorLine) {
+    const Refusal error{errorText, errorLine};
     AppRules parsed;
     std::vector<std::size_t> lineOf; // the line each rule came from, by application
     std::size_t number = 0;
@@ -72,42 +79,57 @@ bool parseRules(std::string_view text, AppRules& rules, std::string* error) {
 }
 
 RulesLoadResult RulesStore::load() {
-    std::string error;
+    io::FileResult failed;
     bool missing = false;
-    const auto bytes = io::readWholeFile(file_, &error, kMaxRulesFileBytes, &missing);
+    const auto bytes = io::readWholeFile(file_, failed, kMaxRulesFileBytes, &missing);
     if (missing) {
         rules_ = {};
-        return {RulesLoadResult::Status::Missing, {}};
+        return {RulesLoadResult::Status::Missing, {}, {}};
     }
-    if (!bytes) return {RulesLoadResult::Status::Refused, "cannot read the rules: " + error};
+    if (!bytes) return {RulesLoadResult::Status::Refused, "cannot read the rules: " + failed.message, failed.problem};
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (!parseRules(text, rules_, &error)) {
-        return {RulesLoadResult::Status::Refused, io::describeFailure(file_, "not a rules file: " + error)};
+    std::string error;
+    std::size_t line = 0;
+    if (!parseRules(text, rules_, &error, &line)) {
+        return {RulesLoadResult::Status::Refused,
+                io::describeFailure(file_, "not a rules file: " + error),
+                {io::FileProblemKind::NotRulesFile, file_, {}, line}};
     }
     return {};
 }
 
 RulesStore::Update RulesStore::update(const std::function<void(AppRules&)>& change, WhenRefused whenRefused) {
     const RulesLoadResult loaded = load();
-    std::string note;
+    Update done{true, {}};
     if (!loaded) {
-        if (whenRefused == WhenRefused::Stop) return {false, loaded.message + "; nothing was changed"};
+        if (whenRefused == WhenRefused::Stop) {
+            return {false, loaded.message + "; nothing was changed", loaded.problem};
+        }
         std::filesystem::path aside;
-        if (const io::FileResult kept = io::keepFileAside(file_, &aside); !kept) return {false, kept.message};
+        if (const io::FileResult kept = io::keepFileAside(file_, &aside); !kept) {
+            return {false, kept.message, kept.problem};
+        }
         // The rules held from before (none when the file never loaded) go on.
-        if (!aside.empty()) note = loaded.message + "; it is kept as " + aside.string();
+        if (!aside.empty()) {
+            done.message = loaded.message + "; it is kept as " + aside.string();
+            done.refused = loaded.problem;
+            done.keptAs = aside;
+        }
     }
     AppRules changed = rules_;
     change(changed);
-    if (loaded && changed == rules_) return {true, note};
+    if (loaded && changed == rules_) return done;
     const std::string text = formatRules(changed);
     if (const io::FileResult written =
             io::writeFileAtomically(file_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         !written) {
-        return {false, written.message + (note.empty() ? "" : " (" + note + ")")};
+        done.ok = false;
+        done.message = written.message + (done.message.empty() ? "" : " (" + done.message + ")");
+        done.problem = written.problem;
+        return done;
     }
     rules_ = std::move(changed);
-    return {true, note};
+    return done;
 }
 
 } // namespace tira::focus

@@ -26,9 +26,9 @@ inline constexpr std::size_t kMaxRulesFileBytes = 1024 * 1024;
 
 // The file's text for `rules`, with a comment that explains the format.
 std::string formatRules(const AppRules& rules);
-// Reads the file's text; false, with "line N: what is wrong" in `error` and `rules`
-// untouched, for text that is not a rules file.
-bool parseRules(std::string_view text, AppRules& rules, std::string* error = nullptr);
+// Reads the file's text; false, with "line N: what is wrong" in `error` (N alone in
+// `errorLine`) and `rules` untouched, for text that is not a rules file.
+bool parseRules(std::string_view text, AppRules& rules, std::string* error = nullptr, std::size_t* errorLine = nullptr);
 
 struct RulesLoadResult {
     enum class Status {
@@ -38,6 +38,8 @@ struct RulesLoadResult {
     };
     Status status = Status::Loaded;
     std::string message; // Refused: names the file and what is wrong
+    io::FileProblem problem; // Refused: the same in pieces
+
     explicit operator bool() const { return status != Status::Refused; }
 };
 
@@ -61,6 +63,15 @@ public:
     struct Update {
         bool ok = false;
         std::string message; // on failure why; with KeepAside, where the refused file went
+        // The same in pieces: what failed (the refused file's problem when Stop stopped);
+        // with KeepAside, what was wrong with the refused file and where it went.
+        io::FileProblem problem;
+        io::FileProblem refused;
+        std::filesystem::path keptAs;
+
+        Update() = default;
+        Update(bool done, std::string words, io::FileProblem failed = {})
+            : ok(done), message(std::move(words)), problem(std::move(failed)) {}
         explicit operator bool() const { return ok; }
     };
     // Re-reads the file, applies `change` to its rules and writes them when they changed.

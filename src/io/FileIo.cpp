@@ -57,7 +57,7 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
 }
 
 // The file a write to `path` lands in: the end of the chain when links stand there.
-std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& path, std::string& reason) {
+std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& path, FileResult& failed) {
     std::filesystem::path current = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         std::error_code ec;
@@ -65,22 +65,26 @@ std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& pa
         if (!std::filesystem::is_symlink(status)) return current;
         const std::filesystem::path link = std::filesystem::read_symlink(current, ec);
         if (ec) {
-            reason = describeFailure(current, "cannot read the link: " + ec.message());
+            failed = FileResult::failure(describeFailure(current, "cannot read the link: " + ec.message()),
+                                         {FileProblemKind::CannotReadLink, current, ec});
             return std::nullopt;
         }
         current = link.is_absolute() ? link : current.parent_path() / link;
     }
-    reason = describeFailure(path, "too many links in a row (a loop?)");
+    failed = FileResult::failure(describeFailure(path, "too many links in a row (a loop?)"),
+                                 {FileProblemKind::LinkLoop, path});
     return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes,
-                                              platform::Oversize oversize, std::string* error, bool* missing) {
+                                              platform::Oversize oversize, FileResult& failed,
+                                              bool* missing = nullptr) {
     std::vector<std::uint8_t> bytes;
     const platform::FileOutcome outcome = platform::readRegularFile(path, maxBytes, oversize, bytes);
     if (missing != nullptr) *missing = outcome.status == platform::FileStatus::NotFound;
     if (!outcome) {
-        if (error != nullptr) *error = describeFailure(path, outcome.reason);
+        failed = FileResult::failure(describeFailure(path, outcome.reason),
+                                     problemOf(outcome, path, FileProblemKind::CannotRead, maxBytes));
         return std::nullopt;
     }
     return bytes;
@@ -90,6 +94,24 @@ std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path,
 
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason) {
     return pathToUtf8(path) + ": " + reason;
+}
+
+FileProblem problemOf(const platform::FileOutcome& outcome, const std::filesystem::path& path,
+                      FileProblemKind whenFailed, std::uint64_t limit) {
+    switch (outcome.status) {
+    case platform::FileStatus::Ok: return {};
+    case platform::FileStatus::IsFolder: return {FileProblemKind::IsFolder, path};
+    case platform::FileStatus::NotRegular:
+        return {outcome.error == std::errc::too_many_symbolic_link_levels ? FileProblemKind::LinkNotFollowed
+                                                                          : FileProblemKind::NotRegular,
+                path};
+    case platform::FileStatus::TooLarge: return {FileProblemKind::TooLarge, path, {}, limit};
+    case platform::FileStatus::Busy: return {FileProblemKind::Busy, path};
+    case platform::FileStatus::NotFound:
+    case platform::FileStatus::Exists:
+    case platform::FileStatus::Failed: break;
+    }
+    return {whenFailed, path, outcome.error};
 }
 
 std::filesystem::path pathFromUtf8(std::string_view text) {
@@ -103,28 +125,43 @@ std::string pathToUtf8(const std::filesystem::path& path) {
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error,
                                                        std::size_t maxBytes, bool* missing) {
-    return read(path, maxBytes, platform::Oversize::Refuse, error, missing);
+    FileResult failed;
+    auto bytes = readWholeFile(path, failed, maxBytes, missing);
+    if (!bytes && error != nullptr) *error = failed.message;
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileResult& failed,
+                                                       std::size_t maxBytes, bool* missing) {
+    return read(path, maxBytes, platform::Oversize::Refuse, failed, missing);
 }
 
 std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                                                        std::string* error) {
-    return read(path, maxBytes, platform::Oversize::Cut, error, nullptr);
+    FileResult failed;
+    auto bytes = read(path, maxBytes, platform::Oversize::Cut, failed);
+    if (!bytes && error != nullptr) *error = failed.message;
+    return bytes;
 }
 
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::string reason;
-    const std::optional<std::filesystem::path> target = writeTarget(path, reason);
-    if (!target) return FileResult::failure(reason);
+    FileResult failed;
+    const std::optional<std::filesystem::path> target = writeTarget(path, failed);
+    if (!target) return failed;
 
     std::error_code ec;
     const std::filesystem::path folder = target->parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) return FileResult::failure(describeFailure(folder, "cannot create folder: " + ec.message()));
+        if (ec) {
+            return FileResult::failure(describeFailure(folder, "cannot create folder: " + ec.message()),
+                                       {FileProblemKind::CannotCreateFolder, folder, ec});
+        }
     }
     const std::filesystem::file_status existing = std::filesystem::status(*target, ec);
     if (std::filesystem::is_directory(existing)) {
-        return FileResult::failure(describeFailure(path, "a folder stands where the file should be"));
+        return FileResult::failure(describeFailure(path, "a folder stands where the file should be"),
+                                   {FileProblemKind::IsFolder, path});
     }
     // The new file keeps the old one's mode; a new one gets the usual mode for the umask.
     std::optional<std::filesystem::perms> mode;
@@ -138,16 +175,21 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
         temporary = folder / pathFromUtf8(stem + std::string(kTemporaryMark) + randomDigits());
         created = platform::createSyncedFile(temporary, bytes, mode);
     }
-    if (!created) return FileResult::failure(describeFailure(path, "cannot write a new copy: " + created.reason));
+    if (!created) {
+        return FileResult::failure(describeFailure(path, "cannot write a new copy: " + created.reason),
+                                   problemOf(created, path, FileProblemKind::CannotWrite));
+    }
 
     if (const platform::FileOutcome renamed = platform::renameOver(temporary, *target); !renamed) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return FileResult::failure(describeFailure(path, "cannot replace the file: " + renamed.reason));
+        return FileResult::failure(describeFailure(path, "cannot replace the file: " + renamed.reason),
+                                   {FileProblemKind::CannotReplace, path, renamed.error});
     }
     if (const platform::FileOutcome synced = platform::syncFolder(folder); !synced) {
         return FileResult::failure(
-            describeFailure(path, "written, but its folder could not be synced to the disk: " + synced.reason));
+            describeFailure(path, "written, but its folder could not be synced to the disk: " + synced.reason),
+            {FileProblemKind::NotSynced, path, synced.error});
     }
     return FileResult::success();
 }
@@ -155,7 +197,8 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::path* aside) {
     auto refused = [&path](const std::error_code& ec) {
         return FileResult::failure(describeFailure(path, "the refused file cannot be kept aside (" + ec.message() +
-                                                             "), so it is not overwritten"));
+                                                             "), so it is not overwritten"),
+                                   {FileProblemKind::CannotKeepAside, path, ec});
     };
     std::error_code ec;
     // A name that cannot be looked at is neither free nor known to be taken: nothing is
@@ -181,7 +224,10 @@ FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::pat
 
 FileResult appendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const platform::FileOutcome outcome = platform::appendToRegularFile(path, bytes);
-    if (!outcome) return FileResult::failure(describeFailure(path, outcome.reason));
+    if (!outcome) {
+        return FileResult::failure(describeFailure(path, outcome.reason),
+                                   problemOf(outcome, path, FileProblemKind::CannotWrite));
+    }
     return FileResult::success();
 }
 

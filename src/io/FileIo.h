@@ -24,15 +24,25 @@
 #include <string>
 #include <vector>
 
+#include "io/FileProblem.h"
+
+namespace tira::platform {
+struct FileOutcome;
+}
+
 namespace tira::io {
 
-// Outcome of a file operation: on failure, a message naming the path and the reason.
+// Outcome of a file operation: on failure, a message naming the path and the reason,
+// and the same in pieces where the operation knows them.
 struct FileResult {
     bool ok = true;
     std::string message;
+    FileProblem problem;
 
     static FileResult success() { return {}; }
-    static FileResult failure(std::string text) { return {false, std::move(text)}; }
+    static FileResult failure(std::string text, FileProblem pieces = {}) {
+        return {false, std::move(text), std::move(pieces)};
+    }
     explicit operator bool() const { return ok; }
 };
 
@@ -47,6 +57,9 @@ inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
 // be opened or read, is not a regular file, or is larger than `maxBytes`. `missing`,
 // when given, tells a file that is not there from one that failed.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                                       std::size_t maxBytes = kMaxFileBytes, bool* missing = nullptr);
+// The same, with a failure in `failed`: its message as `error` above, and its pieces.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileResult& failed,
                                                        std::size_t maxBytes = kMaxFileBytes, bool* missing = nullptr);
 // The file's first `maxBytes` bytes (all of a shorter one), read the same way.
 std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& path, std::size_t maxBytes,
@@ -71,6 +84,10 @@ FileResult keepFileAside(const std::filesystem::path& path, std::filesystem::pat
 
 // "path: reason" for messages.
 std::string describeFailure(const std::filesystem::path& path, const std::string& reason);
+// The pieces of a failed file primitive on `path`: what the outcome's status says, else
+// `whenFailed` with the system's error. `limit` is the size a TooLarge read was held to.
+FileProblem problemOf(const platform::FileOutcome& outcome, const std::filesystem::path& path,
+                      FileProblemKind whenFailed, std::uint64_t limit = 0);
 
 // A path from UTF-8 text, and a path as UTF-8 text. std::filesystem::path takes and
 // gives plain strings in the system's code page on Windows, where a name outside it

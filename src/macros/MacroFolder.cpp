@@ -193,7 +193,10 @@ io::FileResult MacroFolder::save(const std::vector<std::unique_ptr<Macro>>& macr
     }
     std::error_code ec;
     fs::create_directories(path_, ec);
-    if (ec) return io::FileResult::failure(io::describeFailure(path_, "cannot create folder: " + ec.message()));
+    if (ec) {
+        return io::FileResult::failure(io::describeFailure(path_, "cannot create folder: " + ec.message()),
+                                       {io::FileProblemKind::CannotCreateFolder, path_, ec});
+    }
 
     // What the load could not read goes out of the way first. A damaged index that
     // cannot be moved stops the save: its place is not written.
@@ -208,7 +211,8 @@ io::FileResult MacroFolder::save(const std::vector<std::unique_ptr<Macro>>& macr
             it = keepAside_.erase(it);
             continue;
         }
-        if (it->filename() == kMacroIndexFileName) return io::FileResult::failure("macros not saved: " + kept.message);
+        if (it->filename() == kMacroIndexFileName)
+            return io::FileResult::failure("macros not saved: " + kept.message, kept.problem);
         noteProblem(kept.message); // its name stays taken: nothing is written there
         ++it;
     }
@@ -225,7 +229,7 @@ io::FileResult MacroFolder::save(const std::vector<std::unique_ptr<Macro>>& macr
         const std::string fileName = stem + kMacroFileExtension;
         const fs::path path = path_ / io::pathFromUtf8(fileName);
         if (io::FileResult result = io::writeFileAtomically(path, serializeMacro(*macro).bytes()); !result) {
-            return io::FileResult::failure("macros not saved: " + result.message);
+            return io::FileResult::failure("macros not saved: " + result.message, result.problem);
         }
         foldedWritten.insert(io::foldCase(fileName));
         written.insert(fileName);
@@ -235,7 +239,7 @@ io::FileResult MacroFolder::save(const std::vector<std::unique_ptr<Macro>>& macr
 
     const io::DataStream index = serializeMacroIndex(indexPaths);
     if (io::FileResult result = io::writeFileAtomically(path_ / kMacroIndexFileName, index.bytes()); !result) {
-        return io::FileResult::failure("macro index not saved: " + result.message);
+        return io::FileResult::failure("macro index not saved: " + result.message, result.problem);
     }
 
     // Only now that the new library is complete on disk do the files of deleted macros go.

@@ -15,6 +15,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tira::platform {
@@ -33,6 +35,11 @@ enum class FileStatus {
 struct FileOutcome {
     FileStatus status = FileStatus::Ok;
     std::string reason; // the system's words ("Permission denied"); empty when Ok
+    std::error_code error; // the system's error number behind them, where there is one
+
+    FileOutcome() = default;
+    FileOutcome(FileStatus what, std::string words, std::error_code number = {})
+        : status(what), reason(std::move(words)), error(number) {}
 
     explicit operator bool() const { return status == FileStatus::Ok; }
     static FileOutcome ok() { return {}; }

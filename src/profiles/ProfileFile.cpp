@@ -132,13 +132,16 @@ ProfileLoadResult parseProfile(std::span<const std::uint8_t> bytes, Profile& pro
     io::DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::array<std::uint8_t, 4> signature{};
     if (!in.readBytes(signature) || signature != kProfileSignature) {
-        return {ProfileLoadStatus::NotAProfile, "not a profile file (signature missing)"};
+        return {ProfileLoadStatus::NotAProfile,
+                "not a profile file (signature missing)",
+                {io::FileProblemKind::NotAProfile}};
     }
     // Fill a copy so a damaged file leaves nothing half-loaded.
     Profile loaded = profile;
     if (!readFields(in, loaded)) {
-        return {ProfileLoadStatus::Damaged, "damaged profile file: data ends at byte " + std::to_string(in.size()) +
-                                                " before all fields were read"};
+        return {ProfileLoadStatus::Damaged,
+                "damaged profile file: data ends at byte " + std::to_string(in.size()) + " before all fields were read",
+                {io::FileProblemKind::DamagedProfile, {}, {}, in.size()}};
     }
     profile = std::move(loaded);
     return {};
@@ -150,11 +153,14 @@ io::FileResult saveProfile(const Profile& profile, const std::filesystem::path& 
 }
 
 ProfileLoadResult loadProfile(Profile& profile, const std::filesystem::path& path) {
-    std::string error;
-    const auto bytes = io::readWholeFile(path, &error);
-    if (!bytes) return {ProfileLoadStatus::CannotOpen, error};
+    io::FileResult failed;
+    const auto bytes = io::readWholeFile(path, failed);
+    if (!bytes) return {ProfileLoadStatus::CannotOpen, failed.message, failed.problem};
     ProfileLoadResult result = parseProfile(*bytes, profile);
-    if (!result) result.message = io::describeFailure(path, result.message);
+    if (!result) {
+        result.message = io::describeFailure(path, result.message);
+        result.problem.path = path;
+    }
     return result;
 }
 

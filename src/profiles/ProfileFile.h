@@ -27,6 +27,7 @@ enum class ProfileLoadStatus {
 struct ProfileLoadResult {
     ProfileLoadStatus status = ProfileLoadStatus::Loaded;
     std::string message; // names the file and what was wrong; empty when loaded
+    io::FileProblem problem;
     explicit operator bool() const { return status == ProfileLoadStatus::Loaded; }
 };
 

@@ -12,8 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ProfileFileOutcome refused(ProfileFileState state, const fs::path& path, const std::string& reason) {
-    return {state, io::describeFailure(path, reason)};
+ProfileFileOutcome refused(ProfileFileState state, const fs::path& path, const std::string& reason,
+                           io::FileProblem problem) {
+    problem.path = path;
+    return {state, io::describeFailure(path, reason), std::move(problem)};
 }
 
 } // namespace
@@ -27,8 +29,8 @@ ProfileFileOutcome readProfileFile(Profile& profile, const fs::path& path) {
     // Only "nothing there" means defaults; a path that cannot even be looked at (a
     // folder this user may not enter) may well hold the user's profile.
     const fs::file_status own = fs::symlink_status(path, ec);
-    if (own.type() == fs::file_type::not_found) return {ProfileFileState::Missing, {}};
-    if (ec) return refused(ProfileFileState::Unreadable, path, ec.message());
+    if (own.type() == fs::file_type::not_found) return {ProfileFileState::Missing, {}, {}};
+    if (ec) return refused(ProfileFileState::Unreadable, path, ec.message(), {io::FileProblemKind::CannotRead, {}, ec});
     std::vector<std::uint8_t> bytes;
     const platform::FileOutcome read =
         platform::readRegularFile(path, io::kMaxFileBytes, platform::Oversize::Refuse, bytes);
@@ -36,11 +38,14 @@ ProfileFileOutcome readProfileFile(Profile& profile, const fs::path& path) {
         // Permissions and I/O errors leave the file as it may be; anything else in the
         // file's place (a folder, a FIFO, a link to nothing) is no profile file.
         const bool unreadable = read.status == platform::FileStatus::Failed;
+        const bool dangling = read.status == platform::FileStatus::NotFound;
         return refused(unreadable ? ProfileFileState::Unreadable : ProfileFileState::Damaged, path,
-                       read.status == platform::FileStatus::NotFound ? "a link to nothing" : read.reason);
+                       dangling ? "a link to nothing" : read.reason,
+                       dangling ? io::FileProblem{io::FileProblemKind::LinkToNothing}
+                                : io::problemOf(read, path, io::FileProblemKind::CannotRead, io::kMaxFileBytes));
     }
     if (const ProfileLoadResult parsed = parseProfile(bytes, profile); !parsed) {
-        return refused(ProfileFileState::Damaged, path, parsed.message);
+        return refused(ProfileFileState::Damaged, path, parsed.message, parsed.problem);
     }
     return {};
 }
@@ -60,6 +65,7 @@ ProfileSetLoad ProfileSet::load() {
         fs::directory_iterator listing(folder, ec);
         if (ec && ec != std::errc::no_such_file_or_directory) {
             loaded.folderProblem = io::describeFailure(folder, ec.message());
+            loaded.folder = {io::FileProblemKind::FolderUnreadable, folder, ec};
         }
     }
     return loaded;
@@ -90,7 +96,8 @@ io::FileResult ProfileSet::save(std::size_t k) {
     const Profile& p = profiles_.at(k);
     if (rules_[k] == FileRule::Hold) {
         return io::FileResult::failure(
-            io::describeFailure(p.filePath, "could not be read at start, so it is not overwritten"));
+            io::describeFailure(p.filePath, "could not be read at start, so it is not overwritten"),
+            {io::FileProblemKind::HeldUnreadable, p.filePath});
     }
     if (rules_[k] == FileRule::KeepAside) {
         if (const io::FileResult kept = io::keepFileAside(p.filePath); !kept) return kept;
@@ -99,11 +106,11 @@ io::FileResult ProfileSet::save(std::size_t k) {
     return saveProfile(p, p.filePath);
 }
 
-std::vector<std::string> ProfileSet::saveAll() {
-    std::vector<std::string> problems;
+std::vector<io::FileResult> ProfileSet::saveAll() {
+    std::vector<io::FileResult> problems;
     for (std::size_t k = 0; k < kProfileCount; ++k) {
         if (held(k)) continue;
-        if (const io::FileResult saved = save(k); !saved) problems.push_back(saved.message);
+        if (io::FileResult saved = save(k); !saved) problems.push_back(std::move(saved));
     }
     return problems;
 }
@@ -114,7 +121,10 @@ io::FileResult ProfileSet::exportProfile(std::size_t k, const fs::path& chosen) 
 
 ProfileLoadResult ProfileSet::importProfile(std::size_t k, const fs::path& file) {
     ProfileLoadResult loaded = loadProfile(profiles_.at(k), file);
-    if (!loaded && loaded.message.empty()) loaded.message = io::describeFailure(file, "not a profile file");
+    if (!loaded && loaded.message.empty()) {
+        loaded.message = io::describeFailure(file, "not a profile file");
+        loaded.problem = {io::FileProblemKind::NotAProfile, file};
+    }
     // The user chose what the profile holds now; the unreadable file is kept aside.
     if (loaded && rules_[k] == FileRule::Hold) rules_[k] = FileRule::KeepAside;
     return loaded;

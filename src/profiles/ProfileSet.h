@@ -28,6 +28,7 @@ enum class ProfileFileState {
 struct ProfileFileOutcome {
     ProfileFileState state = ProfileFileState::Read;
     std::string message; // "path: reason" unless Read
+    io::FileProblem problem;
 
     // The profile stands for what the data folder holds.
     bool usable() const { return state == ProfileFileState::Read || state == ProfileFileState::Missing; }
@@ -38,6 +39,7 @@ struct ProfileSetLoad {
     // "folder: reason" when the profile folder itself cannot be read; its files are
     // then Unreadable too.
     std::string folderProblem;
+    io::FileProblem folder; // the same in pieces
 
     bool allUsable() const;
 };
@@ -69,8 +71,8 @@ public:
     // Saves profile k to its file (moving a damaged one aside first). A held profile is
     // not saved; that is a failure that says why.
     io::FileResult save(std::size_t k);
-    // Saves the five in order, the held ones left out; one line per failure.
-    std::vector<std::string> saveAll();
+    // Saves the five in order, the held ones left out; one result per failure.
+    std::vector<io::FileResult> saveAll();
 
     // Writes profile k to the file the user chose (".profile" added unless the name ends so).
     io::FileResult exportProfile(std::size_t k, const std::filesystem::path& chosen) const;

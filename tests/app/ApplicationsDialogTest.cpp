@@ -170,6 +170,21 @@ private slots:
         QVERIFY(readText(f.rulesFile).ends_with("\n4 calc.desktop\n"));
     }
 
+    // The same in German: the whole note is German but for the paths.
+    void aDamagedRulesFileIsSaidInTheLanguageShown() {
+        Fixture f("2 steam_app_570\nnonsense\n");
+        desktop::LanguageChoice language{f.temp.path() / "Language.ini"};
+        language.apply(1); // Deutsch
+        pages::ApplicationsDialog& dialog = f.open(4);
+        clickRow(dialog.installedList(), QStringLiteral("Calculator"));
+        MainWindowRig::click(dialog.addButton());
+        const QString rules = QString::fromStdString(io::pathToUtf8(f.rulesFile));
+        QCOMPARE(dialog.statusText(),
+                 QStringLiteral("Calculator wechselt jetzt zu Profile4. %1: keine Regeldatei: Zeile 2 ist keine Regel; "
+                                "sie wird als %1.damaged aufbewahrt")
+                     .arg(rules));
+    }
+
     // Icons: a file by its path, a theme name from the data folders' hicolor icons or
     // pixmaps; nothing for a name nobody has or one with a path in it.
     void iconsFromFilesAndDataFolders() {

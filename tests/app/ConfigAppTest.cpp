@@ -133,6 +133,39 @@ private slots:
         QCOMPARE(r.seams->desktopNotifications.size(), 1u);
         QVERIFY(r.seams->desktopNotifications[0].startsWith(QStringLiteral("The macro library was not saved: ")));
     }
+
+    // What the program could not read at start, and the library it could not save at
+    // exit, are said in the language chosen; only the paths stay as they are.
+    void fileFailuresAreSaidInTheLanguageChosen() {
+        ProgramRig r(false, true, [](const std::filesystem::path& data) {
+            std::ofstream(io::languageSettingsPath(data)) << "language=de\n";
+            std::filesystem::create_directories(data / "Profiles");
+            std::ofstream(data / "Profiles" / "Default3.profile", std::ios::binary) << "\x12\x06\x33\x01 cut short";
+            std::ofstream(io::appRulesPath(data)) << "9 gedit\n";
+        });
+        auto shown = [](const std::filesystem::path& path) { return QString::fromStdString(io::pathToUtf8(path)); };
+        QCoreApplication::processEvents(); // said once the program runs
+        const std::vector<QString> expected{
+            QStringLiteral(
+                "%1: beschädigte Profildatei: die Daten enden bei Byte 14, bevor alle Felder gelesen wurden\n"
+                "Dieses Profil beginnt mit seinen Standardwerten; die Datei wird daneben aufbewahrt.")
+                .arg(shown(r.data.path() / "Profiles" / "Default3.profile")),
+            QStringLiteral(
+                "%1: keine Regeldatei: Zeile 1 ist keine Regel\nKeine Anwendung wechselt das Profil der Maus, "
+                "bis die Datei gelesen werden kann; die erste Änderung an den Anwendungen bewahrt sie unter "
+                "anderem Namen daneben auf.")
+                .arg(shown(io::appRulesPath(r.data.path())))};
+        QCOMPARE(r.seams->messages, expected);
+
+        const std::filesystem::path folder = io::macroFolder(r.data.path());
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "not a folder";
+        r.program->exitProgram();
+        QCOMPARE(r.seams->desktopNotifications,
+                 std::vector<QString>{QStringLiteral("Die Makrobibliothek wurde nicht gespeichert: %1: der Ordner kann "
+                                                     "nicht erstellt werden: Ist kein Ordner")
+                                          .arg(shown(folder))});
+    }
 };
 
 QTEST_MAIN(ConfigAppTest)

@@ -63,7 +63,7 @@ struct Rig {
     platform::VirtualClock clock; // the settling's, apart from the mouse's
     std::unique_ptr<ToldFocusSource> source = std::make_unique<ToldFocusSource>();
     std::unique_ptr<app::FocusFollower> focus;
-    std::optional<std::string> started;
+    std::optional<QString> started;
     std::ostringstream trace;
 };
 
@@ -237,7 +237,7 @@ private slots:
     void aDamagedRulesFileIsSaidAtStart() {
         Rig r("3 steam_app_570\nnonsense\n");
         QVERIFY(r.started);
-        QVERIFY2(r.started->find("line 2") != std::string::npos, r.started->c_str());
+        QVERIFY2(r.started->contains(QStringLiteral("line 2")), qPrintable(*r.started));
         r.bringToFront(kGame);
         QCOMPARE(r.takeActivations(), Profiles{});
     }

@@ -269,6 +269,92 @@ private slots:
         QCOMPARE(profiles::decodeProfileImage(rig.storedImage(0)).pollingInterval, 2);
     }
 
+    // A file that could not be saved, exported or imported, and a mouse that is not
+    // there, are said in the language shown, the reason too; only a path stays as it is.
+    void failuresAreSaidInTheLanguageShown() {
+        using Path = std::filesystem::path;
+        struct Row {
+            const char* what;
+            std::function<Path(MainWindowRig&)> act; // the path the message names
+            QString german;                          // %1: that path
+        };
+        const Row rows[] = {
+            {"saved where a folder stands",
+             [](MainWindowRig& rig) {
+                 const Path blocked = rig.data.path() / "Profiles" / "Default1.profile";
+                 std::filesystem::create_directories(blocked);
+                 chooseFromMenu(rig.window->profileMenu(0), app::kSaveCurrent);
+                 return blocked;
+             },
+             QStringLiteral("Nicht gespeichert: %1: an der Stelle der Datei steht ein Ordner")},
+            {"applied while a folder stands in a profile's place",
+             [](MainWindowRig& rig) {
+                 const Path blocked = rig.data.path() / "Profiles" / "Default2.profile";
+                 std::filesystem::create_directories(blocked);
+                 rig.window->apply();
+                 rig.settleDevice();
+                 return blocked;
+             },
+             QStringLiteral("Nicht gespeichert: %1: an der Stelle der Datei steht ein Ordner")},
+            {"exported under a file",
+             [](MainWindowRig& rig) {
+                 std::ofstream(rig.data.path() / "plain") << "a file";
+                 rig.seams.files = {QString::fromStdString((rig.data.path() / "plain" / "shared").string())};
+                 chooseFromMenu(rig.window->profileMenu(0), app::kExport);
+                 return rig.data.path() / "plain";
+             },
+             QStringLiteral(
+                 "Das Profil wurde nicht exportiert: %1: der Ordner kann nicht erstellt werden: Ist kein Ordner")},
+            {"imported from nothing",
+             [](MainWindowRig& rig) {
+                 const Path missing = rig.data.path() / "missing.profile";
+                 rig.seams.files = {QString::fromStdString(missing.string())};
+                 chooseFromMenu(rig.window->profileMenu(1), app::kImport);
+                 return missing;
+             },
+             QStringLiteral("Das Profil wurde nicht importiert: %1: Datei oder Ordner nicht gefunden")},
+            {"imported from a file that is no profile",
+             [](MainWindowRig& rig) {
+                 const Path other = rig.data.path() / "notes.profile";
+                 std::ofstream(other) << "shopping list";
+                 rig.seams.files = {QString::fromStdString(other.string())};
+                 chooseFromMenu(rig.window->profileMenu(1), app::kImport);
+                 return other;
+             },
+             QStringLiteral("Das Profil wurde nicht importiert: %1: keine Profildatei (Signatur fehlt)")},
+            {"imported from a profile cut short",
+             [](MainWindowRig& rig) {
+                 const Path cut = rig.data.path() / "cut.profile";
+                 std::ofstream(cut, std::ios::binary) << "\x12\x06\x33\x01 cut short";
+                 rig.seams.files = {QString::fromStdString(cut.string())};
+                 chooseFromMenu(rig.window->profileMenu(1), app::kImport);
+                 return cut;
+             },
+             QStringLiteral("Das Profil wurde nicht importiert: %1: beschädigte Profildatei: die Daten enden bei "
+                            "Byte 14, bevor alle Felder gelesen wurden")},
+            {"applied with no mouse there",
+             [](MainWindowRig& rig) {
+                 rig.mouse.unplug();
+                 rig.settleDevice();
+                 rig.window->apply();
+                 rig.settleDevice();
+                 return Path();
+             },
+             QStringLiteral("TIRA-Maus nicht gefunden\nEs ist keine TIRA angeschlossen")},
+        };
+        for (const Row& row : rows) {
+            MainWindowRig rig;
+            rig.window->show();
+            rig.language.apply(1); // Deutsch
+            const Path named = row.act(rig);
+            const QString expected =
+                named.empty() ? row.german : row.german.arg(QString::fromStdString(io::pathToUtf8(named)));
+            QVERIFY2(
+                rig.seams.messages == std::vector<QString>{expected},
+                qPrintable(QStringLiteral("%1:\n%2\nnot\n%3").arg(row.what, joined(rig.seams.messages), expected)));
+        }
+    }
+
     void aDamagedProfileFileStartsFromDefaultsAndIsKeptAside() {
         MainWindowRig rig([](const std::filesystem::path& data) {
             std::filesystem::create_directories(data / "Profiles");

@@ -181,5 +181,89 @@ TEST(FileIo, KeepFileAsideTakesTheFirstFreeNameAndSaysWhich) {
 #endif
 }
 
+#if !defined(_WIN32)
+// Each failure in pieces for the windows to phrase (what, which file, the system's
+// error) beside the English message logs and tiractl show, which stays as it was.
+TEST(FileIo, FailuresComeInPiecesBesideTheirEnglishMessage) {
+    test::TempDir temp;
+    const auto& dir = temp.path();
+    std::ofstream(dir / "plain") << "abcd";
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop-b", dir / "loop-a");
+    std::filesystem::create_symlink("loop-a", dir / "loop-b");
+    const auto longName = dir / std::string(300, 'x') / "Default1.profile";
+    auto read = [](const std::filesystem::path& path, std::size_t limit = io::kMaxFileBytes) {
+        io::FileResult failed;
+        EXPECT_FALSE(io::readWholeFile(path, failed, limit)) << path;
+        return failed;
+    };
+    const std::vector<std::uint8_t> bytes = bytesOf("new");
+    struct Row {
+        const char* what;
+        io::FileResult result;
+        io::FileProblemKind kind;
+        std::filesystem::path path;
+        std::error_condition error;
+        std::uint64_t number;
+        std::string message;
+    };
+    using K = io::FileProblemKind;
+    const std::string at = io::pathToUtf8(dir) + "/";
+    const Row rows[] = {
+        {"nothing there", read(dir / "missing"), K::CannotRead, dir / "missing", std::errc::no_such_file_or_directory,
+         0, at + "missing: No such file or directory"},
+        {"a folder", read(dir / "folder"), K::IsFolder, dir / "folder", {}, 0, at + "folder: is a folder, not a file"},
+        {"too large",
+         read(dir / "plain", 3),
+         K::TooLarge,
+         dir / "plain",
+         {},
+         3,
+         at + "plain: file is larger than 3 bytes"},
+        {"a FIFO",
+         read(dir / "fifo"),
+         K::NotRegular,
+         dir / "fifo",
+         {},
+         0,
+         at + "fifo: not a regular file (a FIFO, a device or a socket)"},
+        {"written where a folder stands",
+         io::writeFileAtomically(dir / "folder", bytes),
+         K::IsFolder,
+         dir / "folder",
+         {},
+         0,
+         at + "folder: a folder stands where the file should be"},
+        {"written under a file", io::writeFileAtomically(dir / "plain" / "x.bin", bytes), K::CannotCreateFolder,
+         dir / "plain", std::errc::not_a_directory, 0, at + "plain: cannot create folder: Not a directory"},
+        {"written through a loop of links",
+         io::writeFileAtomically(dir / "loop-a", bytes),
+         K::LinkLoop,
+         dir / "loop-a",
+         {},
+         0,
+         at + "loop-a: too many links in a row (a loop?)"},
+        {"kept aside where no name fits", io::keepFileAside(longName), K::CannotKeepAside, longName,
+         std::errc::filename_too_long, 0,
+         io::pathToUtf8(longName) + ": the refused file cannot be kept aside (File name too long), so it is not "
+                                    "overwritten"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_FALSE(row.result);
+        EXPECT_EQ(row.result.message, row.message);
+        EXPECT_EQ(row.result.problem.kind, row.kind);
+        EXPECT_EQ(row.result.problem.path, row.path);
+        if (row.error) {
+            EXPECT_EQ(row.result.problem.error, row.error) << row.result.problem.error.message();
+        } else {
+            EXPECT_FALSE(row.result.problem.error) << row.result.problem.error.message();
+        }
+        EXPECT_EQ(row.result.problem.number, row.number);
+    }
+}
+#endif
+
 } // namespace
 } // namespace tira

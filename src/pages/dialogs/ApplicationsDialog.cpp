@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "desktop/FileProblemText.h"
 #include "desktop/WindowDrag.h"
 #include "focus/ApplicationFollower.h"
 #include "layout/WindowLayouts.h"
@@ -37,6 +38,20 @@ constexpr int kRecentIds = 10001;
 constexpr int kInstalledIds = 20001;
 
 QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+// What a change of the rules file went through, in the language shown: why it failed,
+// or where a refused rules file was kept; empty when there is nothing to say.
+QString updateNote(const focus::RulesStore::Update& updated) {
+    QString kept;
+    if (!updated.keptAs.empty()) {
+        kept = QCoreApplication::translate("ApplicationsDialog", "%1; it is kept as %2")
+                   .arg(desktop::fileFailureText(updated.refused, {}), desktop::pathText(updated.keptAs));
+    }
+    if (updated) return kept;
+    if (!updated.problem) return toQ(updated.message);
+    const QString failed = desktop::fileProblemText(updated.problem);
+    return kept.isEmpty() ? failed : QCoreApplication::translate("ApplicationsDialog", "%1 (%2)").arg(failed, kept);
+}
 
 QImage listIcon(const QString& file) {
     QImageReader reader(file);
@@ -196,7 +211,7 @@ void ApplicationsDialog::addSelected() {
     focus::Assignment assignment;
     const focus::RulesStore::Update updated = follower_.assign(app, profile_, assignment);
     if (!updated) {
-        say(toQ(updated.message));
+        say(updateNote(updated));
         return;
     }
     const QString name = nameOf(app);
@@ -211,7 +226,7 @@ void ApplicationsDialog::addSelected() {
     default: text = QCoreApplication::translate("ApplicationsDialog", "%1 now switches to %2.").arg(name, nameOfProfile(profile_)); break;
     }
     // A rules file that could not be read was kept aside on the way: said too.
-    if (!updated.message.empty()) text += QLatin1Char(' ') + toQ(updated.message);
+    if (!updated.message.empty()) text += QLatin1Char(' ') + updateNote(updated);
     say(text);
     fill();
     fillRecent();
@@ -227,11 +242,11 @@ void ApplicationsDialog::removeSelected() {
     const focus::AppKey app = *chosen;
     const focus::RulesStore::Update updated = follower_.remove(app);
     if (!updated) {
-        say(toQ(updated.message));
+        say(updateNote(updated));
         return;
     }
     QString text = QCoreApplication::translate("ApplicationsDialog", "%1 no longer switches the mouse.").arg(nameOf(app));
-    if (!updated.message.empty()) text += QLatin1Char(' ') + toQ(updated.message);
+    if (!updated.message.empty()) text += QLatin1Char(' ') + updateNote(updated);
     say(text);
     fill();
     fillRecent();

@@ -1,5 +1,7 @@
 #include "pages/sensor/SurfaceAnalysisDialogs.h"
 
+#include <QCoreApplication>
+
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
@@ -16,7 +18,7 @@ namespace tira::pages {
 
 std::string openFailureReason(const device::MouseLink& link) {
     const platform::HidError& error = link.lastError();
-    return error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : "no TIRA is connected";
+    return error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : device::kNoMouseConnected;
 }
 
 SurfaceCountdownDialog::SurfaceCountdownDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::AppSeams& seams,
@@ -113,8 +115,9 @@ void SurfaceStartDialog::started(const StartResult& result) {
         // The pop-up stays: the user may plug the mouse in and start again.
         const std::string reason =
             result.opened ? "starting the surface analysis: " + result.start.reason() : result.openReason;
-        seams_.showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) + QLatin1Char('\n') +
-                           QString::fromStdString(reason));
+        // The device layer's fixed texts in the language shown.
+        seams_.showMessage(QCoreApplication::translate("Device", device::kMouseNotFoundMessage) + QLatin1Char('\n') +
+                           QCoreApplication::translate("Device", reason.c_str()));
         return;
     }
     SurfaceCountdownDialog countdown(this, skin(), seams_, timers_);

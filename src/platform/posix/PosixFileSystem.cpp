@@ -14,7 +14,9 @@ namespace tira::platform {
 
 namespace {
 
-FileOutcome failure(FileStatus status, int code) { return {status, std::strerror(code)}; }
+FileOutcome failure(FileStatus status, int code) {
+    return {status, std::strerror(code), std::error_code(code, std::generic_category())};
+}
 
 FileOutcome fromErrno(int code) {
     switch (code) {
@@ -22,8 +24,12 @@ FileOutcome fromErrno(int code) {
     case EISDIR: return failure(FileStatus::IsFolder, code);
     case EEXIST: return failure(FileStatus::Exists, code);
     // O_NOFOLLOW met a link; O_NONBLOCK met a FIFO nobody reads.
-    case ELOOP: return {FileStatus::NotRegular, "a link stands in its place; it is not followed"};
-    case ENXIO: return {FileStatus::NotRegular, "not a regular file (a FIFO, a device or a socket)"};
+    case ELOOP:
+        return {FileStatus::NotRegular, "a link stands in its place; it is not followed",
+                std::error_code(code, std::generic_category())};
+    case ENXIO:
+        return {FileStatus::NotRegular, "not a regular file (a FIFO, a device or a socket)",
+                std::error_code(code, std::generic_category())};
     default: return failure(FileStatus::Failed, code);
     }
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
 constexpr DWORD kLockOffsetLow = 0xFFFFFFF0;
 
-FileOutcome fromError(DWORD code, const std::filesystem::path& path) {
+FileOutcome outcomeOf(DWORD code, const std::filesystem::path& path) {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND: return {FileStatus::NotFound, systemMessage(code)};
@@ -35,6 +35,12 @@ FileOutcome fromError(DWORD code, const std::filesystem::path& path) {
     }
     default: return {FileStatus::Failed, systemMessage(code)};
     }
+}
+
+FileOutcome fromError(DWORD code, const std::filesystem::path& path) {
+    FileOutcome outcome = outcomeOf(code, path);
+    outcome.error = std::error_code(static_cast<int>(code), std::system_category());
+    return outcome;
 }
 
 FileOutcome lastError(const std::filesystem::path& path) { return fromError(::GetLastError(), path); }

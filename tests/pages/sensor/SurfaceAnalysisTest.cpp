@@ -299,6 +299,24 @@ private slots:
         QCOMPARE(r.sensor->qualityMeter()->position(), 7);
     }
 
+    // Said in the language shown.
+    void withoutTheMouseItIsSaidInTheLanguageShown() {
+        SettingsPagesRig r;
+        r.rig.language.apply(1); // Deutsch
+        r.showPage(app::kSensorPage);
+        r.rig.mouse.unplug();
+        r.rig.settleDevice();
+        AnalysisScript script(r);
+        script.answers[kPopSurfaceStart] = [&](QDialog& d) {
+            clickPopButton(d, idOf(PopupControl::Ok));
+            r.rig.settleDevice();
+            clickPopButton(d, idOf(PopupControl::Cancel));
+        };
+        script.run();
+        QCOMPARE(r.rig.seams.messages,
+                 std::vector<QString>{QStringLiteral("TIRA-Maus nicht gefunden\nEs ist keine TIRA angeschlossen")});
+    }
+
     // Unplugged in the middle: before the start the start screen says so and stays;
     // before the reading the analysis ends with the message and level 0, never an
     // earlier reading.
