@@ -39,7 +39,7 @@ set(layer_rows
   # program; the configuration program's application.
   "desktop:device focus io platform platform/focus session skinkit"
   "desktop/keys:keys platform/win32"
-  "pages:desktop io layout profiles skinkit"
+  "pages:desktop io keys layout profiles skinkit"
   "pages/dialogs:desktop focus layout pages skinkit"
   "pages/buttons:desktop desktop/keys keys layout macros pages pages/dialogs profiles skinkit"
   "pages/sensor:desktop device layout pages pages/dialogs platform profiles skinkit"

@@ -4,8 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+// Marks the names of the keys that have words for Qt's lupdate; the windows show them
+// translated (QCoreApplication::translate("Keys", name)). This layer has no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x // spelt as Qt spells it, so both may be seen
+#endif
 
 namespace tira::keys {
 
@@ -13,82 +18,83 @@ namespace keys_detail {
 
 struct NamedKey {
     std::uint16_t code;
-    std::u16string_view name;
+    std::string_view name;
 };
 
-// Keys with a name of their own; digits, letters and F-keys are ranges below.
-// "UP ARROW " and "Volume Up " really do end with a blank: the pages show them that way.
+// Keys with a name of their own; digits, letters and F-keys are ranges below. Names in
+// words are translated where they are shown; symbols, letters, digits and F-keys read
+// alike in every language. "UP ARROW " and "Volume Up " really do end with a blank:
+// the pages show them that way.
 inline constexpr auto kNamedKeys = std::to_array<NamedKey>({
-    {1, u"Left Button"},
-    {2, u"Right Button"},
-    {4, u"Middle Button"},
-    {8, u"BACK"},
-    {9, u"TAB"},
-    {12, u"CLEAR"},
-    {13, u"ENTER"},
-    {19, u"PAUSE"},
-    {20, u"CAPS LOCK"},
-    {27, u"ESC"},
-    {32, u"SPACE"},
-    {33, u"PAGE UP"},
-    {34, u"PAGE DOWN"},
-    {35, u"END"},
-    {36, u"HOME"},
-    {37, u"LEFT ARROW"},
-    {38, u"UP ARROW "},
-    {39, u"RIGHT ARROW"},
-    {40, u"DOWN ARROW"},
-    {41, u"SELECT"},
-    {42, u"PRINT"},
-    {43, u"EXECUTE"},
-    {44, u"PRINT SCREEN"},
-    {45, u"INS"},
-    {46, u"DEL"},
-    {47, u"HELP"},
-    {91, u"Left Window"},
-    {92, u"Right Window"},
-    {93, u"Application"},
-    {106, u"*"},
-    {107, u"+"},
-    {109, u"-"},
-    {110, u"."},
-    {111, u"/"},
-    {144, u"NUM LOCK"},
-    {145, u"SCROLL LOCK"},
-    {160, u"Left SHIFT"},
-    {161, u"Right SHIFT"},
-    {162, u"Left CONTROL"},
-    {163, u"Right CONTROL"},
-    {164, u"Left ALT"},
-    {165, u"Right ALT"},
+    {1, QT_TRANSLATE_NOOP("Keys", "Left Button")},
+    {2, QT_TRANSLATE_NOOP("Keys", "Right Button")},
+    {4, QT_TRANSLATE_NOOP("Keys", "Middle Button")},
+    {8, QT_TRANSLATE_NOOP("Keys", "BACK")},
+    {9, QT_TRANSLATE_NOOP("Keys", "TAB")},
+    {12, QT_TRANSLATE_NOOP("Keys", "CLEAR")},
+    {13, QT_TRANSLATE_NOOP("Keys", "ENTER")},
+    {19, QT_TRANSLATE_NOOP("Keys", "PAUSE")},
+    {20, QT_TRANSLATE_NOOP("Keys", "CAPS LOCK")},
+    {27, QT_TRANSLATE_NOOP("Keys", "ESC")},
+    {32, QT_TRANSLATE_NOOP("Keys", "SPACE")},
+    {33, QT_TRANSLATE_NOOP("Keys", "PAGE UP")},
+    {34, QT_TRANSLATE_NOOP("Keys", "PAGE DOWN")},
+    {35, QT_TRANSLATE_NOOP("Keys", "END")},
+    {36, QT_TRANSLATE_NOOP("Keys", "HOME")},
+    {37, QT_TRANSLATE_NOOP("Keys", "LEFT ARROW")},
+    {38, QT_TRANSLATE_NOOP("Keys", "UP ARROW ")},
+    {39, QT_TRANSLATE_NOOP("Keys", "RIGHT ARROW")},
+    {40, QT_TRANSLATE_NOOP("Keys", "DOWN ARROW")},
+    {41, QT_TRANSLATE_NOOP("Keys", "SELECT")},
+    {42, QT_TRANSLATE_NOOP("Keys", "PRINT")},
+    {43, QT_TRANSLATE_NOOP("Keys", "EXECUTE")},
+    {44, QT_TRANSLATE_NOOP("Keys", "PRINT SCREEN")},
+    {45, QT_TRANSLATE_NOOP("Keys", "INS")},
+    {46, QT_TRANSLATE_NOOP("Keys", "DEL")},
+    {47, QT_TRANSLATE_NOOP("Keys", "HELP")},
+    {91, QT_TRANSLATE_NOOP("Keys", "Left Window")},
+    {92, QT_TRANSLATE_NOOP("Keys", "Right Window")},
+    {93, QT_TRANSLATE_NOOP("Keys", "Application")},
+    {106, "*"},
+    {107, "+"},
+    {109, "-"},
+    {110, "."},
+    {111, "/"},
+    {144, QT_TRANSLATE_NOOP("Keys", "NUM LOCK")},
+    {145, QT_TRANSLATE_NOOP("Keys", "SCROLL LOCK")},
+    {160, QT_TRANSLATE_NOOP("Keys", "Left SHIFT")},
+    {161, QT_TRANSLATE_NOOP("Keys", "Right SHIFT")},
+    {162, QT_TRANSLATE_NOOP("Keys", "Left CONTROL")},
+    {163, QT_TRANSLATE_NOOP("Keys", "Right CONTROL")},
+    {164, QT_TRANSLATE_NOOP("Keys", "Left ALT")},
+    {165, QT_TRANSLATE_NOOP("Keys", "Right ALT")},
     // The browser-back key gets the name its forward twin has.
-    {166, u"Browser Back"},
-    {167, u"Browser Forward"},
-    {168, u"Browser Refresh"},
-    {174, u"Volume Down"},
-    {175, u"Volume Up "},
-    {186, u";"},
-    {187, u"+"},
-    {188, u","},
-    {189, u"-"},
-    {190, u"."},
-    {191, u"/"},
-    {192, u"`"},
-    {219, u"["},
-    {220, u"\\"},
-    {221, u"]"},
-    {222, u"'"},
-    {255, u"Fn"},
+    {166, QT_TRANSLATE_NOOP("Keys", "Browser Back")},
+    {167, QT_TRANSLATE_NOOP("Keys", "Browser Forward")},
+    {168, QT_TRANSLATE_NOOP("Keys", "Browser Refresh")},
+    {174, QT_TRANSLATE_NOOP("Keys", "Volume Down")},
+    {175, QT_TRANSLATE_NOOP("Keys", "Volume Up ")},
+    {186, ";"},
+    {187, "+"},
+    {188, ","},
+    {189, "-"},
+    {190, "."},
+    {191, "/"},
+    {192, "`"},
+    {219, "["},
+    {220, "\\"},
+    {221, "]"},
+    {222, "'"},
+    {255, "Fn"},
 });
 
-inline constexpr std::array<std::u16string_view, 10> kDigits{u"0", u"1", u"2", u"3", u"4",
-                                                             u"5", u"6", u"7", u"8", u"9"};
-inline constexpr std::array<std::u16string_view, 26> kLetters{u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I",
-                                                              u"J", u"K", u"L", u"M", u"N", u"O", u"P", u"Q", u"R",
-                                                              u"S", u"T", u"U", u"V", u"W", u"X", u"Y", u"Z"};
-inline constexpr std::array<std::u16string_view, 24> kFunctionKeys{
-    u"F1",  u"F2",  u"F3",  u"F4",  u"F5",  u"F6",  u"F7",  u"F8",  u"F9",  u"F10", u"F11", u"F12",
-    u"F13", u"F14", u"F15", u"F16", u"F17", u"F18", u"F19", u"F20", u"F21", u"F22", u"F23", u"F24"};
+inline constexpr std::array<std::string_view, 10> kDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+inline constexpr std::array<std::string_view, 26> kLetters{"A", "B", "C", "D", "E", "F", "G", "H", "I",
+                                                           "J", "K", "L", "M", "N", "O", "P", "Q", "R",
+                                                           "S", "T", "U", "V", "W", "X", "Y", "Z"};
+inline constexpr std::array<std::string_view, 24> kFunctionKeys{"F1",  "F2",  "F3",  "F4",  "F5",  "F6",  "F7",  "F8",
+                                                                "F9",  "F10", "F11", "F12", "F13", "F14", "F15", "F16",
+                                                                "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24"};
 
 struct UsageKey {
     std::uint16_t code;
@@ -109,8 +115,10 @@ inline constexpr auto kUsageKeys = std::to_array<UsageKey>({
 
 } // namespace keys_detail
 
-// The name shown for a virtual-key code; empty when the code has no name.
-constexpr std::u16string_view getKeyName(int code) {
+// The English name of a virtual-key code (ASCII, each one a whole string literal, so
+// data() ends in a NUL); empty when the code has no name. tiractl prints it as it is,
+// the windows show it translated.
+constexpr std::string_view getKeyName(int code) {
     using namespace keys_detail;
     if (code >= 48 && code <= 57) return kDigits[static_cast<std::size_t>(code - 48)];
     if (code >= 96 && code <= 105) return kDigits[static_cast<std::size_t>(code - 96)];

@@ -58,7 +58,10 @@ enum class ControlKind {
 // so a row reads without counting positions.
 struct Control {
     int id = 0;
-    std::string_view caption{}; // the caption in the dialog template
+    // The caption in the dialog template, which names the control for a screen reader;
+    // where the template's was an internal one ("FQA", "Image") that a pop-up would be
+    // read by, the row has the name a person understands instead.
+    std::string_view caption{};
     std::string_view label{};   // what the pictures write, when it is not the caption
     ControlKind kind = ControlKind::Button;
     Rect rect{};
@@ -538,7 +541,7 @@ inline constexpr int kScrollSheetHeight = 222;
 // Support page.
 inline constexpr std::array kSupportControls = {
     Control{
-        .id = idOf(SupportControl::Faq), .caption = "FQA", .label = QT_TRANSLATE_NOOP("Layout", "FAQ"), .kind = Button, .rect = {140, 122, 124, 25}},
+        .id = idOf(SupportControl::Faq), .caption = QT_TRANSLATE_NOOP("Layout", "FAQ"), .kind = Button, .rect = {140, 122, 124, 25}},
     Control{.id = idOf(SupportControl::OnlineSupport),
             .caption = QT_TRANSLATE_NOOP("Layout", "Online Support"),
             .kind = Button,
@@ -566,7 +569,7 @@ inline constexpr std::array kRenameControls = {
     Control{.id = idOf(RenameControl::Ok), .caption = QT_TRANSLATE_NOOP("Layout", "OK"), .kind = Button, .rect = {273, 130, 55, 25}},
     Control{.id = idOf(RenameControl::Cancel), .caption = QT_TRANSLATE_NOOP("Layout", "Cancel"), .kind = Button, .rect = {336, 130, 55, 25}},
     Control{.id = idOf(RenameControl::Close), .caption = QT_TRANSLATE_NOOP("Layout", "Close"), .kind = CloseButton, .rect = {376, 0, 21, 22}},
-    Control{.id = idOf(RenameControl::Name), .caption = "Name", .kind = Edit, .rect = {112, 44, 199, 15}},
+    Control{.id = idOf(RenameControl::Name), .caption = QT_TRANSLATE_NOOP("Layout", "Profile name"), .kind = Edit, .rect = {112, 44, 199, 15}},
 };
 
 // The applications dialog: the profile's applications on the left, what can be added
@@ -585,9 +588,12 @@ inline constexpr std::array kApplicationsControls = {
             .kind = Button,
             .rect = {16, 298, 84, 25},
             .disabledFace = true},
-    Control{.id = idOf(ApplicationsControl::Recent), .caption = "Recent", .kind = ListBox, .rect = {290, 52, 254, 105}},
+    Control{.id = idOf(ApplicationsControl::Recent),
+            .caption = QT_TRANSLATE_NOOP("Layout", "Recently in front"),
+            .kind = ListBox,
+            .rect = {290, 52, 254, 105}},
     Control{.id = idOf(ApplicationsControl::Installed),
-            .caption = "Installed",
+            .caption = QT_TRANSLATE_NOOP("Layout", "Installed applications"),
             .kind = ListBox,
             .rect = {290, 184, 254, 105}},
     Control{.id = idOf(ApplicationsControl::Add),
@@ -595,7 +601,7 @@ inline constexpr std::array kApplicationsControls = {
             .kind = Button,
             .rect = {290, 298, 84, 25},
             .disabledFace = true},
-    Control{.id = idOf(ApplicationsControl::Notice), .caption = "Status", .kind = Static, .rect = {16, 334, 440, 18}},
+    Control{.id = idOf(ApplicationsControl::Notice), .caption = QT_TRANSLATE_NOOP("Layout", "Status"), .kind = Static, .rect = {16, 334, 440, 18}},
     Control{.id = idOf(ApplicationsControl::Ok), .caption = QT_TRANSLATE_NOOP("Layout", "OK"), .kind = Button, .rect = {470, 331, 74, 25}},
 };
 
@@ -630,7 +636,10 @@ inline constexpr std::array kSensorMeza2Controls = {
     Control{.id = idOf(PopupControl::Close), .caption = QT_TRANSLATE_NOOP("Layout", "Close"), .kind = CloseButton, .rect = {376, 0, 21, 22}},
     // Wider and taller than the original 14 x 12, which cuts "10" to "1".
     Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = Static, .rect = {290, 132, 20, 14}},
-    Control{.id = idOf(PopupControl::Image), .caption = "Image", .kind = Picture, .rect = {16, 62, 196, 95}},
+    Control{.id = idOf(PopupControl::Image),
+            .caption = QT_TRANSLATE_NOOP("Layout", "Analysis picture"),
+            .kind = Picture,
+            .rect = {16, 62, 196, 95}},
 };
 inline constexpr std::array kSensorMeza3Controls = {
     Control{.id = idOf(PopupControl::Ok), .caption = QT_TRANSLATE_NOOP("Layout", "OK"), .kind = Button, .rect = {305, 157, 84, 23}},
@@ -647,8 +656,9 @@ inline constexpr std::array kAssignKeyControls = {
     Control{.id = idOf(PopupControl::Cancel), .caption = QT_TRANSLATE_NOOP("Layout", "Cancel"), .kind = Button, .rect = {334, 131, 55, 25}},
     Control{.id = idOf(PopupControl::Close), .caption = QT_TRANSLATE_NOOP("Layout", "Close"), .kind = CloseButton, .rect = {378, 0, 19, 23}},
     // Wide enough for the longest key name ("Browser Forward"); the original 63 cut
-    // "Left SHIFT" short.
-    Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = ValueField, .rect = {132, 99, 124, 16}},
+    // "Left SHIFT" short. 22 high, about the same middle as the original 16: the CJK
+    // and Arabic fonts' letters of the translated names are taller.
+    Control{.id = idOf(PopupControl::Time), .caption = "Time", .kind = ValueField, .rect = {132, 96, 124, 22}},
 };
 
 // The configuration program's windows, with the sizes of their pictures.

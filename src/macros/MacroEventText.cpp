@@ -31,7 +31,9 @@ std::u16string eventDisplayText(std::int16_t code, std::uint8_t up) {
     if (code == profiles::kWheelUpCode) return u"Scroll wheel Up";
     if (code == profiles::kWheelDownCode) return u"Scroll wheel Down";
     if (hasMouseText(code, up)) return std::u16string(buttonName(code)) + (up == 0 ? u" button Down" : u" button Up");
-    return std::u16string(keys::getKeyName(code));
+    // The key names are ASCII: each letter widens as it is.
+    const std::string_view name = keys::getKeyName(code);
+    return std::u16string(name.begin(), name.end());
 }
 
 std::u16string eventDelayText(std::int32_t delay) {

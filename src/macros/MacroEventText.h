@@ -1,5 +1,6 @@
 #pragma once
-// The texts the event list shows for an event, and tiractl prints.
+// An event's texts in English, as tiractl prints them; the event list shows them in the
+// chosen language.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@ namespace tira::macros {
 std::u16string eventDisplayText(std::int16_t code, std::uint8_t up);
 // Whether eventDisplayText gives a mouse text: the code decides, the type does not.
 bool hasMouseText(std::int16_t code, std::uint8_t up);
-// The delay as the list shows it: "%d ms".
+// The delay: "%d ms".
 std::u16string eventDelayText(std::int32_t delay);
 
 } // namespace tira::macros

@@ -39,6 +39,17 @@ bool Page::event(QEvent* event) {
     return skinkit::SkinDialog::event(event);
 }
 
+void Page::changeEvent(QEvent* event) {
+    skinkit::SkinDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) nameControls();
+}
+
+void nameControl(QWidget* control, const QString& name) {
+    const bool readByCaption = control->accessibleName() == skinkit::controlCaption(control);
+    skinkit::setControlCaption(control, name);
+    if (readByCaption) control->setAccessibleName(name);
+}
+
 const layout::WindowLayout& pageLayout(std::string_view windowName) {
     for (const layout::WindowLayout& window : layout::kWindows) {
         if (window.name == windowName) return window;

@@ -47,6 +47,11 @@ public:
     skinkit::SkinResources& skin() const { return skin_; }
 
 protected:
+    // Names the controls the dialog template only gives internal captions ("Step1xy");
+    // a page calls it once its controls exist, and it runs again after each language
+    // change, once the window has given the controls the template's captions anew.
+    virtual void nameControls() {}
+    void changeEvent(QEvent* event) override;
     // Runs one of the page's pop-ups modally; the main window stays above the desktop
     // meanwhile (the same bracket the menus send).
     int runPopUp(QDialog& popUp, desktop::AppSeams& seams);
@@ -114,6 +119,10 @@ public:
     virtual void setFirmwareText(const QString& text) = 0;
     virtual QString firmwareText() const = 0;
 };
+
+// Names a control for a screen reader in the shown language: one read by its caption
+// is read by `name` from now on; one read by the text it shows keeps that text.
+void nameControl(QWidget* control, const QString& name);
 
 // The sheets of a page or dialog by its window name ("MouseSetting", "Sensor",
 // "ColorSetting", "MacroSetting", "Support", "Applications"); the main window's table

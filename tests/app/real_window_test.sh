@@ -102,7 +102,7 @@ rename=${renames%%$'\n'*}
 geometry "$rename" POP
 dx=$(( (POP_X + POP_WIDTH / 2) - (MAIN_X + MAIN_WIDTH / 2) )); dy=$(( (POP_Y + POP_HEIGHT / 2) - (MAIN_Y + MAIN_HEIGHT / 2) ))
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the rename dialog at $POP_X,$POP_Y is not over the window at $MAIN_X,$MAIN_Y"
-click "$rename" ReName Name
+click "$rename" ReName "Profile name"
 xdotool type Sniper
 xdotool key Return
 wait_for '[ -z "$(xdotool search --onlyvisible --name "^Rename Profile$" 2>/dev/null || true)" ]' "Enter did not close the rename dialog"

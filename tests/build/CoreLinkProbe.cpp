@@ -30,7 +30,7 @@ int main() {
         {}, tira::focus::DesktopCatalog::scan(tira::focus::DesktopCatalog::applicationFolders())));
     const bool opened =
         link.openMouseDevice() && updaterLink.open(tira::wire::kTiraVendorId, tira::wire::kTiraProductId);
-    return image && bytes.size() > 0 && tira::keys::getKeyName(65) == u"A" && library.macros().empty() && opened &&
+    return image && bytes.size() > 0 && tira::keys::getKeyName(65) == "A" && library.macros().empty() && opened &&
                    rules.load()
                ? 0
                : 1;

@@ -7,7 +7,7 @@ namespace {
 
 struct NameCase {
     int code;
-    std::u16string_view name;
+    std::string_view name;
 };
 
 class KeyNameTable : public ::testing::TestWithParam<NameCase> {};
@@ -17,19 +17,18 @@ TEST_P(KeyNameTable, NamesTheCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyNameTable,
-                         ::testing::Values(NameCase{48, u"0"}, NameCase{57, u"9"}, NameCase{96, u"0"},
-                                           NameCase{103, u"7"}, NameCase{55, u"7"}, NameCase{65, u"A"},
-                                           NameCase{90, u"Z"}, NameCase{112, u"F1"}, NameCase{124, u"F13"},
-                                           NameCase{135, u"F24"}, NameCase{160, u"Left SHIFT"},
-                                           NameCase{161, u"Right SHIFT"}, NameCase{38, u"UP ARROW "},
-                                           NameCase{175, u"Volume Up "}, NameCase{174, u"Volume Down"},
-                                           NameCase{166, u"Browser Back"}, NameCase{167, u"Browser Forward"},
-                                           NameCase{192, u"`"}, NameCase{220, u"\\"}, NameCase{222, u"'"},
-                                           NameCase{107, u"+"}, NameCase{187, u"+"}, NameCase{110, u"."},
-                                           NameCase{190, u"."}, NameCase{255, u"Fn"}, NameCase{1, u"Left Button"},
+                         ::testing::Values(NameCase{48, "0"}, NameCase{57, "9"}, NameCase{96, "0"}, NameCase{103, "7"},
+                                           NameCase{55, "7"}, NameCase{65, "A"}, NameCase{90, "Z"}, NameCase{112, "F1"},
+                                           NameCase{124, "F13"}, NameCase{135, "F24"}, NameCase{160, "Left SHIFT"},
+                                           NameCase{161, "Right SHIFT"}, NameCase{38, "UP ARROW "},
+                                           NameCase{175, "Volume Up "}, NameCase{174, "Volume Down"},
+                                           NameCase{166, "Browser Back"}, NameCase{167, "Browser Forward"},
+                                           NameCase{192, "`"}, NameCase{220, "\\"}, NameCase{222, "'"},
+                                           NameCase{107, "+"}, NameCase{187, "+"}, NameCase{110, "."},
+                                           NameCase{190, "."}, NameCase{255, "Fn"}, NameCase{1, "Left Button"},
                                            // Codes without a name.
-                                           NameCase{173, u""}, NameCase{0, u""}, NameCase{3, u""}, NameCase{136, u""},
-                                           NameCase{256, u""}, NameCase{-1, u""}));
+                                           NameCase{173, ""}, NameCase{0, ""}, NameCase{3, ""}, NameCase{136, ""},
+                                           NameCase{256, ""}, NameCase{-1, ""}));
 
 struct UsageCase {
     std::uint16_t code;
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{166, 166}, UsageCase{151, 151}, UsageCase{0xFFFF, 0xFFFF}));
 
 TEST(KeyTables, AreUsableAtCompileTime) {
-    static_assert(keys::getKeyName(65) == u"A");
+    static_assert(keys::getKeyName(65) == "A");
     static_assert(keys::virtualKeyToUsage(160) == 0xE1);
 }
 

@@ -3,9 +3,7 @@
 // in every language each page, menu and pop-up writes its texts inside their rooms with
 // fonts that have their letters.
 
-#include <QFile>
 #include <QRawFont>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <fstream>
@@ -13,15 +11,20 @@
 
 #include "AppTestSupport.h"
 #include "SettingsPagesRig.h"
+#include "TranslationSources.h"
 #include "layout/WindowLayouts.h"
+#include "pages/ShownKeyName.h"
 #include "pages/buttons/ButtonsPage.h"
+#include "pages/buttons/KeyCaptureDialog.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "pages/dialogs/RenameDialog.h"
 #include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
+#include "pages/macros/MacroEventList.h"
 #include "pages/macros/MacroPage.h"
 #include "pages/sensor/SensorPage.h"
 #include "skinkit/SkinDropDownButton.h"
+#include "skinkit/SkinLabel.h"
 #include "skinkit/SkinMenu.h"
 #include "skinkit/SkinResources.h"
 #include "support/TextFit.h"
@@ -34,31 +37,11 @@ using layout::MainControl;
 namespace {
 
 constexpr int kGerman = 1;
+constexpr int kRussian = 7;
 
-// The main window with every real page.
-class RealPagesRig {
-public:
-    RealPagesRig()
-        : rig({}, [this](QWidget* parent, MainWindowRig& r) {
-              beats.attach(r.clock);
-              app::PageSet set;
-              set.sensor = sensor = new pages::SensorPage(parent, r.skin, r.seams, r.device, *r.access, beats.factory());
-              set.lighting = new pages::LightingPage(parent, r.skin);
-              set.macros = new pages::MacroPage(parent, r.skin, r.seams, r.keyboard, *r.library);
-              set.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
-              set.mouseSettings = buttons = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
-              return set;
-          }) {
-        rig.window->show();
-    }
-
-    void showPage(int page) { MainWindowRig::click(rig.window->pageButton(page)); }
-
-    VirtualBeats beats;
-    pages::ButtonsPage* buttons = nullptr;
-    pages::SensorPage* sensor = nullptr;
-    MainWindowRig rig;
-};
+QString accessibleName(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
 
 QWidget* controlOf(QWidget& parent, int id) {
     for (QWidget* child : parent.findChildren<QWidget*>()) {
@@ -105,22 +88,15 @@ QString missingLetters(const QString& text, const QFont& font) {
 // the letters the fonts lack: the kit's face with the language's font behind it, and the
 // skin pictures' face with the same.
 QStringList textsWithMissingLetters() {
-    // The German file holds every source text as any other does.
-    QFile file(QStringLiteral(TIRA_TRANSLATIONS_DIR "/tira_de.ts"));
-    if (!file.open(QIODevice::ReadOnly)) return {file.fileName() + QStringLiteral(": cannot be read")};
+    const auto texts = translationSources();
+    if (!texts) return {QStringLiteral("the translation files cannot be read")};
     const QFont kit = skinkit::skinFont(QStringLiteral("Arial"), 14);
     QFont pictures = skinkit::withLanguageFont(QFont(QStringLiteral("DejaVu Sans")));
     pictures.setPixelSize(14);
     QStringList problems;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-        if (xml.name() != QLatin1String("source")) continue;
-        const QByteArray source = xml.readElementText().toUtf8();
-        const QString shown = QCoreApplication::translate(context.toUtf8().constData(), source.constData());
+    for (const SourceText& text : *texts) {
+        const QString shown =
+            QCoreApplication::translate(text.context.toUtf8().constData(), text.source.toUtf8().constData());
         for (const QFont& font : {kit, pictures}) {
             if (const QString missing = missingLetters(shown, font); !missing.isEmpty()) {
                 problems << QStringLiteral("%1 in %2 lacks \"%3\"").arg(shown, font.families().join(QLatin1Char('/')),
@@ -164,6 +140,14 @@ private slots:
     void switchingShowsEveryTextInTheNewLanguage() {
         RealPagesRig all;
         app::MainWindow& window = *all.rig.window;
+        // Button 2 sends the left Shift; a macro presses it for 120 ms.
+        profiles::Profile withKey = window.profile(window.currentProfile());
+        withKey.buttons[1].function = static_cast<std::uint8_t>(profiles::ButtonFunction::SingleKey);
+        withKey.buttons[1].parameter = 160;
+        all.buttons->loadFromProfile(withKey);
+        pages::MacroEventList* events = all.macros->eventList();
+        events->selectMacro(u"Keys", 1);
+        events->currentMacro()->addEvent(profiles::EVENT_KEY, 160, 0, 120, macros::kInsertAppend);
         struct Row {
             const char* what;
             std::function<QString()> read;
@@ -175,9 +159,8 @@ private slots:
              QStringLiteral("Apply"), QStringLiteral("Anwenden")},
             {"the first page button's name", [&] { return window.pageButton(0)->accessibleName(); },
              QStringLiteral("Mouse Settings"), QStringLiteral("Maus")},
-            {"the profile menu's Rename",
-             [&] { return window.profileMenu(0)->menu()->findItem(app::kRename)->text; }, QStringLiteral("Rename"),
-             QStringLiteral("Umbenennen")},
+            {"the profile menu's Rename", [&] { return window.profileMenu(0)->menu()->findItem(app::kRename)->text; },
+             QStringLiteral("Rename"), QStringLiteral("Umbenennen")},
             {"the Language button", [&] { return window.languageButton()->caption(); }, QStringLiteral("English"),
              QStringLiteral("Deutsch")},
             {"button 1's function", [&] { return all.buttons->functionButton(0)->caption(); },
@@ -185,13 +168,27 @@ private slots:
             {"the function menu's Disable Button",
              [&] { return all.buttons->functionButton(0)->menu()->findItem(15)->text; },
              QStringLiteral("Disable Button"), QStringLiteral("Taste deaktivieren")},
+            {"a key on button 2's drop-down", [&] { return all.buttons->functionButton(1)->caption(); },
+             QStringLiteral("Left SHIFT"), QStringLiteral("Umschalt links")},
+            {"a key event in the macro list", [&] { return events->rowTexts(0).name; }, QStringLiteral("Left SHIFT"),
+             QStringLiteral("Umschalt links")},
+            {"the angle snap drop-down's name",
+             [&] { return accessibleName(controlOf(*all.sensor, idOf(layout::SensorControl::AngleSnap))); },
+             QStringLiteral("Angle snap"), QStringLiteral("Geradlinig")},
+            {"a resolution step's name",
+             [&] { return accessibleName(controlOf(*all.sensor, idOf(layout::SensorControl::StepCaption2))); },
+             QStringLiteral("Resolution step 2"), QStringLiteral("Auflösungsstufe 2")},
+            {"a preset colour's name", [&] { return accessibleName(all.lighting->preset(0)); },
+             QStringLiteral("Preset color 1"), QStringLiteral("Farbvorgabe 1")},
+            {"the macro list's name", [&] { return accessibleName(all.macros->macroListBox()); },
+             QStringLiteral("Macros"), QStringLiteral("Makros")},
             {"the pointer speed slider's name",
              [&] { return controlOf(*all.sensor, idOf(layout::SensorControl::PointSpeed))->accessibleName(); },
              QStringLiteral("Point Speed"), QStringLiteral("Zeigergeschwindigkeit")},
         };
         const auto applyFace = [&] { return window.button(idOf(MainControl::Apply))->grab().toImage(); };
         const QImage englishFace = applyFace();
-        for (const Row& row : rows) QCOMPARE(row.read(), row.english);
+        for (const Row& row : rows) QVERIFY2(row.read() == row.english, qPrintable(row.what + (": " + row.read())));
 
         chooseLanguage(window.languageButton(), kGerman);
         for (const Row& row : rows) QVERIFY2(row.read() == row.german, qPrintable(row.what + (": " + row.read())));
@@ -204,6 +201,12 @@ private slots:
         chooseLanguage(window.languageButton(), desktop::kEnglish);
         for (const Row& row : rows) QVERIFY2(row.read() == row.english, qPrintable(row.what + (": " + row.read())));
         QCOMPARE(applyFace(), englishFace);
+
+        // A delay's unit too, where the language writes it otherwise.
+        QCOMPARE(events->rowTexts(0).delay, QStringLiteral("120 ms"));
+        chooseLanguage(window.languageButton(), kRussian);
+        QCOMPARE(events->rowTexts(0).delay, QStringLiteral("120 мс"));
+        QCOMPARE(events->rowTexts(0).name, QStringLiteral("Левый Shift"));
     }
 
     // In every language: each page's texts inside their rooms, the menus' items inside
@@ -239,6 +242,18 @@ private slots:
         pages::RenameDialog rename(2, &window, all.rig.skin, {});
         rename.show();
         expectNone(textFitProblems(rename));
+        // Every key's name whole in the key capture pop-up.
+        pages::KeyCaptureDialog capture(&window, all.rig.skin, all.rig.keyboard, all.rig.seams, nullptr);
+        capture.show();
+        QStringList keyProblems;
+        for (int code = 0; code < 256; ++code) {
+            const QString name = pages::shownKeyName(code);
+            capture.timeText()->setText(name);
+            keyProblems << textFitProblems(capture);
+            if (!capture.timeText()->toolTip().isEmpty()) keyProblems << name + QStringLiteral(" is shortened");
+        }
+        capture.done(2);
+        expectNone(keyProblems);
     }
 };
 

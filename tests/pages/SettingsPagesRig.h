@@ -11,8 +11,11 @@
 
 #include "AppTestSupport.h"
 #include "SkinTestSupport.h"
+#include "pages/buttons/ButtonsPage.h"
 #include "pages/dialogs/PopupDialog.h"
+#include "pages/dialogs/SupportPage.h"
 #include "pages/lighting/LightingPage.h"
+#include "pages/macros/MacroPage.h"
 #include "pages/sensor/BeatTimer.h"
 #include "pages/sensor/SensorPage.h"
 #include "skinkit/ColorPanel.h"
@@ -115,6 +118,34 @@ public:
     VirtualBeats beats;
     pages::SensorPage* sensor = nullptr;
     pages::LightingPage* lighting = nullptr;
+    MainWindowRig rig; // last: its page factory fills the members above
+};
+
+// The main window with every real page.
+class RealPagesRig {
+public:
+    RealPagesRig()
+        : rig({}, [this](QWidget* parent, MainWindowRig& r) {
+              beats.attach(r.clock);
+              app::PageSet set;
+              set.sensor = sensor =
+                  new pages::SensorPage(parent, r.skin, r.seams, r.device, *r.access, beats.factory());
+              set.lighting = lighting = new pages::LightingPage(parent, r.skin);
+              set.macros = macros = new pages::MacroPage(parent, r.skin, r.seams, r.keyboard, *r.library);
+              set.support = new pages::SupportPage(parent, r.skin, r.seams, QStringLiteral("1.24"));
+              set.mouseSettings = buttons = new pages::ButtonsPage(parent, r.skin, r.seams, r.keyboard, *r.library);
+              return set;
+          }) {
+        rig.window->show();
+    }
+
+    void showPage(int page) { MainWindowRig::click(rig.window->pageButton(page)); }
+
+    VirtualBeats beats;
+    pages::ButtonsPage* buttons = nullptr;
+    pages::SensorPage* sensor = nullptr;
+    pages::LightingPage* lighting = nullptr;
+    pages::MacroPage* macros = nullptr;
     MainWindowRig rig; // last: its page factory fills the members above
 };
 

@@ -12,10 +12,10 @@
 #include "AppTestSupport.h"
 #include "SettingsPagesRig.h"
 #include "io/FileIo.h"
-#include "keys/KeyNames.h"
 #include "layout/WindowLayouts.h"
 #include "macros/MacroFiles.h"
 #include "macros/MacroLibrary.h"
+#include "pages/ShownKeyName.h"
 #include "pages/buttons/ButtonsPage.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "pages/dialogs/PopupDialog.h"
@@ -49,17 +49,14 @@ std::u16string longestMacroName() {
 
 const QString kLongProfileName = QStringLiteral("Tournament profile for the long evenings");
 
-QString keyName(int code) {
-    const std::u16string_view name = keys::getKeyName(code);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 // The key whose name is the widest in the event list's font.
 std::int16_t widestKey() {
     const QFontMetrics metrics(pages::MacroEventList::rowFont());
     int widest = 0;
     for (int code = 1; code < 256; ++code) {
-        if (metrics.horizontalAdvance(keyName(code)) > metrics.horizontalAdvance(keyName(widest))) widest = code;
+        if (metrics.horizontalAdvance(pages::shownKeyName(code)) >
+            metrics.horizontalAdvance(pages::shownKeyName(widest)))
+            widest = code;
     }
     return static_cast<std::int16_t>(widest);
 }
@@ -129,7 +126,7 @@ QStringList functionCaptions(const skinkit::SkinDropDownButton& combo) {
             if (const skinkit::SkinMenu* submenu = menus[i]->existingSubmenu(item->id)) menus.push_back(submenu);
         }
     }
-    for (int code = 0; code < 256; ++code) captions << keyName(code);
+    for (int code = 0; code < 256; ++code) captions << pages::shownKeyName(code);
     return captions;
 }
 
@@ -281,10 +278,10 @@ private slots:
         capture.show();
         QVERIFY(overOwner(capture));
         for (int code = 0; code < 256; ++code) {
-            capture.timeText()->setText(keyName(code));
+            capture.timeText()->setText(pages::shownKeyName(code));
             QVERIFY2(textFitProblems(capture).isEmpty(),
-                     qPrintable(keyName(code) + ": " + textFitProblems(capture).join("; ")));
-            QVERIFY2(capture.timeText()->toolTip().isEmpty(), qPrintable(keyName(code) + " is shortened"));
+                     qPrintable(pages::shownKeyName(code) + ": " + textFitProblems(capture).join("; ")));
+            QVERIFY2(capture.timeText()->toolTip().isEmpty(), qPrintable(pages::shownKeyName(code) + " is shortened"));
         }
         capture.done(2);
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "desktop/AppSeams.h"
-#include "keys/KeyNames.h"
 #include "macros/MacroLibrary.h"
+#include "pages/ShownKeyName.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "pages/dialogs/PopupDialog.h"
 #include "skinkit/SkinButton.h"
@@ -103,7 +103,7 @@ ButtonsPage::ButtonsPage(QWidget* parent, skinkit::SkinResources& skin, desktop:
         markers_[n] = sheets.button(this, idOf(layout::kButtonMarkers[n]));
         markers_[n]->setFocusPolicy(Qt::NoFocus);
     }
-    nameButtons();
+    nameControls();
     for (std::size_t n = 0; n < rates_.size(); ++n) {
         rates_[n] = sheets.checkBox(this, idOf(layout::kRateButtons[n]));
         connect(rates_[n], &skinkit::SkinCheckBox::clicked, this, [this, n] { chooseRate(n); });
@@ -140,10 +140,11 @@ void ButtonsPage::showFunctionNames() {
         for (const int item : kDefaultCommands) {
             if (skinkit::MenuItem* entry = combo->menu()->findItem(item)) entry->text = functionText(item);
         }
-        // A key's or a macro's name stays as it is.
+        // A key's name in the new language too; a macro's name is the user's own.
         const int chosen = combo->chosenId();
-        if (chosen != code(profiles::ButtonFunction::SingleKey) &&
-            chosen != code(profiles::ButtonFunction::RecordedMacro) && !functionText(chosen).isEmpty()) {
+        if (chosen == code(profiles::ButtonFunction::SingleKey)) {
+            combo->setCaption(shownKeyName(combo->value()), chosen, combo->value());
+        } else if (chosen != code(profiles::ButtonFunction::RecordedMacro) && !functionText(chosen).isEmpty()) {
             combo->setCaption(functionText(chosen), chosen, combo->value());
         }
     }
@@ -181,7 +182,7 @@ void ButtonsPage::rebuildMacroMenus(const std::vector<MacroListEntry>& macros) {
 
 // The template calls button n's drop-down "Function1" and its marker "Bn1"; a screen
 // reader says which button they stand for, and a marker is a label, not a button.
-void ButtonsPage::nameButtons() {
+void ButtonsPage::nameControls() {
     for (std::size_t n = 0; n < kFunctionButtonCount; ++n) {
         const int button = static_cast<int>(n) + 1;
         skinkit::setAccessibleControl(markers_[n], QAccessible::StaticText,
@@ -192,13 +193,7 @@ void ButtonsPage::nameButtons() {
 }
 
 bool ButtonsPage::event(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        showFunctionNames();
-        // The window gives its controls the table's captions anew; the names come after.
-        const bool handled = MouseSettingsPage::event(event);
-        nameButtons();
-        return handled;
-    }
+    if (event->type() == QEvent::LanguageChange) showFunctionNames();
     if (const skinkit::NotifyEvent* note = skinkit::asNotification(event)) {
         const auto* found = std::find(layout::kFunctionButtons.begin(), layout::kFunctionButtons.end(),
                                       static_cast<layout::ButtonsControl>(note->id()));
@@ -275,7 +270,7 @@ void ButtonsPage::loadFromProfile(const profiles::Profile& profile) {
         const profiles::ButtonAssignment& button = profile.buttons[n];
         const int function = button.function;
         if (function == code(profiles::ButtonFunction::SingleKey)) {
-            combo->setCaption(toQ(keys::getKeyName(button.parameter)), function, button.parameter);
+            combo->setCaption(shownKeyName(button.parameter), function, button.parameter);
         } else if (function == code(profiles::ButtonFunction::RecordedMacro)) {
             combo->setCaption(QString::fromStdU16String(profile.macroNameOf(n)), function, button.parameter);
         } else if (const skinkit::MenuItem* item = combo->menu()->findItem(function)) {

@@ -79,12 +79,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void nameControls() override;
 
 private:
     void buildFunctionMenu(skinkit::SkinDropDownButton* combo);
     // The functions' names in the menus and on the drop-downs, in the shown language.
     void showFunctionNames();
-    void nameButtons();
     skinkit::SkinSlider* makeSlider(const skinkit::SkinWindow& sheets, int id, const SliderSetting& setting);
     // Drop-down n reported the entry `code`; it applies the entry afterwards unless vetoed.
     void functionChosen(std::size_t n, int code);

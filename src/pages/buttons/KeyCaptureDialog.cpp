@@ -4,20 +4,14 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
-#include "keys/KeyNames.h"
+#include "pages/PageContract.h"
+#include "pages/ShownKeyName.h"
 #include "profiles/Profile.h"
 #include "skinkit/SkinDropDownButton.h"
 #include "skinkit/SkinLabel.h"
 #include "skinkit/UiSeams.h"
 
 namespace tira::pages {
-
-namespace {
-QString keyName(std::uint16_t code) {
-    const std::u16string_view name = keys::getKeyName(code);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-}
-} // namespace
 
 KeyCaptureDialog::KeyCaptureDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::KeyboardCapture& keyboard,
                                    skinkit::UiSeams& seams, skinkit::SkinDropDownButton* target)
@@ -27,6 +21,7 @@ KeyCaptureDialog::KeyCaptureDialog(QWidget* owner, skinkit::SkinResources& skin,
         display->setText(QString());
         display->show();
     }
+    nameDisplay();
     const desktop::KeyboardCapture::Grant grant =
         keyboard_.acquire("the key capture", desktop::KeyScope::Window, this,
                           [this](const desktop::KeyStroke& stroke) { keyEvent(stroke); });
@@ -39,12 +34,32 @@ KeyCaptureDialog::~KeyCaptureDialog() { giveBackKeyboard(); }
 void KeyCaptureDialog::keyEvent(const desktop::KeyStroke& stroke) {
     // Press or release alike: the last key event wins.
     captured_ = stroke.virtualKey;
-    if (skinkit::SkinLabel* display = timeText()) display->setText(keyName(captured_));
+    showCapturedKey();
+}
+
+void KeyCaptureDialog::showCapturedKey() {
+    if (skinkit::SkinLabel* display = timeText()) display->setText(shownKeyName(captured_));
+}
+
+// The template calls the key's field "Time"; before the first key a screen reader
+// hears what the field is for, then the key's name.
+void KeyCaptureDialog::nameDisplay() {
+    if (skinkit::SkinLabel* display = timeText()) {
+        nameControl(display, QCoreApplication::translate("KeyCaptureDialog", "Key to assign"));
+        showCapturedKey();
+    }
+}
+
+void KeyCaptureDialog::changeEvent(QEvent* event) {
+    // The window gives its controls the template's captions anew; the names and the
+    // key's name in the new language come after.
+    PopupDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) nameDisplay();
 }
 
 void KeyCaptureDialog::onOk() {
     if (target_) {
-        target_->setCaption(keyName(captured_), static_cast<int>(profiles::ButtonFunction::SingleKey), captured_);
+        target_->setCaption(shownKeyName(captured_), static_cast<int>(profiles::ButtonFunction::SingleKey), captured_);
     }
     done(1);
 }

@@ -44,9 +44,12 @@ protected:
     void onOk() override;
     bool acceptsDialogKeys() const override { return false; }
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void keyEvent(const desktop::KeyStroke& stroke);
+    void showCapturedKey();
+    void nameDisplay();
     void giveBackKeyboard();
 
     desktop::KeyboardCapture& keyboard_;

@@ -107,8 +107,6 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     preview_ = new skinkit::MousePicture(animation_, this, idOf(LightingControl::Preview),
                                          skinkit::translatedText(sheets.control(idOf(LightingControl::Preview)).caption));
     preview_->setGeometry(sheets.rect(idOf(LightingControl::Preview)));
-    // Zone 1 lights the scroll wheel, zone 2 the logo.
-    preview_->setZoneNames(tr("Scroll wheel"), tr("Logo"));
     preview_->setPicture(skinkit::SkinResources::cutSkinImage(
         skin.skinElement(kMousePictureElement, layout::kStateNormal, {}), sheets.rect(idOf(LightingControl::Preview))));
 
@@ -117,6 +115,18 @@ void LightingPage::buildControls(const skinkit::SkinWindow& sheets) {
     effects_[0]->setSelected(true);
     preview_->setEffect(skinkit::MousePicture::kSteady);
     solidColorButton_->setSelected(true);
+    nameControls();
+}
+
+// The template calls the swatches "11" to "45", the zones' colour buttons "1" and "4"
+// and the preview "Mouse".
+void LightingPage::nameControls() {
+    for (std::size_t i = 0; i < presets_.size(); ++i) nameControl(presets_[i], tr("Preset color %1").arg(i + 1));
+    nameControl(scrollWheelColor_, tr("Scroll wheel color"));
+    nameControl(logoColor_, tr("Logo color"));
+    nameControl(preview_, tr("Lighting preview"));
+    // Zone 1 lights the scroll wheel, zone 2 the logo.
+    preview_->setZoneNames(tr("Scroll wheel"), tr("Logo"));
 }
 
 skinkit::SkinButton* LightingPage::modeButton(Mode mode) const {

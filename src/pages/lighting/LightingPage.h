@@ -73,6 +73,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void nameControls() override;
     // Enter stores the page into the current profile first.
     void keyPressEvent(QKeyEvent* event) override;
     // The field check runs while the page is on the screen.

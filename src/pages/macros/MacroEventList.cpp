@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "macros/MacroEventText.h"
+#include "pages/ShownKeyName.h"
 #include "profiles/ProfileMacro.h"
 #include "skinkit/KeyboardFocus.h"
 #include "skinkit/SkinAccessible.h"
@@ -44,8 +45,8 @@ constexpr int kWheelNotch = 120;
 // Up and Click follow it) and the button's code.
 QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The mouse events' texts (macros::eventDisplayText) for the translation files; key
-// names are shown as the keyboard's English names.
+// The mouse events' texts (macros::eventDisplayText) for the translation files; the
+// keys' names are translated as the keys layer marks them.
 [[maybe_unused]] constexpr std::array kMouseEventTexts{
     QT_TRANSLATE_NOOP("MacroEventText", "Left button Down"),    QT_TRANSLATE_NOOP("MacroEventText", "Left button Up"),
     QT_TRANSLATE_NOOP("MacroEventText", "Right button Down"),   QT_TRANSLATE_NOOP("MacroEventText", "Right button Up"),
@@ -56,9 +57,12 @@ QString toQ(const std::u16string& text) { return QString::fromUtf16(text.data(),
 };
 
 QString shownEventText(std::int16_t code, std::uint8_t up) {
-    const QString text = toQ(macros::eventDisplayText(code, up));
-    return macros::hasMouseText(code, up) ? QCoreApplication::translate("MacroEventText", text.toUtf8().constData())
-                                          : text;
+    if (!macros::hasMouseText(code, up)) return shownKeyName(code);
+    return QCoreApplication::translate("MacroEventText", toQ(macros::eventDisplayText(code, up)).toUtf8().constData());
+}
+
+QString shownDelay(std::int32_t delay) {
+    return QCoreApplication::translate("MacroEventList", "%1 ms", "an event's delay in milliseconds").arg(delay);
 }
 
 struct ButtonEntry {
@@ -109,7 +113,7 @@ QString fitted(const QString& text, const QFontMetrics& metrics, int width, bool
 
 QString spokenEvent(const macros::EventItem& event) {
     const QString name = shownEventText(event.code, event.up);
-    const QString delay = toQ(macros::eventDelayText(event.delay));
+    const QString delay = shownDelay(event.delay);
     if (macros::hasMouseText(event.code, event.up) || name.isEmpty()) {
         return QStringLiteral("%1, %2").arg(name.isEmpty() ? QCoreApplication::translate("MacroEventList", "Key %1").arg(event.code) : name, delay);
     }
@@ -330,7 +334,7 @@ MacroEventList::RowTexts MacroEventList::layOutRow(std::size_t index, const QFon
     RowTexts texts;
     // The delays stand right-aligned where the rows meet the scroll bar, each whole; the
     // name takes what is left of its row.
-    texts.delay = toQ(macros::eventDelayText(event.delay));
+    texts.delay = shownDelay(event.delay);
     const int right = std::min(r.right, textRight());
     texts.delayRect =
         QRect(QPoint(right - metrics.horizontalAdvance(texts.delay), r.top), QPoint(right - 1, r.bottom - 1));
@@ -560,9 +564,7 @@ bool MacroEventList::event(QEvent* event) {
         }
         const macros::EventItem& item = macro->events()[*index];
         QToolTip::showText(help->globalPos(),
-                           shownEventText(item.code, item.up) + QStringLiteral(", ") +
-                               toQ(macros::eventDelayText(item.delay)),
-                           this);
+                           shownEventText(item.code, item.up) + QStringLiteral(", ") + shownDelay(item.delay), this);
         return true;
     }
     return QWidget::event(event);

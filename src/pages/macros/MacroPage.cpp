@@ -27,6 +27,10 @@ using layout::MacroControl;
 
 namespace {
 
+// What a screen reader calls the two lists (the template's "Macro" and "Events").
+QString macroListName() { return QCoreApplication::translate("MacroPage", "Macros"); }
+QString eventListName() { return QCoreApplication::translate("MacroPage", "Macro events"); }
+
 template <typename List>
 void giveScrollPictures(List* list, skinkit::SkinResources& skin) {
     const skinkit::ScrollPictures p = skinkit::scrollPictures(skin);
@@ -52,12 +56,12 @@ MacroPage::MacroPage(QWidget* parent, skinkit::SkinResources& skin, desktop::App
     stopRecord_ = sheets.button(this, idOf(MacroControl::StopRecord));
     stopRecord_->hide();
 
-    list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), QCoreApplication::translate("MacroPage", "Macro"));
+    list_ = new skinkit::SkinListBox(this, idOf(MacroControl::MacroList), macroListName());
     list_->setGeometry(sheets.rect(idOf(MacroControl::MacroList)));
     list_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::MacroList))));
     giveScrollPictures(list_, skin);
 
-    events_ = new MacroEventList(this, idOf(MacroControl::EventList), QCoreApplication::translate("MacroPage", "Events"), library_, recorder_);
+    events_ = new MacroEventList(this, idOf(MacroControl::EventList), eventListName(), library_, recorder_);
     events_->setGeometry(sheets.rect(idOf(MacroControl::EventList)));
     events_->setBackground(sheets.cutNormal(sheets.rect(idOf(MacroControl::EventList))));
     giveScrollPictures(events_, skin);
@@ -130,6 +134,11 @@ skinkit::SkinButton* MacroPage::button(int id) const {
         if (skinkit::controlId(b) == id) return b;
     }
     return nullptr;
+}
+
+void MacroPage::nameControls() {
+    nameControl(list_, macroListName());
+    nameControl(events_, eventListName());
 }
 
 bool MacroPage::event(QEvent* event) {

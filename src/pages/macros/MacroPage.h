@@ -61,6 +61,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void nameControls() override;
     // The page's keys: Enter commits the open editors, Escape closes them without
     // taking what was typed; while recording no key reaches the page's controls.
     bool eventFilter(QObject* watched, QEvent* event) override;

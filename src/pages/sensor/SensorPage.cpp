@@ -156,6 +156,21 @@ void SensorPage::buildControls(const skinkit::SkinWindow& sheets) {
     }
     updateAxisLayout();
     labelTick();
+    nameControls();
+}
+
+// The template's captions for these are internal ones ("Xaxis", "XYaxisBK1", "Eanble
+// Defined mode"); the box is named as its picture reads.
+void SensorPage::nameControls() {
+    const skinkit::SkinWindow sheets(skin(), pageLayout("Sensor"));
+    nameControl(definedMode_, skinkit::translatedText(sheets.control(idOf(SensorControl::DefinedMode)).label));
+    nameControl(angleSnap_, QCoreApplication::translate("SensorPage", "Angle snap"));
+    nameControl(xAxis_, QCoreApplication::translate("SensorPage", "X axis resolution steps"));
+    nameControl(yAxis_, QCoreApplication::translate("SensorPage", "Y axis resolution steps"));
+    nameControl(surface_, QCoreApplication::translate("SensorPage", "Surface picture"));
+    for (std::size_t step = 0; step < captions_.size(); ++step) {
+        nameControl(captions_[step], QCoreApplication::translate("SensorPage", "Resolution step %1").arg(step + 1));
+    }
 }
 
 void SensorPage::updateAxisLayout() {

@@ -96,6 +96,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void nameControls() override;
     // The timers run while the page is on the screen.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

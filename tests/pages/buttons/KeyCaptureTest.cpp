@@ -115,6 +115,39 @@ private slots:
         QCOMPARE(int(saved.buttons[kButton].parameter), code);
     }
 
+    // In another language the pop-up and the drop-down show the key's name in it and
+    // follow a change of language at once; the profile keeps the key's code.
+    void theKeyIsNamedInTheShownLanguage() {
+        constexpr int kGerman = 1;
+        MousePageRig r;
+        const auto switchTo = [&](int language) {
+            r.rig.language.apply(language);
+            QCoreApplication::processEvents();
+        };
+        switchTo(kGerman);
+        r.answer([&](pages::PopupDialog& dialog) {
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.timeText());
+            QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Zuzuweisende Taste"));
+            QTest::keyClick(&dialog, Qt::Key_Shift);
+            QCOMPARE(display(dialog), QStringLiteral("Umschalt links"));
+            QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Umschalt links"));
+            switchTo(desktop::kEnglish);
+            QCOMPARE(display(dialog), QStringLiteral("Left SHIFT"));
+            switchTo(kGerman);
+            QCOMPARE(display(dialog), QStringLiteral("Umschalt links"));
+            MousePageRig::click(dialog, idOf(PopupControl::Ok));
+        });
+        MousePageRig::choose(r.function(kButton), {kSingleKey});
+        skinkit::SkinDropDownButton* combo = r.function(kButton);
+        QCOMPARE(combo->caption(), QStringLiteral("Umschalt links"));
+        switchTo(desktop::kEnglish);
+        QCOMPARE(combo->caption(), QStringLiteral("Left SHIFT"));
+        profiles::Profile saved;
+        r.page->saveToProfile(saved);
+        QCOMPARE(int(saved.buttons[kButton].function), kSingleKey);
+        QCOMPARE(int(saved.buttons[kButton].parameter), 160);
+    }
+
     // Enter, Escape and the rest are keys to capture: they close nothing and press no
     // button of the pop-up, whichever control has the focus.
     void keysDoNotWorkThePopUp() {

@@ -9,15 +9,15 @@
 
 #include "MacroPageRig.h"
 #include "buttons/MousePageRig.h"
-#include "keys/KeyNames.h"
 #include "layout/ControlIds.h"
-#include "support/KeyboardSteps.h"
 #include "macros/MacroEventText.h"
 #include "macros/MacroFiles.h"
+#include "pages/ShownKeyName.h"
 #include "pages/buttons/KeyCaptureDialog.h"
 #include "profiles/ProfileImage.h"
 #include "skinkit/SkinEdit.h"
 #include "skinkit/SkinScrollBar.h"
+#include "support/KeyboardSteps.h"
 
 using namespace tira;
 using tira::layout::idOf;
@@ -524,7 +524,7 @@ private slots:
         const QFontMetrics metrics(MacroEventList::rowFont());
         int longestKey = 1;
         for (int code = 1; code < 256; ++code) {
-            const auto width = [&](int c) { return metrics.horizontalAdvance(toQ(keys::getKeyName(c))); };
+            const auto width = [&](int c) { return metrics.horizontalAdvance(pages::shownKeyName(c)); };
             if (width(code) > width(longestKey)) longestKey = code;
         }
         r.click(idOf(MacroControl::StartRecord));
