@@ -291,6 +291,181 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>set hook failed.</source>
         <translation>فشل تثبيت خطاف لوحة المفاتيح.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>المفتاح المراد تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>مسافة للخلف</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>مفتاح Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>إدخال</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>مفتاح Caps Lock</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>مفتاح Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>نهاية</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>بداية</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>سهم لليسار</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>سهم لأعلى</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>سهم لليمين</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>سهم لأسفل</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>تنفيذ</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>طباعة الشاشة</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>ويندوز الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>ويندوز الأيمن</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>مفتاح Num Lock</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>مفتاح Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>مفتاح Shift الأيسر</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>مفتاح Shift الأيمن</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>مفتاح Ctrl الأيسر</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>مفتاح Ctrl الأيمن</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>مفتاح Alt الأيسر</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>مفتاح Alt الأيمن</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>رجوع المتصفح</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>تقدم المتصفح</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>تحديث المتصفح</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>رفع الصوت</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Searching</source>
         <translation>جارٍ البحث</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>اسم ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>في المقدمة مؤخرًا</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>التطبيقات المثبّتة</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>صورة التحليل</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <comment>the wheel turned up</comment>
         <translation>لأعلى</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 مللي ثانية</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ End it with Quit in its menu entry, or tira --quit.</source>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>الأحداث</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>فشل بدء خطاف لوحة المفاتيح!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>تُسجَّل فقط المفاتيح المكتوبة في هذه النافذة: سطح المكتب هذا لا يسمح لأي برنامج بالتقاط ما يُكتب في غيره.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>وحدات الماكرو</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>أحداث الماكرو</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ then unplug the mouse and plug it in again.</source>
 reading the surface quality: </source>
         <translation>
 قراءة جودة السطح: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>تصحيح الزاوية</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>مستويات دقة المحور X</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>مستويات دقة المحور Y</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>صورة السطح</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>مستوى الدقة %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>Logo</source>
         <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>اللون المعدّ مسبقًا %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>لون العجلة</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>لون الشعار</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>معاينة الإضاءة</translation>
     </message>
 </context>
 <context>

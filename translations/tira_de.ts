@@ -291,6 +291,181 @@ Um TIRA zu beenden, wählen Sie „Beenden“ in seinem Eintrag im Anwendungsmen
         <source>set hook failed.</source>
         <translation>Tastatur-Hook konnte nicht gesetzt werden.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>Zuzuweisende Taste</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>Linke Taste</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>Rechte Taste</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>Mittlere Taste</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>Pfeil oben</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>Pfeil unten</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>Windows links</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>Windows rechts</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Browser zurück</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Browser vorwärts</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>Lauter</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
         <source>Searching</source>
         <translation>Suche</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Profilname</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>Zuletzt im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installierte Anwendungen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>Analysebild</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
         <comment>the wheel turned up</comment>
         <translation>Nach oben</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Ereignisse</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>Tastatur-Hook konnte nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>Es werden nur Tasten aufgenommen, die in dieses Fenster getippt werden: Diese Arbeitsumgebung lässt kein Programm die anderen mithören.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Makros</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>Makro-Ereignisse</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ Ziehen Sie dann die Maus ab und stecken Sie sie wieder ein.</translation>
 reading the surface quality: </source>
         <translation>
 Lesen der Oberflächenqualität: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>Geradlinig</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>Auflösungsstufen X-Achse</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Auflösungsstufen Y-Achse</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>Oberflächenbild</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>Auflösungsstufe %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtuelle TIRA (keine TIRA-Maus angeschlossen)</translation>
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>Farbvorgabe %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>Farbe des Mausrads</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>Farbe des Logos</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>Vorschau der Beleuchtung</translation>
     </message>
 </context>
 <context>

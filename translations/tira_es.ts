@@ -291,6 +291,181 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
         <source>set hook failed.</source>
         <translation>No se pudo establecer la captura del teclado.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>Tecla que se asignará</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>Botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>Botón derecho</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Bloq Mayús</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Impr Pant</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>Windows izq.</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>Windows der.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Bloq Num</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Bloq Despl</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>Mayús izquierda</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>Mayús derecha</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>Ctrl izquierda</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>Ctrl derecha</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>Alt izquierda</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>Subir volumen</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
         <source>Searching</source>
         <translation>Buscando</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>Recientes en primer plano</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>Imagen del análisis</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
         <comment>the wheel turned up</comment>
         <translation>Arriba</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Eventos</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>¡No se pudo iniciar la captura del teclado!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>Solo se graban las teclas pulsadas en esta ventana: este escritorio no permite que un programa escuche a los demás.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>Eventos de la macro</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ Luego desconecte el ratón y vuelva a conectarlo.</translation>
 reading the surface quality: </source>
         <translation>
 al leer la calidad de la superficie: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>Línea recta</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>Niveles de resolución del eje X</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Niveles de resolución del eje Y</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>Imagen de la superficie</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>Nivel de resolución %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ TIRA virtual (no hay ningún ratón TIRA conectado)</translation>
     <message>
         <source>Logo</source>
         <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>Color predefinido %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>Color de la rueda</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>Color del logotipo</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>Vista previa de la iluminación</translation>
     </message>
 </context>
 <context>

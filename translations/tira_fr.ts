@@ -291,6 +291,181 @@ Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications 
         <source>set hook failed.</source>
         <translation>Impossible d’intercepter le clavier.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>Touche à attribuer</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>Bouton gauche</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>Bouton droit</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>Bouton central</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Verr Maj</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Page préc</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Page suiv</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Impr écran</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>Windows gauche</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>Windows droite</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Verr Num</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Arrêt défil</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>Ctrl droite</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>Alt gauche</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Baisser le volume</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>Monter le volume</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
         <source>Searching</source>
         <translation>Recherche</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>Récemment au premier plan</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Applications installées</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>Image de l&apos;analyse</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
         <comment>the wheel turned up</comment>
         <translation>Vers le haut</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Événements</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>Échec du démarrage de l’interception du clavier&#xa0;!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>Seules les touches tapées dans cette fenêtre sont enregistrées&#xa0;: ce bureau ne permet à aucun programme d’écouter les autres.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>Événements de la macro</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ Puis débranchez la souris et rebranchez-la.</translation>
 reading the surface quality: </source>
         <translation>
 lecture de la qualité de surface&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>Ligne droite</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>Paliers de résolution de l&apos;axe X</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Paliers de résolution de l&apos;axe Y</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>Image de la surface</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>Palier de résolution %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ TIRA virtuelle (aucune souris TIRA connectée)</translation>
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>Couleur prédéfinie %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>Couleur de la molette</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>Couleur du logo</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>Aperçu de l&apos;éclairage</translation>
     </message>
 </context>
 <context>

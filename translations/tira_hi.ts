@@ -291,6 +291,181 @@ TIRA को बंद करने के लिए एप्लिकेशन 
         <source>set hook failed.</source>
         <translation>कीबोर्ड हुक सेट नहीं हो सका।</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>असाइन की जाने वाली कुंजी</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>बायाँ बटन</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>दायाँ बटन</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>बीच का बटन</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>स्पेस</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>बायाँ तीर</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>ऊपर तीर</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>दायाँ तीर</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>नीचे तीर</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>चुनें</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>प्रिंट</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>बायाँ Windows</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>दायाँ Windows</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>मेनू</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>बायाँ Shift</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>दायाँ Shift</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>बायाँ Ctrl</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>दायाँ Ctrl</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>बायाँ Alt</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>दायाँ Alt</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>ब्राउज़र पीछे</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>ब्राउज़र आगे</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>ब्राउज़र रीफ़्रेश</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>आवाज़ कम</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>आवाज़ ज़्यादा</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Searching</source>
         <translation>खोज रहा है</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>प्रोफ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>हाल ही में सामने</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>इंस्टॉल किए गए ऐप</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>विश्लेषण की छवि</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <comment>the wheel turned up</comment>
         <translation>ऊपर</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 मि.से.</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ End it with Quit in its menu entry, or tira --quit.</source>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>मैक्रो</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>इवेंट</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>कीबोर्ड हुक शुरू नहीं हो सका!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>केवल इस विंडो में टाइप की गई कुंजियाँ रिकॉर्ड हो रही हैं: यह डेस्कटॉप किसी प्रोग्राम को दूसरों का इनपुट सुनने नहीं देता।</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>मैक्रो</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>मैक्रो इवेंट</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ then unplug the mouse and plug it in again.</source>
 reading the surface quality: </source>
         <translation>
 सतह गुणवत्ता पढ़ते समय: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>एंगल स्नैप</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>X अक्ष रिज़ॉल्यूशन स्तर</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Y अक्ष रिज़ॉल्यूशन स्तर</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>सतह की छवि</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>रिज़ॉल्यूशन स्तर %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>Logo</source>
         <translation>लोगो</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>प्रीसेट रंग %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>स्क्रॉल व्हील का रंग</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>लोगो का रंग</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>लाइटिंग पूर्वावलोकन</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,181 @@ TIRA を終了するには、アプリケーション メニューの TIRA の�
         <source>set hook failed.</source>
         <translation>キーボード フックを設定できませんでした。</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>割り当てるキー</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>中ボタン</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>左矢印</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>上矢印</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>右矢印</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>下矢印</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>左 Windows</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>右 Windows</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>左 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>右 Ctrl</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>左 Alt</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>右 Alt</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>音量を上げる</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Searching</source>
         <translation>検索中</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>プロファイル名</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>最近前面にあったアプリ</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>インストール済みのアプリ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>分析の画像</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <comment>the wheel turned up</comment>
         <translation>上へ</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 ミリ秒</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ End it with Quit in its menu entry, or tira --quit.</source>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>イベント</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>キーボード フックを開始できませんでした!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>このウィンドウに入力されたキーだけを記録します: このデスクトップでは、プログラムが他のプログラムの入力を受け取れません。</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>マクロのイベント</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ then unplug the mouse and plug it in again.</source>
 reading the surface quality: </source>
         <translation>
 表面品質の読み取り: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>直線補正</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>X 軸の解像度ステップ</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Y 軸の解像度ステップ</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>表面の画像</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>解像度ステップ %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>Logo</source>
         <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>プリセット カラー %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>ホイールの色</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>ロゴの色</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>ライティングのプレビュー</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,181 @@ TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종
         <source>set hook failed.</source>
         <translation>키보드 후크를 설정하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>할당할 키</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>스페이스</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>왼쪽 화살표</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>위쪽 화살표</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>오른쪽 화살표</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>아래쪽 화살표</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>왼쪽 Windows</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>오른쪽 Windows</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>왼쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>오른쪽 Shift</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>왼쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>오른쪽 Ctrl</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>왼쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>오른쪽 Alt</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>브라우저 뒤로</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>브라우저 앞으로</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>브라우저 새로 고침</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 작게</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>볼륨 크게</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Searching</source>
         <translation>검색 중</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>최근 앞에 있던 앱</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>설치된 앱</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>분석 이미지</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <comment>the wheel turned up</comment>
         <translation>위로</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1ms</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ End it with Quit in its menu entry, or tira --quit.</source>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>이벤트</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>키보드 후크를 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>이 창에 입력한 키만 기록합니다: 이 데스크톱에서는 어떤 프로그램도 다른 프로그램의 입력을 받을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>매크로 이벤트</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ then unplug the mouse and plug it in again.</source>
 reading the surface quality: </source>
         <translation>
 표면 품질 읽기: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>직선 보정</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>X축 해상도 단계</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Y축 해상도 단계</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>표면 이미지</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>해상도 단계 %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>Logo</source>
         <translation>로고</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>사전 설정 색상 %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>휠 색상</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>로고 색상</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>조명 미리 보기</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,181 @@ Para encerrar o TIRA, escolha Sair na entrada dele no menu de programas ou execu
         <source>set hook failed.</source>
         <translation>Não foi possível capturar o teclado.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>Tecla a atribuir</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>Seta esquerda</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>Seta acima</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>Seta direita</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>Seta abaixo</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>Executar</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>Windows esq.</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>Windows dir.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>Shift esquerdo</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>Shift direito</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>Ctrl esquerdo</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>Ctrl direito</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>Alt esquerdo</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Diminuir vol.</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>Aumentar vol.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
         <source>Searching</source>
         <translation>Procurando</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nome do perfil</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>Recentes em primeiro plano</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Aplicativos instalados</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>Imagem da análise</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
         <comment>the wheel turned up</comment>
         <translation>Para cima</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Eventos</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>Falha ao iniciar a captura do teclado!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>Só são gravadas as teclas digitadas nesta janela: este ambiente de trabalho não permite que um programa escute os outros.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>Eventos da macro</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ Depois desconecte o mouse e conecte-o novamente.</translation>
 reading the surface quality: </source>
         <translation>
 ao ler a qualidade da superfície: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>Linha reta</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>Níveis de resolução do eixo X</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Níveis de resolução do eixo Y</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>Imagem da superfície</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>Nível de resolução %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ TIRA virtual (nenhum mouse TIRA conectado)</translation>
     <message>
         <source>Logo</source>
         <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>Cor predefinida %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>Cor da roda</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>Cor do logotipo</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>Pré-visualização da iluminação</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,181 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>set hook failed.</source>
         <translation>Не удалось установить перехват клавиатуры.</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>Назначаемая клавиша</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>Левая кнопка</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>Правая кнопка</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>Средняя кнопка</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>Стрелка влево</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>Стрелка вверх</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>Стрелка вниз</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>Левая Windows</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>Правая Windows</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>Левый Shift</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>Правый Shift</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>Левый Ctrl</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>Правый Ctrl</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>Левый Alt</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>Правый Alt</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>Громче</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Searching</source>
         <translation>Поиск</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Имя профиля</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>Недавно на переднем плане</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Установленные приложения</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>Изображение анализа</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <comment>the wheel turned up</comment>
         <translation>Вверх</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 мс</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ End it with Quit in its menu entry, or tira --quit.</source>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>События</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>Не удалось запустить перехват клавиатуры!</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>Записываются только клавиши, нажатые в этом окне: эта рабочая среда не позволяет программам слышать ввод других программ.</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Макросы</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>События макроса</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ then unplug the mouse and plug it in again.</source>
 reading the surface quality: </source>
         <translation>
 чтение качества поверхности: </translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>Выпрямление</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>Ступени разрешения по оси X</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Ступени разрешения по оси Y</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>Изображение поверхности</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>Ступень разрешения %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>Готовый цвет %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>Цвет колеса</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>Цвет логотипа</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>Предпросмотр подсветки</translation>
     </message>
 </context>
 <context>

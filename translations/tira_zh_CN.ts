@@ -291,6 +291,181 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>set hook failed.</source>
         <translation>无法设置键盘钩子。</translation>
     </message>
+    <message>
+        <source>Key to assign</source>
+        <translation>要分配的按键</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left Button</source>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>回车</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK</source>
+        <translation>大写锁定</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>PAGE UP</source>
+        <translation>上翻页</translation>
+    </message>
+    <message>
+        <source>PAGE DOWN</source>
+        <translation>下翻页</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>LEFT ARROW</source>
+        <translation>左箭头</translation>
+    </message>
+    <message>
+        <source>UP ARROW </source>
+        <translation>上箭头</translation>
+    </message>
+    <message>
+        <source>RIGHT ARROW</source>
+        <translation>右箭头</translation>
+    </message>
+    <message>
+        <source>DOWN ARROW</source>
+        <translation>下箭头</translation>
+    </message>
+    <message>
+        <source>SELECT</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>左 Windows</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>右 Windows</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>NUM LOCK</source>
+        <translation>数字锁定</translation>
+    </message>
+    <message>
+        <source>SCROLL LOCK</source>
+        <translation>滚动锁定</translation>
+    </message>
+    <message>
+        <source>Left SHIFT</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <source>Right SHIFT</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <source>Left CONTROL</source>
+        <translation>左 Ctrl</translation>
+    </message>
+    <message>
+        <source>Right CONTROL</source>
+        <translation>右 Ctrl</translation>
+    </message>
+    <message>
+        <source>Left ALT</source>
+        <translation>左 Alt</translation>
+    </message>
+    <message>
+        <source>Right ALT</source>
+        <translation>右 Alt</translation>
+    </message>
+    <message>
+        <source>Browser Back</source>
+        <translation>浏览器后退</translation>
+    </message>
+    <message>
+        <source>Browser Forward</source>
+        <translation>浏览器前进</translation>
+    </message>
+    <message>
+        <source>Browser Refresh</source>
+        <translation>浏览器刷新</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <source>Volume Up </source>
+        <translation>音量加</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -660,6 +835,26 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <source>Searching</source>
         <translation>正在搜索</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>配置文件名称</translation>
+    </message>
+    <message>
+        <source>Recently in front</source>
+        <translation>最近的前台应用</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>已安装的应用</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Analysis picture</source>
+        <translation>分析图像</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventList</name>
@@ -759,6 +954,11 @@ End it with Quit in its menu entry, or tira --quit.</source>
         <comment>the wheel turned up</comment>
         <translation>向上</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>an event&apos;s delay in milliseconds</comment>
+        <translation>%1 毫秒</translation>
+    </message>
 </context>
 <context>
     <name>MacroEventText</name>
@@ -814,20 +1014,20 @@ End it with Quit in its menu entry, or tira --quit.</source>
 <context>
     <name>MacroPage</name>
     <message>
-        <source>Macro</source>
-        <translation>宏</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>事件</translation>
-    </message>
-    <message>
         <source>start hook failed!</source>
         <translation>无法启动键盘钩子！</translation>
     </message>
     <message>
         <source>Recording only keys typed into this window: this desktop lets no program hear the others.</source>
         <translation>仅录制在此窗口中输入的按键：此桌面不允许任何程序监听其他程序。</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Macro events</source>
+        <translation>宏事件</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1120,26 @@ then unplug the mouse and plug it in again.</source>
 reading the surface quality: </source>
         <translation>
 读取表面质量：</translation>
+    </message>
+    <message>
+        <source>Angle snap</source>
+        <translation>直线修正</translation>
+    </message>
+    <message>
+        <source>X axis resolution steps</source>
+        <translation>X 轴分辨率档位</translation>
+    </message>
+    <message>
+        <source>Y axis resolution steps</source>
+        <translation>Y 轴分辨率档位</translation>
+    </message>
+    <message>
+        <source>Surface picture</source>
+        <translation>表面图像</translation>
+    </message>
+    <message>
+        <source>Resolution step %1</source>
+        <translation>分辨率档位 %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1626,22 @@ Virtual TIRA (no TIRA mouse connected)</source>
     <message>
         <source>Logo</source>
         <translation>标志</translation>
+    </message>
+    <message>
+        <source>Preset color %1</source>
+        <translation>预设颜色 %1</translation>
+    </message>
+    <message>
+        <source>Scroll wheel color</source>
+        <translation>滚轮颜色</translation>
+    </message>
+    <message>
+        <source>Logo color</source>
+        <translation>标志颜色</translation>
+    </message>
+    <message>
+        <source>Lighting preview</source>
+        <translation>灯光预览</translation>
     </message>
 </context>
 <context>
