@@ -321,7 +321,7 @@ void SensorPage::analyzeSurface() {
             // A failed read shows level 0, never an earlier reading, and says why.
             showQualityLevel(reading.result.done() ? device::surfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {
-                seams_.showMessage(QString::fromLatin1(device::kMouseNotFoundMessage) +
+                seams_.showMessage(QCoreApplication::translate("Device", device::kMouseNotFoundMessage) +
                                    QCoreApplication::translate("SensorPage", "\nreading the surface quality: ") + toQ(reading.result.reason()));
             }
         });

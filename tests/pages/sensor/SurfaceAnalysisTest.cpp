@@ -317,6 +317,20 @@ private slots:
                  std::vector<QString>{QStringLiteral("TIRA-Maus nicht gefunden\nEs ist keine TIRA angeschlossen")});
     }
 
+    // A reading that fails once the analysis ran is said in the language shown too.
+    void aFailedReadingIsSaidInTheLanguageShown() {
+        SettingsPagesRig r;
+        r.rig.language.apply(1); // Deutsch
+        r.showPage(app::kSensorPage);
+        r.rig.mouse.faults().unplugBeforeReport(3);
+        AnalysisScript script(r);
+        script.run();
+        QVERIFY2(r.rig.seams.messages.size() == 1u, qPrintable(messages(r)));
+        QVERIFY2(r.rig.seams.messages[0].startsWith(
+                     QStringLiteral("TIRA-Maus nicht gefunden\nLesen der Oberflächenqualität: ")),
+                 qPrintable(messages(r)));
+    }
+
     // Unplugged in the middle: before the start the start screen says so and stays;
     // before the reading the analysis ends with the message and level 0, never an
     // earlier reading.
