@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>لعبة Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>ليس لـ %1 ملف تعريف.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>لا يمكن أن يكون لأكثر من %1 تطبيق ملف تعريف.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>لم يُكتب ملف التعريف %1 في الماوس: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>عند تنشيط ملف التعريف %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>no TIRA is connected</source>
         <translation>لا توجد فأرة TIRA متصلة</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>لا يوجد ماوس مفتوح</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>ظل الماوس مشغولاً</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>لم يؤكد الماوس الأمر</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>لا يرد الماوس إلا بتقارير أوامر من 64 بايت</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>وحدات الماكرو الخاصة به أطول من أن يحملها الماوس</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: ليس ملف قواعد: السطر %2 ليس قاعدة</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - لـ %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - اختير على الماوس</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>لم يكن الماوس جاهزاً</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>تلفت البيانات في الطريق</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>تعذرت الكتابة إلى الماوس</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>رفض الماوس الطلب</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>فشل الطلب</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>رُفض الوصول إلى الماوس</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>فُصل الماوس</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>الماوس لا يعمل</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>يتعذر فتحه: %1</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1423,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>فشل تحميل الواجهة!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>عند بدء تحليل السطح: %1</translation>
     </message>
 </context>
 <context>

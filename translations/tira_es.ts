@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Juego de Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 no tiene perfil.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>Como máximo %1 aplicaciones pueden tener un perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>El perfil %1 no se ha escrito en el ratón: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>al activar el perfil %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
         <source>no TIRA is connected</source>
         <translation>no hay ningún TIRA conectado</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>no hay ningún ratón abierto</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>el ratón siguió ocupado</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>el ratón no confirmó la orden</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>el ratón solo responde con informes de órdenes de 64 bytes</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>sus macros son demasiado largas para el ratón</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: no es un archivo de reglas: la línea %2 no es una regla</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - para %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - elegido en el ratón</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>el ratón no estaba preparado</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>los datos se dañaron por el camino</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>no se pudo escribir en el ratón</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>el ratón rechazó la solicitud</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>la solicitud falló</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>se denegó el acceso al ratón</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>el ratón se desconectó</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>el ratón no funciona</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1423,13 @@ al leer la calidad de la superficie: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>¡No se pudo cargar la interfaz!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>al iniciar el análisis de la superficie: %1</translation>
     </message>
 </context>
 <context>
