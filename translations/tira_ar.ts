@@ -1128,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>يتجاوز الاسم نهاية البيانات</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>تنتهي البيانات داخل الترويسة</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>يحتاج عدد الأحداث %1 إلى أكثر من %2 بايت المتبقية</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>تنتهي البيانات داخل حدث</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>الفهرس أقصر من أن يحمل عدده</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>للفهرس عدد سالب (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>ينتهي الفهرس بعد %1 من مدخلاته الـ %2</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>الماكرو «%1» مدرج في المكتبة، لكن ملفه لم يعد موجوداً (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>يتعذر قراءة الماكرو «%1» فاستُبعد (%2)؛ ويُحفظ ملفه جانباً كما هو.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>للماكرو «%1» (%2) المعرّف %3 الخاص بماكرو محمّل من قبل؛ فاستُبعد، ويبقى ملفه كما هو.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>مدخل فهرس مكتبة الماكرو «%1» لا يسمّي أي ملف؛ فاستُبعد.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: يتعذر البحث عن ملفات الماكرو: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>يتعذر قراءة فهرس مكتبة الماكرو (%1). وحدات الماكرو المستعادة من ملفاتها: %2؛ ويُحفظ الفهرس التالف جانباً كما هو.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

@@ -1128,6 +1128,65 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>der Name reicht über das Ende der Daten hinaus</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>die Daten enden im Kopf</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>die Ereignisanzahl %1 braucht mehr als die %2 verbleibenden Bytes</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>die Daten enden mitten in einem Ereignis</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>der Index ist zu kurz für seine Anzahl</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>der Index hat eine negative Anzahl (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>der Index endet nach %1 seiner %2 Einträge</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>Das Makro „%1“ steht in der Bibliothek, aber seine Datei fehlt (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>Das Makro „%1“ kann nicht gelesen werden und wird ausgelassen (%2); seine Datei wird unverändert beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>Das Makro „%1“ (%2) hat die ID %3 eines bereits geladenen Makros; es wird ausgelassen, und seine Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>Der Indexeintrag „%1“ der Makrobibliothek nennt keine Datei; er wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: Makrodateien können nicht gesucht werden: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>Der Index der Makrobibliothek kann nicht gelesen werden (%1). Aus ihren eigenen Dateien wiederhergestellte Makros: %2; der beschädigte Index wird unverändert beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

@@ -1128,6 +1128,65 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>el nombre va más allá del final de los datos</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>los datos terminan dentro de la cabecera</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>el número de eventos %1 necesita más que los %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>los datos terminan dentro de un evento</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>el índice es demasiado corto para contener su número</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>el índice tiene un número negativo (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>el índice termina tras %1 de sus %2 entradas</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>La macro «%1» figura en la biblioteca, pero su archivo ya no está (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>La macro «%1» no se puede leer y se omite (%2); su archivo se aparta tal como está.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>La macro «%1» (%2) tiene el id %3 de una macro ya cargada; se omite y su archivo queda tal como está.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>La entrada «%1» del índice de la biblioteca de macros no nombra ningún archivo; se omite.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: no se pueden buscar archivos de macro: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>No se puede leer el índice de la biblioteca de macros (%1). Macros recuperadas de sus propios archivos: %2; el índice dañado se aparta tal como está.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

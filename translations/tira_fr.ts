@@ -1128,6 +1128,65 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>le nom dépasse la fin des données</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>les données s’arrêtent dans l’en-tête</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>le nombre d’événements %1 demande plus que les %2 octets restants</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>les données s’arrêtent au milieu d’un événement</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>l’index est trop court pour contenir son nombre</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>l’index a un nombre négatif (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>l’index s’arrête après %1 de ses %2 entrées</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>La macro «&#xa0;%1&#xa0;» figure dans la bibliothèque, mais son fichier a disparu (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>La macro «&#xa0;%1&#xa0;» ne peut pas être lue et est ignorée (%2)&#xa0;; son fichier est mis de côté tel quel.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>La macro «&#xa0;%1&#xa0;» (%2) a l’identifiant %3 d’une macro déjà chargée&#xa0;; elle est ignorée et son fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>L’entrée «&#xa0;%1&#xa0;» de l’index de la bibliothèque de macros ne désigne aucun fichier&#xa0;; elle est ignorée.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1&#xa0;: impossible de chercher les fichiers de macro&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>L’index de la bibliothèque de macros ne peut pas être lu (%1). Macros récupérées depuis leurs propres fichiers&#xa0;: %2&#xa0;; l’index endommagé est mis de côté tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

@@ -1128,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>नाम डेटा के अंत से आगे जाता है</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>डेटा हेडर के भीतर समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>इवेंट संख्या %1 के लिए बचे %2 बाइट से अधिक चाहिए</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>डेटा किसी इवेंट के भीतर समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>इंडेक्स अपनी संख्या रखने के लिए बहुत छोटा है</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>इंडेक्स की संख्या ऋणात्मक है (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>इंडेक्स अपनी %2 प्रविष्टियों में से %1 के बाद समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>मैक्रो &quot;%1&quot; लाइब्रेरी में सूचीबद्ध है, पर उसकी फ़ाइल नहीं है (%2)।</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>मैक्रो &quot;%1&quot; पढ़ा नहीं जा सकता और छोड़ दिया गया है (%2); उसकी फ़ाइल जैसी है वैसी अलग रखी जाती है।</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>मैक्रो &quot;%1&quot; (%2) की ID %3 पहले से लोड किसी मैक्रो की है; इसे छोड़ दिया गया है, और इसकी फ़ाइल जैसी है वैसी रहती है।</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>मैक्रो लाइब्रेरी के इंडेक्स की प्रविष्टि &quot;%1&quot; किसी फ़ाइल का नाम नहीं देती; इसे छोड़ दिया गया है।</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: मैक्रो फ़ाइलें खोजी नहीं जा सकतीं: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>मैक्रो लाइब्रेरी का इंडेक्स पढ़ा नहीं जा सकता (%1)। अपनी फ़ाइलों से पुनर्प्राप्त मैक्रो: %2; क्षतिग्रस्त इंडेक्स जैसा है वैसा अलग रखा जाता है।</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

@@ -1128,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>名前がデータの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>データがヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>イベント数 %1 には残りの %2 バイトでは足りません</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>データがイベントの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>インデックスが短すぎて件数を格納できません</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>インデックスの件数が負の値です (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>インデックスが %2 件のうち %1 件で終わっています</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>マクロ「%1」はライブラリにありますが、そのファイルがありません (%2)。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>マクロ「%1」は読み込めないため除外されました (%2)。ファイルはそのまま別に保管されます。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>マクロ「%1」(%2) の ID %3 は読み込み済みのマクロと同じです。除外され、ファイルはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>マクロライブラリのインデックス項目「%1」はファイルを指していません。除外されました。</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: マクロファイルを探せません: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>マクロライブラリのインデックスを読み込めません (%1)。各ファイルから復元したマクロ: %2。破損したインデックスはそのまま別に保管されます。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

@@ -1128,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>이름이 데이터 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>데이터가 헤더 안에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>이벤트 수 %1에는 남은 %2바이트보다 많이 필요합니다</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>데이터가 이벤트 중간에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>인덱스가 너무 짧아 개수를 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>인덱스의 개수가 음수입니다(%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>인덱스가 %2개 항목 중 %1개 뒤에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>매크로 &quot;%1&quot;은(는) 라이브러리에 있지만 파일이 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>매크로 &quot;%1&quot;을(를) 읽을 수 없어 제외했습니다(%2). 파일은 그대로 따로 보관합니다.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>매크로 &quot;%1&quot;(%2)의 ID %3은(는) 이미 불러온 매크로의 것입니다. 제외했으며 파일은 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>매크로 라이브러리 인덱스 항목 &quot;%1&quot;은(는) 파일을 가리키지 않습니다. 제외했습니다.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: 매크로 파일을 찾을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>매크로 라이브러리 인덱스를 읽을 수 없습니다(%1). 각 파일에서 복구한 매크로: %2. 손상된 인덱스는 그대로 따로 보관합니다.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

@@ -1128,6 +1128,65 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>o nome ultrapassa o fim dos dados</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>os dados terminam dentro do cabeçalho</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>o número de eventos %1 precisa de mais do que os %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>os dados terminam dentro de um evento</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>o índice é curto demais para conter sua contagem</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>o índice tem uma contagem negativa (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>o índice termina após %1 de suas %2 entradas</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>A macro “%1” está na biblioteca, mas seu arquivo sumiu (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>A macro “%1” não pode ser lida e foi deixada de fora (%2); seu arquivo é guardado à parte, como está.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>A macro “%1” (%2) tem o id %3 de uma macro já carregada; ela foi deixada de fora e seu arquivo fica como está.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>A entrada “%1” do índice da biblioteca de macros não indica nenhum arquivo; ela foi deixada de fora.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: não é possível procurar arquivos de macro: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>O índice da biblioteca de macros não pode ser lido (%1). Macros recuperadas de seus próprios arquivos: %2; o índice danificado é guardado à parte, como está.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

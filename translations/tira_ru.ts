@@ -1128,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>имя выходит за конец данных</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>данные обрываются в заголовке</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>для числа событий %1 нужно больше, чем оставшиеся %2 байт</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>данные обрываются внутри события</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>индекс слишком короткий, чтобы вместить число записей</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>в индексе отрицательное число записей (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>индекс обрывается после %1 из %2 записей</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>Макрос «%1» есть в библиотеке, но его файл пропал (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>Макрос «%1» не удаётся прочитать, он пропущен (%2); его файл отложен в сторону как есть.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>Макрос «%1» (%2) имеет идентификатор %3 уже загруженного макроса; он пропущен, а его файл остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>Запись индекса библиотеки макросов «%1» не указывает на файл; она пропущена.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: не удаётся найти файлы макросов: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>Индекс библиотеки макросов не удаётся прочитать (%1). Макросов восстановлено из их собственных файлов: %2; повреждённый индекс отложен в сторону как есть.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>

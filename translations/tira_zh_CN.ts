@@ -1128,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>名称超出了数据末尾</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>数据在文件头中结束</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>事件数 %1 所需超过剩余的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>数据在某个事件中结束</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>索引太短，无法容纳其计数</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>索引的计数为负数 (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>索引在其 %2 个条目中的第 %1 个之后结束</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>宏“%1”列在库中，但其文件已不存在 (%2)。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>无法读取宏“%1”，已略过 (%2)；其文件原样另存。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>宏“%1”(%2) 的 ID %3 与已加载的宏相同；已略过，其文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>宏库索引条目“%1”未指向任何文件；已略过。</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1：无法查找宏文件：%2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>无法读取宏库的索引 (%1)。从各自文件恢复的宏：%2；损坏的索引已原样另存。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
