@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>لعبة Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>ليس لـ %1 ملف تعريف.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>لا يمكن أن يكون لأكثر من %1 تطبيق ملف تعريف.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>لم يُكتب ملف التعريف %1 في الماوس: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>عند تنشيط ملف التعريف %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>no TIRA is connected</source>
         <translation>لا توجد فأرة TIRA متصلة</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>لا يوجد ماوس مفتوح</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>ظل الماوس مشغولاً</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>لم يؤكد الماوس الأمر</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>لا يرد الماوس إلا بتقارير أوامر من 64 بايت</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>وحدات الماكرو الخاصة به أطول من أن يحملها الماوس</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: ليس ملف قواعد: السطر %2 ليس قاعدة</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - لـ %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - اختير على الماوس</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>لم يكن الماوس جاهزاً</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>تلفت البيانات في الطريق</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>تعذرت الكتابة إلى الماوس</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>رفض الماوس الطلب</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>فشل الطلب</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>رُفض الوصول إلى الماوس</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>فُصل الماوس</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>الماوس لا يعمل</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>يتعذر فتحه: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>يتجاوز الاسم نهاية البيانات</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>تنتهي البيانات داخل الترويسة</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>يحتاج عدد الأحداث %1 إلى أكثر من %2 بايت المتبقية</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>تنتهي البيانات داخل حدث</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>الفهرس أقصر من أن يحمل عدده</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>للفهرس عدد سالب (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>ينتهي الفهرس بعد %1 من مدخلاته الـ %2</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>الماكرو «%1» مدرج في المكتبة، لكن ملفه لم يعد موجوداً (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>يتعذر قراءة الماكرو «%1» فاستُبعد (%2)؛ ويُحفظ ملفه جانباً كما هو.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>للماكرو «%1» (%2) المعرّف %3 الخاص بماكرو محمّل من قبل؛ فاستُبعد، ويبقى ملفه كما هو.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>مدخل فهرس مكتبة الماكرو «%1» لا يسمّي أي ملف؛ فاستُبعد.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: يتعذر البحث عن ملفات الماكرو: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>يتعذر قراءة فهرس مكتبة الماكرو (%1). وحدات الماكرو المستعادة من ملفاتها: %2؛ ويُحفظ الفهرس التالف جانباً كما هو.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>فشل تحميل الواجهة!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>عند بدء تحليل السطح: %1</translation>
     </message>
 </context>
 <context>

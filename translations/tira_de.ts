@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Steam-Spiel %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 hat kein Profil.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>Höchstens %1 Anwendungen können ein Profil haben.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>Profil %1 wurde nicht in die Maus geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>beim Aktivieren von Profil %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ Um TIRA zu beenden, wählen Sie „Beenden“ in seinem Eintrag im Anwendungsmen
         <source>no TIRA is connected</source>
         <translation>Es ist keine TIRA angeschlossen</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>keine Maus ist geöffnet</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>die Maus blieb beschäftigt</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>die Maus hat den Befehl nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>die Maus antwortet nur in 64-Byte-Befehlsberichten</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>seine Makros sind zu lang für die Maus</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ Um TIRA zu beenden, wählen Sie „Beenden“ in seinem Eintrag im Anwendungsmen
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: keine Regeldatei: Zeile %2 ist keine Regel</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 – für %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 – an der Maus gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>die Maus war nicht bereit</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>die Daten wurden unterwegs beschädigt</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>in die Maus konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>die Maus hat die Anfrage abgelehnt</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>die Anfrage ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>der Zugriff auf die Maus wurde verweigert</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>die Maus wurde getrennt</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>die Maus funktioniert nicht</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>sie kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ Beenden Sie es mit „Beenden“ in seinem Menüeintrag oder mit tira --quit.</t
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>der Name reicht über das Ende der Daten hinaus</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>die Daten enden im Kopf</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>die Ereignisanzahl %1 braucht mehr als die %2 verbleibenden Bytes</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>die Daten enden mitten in einem Ereignis</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>der Index ist zu kurz für seine Anzahl</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>der Index hat eine negative Anzahl (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>der Index endet nach %1 seiner %2 Einträge</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>Das Makro „%1“ steht in der Bibliothek, aber seine Datei fehlt (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>Das Makro „%1“ kann nicht gelesen werden und wird ausgelassen (%2); seine Datei wird unverändert beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>Das Makro „%1“ (%2) hat die ID %3 eines bereits geladenen Makros; es wird ausgelassen, und seine Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>Der Indexeintrag „%1“ der Makrobibliothek nennt keine Datei; er wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: Makrodateien können nicht gesucht werden: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>Der Index der Makrobibliothek kann nicht gelesen werden (%1). Aus ihren eigenen Dateien wiederhergestellte Makros: %2; der beschädigte Index wird unverändert beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ Lesen der Oberflächenqualität: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>Oberfläche konnte nicht geladen werden!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>beim Starten der Oberflächenanalyse: %1</translation>
     </message>
 </context>
 <context>

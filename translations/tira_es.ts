@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Juego de Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 no tiene perfil.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>Como máximo %1 aplicaciones pueden tener un perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>El perfil %1 no se ha escrito en el ratón: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>al activar el perfil %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
         <source>no TIRA is connected</source>
         <translation>no hay ningún TIRA conectado</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>no hay ningún ratón abierto</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>el ratón siguió ocupado</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>el ratón no confirmó la orden</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>el ratón solo responde con informes de órdenes de 64 bytes</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>sus macros son demasiado largas para el ratón</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: no es un archivo de reglas: la línea %2 no es una regla</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - para %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - elegido en el ratón</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>el ratón no estaba preparado</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>los datos se dañaron por el camino</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>no se pudo escribir en el ratón</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>el ratón rechazó la solicitud</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>la solicitud falló</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>se denegó el acceso al ratón</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>el ratón se desconectó</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>el ratón no funciona</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ Ciérrelo con Salir en su entrada del menú o con tira --quit.</translation>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>el nombre va más allá del final de los datos</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>los datos terminan dentro de la cabecera</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>el número de eventos %1 necesita más que los %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>los datos terminan dentro de un evento</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>el índice es demasiado corto para contener su número</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>el índice tiene un número negativo (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>el índice termina tras %1 de sus %2 entradas</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>La macro «%1» figura en la biblioteca, pero su archivo ya no está (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>La macro «%1» no se puede leer y se omite (%2); su archivo se aparta tal como está.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>La macro «%1» (%2) tiene el id %3 de una macro ya cargada; se omite y su archivo queda tal como está.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>La entrada «%1» del índice de la biblioteca de macros no nombra ningún archivo; se omite.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: no se pueden buscar archivos de macro: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>No se puede leer el índice de la biblioteca de macros (%1). Macros recuperadas de sus propios archivos: %2; el índice dañado se aparta tal como está.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ al leer la calidad de la superficie: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>¡No se pudo cargar la interfaz!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>al iniciar el análisis de la superficie: %1</translation>
     </message>
 </context>
 <context>

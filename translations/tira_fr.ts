@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Jeu Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 n’a pas de profil.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>%1 applications au plus peuvent avoir un profil.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>Le profil %1 n’a pas été écrit dans la souris&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>activation du profil %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications 
         <source>no TIRA is connected</source>
         <translation>aucune TIRA n’est connectée</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>aucune souris n’est ouverte</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>la souris est restée occupée</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>la souris n’a pas confirmé la commande</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>la souris ne répond que par des rapports de commande de 64 octets</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>ses macros sont trop longues pour la souris</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ Pour quitter TIRA, choisissez Quitter dans son entrée du menu des applications 
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1&#xa0;: pas un fichier de règles&#xa0;: la ligne %2 n’est pas une règle</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - pour %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - choisi sur la souris</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>la souris n’était pas prête</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>les données ont été endommagées en chemin</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>impossible d’écrire dans la souris</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>la souris a refusé la requête</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>la requête a échoué</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>l’accès à la souris a été refusé</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>la souris a été débranchée</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>la souris ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>elle ne peut pas être ouverte&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ Quittez-le avec Quitter dans son entrée de menu, ou avec tira --quit.</translat
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>le nom dépasse la fin des données</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>les données s’arrêtent dans l’en-tête</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>le nombre d’événements %1 demande plus que les %2 octets restants</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>les données s’arrêtent au milieu d’un événement</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>l’index est trop court pour contenir son nombre</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>l’index a un nombre négatif (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>l’index s’arrête après %1 de ses %2 entrées</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>La macro «&#xa0;%1&#xa0;» figure dans la bibliothèque, mais son fichier a disparu (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>La macro «&#xa0;%1&#xa0;» ne peut pas être lue et est ignorée (%2)&#xa0;; son fichier est mis de côté tel quel.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>La macro «&#xa0;%1&#xa0;» (%2) a l’identifiant %3 d’une macro déjà chargée&#xa0;; elle est ignorée et son fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>L’entrée «&#xa0;%1&#xa0;» de l’index de la bibliothèque de macros ne désigne aucun fichier&#xa0;; elle est ignorée.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1&#xa0;: impossible de chercher les fichiers de macro&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>L’index de la bibliothèque de macros ne peut pas être lu (%1). Macros récupérées depuis leurs propres fichiers&#xa0;: %2&#xa0;; l’index endommagé est mis de côté tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ lecture de la qualité de surface&#xa0;: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>Échec du chargement de l’interface&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>démarrage de l’analyse de surface&#xa0;: %1</translation>
     </message>
 </context>
 <context>

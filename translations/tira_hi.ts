@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Steam गेम %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 की कोई प्रोफ़ाइल नहीं है।</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>अधिकतम %1 अनुप्रयोगों की प्रोफ़ाइल हो सकती है।</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>प्रोफ़ाइल %1 माउस में नहीं लिखी गई: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>प्रोफ़ाइल %1 सक्रिय करते समय: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ TIRA को बंद करने के लिए एप्लिकेशन 
         <source>no TIRA is connected</source>
         <translation>कोई TIRA कनेक्ट नहीं है</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>कोई माउस खुला नहीं है</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>माउस व्यस्त रहा</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>माउस ने कमांड की पुष्टि नहीं की</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>माउस केवल 64-बाइट कमांड रिपोर्ट में उत्तर देता है</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>इसके मैक्रो माउस के लिए बहुत लंबे हैं</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ TIRA को बंद करने के लिए एप्लिकेशन 
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: नियम फ़ाइल नहीं है: पंक्ति %2 कोई नियम नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - %2 के लिए</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - माउस पर चुनी गई</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>माउस तैयार नहीं था</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>डेटा रास्ते में क्षतिग्रस्त हो गया</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>माउस में लिखा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>माउस ने अनुरोध अस्वीकार कर दिया</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>अनुरोध विफल रहा</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>माउस तक पहुँच अस्वीकार की गई</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>माउस अनप्लग कर दिया गया</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>माउस काम नहीं कर रहा है</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>इसे खोला नहीं जा सकता: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>नाम डेटा के अंत से आगे जाता है</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>डेटा हेडर के भीतर समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>इवेंट संख्या %1 के लिए बचे %2 बाइट से अधिक चाहिए</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>डेटा किसी इवेंट के भीतर समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>इंडेक्स अपनी संख्या रखने के लिए बहुत छोटा है</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>इंडेक्स की संख्या ऋणात्मक है (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>इंडेक्स अपनी %2 प्रविष्टियों में से %1 के बाद समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>मैक्रो &quot;%1&quot; लाइब्रेरी में सूचीबद्ध है, पर उसकी फ़ाइल नहीं है (%2)।</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>मैक्रो &quot;%1&quot; पढ़ा नहीं जा सकता और छोड़ दिया गया है (%2); उसकी फ़ाइल जैसी है वैसी अलग रखी जाती है।</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>मैक्रो &quot;%1&quot; (%2) की ID %3 पहले से लोड किसी मैक्रो की है; इसे छोड़ दिया गया है, और इसकी फ़ाइल जैसी है वैसी रहती है।</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>मैक्रो लाइब्रेरी के इंडेक्स की प्रविष्टि &quot;%1&quot; किसी फ़ाइल का नाम नहीं देती; इसे छोड़ दिया गया है।</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: मैक्रो फ़ाइलें खोजी नहीं जा सकतीं: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>मैक्रो लाइब्रेरी का इंडेक्स पढ़ा नहीं जा सकता (%1)। अपनी फ़ाइलों से पुनर्प्राप्त मैक्रो: %2; क्षतिग्रस्त इंडेक्स जैसा है वैसा अलग रखा जाता है।</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>UI लोड नहीं हो सका!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>सतह विश्लेषण शुरू करते समय: %1</translation>
     </message>
 </context>
 <context>

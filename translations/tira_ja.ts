@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Steam ゲーム %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 にはプロファイルがありません。</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>プロファイルを持てるアプリケーションは %1 個までです。</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>プロファイル %1 はマウスに書き込まれませんでした: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>プロファイル %1 の有効化: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ TIRA を終了するには、アプリケーション メニューの TIRA の�
         <source>no TIRA is connected</source>
         <translation>TIRA が接続されていません</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>開いているマウスがありません</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>マウスがビジー状態のままでした</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>マウスがコマンドを確認しませんでした</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>マウスは 64 バイトのコマンドレポートでのみ応答します</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>マクロが長すぎてマウスに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ TIRA を終了するには、アプリケーション メニューの TIRA の�
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: ルール ファイルではありません: %2 行目はルールではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - %2 用</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - マウスで選択</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>マウスの準備ができていませんでした</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>データが途中で破損しました</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>マウスに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>マウスが要求を拒否しました</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>要求が失敗しました</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>マウスへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>マウスが取り外されました</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>マウスが動作していません</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗しました</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>開けません: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>名前がデータの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>データがヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>イベント数 %1 には残りの %2 バイトでは足りません</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>データがイベントの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>インデックスが短すぎて件数を格納できません</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>インデックスの件数が負の値です (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>インデックスが %2 件のうち %1 件で終わっています</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>マクロ「%1」はライブラリにありますが、そのファイルがありません (%2)。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>マクロ「%1」は読み込めないため除外されました (%2)。ファイルはそのまま別に保管されます。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>マクロ「%1」(%2) の ID %3 は読み込み済みのマクロと同じです。除外され、ファイルはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>マクロライブラリのインデックス項目「%1」はファイルを指していません。除外されました。</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: マクロファイルを探せません: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>マクロライブラリのインデックスを読み込めません (%1)。各ファイルから復元したマクロ: %2。破損したインデックスはそのまま別に保管されます。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>UI を読み込めませんでした!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>表面分析の開始: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Steam 게임 %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1에는 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>최대 %1개의 응용 프로그램만 프로필을 가질 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>프로필 %1을(를) 마우스에 쓰지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>프로필 %1 활성화 중: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종
         <source>no TIRA is connected</source>
         <translation>연결된 TIRA가 없습니다</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>열린 마우스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>마우스가 계속 사용 중이었습니다</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>마우스가 명령을 확인하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>마우스는 64바이트 명령 보고서로만 응답합니다</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>매크로가 마우스에 비해 너무 깁니다</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ TIRA를 종료하려면 애플리케이션 메뉴의 TIRA 항목에서 &quot;종
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: 규칙 파일이 아닙니다: %2번째 줄은 규칙이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - %2용</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - 마우스에서 선택함</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>마우스가 준비되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>데이터가 전송 중에 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>마우스에 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>마우스가 요청을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>요청이 실패했습니다</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>마우스에 대한 액세스가 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>마우스가 분리되었습니다</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>마우스가 작동하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1(%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>실패했습니다</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>열 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>이름이 데이터 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>데이터가 헤더 안에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>이벤트 수 %1에는 남은 %2바이트보다 많이 필요합니다</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>데이터가 이벤트 중간에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>인덱스가 너무 짧아 개수를 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>인덱스의 개수가 음수입니다(%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>인덱스가 %2개 항목 중 %1개 뒤에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>매크로 &quot;%1&quot;은(는) 라이브러리에 있지만 파일이 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>매크로 &quot;%1&quot;을(를) 읽을 수 없어 제외했습니다(%2). 파일은 그대로 따로 보관합니다.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>매크로 &quot;%1&quot;(%2)의 ID %3은(는) 이미 불러온 매크로의 것입니다. 제외했으며 파일은 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>매크로 라이브러리 인덱스 항목 &quot;%1&quot;은(는) 파일을 가리키지 않습니다. 제외했습니다.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: 매크로 파일을 찾을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>매크로 라이브러리 인덱스를 읽을 수 없습니다(%1). 각 파일에서 복구한 매크로: %2. 손상된 인덱스는 그대로 따로 보관합니다.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>UI를 불러오지 못했습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>표면 분석 시작 중: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Jogo Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 não tem perfil.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>No máximo %1 aplicativos podem ter um perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>O perfil %1 não foi gravado no mouse: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>ao ativar o perfil %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ Para encerrar o TIRA, escolha Sair na entrada dele no menu de programas ou execu
         <source>no TIRA is connected</source>
         <translation>nenhum TIRA está conectado</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>nenhum mouse está aberto</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>o mouse permaneceu ocupado</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>o mouse não confirmou o comando</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>o mouse só responde em relatórios de comando de 64 bytes</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>suas macros são longas demais para o mouse</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ Para encerrar o TIRA, escolha Sair na entrada dele no menu de programas ou execu
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: não é um arquivo de regras: a linha %2 não é uma regra</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - para %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - escolhido no mouse</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>o mouse não estava pronto</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>os dados foram danificados no caminho</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>não foi possível gravar no mouse</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>o mouse recusou a solicitação</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>a solicitação falhou</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>o acesso ao mouse foi negado</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>o mouse foi desconectado</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>o mouse não está funcionando</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>não é possível abri-lo: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ Encerre-o com Sair na entrada do menu dele ou com tira --quit.</translation>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>o nome ultrapassa o fim dos dados</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>os dados terminam dentro do cabeçalho</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>o número de eventos %1 precisa de mais do que os %2 bytes restantes</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>os dados terminam dentro de um evento</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>o índice é curto demais para conter sua contagem</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>o índice tem uma contagem negativa (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>o índice termina após %1 de suas %2 entradas</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>A macro “%1” está na biblioteca, mas seu arquivo sumiu (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>A macro “%1” não pode ser lida e foi deixada de fora (%2); seu arquivo é guardado à parte, como está.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>A macro “%1” (%2) tem o id %3 de uma macro já carregada; ela foi deixada de fora e seu arquivo fica como está.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>A entrada “%1” do índice da biblioteca de macros não indica nenhum arquivo; ela foi deixada de fora.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: não é possível procurar arquivos de macro: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>O índice da biblioteca de macros não pode ser lido (%1). Macros recuperadas de seus próprios arquivos: %2; o índice danificado é guardado à parte, como está.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ ao ler a qualidade da superfície: </translation>
     <message>
         <source>ui load failed!</source>
         <translation>Falha ao carregar a interface!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>ao iniciar a análise da superfície: %1</translation>
     </message>
 </context>
 <context>

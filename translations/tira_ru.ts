@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Игра Steam %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>У %1 нет профиля.</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>Профиль может быть не более чем у %1 приложений.</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>Профиль %1 не записан в мышь: %2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>при активации профиля %1: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>no TIRA is connected</source>
         <translation>TIRA не подключена</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>ни одна мышь не открыта</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>мышь оставалась занятой</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>мышь не подтвердила команду</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>мышь отвечает только 64-байтными отчётами команд</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>его макросы слишком длинные для мыши</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1: не файл правил: строка %2 не является правилом</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 — для %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 — выбран на мыши</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>мышь не была готова</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>данные повреждены при передаче</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>не удалось выполнить запись в мышь</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>мышь отклонила запрос</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>запрос не выполнен</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>доступ к мыши запрещён</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>мышь отключена</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>мышь не работает</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>её не удаётся открыть: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>имя выходит за конец данных</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>данные обрываются в заголовке</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>для числа событий %1 нужно больше, чем оставшиеся %2 байт</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>данные обрываются внутри события</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>индекс слишком короткий, чтобы вместить число записей</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>в индексе отрицательное число записей (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>индекс обрывается после %1 из %2 записей</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>Макрос «%1» есть в библиотеке, но его файл пропал (%2).</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>Макрос «%1» не удаётся прочитать, он пропущен (%2); его файл отложен в сторону как есть.</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>Макрос «%1» (%2) имеет идентификатор %3 уже загруженного макроса; он пропущен, а его файл остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>Запись индекса библиотеки макросов «%1» не указывает на файл; она пропущена.</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1: не удаётся найти файлы макросов: %2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>Индекс библиотеки макросов не удаётся прочитать (%1). Макросов восстановлено из их собственных файлов: %2; повреждённый индекс отложен в сторону как есть.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>Не удалось загрузить интерфейс!</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>при запуске анализа поверхности: %1</translation>
     </message>
 </context>
 <context>

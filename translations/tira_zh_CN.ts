@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Steam game %1</source>
+        <translation>Steam 游戏 %1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationsDialog</name>
     <message>
         <source>Switch to %1 when in front:</source>
@@ -31,6 +38,14 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>%1 has no profile.</source>
+        <translation>%1 没有配置文件。</translation>
+    </message>
+    <message>
+        <source>No more than %1 applications can have a profile.</source>
+        <translation>最多只能有 %1 个应用程序拥有配置文件。</translation>
+    </message>
 </context>
 <context>
     <name>ApplySequence</name>
@@ -53,6 +68,10 @@
     <message>
         <source>Profile %1 was not written into the mouse: %2</source>
         <translation>配置文件 %1 未写入鼠标：%2</translation>
+    </message>
+    <message>
+        <source>activating profile %1: %2</source>
+        <translation>激活配置文件 %1 时：%2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +228,26 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
         <source>no TIRA is connected</source>
         <translation>未连接 TIRA</translation>
     </message>
+    <message>
+        <source>no mouse is open</source>
+        <translation>没有打开的鼠标</translation>
+    </message>
+    <message>
+        <source>the mouse stayed busy</source>
+        <translation>鼠标一直忙碌</translation>
+    </message>
+    <message>
+        <source>the mouse did not confirm the command</source>
+        <translation>鼠标未确认该命令</translation>
+    </message>
+    <message>
+        <source>the mouse replies in 64-byte command reports only</source>
+        <translation>鼠标只以 64 字节的命令报告应答</translation>
+    </message>
+    <message>
+        <source>its macros are too long for the mouse</source>
+        <translation>其宏对鼠标来说太长</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -283,6 +322,64 @@ To end TIRA, choose Quit in its entry of the application menu, or run tira --qui
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
         <translation>%1：不是规则文件：第 %2 行不是规则</translation>
+    </message>
+</context>
+<context>
+    <name>FocusFollower</name>
+    <message>
+        <source>%1 - for %2</source>
+        <translation>%1 - 用于 %2</translation>
+    </message>
+    <message>
+        <source>%1 - chosen on the mouse</source>
+        <translation>%1 - 在鼠标上选择</translation>
+    </message>
+</context>
+<context>
+    <name>HidError</name>
+    <message>
+        <source>the mouse was not ready</source>
+        <translation>鼠标未就绪</translation>
+    </message>
+    <message>
+        <source>the data was damaged on the way</source>
+        <translation>数据在传输中损坏</translation>
+    </message>
+    <message>
+        <source>the mouse could not be written to</source>
+        <translation>无法写入鼠标</translation>
+    </message>
+    <message>
+        <source>the mouse refused the request</source>
+        <translation>鼠标拒绝了请求</translation>
+    </message>
+    <message>
+        <source>the request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>access to the mouse was denied</source>
+        <translation>对鼠标的访问被拒绝</translation>
+    </message>
+    <message>
+        <source>the mouse was unplugged</source>
+        <translation>鼠标已拔出</translation>
+    </message>
+    <message>
+        <source>the mouse is not working</source>
+        <translation>鼠标无法工作</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>无法打开：%1</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1128,65 @@ End it with Quit in its menu entry, or tira --quit.</source>
     </message>
 </context>
 <context>
+    <name>MacroProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the name runs past the end of the data</source>
+        <translation>名称超出了数据末尾</translation>
+    </message>
+    <message>
+        <source>the data ends inside the header</source>
+        <translation>数据在文件头中结束</translation>
+    </message>
+    <message>
+        <source>the event count %1 needs more than the %2 bytes left</source>
+        <translation>事件数 %1 所需超过剩余的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the data ends inside an event</source>
+        <translation>数据在某个事件中结束</translation>
+    </message>
+    <message>
+        <source>the index is too short to hold its count</source>
+        <translation>索引太短，无法容纳其计数</translation>
+    </message>
+    <message>
+        <source>the index has a negative count (%1)</source>
+        <translation>索引的计数为负数 (%1)</translation>
+    </message>
+    <message>
+        <source>the index ends after %1 of its %2 entries</source>
+        <translation>索引在其 %2 个条目中的第 %1 个之后结束</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; is listed in the library, but its file is gone (%2).</source>
+        <translation>宏“%1”列在库中，但其文件已不存在 (%2)。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; cannot be read and is left out (%2); its file is kept aside, as it is.</source>
+        <translation>无法读取宏“%1”，已略过 (%2)；其文件原样另存。</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; (%2) has the id %3 of a macro already loaded; it is left out, and its file stays as it is.</source>
+        <translation>宏“%1”(%2) 的 ID %3 与已加载的宏相同；已略过，其文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index entry &quot;%1&quot; names no file; it is left out.</source>
+        <translation>宏库索引条目“%1”未指向任何文件；已略过。</translation>
+    </message>
+    <message>
+        <source>%1: cannot look for macro files: %2</source>
+        <translation>%1：无法查找宏文件：%2</translation>
+    </message>
+    <message>
+        <source>The macro library&apos;s index cannot be read (%1). Macros recovered from their own files: %2; the damaged index is kept aside, as it is.</source>
+        <translation>无法读取宏库的索引 (%1)。从各自文件恢复的宏：%2；损坏的索引已原样另存。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Rename</source>
@@ -1326,6 +1482,13 @@ reading the surface quality: </source>
     <message>
         <source>ui load failed!</source>
         <translation>无法加载界面！</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceStartDialog</name>
+    <message>
+        <source>starting the surface analysis: %1</source>
+        <translation>启动表面分析时：%1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "desktop/DeviceFailureText.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/FileProblemText.h"
 #include "desktop/MouseAccess.h"
@@ -18,7 +19,6 @@ namespace tira::app {
 
 namespace {
 
-QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 // What Apply leaves alone for profiles whose file could not be read: "Profile 2: ..."
 // or "Profiles 1, 2 and 4: ...".
@@ -84,10 +84,15 @@ void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const st
         lines << heldProfilesLine(held);
     }
     if (!result.ok) {
-        // The verbatim text, then why, where the link knows: in the language shown where
-        // it is one of the device layer's fixed texts.
+        // The verbatim text, then why, in the language shown from the result's pieces.
         lines << QCoreApplication::translate("Device", result.message.c_str());
-        if (!result.reason.empty()) lines << QCoreApplication::translate("Device", result.reason.c_str());
+        if (!result.opened) {
+            lines << desktop::openFailureText(result.openError);
+        } else {
+            lines << QCoreApplication::translate("ApplySequence", "activating profile %1: %2")
+                         .arg(result.activatedProfile)
+                         .arg(desktop::commandFailureText(result.activation));
+        }
     } else {
         for (std::size_t k = 0; k < profiles::kProfileCount; ++k) {
             const device::CommandResult& write = result.writes[k];
@@ -98,7 +103,7 @@ void ApplySequence::deviceDone(const device::ApplyDeviceResult& result, const st
             } else if (write != device::DeviceResult::Done) {
                 lines << QCoreApplication::translate("ApplySequence", "Profile %1 was not written into the mouse: %2")
                              .arg(k + 1)
-                             .arg(toQ(write.reason()));
+                             .arg(desktop::commandFailureText(write));
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "desktop/AppSeams.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/FileProblemText.h"
+#include "app/MacroProblemText.h"
 #include "desktop/MouseAccess.h"
 #if !defined(_WIN32)
 #include "desktop/UnixSignals.h"
@@ -126,7 +127,7 @@ bool ConfigApp::start(std::unique_ptr<desktop::SingleInstance> instance) {
     const profiles::ProfileSetLoad loaded = profiles_->load();
     profiles_->holdRefusedFiles(loaded);
     macroLibrary_ = std::make_unique<macros::MacroLibrary>(io::macroFolder(options_.dataFolder));
-    const std::vector<std::string> macroProblems = macroLibrary_->loadMacroLibrary().problems;
+    const std::vector<macros::MacroProblem> macroProblems = macroLibrary_->loadMacroLibrary().pieces;
     follower_ = std::make_unique<MouseFollower>(*deviceThread_, *mouse_, *profiles_);
     makeWindow();
     const std::optional<QString> rulesProblem = startFollowingApplications();
@@ -262,7 +263,7 @@ void ConfigApp::tellHowToComeBack() {
 }
 
 void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
-                                    const std::vector<std::string>& macroProblems,
+                                    const std::vector<macros::MacroProblem>& macroProblems,
                                     const std::optional<QString>& rulesProblem) {
     // Said once the program runs, each box after the one before: the program's exit path
     // works while they are open.
@@ -289,7 +290,7 @@ void ConfigApp::tellStartupProblems(const profiles::ProfileSetLoad& loaded,
     // What the macro library could not read, in one box.
     if (!macroProblems.empty()) {
         QStringList macroLines;
-        for (const std::string& line : macroProblems) macroLines << QString::fromStdString(line);
+        for (const macros::MacroProblem& problem : macroProblems) macroLines << macroProblemText(problem);
         lines << macroLines.join(QLatin1Char('\n'));
     }
     if (rulesProblem) {

@@ -40,6 +40,7 @@ struct ProfileSetLoad;
 } // namespace tira::profiles
 namespace tira::macros {
 class MacroLibrary;
+struct MacroProblem;
 } // namespace tira::macros
 
 namespace tira::desktop {
@@ -123,7 +124,7 @@ private:
     // Without a tray the window put away leaves nothing on the screen: said once.
     void tellHowToComeBack();
     // What loading the profiles and the macro library found, each box after the one before.
-    void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<std::string>& macroProblems,
+    void tellStartupProblems(const profiles::ProfileSetLoad& loaded, const std::vector<macros::MacroProblem>& macroProblems,
                              const std::optional<QString>& rulesProblem);
     void watchDevices();
     void watchHidDevices();

@@ -1,12 +1,14 @@
 #include "app/FocusFollower.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 
 #include "app/ApplySequence.h"
 #include "app/MainWindow.h"
 #include "app/MouseFollower.h"
+#include "desktop/AppNameText.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/FileProblemText.h"
 #include "desktop/MouseAccess.h"
@@ -41,6 +43,7 @@ FocusFollower::FocusFollower(FocusFollowerSetup setup)
     settle_.setTimerType(Qt::PreciseTimer);
     connect(&settle_, &QTimer::timeout, this, &FocusFollower::settle);
     follower_.policy().setLog([](const std::string& line) { qWarning("tira: %s", line.c_str()); });
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 FocusFollower::~FocusFollower() { *alive_ = false; }
@@ -122,9 +125,25 @@ void FocusFollower::setFollowing(bool on) {
 }
 
 QString FocusFollower::statusText() const {
-    return QString::fromStdString(follower_.statusText([this](int profile) {
-        return QString::fromStdU16String(setup_.profiles.at(static_cast<std::size_t>(profile - 1)).name).toStdString();
-    }));
+    const focus::FollowStatus status = follower_.policy().status();
+    if (status.profile == 0) return {};
+    const QString profile =
+        QString::fromStdU16String(setup_.profiles.at(static_cast<std::size_t>(status.profile - 1)).name);
+    if (status.reason == focus::FollowStatus::Reason::Rule && status.app) {
+        // The profile, and the application whose rule chose it.
+        return QCoreApplication::translate("FocusFollower", "%1 - for %2")
+            .arg(profile, desktop::appNameText(follower_.catalog(), *status.app));
+    }
+    if (status.reason == focus::FollowStatus::Reason::MouseButton) {
+        return QCoreApplication::translate("FocusFollower", "%1 - chosen on the mouse").arg(profile);
+    }
+    return profile;
+}
+
+bool FocusFollower::eventFilter(QObject* watched, QEvent* event) {
+    // The tooltip's text is told anew in the language chosen.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) changed();
+    return QObject::eventFilter(watched, event);
 }
 
 void FocusFollower::settle() {

@@ -71,12 +71,16 @@ public:
     void setFollowing(bool on);
     // The rules changed here (the applications dialog): the tooltip may say otherwise now.
     void rulesChanged() { changed(); }
-    // "Profile3 - for Steam game 570": the mouse's profile and why; empty while not known.
+    // "Profile3 - for Steam game 570": the mouse's profile and why, in the language
+    // shown; empty while not known.
     QString statusText() const;
 
     // Lets a settled focus change count; the timer calls it when the settling is over.
     void settle();
     QTimer& settleTimer() { return settle_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void statusChanged(const QString& text);

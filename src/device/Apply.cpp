@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/LinkTexts.h"
+
 namespace tira::device {
 
 ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
@@ -11,8 +13,9 @@ ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
     ApplyDeviceResult result;
     if (!link.devicePresent() && !link.openMouseDevice()) {
         const platform::HidError& error = link.lastError();
+        result.openError = error;
         result.reason = error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : kNoMouseConnected;
-        result.writes.fill({DeviceResult::Failed, {platform::HidErrorKind::NotOpen, "no mouse is open"}});
+        result.writes.fill({DeviceResult::Failed, {platform::HidErrorKind::NotOpen, kNoMouseOpen}});
         link.close();
         result.message = kMouseNotFoundMessage;
         return result;
@@ -24,6 +27,7 @@ ApplyDeviceResult applyProfilesToMouse(MouseLink& link,
                                        : writeProfileImage(link, profiles[i]);
     }
     const std::uint8_t index = current < profiles::kProfileCount ? profiles[current].index : 0;
+    result.activatedProfile = index + 1;
     result.activation = activateProfile(link, index);
     if (!result.activation.done()) {
         result.reason = "activating profile " + std::to_string(index + 1) + ": " + result.activation.reason();

@@ -7,14 +7,11 @@
 #include <string>
 
 #include "device/DeviceCommands.h"
+#include "device/LinkTexts.h"
 #include "device/MouseLink.h"
 #include "profiles/Profile.h"
 
-// Marks texts the windows translate where they show them
-// (QCoreApplication::translate("Device", text)). This layer has no Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x // spelt as Qt spells it, so both may be seen
-#endif
+// Its texts are marked for the windows as the link's are (device/LinkTexts.h).
 
 namespace tira::device {
 
@@ -37,7 +34,12 @@ struct ApplyDeviceResult {
     // The profiles left out on the caller's request: nothing was sent for them.
     std::array<bool, profiles::kProfileCount> withheld{};
     // What activating the current profile gave.
-    CommandResult activation{DeviceResult::Failed, {platform::HidErrorKind::NotOpen, "no mouse is open"}};
+    CommandResult activation{DeviceResult::Failed, {platform::HidErrorKind::NotOpen, kNoMouseOpen}};
+    // The pieces of `reason` for a window that says it in its own words: what opening
+    // the mouse gave (kind None when no mouse is there at all), and the profile (1 to 5)
+    // whose activation was tried.
+    platform::HidError openError;
+    int activatedProfile = 0;
 
     // Every profile written (none withheld) and the current one active.
     bool complete() const;

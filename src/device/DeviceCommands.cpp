@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "device/LinkTexts.h"
 #include "device/SettingsImageReport.h"
 #include "io/ByteOrder.h"
 #include "profiles/ProfileImage.h"
@@ -36,7 +37,7 @@ CommandResult simpleCommand(MouseLink& link, std::uint8_t command, std::uint8_t 
 std::string CommandResult::reason() const {
     switch (code) {
     case DeviceResult::Done: return {};
-    case DeviceResult::MacrosTooLong: return "its macros are too long for the mouse";
+    case DeviceResult::MacrosTooLong: return kMacrosTooLong;
     case DeviceResult::Failed: break;
     }
     return error.failed() ? platform::hidErrorText(error) : "failed";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/LinkTexts.h"
+
 namespace tira::device {
 
 bool MouseLink::openMouseDevice() {
@@ -35,7 +37,7 @@ void MouseLink::noteFailure(const platform::HidError& error) {
 
 bool MouseLink::sendFeatureReport(std::span<const std::uint8_t> report) {
     if (!device_) {
-        lastError_ = {platform::HidErrorKind::NotOpen, "no mouse is open"};
+        lastError_ = {platform::HidErrorKind::NotOpen, kNoMouseOpen};
         return false;
     }
     const platform::HidError error = sendWithOneRetry(report);
@@ -48,7 +50,7 @@ bool MouseLink::receiveReply(std::span<std::uint8_t, wire::kCommandReportSize> b
         wire::CommandReport working{};
         std::copy(buffer.begin(), buffer.end(), working.begin());
         if (!device_) {
-            lastError_ = {platform::HidErrorKind::NotOpen, "no mouse is open"};
+            lastError_ = {platform::HidErrorKind::NotOpen, kNoMouseOpen};
             return false;
         }
         if (const platform::HidError error = device_->getFeature(working); error.failed()) {
@@ -62,20 +64,20 @@ bool MouseLink::receiveReply(std::span<std::uint8_t, wire::kCommandReportSize> b
         }
         if (status == wire::kReplyBusy) {
             if (attempt == kBusyPollThatFails) {
-                lastError_ = {platform::HidErrorKind::Other, "the mouse stayed busy"};
+                lastError_ = {platform::HidErrorKind::Other, kMouseStayedBusy};
                 return false;
             }
             clock_.sleepMs(kBusyPauseMs);
         }
     }
     // Five answers and none of them "done": no reply came, whatever the mouse said.
-    lastError_ = {platform::HidErrorKind::Other, "the mouse did not confirm the command"};
+    lastError_ = {platform::HidErrorKind::Other, kCommandNotConfirmed};
     return false;
 }
 
 bool MouseLink::readReply(std::span<std::uint8_t> buffer) {
     if (buffer.size() != wire::kCommandReportSize) {
-        lastError_ = {platform::HidErrorKind::InvalidParameter, "the mouse replies in 64-byte command reports only"};
+        lastError_ = {platform::HidErrorKind::InvalidParameter, kCommandReportsOnly};
         return false;
     }
     return receiveReply(buffer.first<wire::kCommandReportSize>());

@@ -23,6 +23,7 @@ std::vector<AppRule>::const_iterator AppRules::findRule(const AppKey& app) const
 Assignment AppRules::assign(const AppKey& app, int profile) {
     Assignment result;
     if (!isProfile(profile)) {
+        result.refusal = RuleRefusal::NotAProfile;
         result.message =
             "a profile is 1 to " + std::to_string(profiles::kProfileCount) + ", not " + std::to_string(profile);
         return result;
@@ -39,6 +40,7 @@ Assignment AppRules::assign(const AppKey& app, int profile) {
         result.message = app.text() + " moved from " + profileText(present->profile) + " to " + profileText(profile);
         rules_.erase(present);
     } else if (rules_.size() >= kMaxAppRules) {
+        result.refusal = RuleRefusal::TooMany;
         result.message = "no more than " + std::to_string(kMaxAppRules) + " applications can have a profile";
         return result;
     } else {

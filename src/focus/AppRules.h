@@ -21,11 +21,20 @@ struct AppRule {
     friend bool operator==(const AppRule&, const AppRule&) = default;
 };
 
+// Why a change to the rules was refused, for a window that says it in its own words.
+enum class RuleRefusal {
+    None,
+    NotAProfile, // a profile number other than 1 to 5
+    TooMany,     // kMaxAppRules applications have a profile already
+    NoRule,      // the application to take away has no profile
+};
+
 struct Assignment {
     enum class Change { Added, Moved, Unchanged, Refused };
     Change change = Change::Refused;
     int previousProfile = 0; // Moved: where it was
     std::string message;     // what happened, for the user
+    RuleRefusal refusal = RuleRefusal::None; // Refused: why, unless the file was
     explicit operator bool() const { return change != Change::Refused; }
 };
 

@@ -17,6 +17,16 @@ void ApplicationFollower::tellPolicy() {
     policy_.setRules(store_.rules());
 }
 
+namespace {
+
+RulesStore::Update refusal(std::string message, RuleRefusal why) {
+    RulesStore::Update refused{false, std::move(message)};
+    refused.refusal = why;
+    return refused;
+}
+
+} // namespace
+
 RulesStore::Update ApplicationFollower::change(const std::function<void(AppRules&)>& edit) {
     const RulesStore::Update updated = store_.update(edit, RulesStore::WhenRefused::KeepAside);
     tellPolicy();
@@ -29,14 +39,14 @@ RulesStore::Update ApplicationFollower::setFollowing(bool on) {
 
 RulesStore::Update ApplicationFollower::assign(const AppKey& app, int profile, Assignment& assignment) {
     RulesStore::Update updated = change([&](AppRules& rules) { assignment = rules.assign(app, profile); });
-    if (updated && !assignment) return {false, assignment.message};
+    if (updated && !assignment) return refusal(assignment.message, assignment.refusal);
     return updated;
 }
 
 RulesStore::Update ApplicationFollower::remove(const AppKey& app) {
     bool removed = false;
     RulesStore::Update updated = change([&](AppRules& rules) { removed = rules.remove(app); });
-    if (updated && !removed) return {false, app.text() + " has no profile"};
+    if (updated && !removed) return refusal(app.text() + " has no profile", RuleRefusal::NoRule);
     return updated;
 }
 

@@ -68,6 +68,7 @@ public:
         io::FileProblem problem;
         io::FileProblem refused;
         std::filesystem::path keptAs;
+        RuleRefusal refusal = RuleRefusal::None; // the rules' own refusal, the file being fine
 
         Update() = default;
         Update(bool done, std::string words, io::FileProblem failed = {})

@@ -6,8 +6,8 @@ namespace tira::macros {
 
 namespace {
 
-void setError(std::string* error, std::string text) {
-    if (error != nullptr) *error = std::move(text);
+void setDamage(MacroDamage* damage, MacroDamage::Kind kind, std::int64_t count = 0, std::int64_t other = 0) {
+    if (damage != nullptr) *damage = {kind, count, other};
 }
 
 bool readRect(io::DataStream& in, MacroRect& rect) {
@@ -48,27 +48,58 @@ io::DataStream serializeMacro(const Macro& macro) {
     return out;
 }
 
+std::string MacroDamage::text() const {
+    switch (kind) {
+    case Kind::None: break;
+    case Kind::NamePastEnd: return "the name runs past the end of the data";
+    case Kind::EndsInHeader: return "the data ends inside the header";
+    case Kind::TooManyEvents:
+        return "the event count " + std::to_string(count) + " needs more than the " + std::to_string(other) +
+               " bytes left";
+    case Kind::EndsInEvent: return "the data ends inside an event";
+    case Kind::IndexTooShort: return "the index is too short to hold its count";
+    case Kind::NegativeCount: return "the index has a negative count (" + std::to_string(count) + ")";
+    case Kind::IndexEndsEarly:
+        return "the index ends after " + std::to_string(other) + " of its " + std::to_string(count) + " entries";
+    }
+    return {};
+}
+
 bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* error) {
+    MacroDamage damage;
+    const bool parsed = parseMacro(bytes, out, &damage);
+    if (!parsed && error != nullptr) *error = damage.text();
+    return parsed;
+}
+
+std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error) {
+    MacroDamage damage;
+    std::vector<std::u16string> paths = parseMacroIndex(bytes, &damage);
+    if (damage && error != nullptr) *error = damage.text();
+    return paths;
+}
+
+bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, MacroDamage* damage) {
+    using Kind = MacroDamage::Kind;
     io::DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::u16string name;
     std::int32_t id = 0;
     MacroRect view;
     if (!in.readString(name)) {
-        setError(error, "the name runs past the end of the data");
+        setDamage(damage, Kind::NamePastEnd);
         return false;
     }
     std::int32_t count = 0;
     std::vector<EventItem> events;
     std::vector<MacroRect> rows;
     if (!in.readI32(id) || !readRect(in, view) || !in.readI32(count)) {
-        setError(error, "the data ends inside the header");
+        setDamage(damage, Kind::EndsInHeader);
         return false;
     }
     if (count > 0) {
         const auto stored = static_cast<std::size_t>(count);
         if (stored > in.remaining() / kMacroFileEventBytes) {
-            setError(error, "the event count " + std::to_string(count) + " needs more than the " +
-                                std::to_string(in.remaining()) + " bytes left");
+            setDamage(damage, Kind::TooManyEvents, count, static_cast<std::int64_t>(in.remaining()));
             return false;
         }
         events.resize(stored);
@@ -76,7 +107,7 @@ bool parseMacro(std::span<const std::uint8_t> bytes, Macro& out, std::string* er
         for (std::size_t i = 0; i < stored; ++i) {
             // The count was checked against the bytes left, so every read succeeds.
             if (!readEvent(in, events[i], rows[i])) {
-                setError(error, "the data ends inside an event");
+                setDamage(damage, Kind::EndsInEvent);
                 return false;
             }
         }
@@ -95,24 +126,24 @@ io::DataStream serializeMacroIndex(const std::vector<std::u16string>& paths) {
     return out;
 }
 
-std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, std::string* error) {
+std::vector<std::u16string> parseMacroIndex(std::span<const std::uint8_t> bytes, MacroDamage* damage) {
+    using Kind = MacroDamage::Kind;
     io::DataStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     std::vector<std::u16string> paths;
     std::int32_t count = 0;
     if (!in.readI32(count)) {
-        setError(error, "the index is too short to hold its count");
+        setDamage(damage, Kind::IndexTooShort);
         return paths;
     }
     if (count < 0) {
         // A save never writes it: whatever wrote it was not the program.
-        setError(error, "the index has a negative count (" + std::to_string(count) + ")");
+        setDamage(damage, Kind::NegativeCount, count);
         return paths;
     }
     for (std::int32_t i = 0; i < count; ++i) {
         std::u16string path;
         if (!in.readString(path)) {
-            setError(error,
-                     "the index ends after " + std::to_string(i) + " of its " + std::to_string(count) + " entries");
+            setDamage(damage, Kind::IndexEndsEarly, count, i);
             break;
         }
         paths.push_back(std::move(path));

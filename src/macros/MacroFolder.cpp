@@ -64,20 +64,25 @@ std::string plural(std::size_t n, const char* one, const char* many) {
 struct MacroFolder::ReadMacro {
     std::unique_ptr<Macro> macro;
     std::string error;
+    io::FileProblem problem; // the same in pieces: the file could not be read,
+    MacroDamage damage;      // or its data cannot be used
     bool gone = false; // nothing at all stands at its name
 };
 
 MacroFolder::ReadMacro MacroFolder::readMacroFile(const fs::path& file) {
     ReadMacro read;
     bool missing = false;
-    const auto bytes = io::readWholeFile(file, &read.error, io::kMaxFileBytes, &missing);
+    io::FileResult failed;
+    const auto bytes = io::readWholeFile(file, failed, io::kMaxFileBytes, &missing);
     if (!bytes) {
+        read.error = failed.message;
+        read.problem = failed.problem;
         read.gone = missing && !somethingAt(file);
         return read;
     }
     auto macro = std::make_unique<Macro>();
-    if (!parseMacro(*bytes, *macro, &read.error)) {
-        read.error = io::describeFailure(file, read.error);
+    if (!parseMacro(*bytes, *macro, &read.damage)) {
+        read.error = io::describeFailure(file, read.damage.text());
         return read;
     }
     read.macro = std::move(macro);
@@ -87,21 +92,26 @@ MacroFolder::ReadMacro MacroFolder::readMacroFile(const fs::path& file) {
 void MacroFolder::adopt(const fs::path& file, ReadMacro read, std::vector<std::unique_ptr<Macro>>& macros,
                         MacroLoadReport& report) {
     const std::string macroName = "The macro \"" + macroNameOf(file) + "\"";
+    MacroProblem pieces{MacroProblem::Kind::FileGone, macroNameOf(file), file, read.problem, read.damage, 0, 0};
     if (read.gone) {
-        report.problems.push_back(macroName + " is listed in the library, but its file is gone (" + read.error + ").");
+        report.add(macroName + " is listed in the library, but its file is gone (" + read.error + ").", pieces);
         return;
     }
     if (!read.macro) {
         // Never written over or removed: moved aside before the next save.
         keepAside_.push_back(file);
-        report.problems.push_back(macroName + " cannot be read and is left out (" + read.error +
-                                  "); its file is kept aside, as it is.");
+        pieces.kind = MacroProblem::Kind::Unreadable;
+        report.add(macroName + " cannot be read and is left out (" + read.error + "); its file is kept aside, as it is.",
+                   pieces);
         return;
     }
     const std::int32_t id = read.macro->id;
     if (std::any_of(macros.begin(), macros.end(), [id](const auto& m) { return m->id == id; })) {
-        report.problems.push_back(macroName + " (" + io::pathToUtf8(file) + ") has the id " + std::to_string(id) +
-                                  " of a macro already loaded; it is left out, and its file stays as it is.");
+        pieces.kind = MacroProblem::Kind::DuplicateId;
+        pieces.id = id;
+        report.add(macroName + " (" + io::pathToUtf8(file) + ") has the id " + std::to_string(id) +
+                       " of a macro already loaded; it is left out, and its file stays as it is.",
+                   pieces);
         return;
     }
     owned_.insert(io::pathToUtf8(file.filename()));
@@ -117,7 +127,10 @@ void MacroFolder::recoverFromFiles(const std::set<std::string>& tried, std::vect
         const std::string name = io::pathToUtf8(it->path().filename());
         if (isMacroFileName(name) && !tried.contains(name)) files.push_back(it->path());
     }
-    if (ec) report.problems.push_back(io::describeFailure(path_, "cannot look for macro files: " + ec.message()));
+    if (ec) {
+        report.add(io::describeFailure(path_, "cannot look for macro files: " + ec.message()),
+                   {MacroProblem::Kind::CannotLook, {}, path_, {io::FileProblemKind::FolderUnreadable, path_, ec}, {}, 0, 0});
+    }
     std::sort(files.begin(), files.end());
     std::vector<std::pair<fs::path, ReadMacro>> read;
     for (const fs::path& file : files) read.emplace_back(file, readMacroFile(file));
@@ -142,9 +155,13 @@ MacroLoadReport MacroFolder::load(std::vector<std::unique_ptr<Macro>>& macros) {
 
     std::string damage;
     std::vector<std::u16string> entries;
-    if (const auto bytes = io::readWholeFile(indexPath, &damage)) {
-        entries = parseMacroIndex(*bytes, &damage);
-        if (!damage.empty()) damage = io::describeFailure(indexPath, damage);
+    io::FileResult indexProblem;
+    MacroDamage indexDamage;
+    if (const auto bytes = io::readWholeFile(indexPath, indexProblem)) {
+        entries = parseMacroIndex(*bytes, &indexDamage);
+        if (indexDamage) damage = io::describeFailure(indexPath, indexDamage.text());
+    } else {
+        damage = indexProblem.message;
     }
 
     std::set<std::string> tried;
@@ -152,8 +169,8 @@ MacroLoadReport MacroFolder::load(std::vector<std::unique_ptr<Macro>>& macros) {
     for (const std::u16string& entry : entries) {
         const std::u16string name = fileNamePart(entry);
         if (!isUsableFileName(name)) {
-            listed.problems.push_back("The macro library's index entry \"" + io::utf16ToUtf8(entry) +
-                                      "\" names no file; it is left out.");
+            listed.add("The macro library's index entry \"" + io::utf16ToUtf8(entry) + "\" names no file; it is left out.",
+                       {MacroProblem::Kind::EntryNamesNoFile, io::utf16ToUtf8(entry), {}, {}, {}, 0, 0});
             continue;
         }
         const std::string fileName = io::utf16ToUtf8(name);
@@ -163,6 +180,7 @@ MacroLoadReport MacroFolder::load(std::vector<std::unique_ptr<Macro>>& macros) {
     report.loaded = listed.loaded;
     if (damage.empty()) {
         report.problems = std::move(listed.problems);
+        report.pieces = std::move(listed.pieces);
         return report;
     }
 
@@ -172,11 +190,16 @@ MacroLoadReport MacroFolder::load(std::vector<std::unique_ptr<Macro>>& macros) {
     MacroLoadReport recovered;
     recoverFromFiles(tried, macros, recovered);
     report.loaded += recovered.loaded;
-    report.problems.push_back("The macro library's index cannot be read (" + damage + "). " +
-                              plural(report.loaded, "macro was", "macros were") +
-                              " recovered from their own files; the damaged index is kept aside, as it is.");
-    report.problems.insert(report.problems.end(), listed.problems.begin(), listed.problems.end());
-    report.problems.insert(report.problems.end(), recovered.problems.begin(), recovered.problems.end());
+    const MacroProblem index{
+        MacroProblem::Kind::IndexUnreadable, {}, indexPath, indexProblem.problem, indexDamage, 0, report.loaded};
+    report.add("The macro library's index cannot be read (" + damage + "). " +
+                   plural(report.loaded, "macro was", "macros were") +
+                   " recovered from their own files; the damaged index is kept aside, as it is.",
+               index);
+    for (const MacroLoadReport* part : {&listed, &recovered}) {
+        report.problems.insert(report.problems.end(), part->problems.begin(), part->problems.end());
+        report.pieces.insert(report.pieces.end(), part->pieces.begin(), part->pieces.end());
+    }
     return report;
 }
 

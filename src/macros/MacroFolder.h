@@ -16,15 +16,40 @@
 
 #include "io/FileIo.h"
 #include "macros/Macro.h"
+#include "macros/MacroFiles.h"
 
 namespace tira::macros {
 
 // Outcome of loading: how many macros loaded, and one line per thing the user should
 // hear of (a file that could not be read, an index entry that leads nowhere), each
 // naming the file and saying what was done about it.
+// One of those things in pieces, for a window that says it in its own words.
+struct MacroProblem {
+    enum class Kind {
+        FileGone,        // `name`'s file is listed but gone (`problem`)
+        Unreadable,      // `name`'s file cannot be read (`problem`) or used (`damage`)
+        DuplicateId,     // `name`'s `file` has the `id` of a macro already loaded
+        EntryNamesNoFile, // the index entry `name` names no file
+        CannotLook,      // the folder `problem.path` cannot be listed
+        IndexUnreadable, // the index cannot be read (`problem`) or used (`damage`); `recovered` macros were
+    };
+    Kind kind = Kind::FileGone;
+    std::string name;
+    std::filesystem::path file; // the macro file, or the index
+    io::FileProblem problem;
+    MacroDamage damage;
+    std::int32_t id = 0;
+    std::size_t recovered = 0;
+};
+
 struct MacroLoadReport {
     std::size_t loaded = 0;
-    std::vector<std::string> problems;
+    std::vector<std::string> problems; // in English, for logs and tiractl
+    std::vector<MacroProblem> pieces;  // the same, one for each line
+    void add(std::string line, MacroProblem problem) {
+        problems.push_back(std::move(line));
+        pieces.push_back(std::move(problem));
+    }
 };
 
 class MacroFolder {

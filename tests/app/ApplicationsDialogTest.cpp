@@ -170,11 +170,14 @@ private slots:
         QVERIFY(readText(f.rulesFile).ends_with("\n4 calc.desktop\n"));
     }
 
-    // The same in German: the whole note is German but for the paths.
+    // The same in German: the whole note is German but for the paths; a Steam game's
+    // composed name is German too.
     void aDamagedRulesFileIsSaidInTheLanguageShown() {
         Fixture f("2 steam_app_570\nnonsense\n");
         desktop::LanguageChoice language{f.temp.path() / "Language.ini"};
         language.apply(1); // Deutsch
+        Fixture plain;
+        QCOMPARE(texts(plain.open(2).chosenList()), QStringList{QStringLiteral("Steam-Spiel 570")});
         pages::ApplicationsDialog& dialog = f.open(4);
         clickRow(dialog.installedList(), QStringLiteral("Calculator"));
         MainWindowRig::click(dialog.addButton());
@@ -183,6 +186,27 @@ private slots:
                  QStringLiteral("Calculator wechselt jetzt zu Profile4. %1: keine Regeldatei: Zeile 2 ist keine Regel; "
                                 "sie wird als %1.damaged aufbewahrt")
                      .arg(rules));
+    }
+
+    // What the rules refuse, said in German: an application whose rule tiractl took away
+    // meanwhile, and one more once every place is taken. The file stays as it was.
+    void refusalsAreSaidInTheLanguageShown() {
+        Fixture f;
+        desktop::LanguageChoice language{f.temp.path() / "Language.ini"};
+        language.apply(1); // Deutsch
+        pages::ApplicationsDialog& dialog = f.open(2);
+        clickRow(dialog.chosenList(), QStringLiteral("Steam-Spiel 570"));
+        std::ofstream(f.rulesFile) << "";
+        MainWindowRig::click(dialog.removeButton());
+        QCOMPARE(dialog.statusText(), QStringLiteral("Steam-Spiel 570 hat kein Profil."));
+
+        std::string full;
+        for (std::size_t n = 0; n < focus::kMaxAppRules; ++n) full += "1 app" + std::to_string(n) + ".desktop\n";
+        std::ofstream(f.rulesFile) << full;
+        clickRow(dialog.installedList(), QStringLiteral("Calculator"));
+        MainWindowRig::click(dialog.addButton());
+        QCOMPARE(dialog.statusText(), QStringLiteral("Höchstens 1000 Anwendungen können ein Profil haben."));
+        QCOMPARE(readText(f.rulesFile), full);
     }
 
     // Icons: a file by its path, a theme name from the data folders' hicolor icons or

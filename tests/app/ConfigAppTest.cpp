@@ -134,6 +134,28 @@ private slots:
         QVERIFY(r.seams->desktopNotifications[0].startsWith(QStringLiteral("The macro library was not saved: ")));
     }
 
+    // What the macro library could not read is said in German too, the damage as well;
+    // only the names and paths stay as they are.
+    void macroProblemsAreSaidInTheLanguageChosen() {
+        ProgramRig r(false, true, [](const std::filesystem::path& data) {
+            std::ofstream(io::languageSettingsPath(data)) << "language=de\n";
+            std::filesystem::create_directories(io::macroFolder(data));
+            std::ofstream(io::macroFolder(data) / "macroList.dat", std::ios::binary) << "cut";
+            std::ofstream(io::macroFolder(data) / "Gone.macro", std::ios::binary) << "cut too";
+        });
+        QCoreApplication::processEvents(); // said once the program runs
+        const std::filesystem::path folder = io::macroFolder(r.data.path());
+        auto shown = [](const std::filesystem::path& path) { return QString::fromStdString(io::pathToUtf8(path)); };
+        QCOMPARE(r.seams->messages,
+                 std::vector<QString>{
+                     QStringLiteral("Der Index der Makrobibliothek kann nicht gelesen werden (%1: der Index ist zu kurz "
+                                    "für seine Anzahl). Aus ihren eigenen Dateien wiederhergestellte Makros: 0; der "
+                                    "beschädigte Index wird unverändert beiseitegelegt.\nDas Makro „Gone“ kann nicht "
+                                    "gelesen werden und wird ausgelassen (%2: der Name reicht über das Ende der Daten "
+                                    "hinaus); seine Datei wird unverändert beiseitegelegt.")
+                         .arg(shown(folder / "macroList.dat"), shown(folder / "Gone.macro"))});
+    }
+
     // What the program could not read at start, and the library it could not save at
     // exit, are said in the language chosen; only the paths stay as they are.
     void fileFailuresAreSaidInTheLanguageChosen() {

@@ -112,6 +112,27 @@ private slots:
         QVERIFY(!r.focus->settleTimer().isActive());
     }
 
+    // The tooltip's text in German: the profile's name as it is, the reason and a Steam
+    // game's composed name in German; told anew when the language changes.
+    void theStatusIsSaidInTheLanguageShown() {
+        Rig r;
+        QSignalSpy status(r.focus.get(), &app::FocusFollower::statusChanged);
+        r.bringToFront(kGame);
+        QCOMPARE(r.focus->statusText(), QStringLiteral("Profile3 - for Steam game 570"));
+        r.rig.language.apply(1); // Deutsch
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("Profile3 – für Steam-Spiel 570"));
+        r.rig.mouse.pressProfileButton();
+        r.rig.follower->setWindowInFront(true);
+        r.rig.follower->pollProfile();
+        r.rig.settleDevice();
+        QCOMPARE(r.focus->statusText(), QStringLiteral("Profile4 – an der Maus gewählt"));
+        r.bringToFront(kEditor);
+        QCOMPARE(r.focus->statusText(), QStringLiteral("Profile1"));
+        r.rig.language.apply(0); // English
+        r.bringToFront(kGame);
+        QCOMPARE(r.focus->statusText(), QStringLiteral("Profile3 - for Steam game 570"));
+    }
+
     // Nothing is sent while Apply or one of the sensor page's tasks runs, or while the
     // mouse is away; what is due is sent when that ends. Apply's profile becomes the
     // chosen one.

@@ -341,6 +341,24 @@ private slots:
                  return Path();
              },
              QStringLiteral("TIRA-Maus nicht gefunden\nEs ist keine TIRA angeschlossen")},
+            {"applied while the mouse refuses the first profile",
+             [](MainWindowRig& rig) {
+                 rig.mouse.faults().failSetFeature(1, platform::HidErrorKind::AccessDenied);
+                 rig.window->apply();
+                 rig.settleDevice();
+                 return Path();
+             },
+             QStringLiteral(
+                 "Profil 1 wurde nicht in die Maus geschrieben: der Zugriff auf die Maus wurde verweigert (5)")},
+            // Two halves for each of the five profiles, then the activation.
+            {"applied while the mouse fails at the activation",
+             [](MainWindowRig& rig) {
+                 rig.mouse.faults().failSetFeature(11, platform::HidErrorKind::Other);
+                 rig.window->apply();
+                 rig.settleDevice();
+                 return Path();
+             },
+             QStringLiteral("TIRA-Maus nicht gefunden\nbeim Aktivieren von Profil 1: die Maus funktioniert nicht (31)")},
         };
         for (const Row& row : rows) {
             MainWindowRig rig;

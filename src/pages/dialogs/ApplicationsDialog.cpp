@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "desktop/AppNameText.h"
 #include "desktop/FileProblemText.h"
 #include "desktop/WindowDrag.h"
 #include "focus/ApplicationFollower.h"
@@ -41,14 +42,28 @@ QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 // What a change of the rules file went through, in the language shown: why it failed,
 // or where a refused rules file was kept; empty when there is nothing to say.
-QString updateNote(const focus::RulesStore::Update& updated) {
+// The rules' own refusal of a change to `name`, in the language shown.
+QString refusalText(const focus::RulesStore::Update& updated, const QString& name) {
+    switch (updated.refusal) {
+    case focus::RuleRefusal::NoRule:
+        return QCoreApplication::translate("ApplicationsDialog", "%1 has no profile.").arg(name);
+    case focus::RuleRefusal::TooMany:
+        return QCoreApplication::translate("ApplicationsDialog", "No more than %1 applications can have a profile.")
+            .arg(focus::kMaxAppRules);
+    case focus::RuleRefusal::NotAProfile:
+    case focus::RuleRefusal::None: break;
+    }
+    return toQ(updated.message);
+}
+
+QString updateNote(const focus::RulesStore::Update& updated, const QString& name) {
     QString kept;
     if (!updated.keptAs.empty()) {
         kept = QCoreApplication::translate("ApplicationsDialog", "%1; it is kept as %2")
                    .arg(desktop::fileFailureText(updated.refused, {}), desktop::pathText(updated.keptAs));
     }
     if (updated) return kept;
-    if (!updated.problem) return toQ(updated.message);
+    if (!updated.problem) return refusalText(updated, name);
     const QString failed = desktop::fileProblemText(updated.problem);
     return kept.isEmpty() ? failed : QCoreApplication::translate("ApplicationsDialog", "%1 (%2)").arg(failed, kept);
 }
@@ -135,7 +150,9 @@ ApplicationsDialog::ApplicationsDialog(int profile, QWidget* owner, skinkit::Ski
     add_->setEnabled(false); // until an application to add is chosen
 }
 
-QString ApplicationsDialog::nameOf(const focus::AppKey& app) const { return toQ(follower_.catalog().displayName(app)); }
+QString ApplicationsDialog::nameOf(const focus::AppKey& app) const {
+    return desktop::appNameText(follower_.catalog(), app);
+}
 
 void ApplicationsDialog::fill() {
     chosen_.apps = follower_.rules().appsOf(profile_);
@@ -210,11 +227,11 @@ void ApplicationsDialog::addSelected() {
     const focus::AppKey app = *chosen;
     focus::Assignment assignment;
     const focus::RulesStore::Update updated = follower_.assign(app, profile_, assignment);
+    const QString name = nameOf(app);
     if (!updated) {
-        say(updateNote(updated));
+        say(updateNote(updated, name));
         return;
     }
-    const QString name = nameOf(app);
     QString text;
     switch (assignment.change) {
     case focus::Assignment::Change::Moved:
@@ -226,7 +243,7 @@ void ApplicationsDialog::addSelected() {
     default: text = QCoreApplication::translate("ApplicationsDialog", "%1 now switches to %2.").arg(name, nameOfProfile(profile_)); break;
     }
     // A rules file that could not be read was kept aside on the way: said too.
-    if (!updated.message.empty()) text += QLatin1Char(' ') + updateNote(updated);
+    if (!updated.message.empty()) text += QLatin1Char(' ') + updateNote(updated, name);
     say(text);
     fill();
     fillRecent();
@@ -241,12 +258,13 @@ void ApplicationsDialog::removeSelected() {
     if (chosen == nullptr) return;
     const focus::AppKey app = *chosen;
     const focus::RulesStore::Update updated = follower_.remove(app);
+    const QString name = nameOf(app);
     if (!updated) {
-        say(updateNote(updated));
+        say(updateNote(updated, name));
         return;
     }
-    QString text = QCoreApplication::translate("ApplicationsDialog", "%1 no longer switches the mouse.").arg(nameOf(app));
-    if (!updated.message.empty()) text += QLatin1Char(' ') + updateNote(updated);
+    QString text = QCoreApplication::translate("ApplicationsDialog", "%1 no longer switches the mouse.").arg(name);
+    if (!updated.message.empty()) text += QLatin1Char(' ') + updateNote(updated, name);
     say(text);
     fill();
     fillRecent();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "desktop/AppSeams.h"
+#include "desktop/DeviceFailureText.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "device/Apply.h"
@@ -38,8 +39,6 @@ constexpr int kSliderDisabledThumbElement = 131;
 constexpr int kFirstStepThumbElement = 132; // then 133, 134
 
 constexpr int kLabelFontHeight = 13;
-
-QString toQ(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
@@ -286,7 +285,7 @@ void SensorPage::sendLiftOff(bool save) {
             // Without a mouse the click does nothing.
             if (!outcome.reached || outcome.result.done()) return;
             const QString text = save ? QCoreApplication::translate("SensorPage", "Save_LOD failed.") : QCoreApplication::translate("SensorPage", "Test_LOD failed.");
-            seams_.showMessage(text + QLatin1Char('\n') + toQ(outcome.result.reason()));
+            seams_.showMessage(text + QLatin1Char('\n') + desktop::commandFailureText(outcome.result));
         });
 }
 
@@ -322,7 +321,8 @@ void SensorPage::analyzeSurface() {
             showQualityLevel(reading.result.done() ? device::surfaceQualityLevel(reading.quality) : 0);
             if (!reading.result.done()) {
                 seams_.showMessage(QCoreApplication::translate("Device", device::kMouseNotFoundMessage) +
-                                   QCoreApplication::translate("SensorPage", "\nreading the surface quality: ") + toQ(reading.result.reason()));
+                                   QCoreApplication::translate("SensorPage", "\nreading the surface quality: ") +
+                                   desktop::commandFailureText(reading.result));
             }
         });
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "desktop/AppSeams.h"
+#include "desktop/DeviceFailureText.h"
 #include "desktop/DeviceThread.h"
 #include "desktop/MouseAccess.h"
 #include "device/Apply.h"
@@ -15,11 +16,6 @@
 #include "skinkit/SkinResources.h"
 
 namespace tira::pages {
-
-std::string openFailureReason(const device::MouseLink& link) {
-    const platform::HidError& error = link.lastError();
-    return error.failed() ? "it cannot be opened: " + platform::hidErrorText(error) : device::kNoMouseConnected;
-}
 
 SurfaceCountdownDialog::SurfaceCountdownDialog(QWidget* owner, skinkit::SkinResources& skin, desktop::AppSeams& seams,
                                                const BeatTimerFactory& timers)
@@ -75,7 +71,7 @@ void SurfaceCountdownDialog::hideEvent(QHideEvent* event) {
 
 struct SurfaceStartDialog::StartResult {
     bool opened = false;
-    std::string openReason;
+    platform::HidError openError; // kind None when no mouse is there at all
     device::CommandResult start;
 };
 
@@ -96,7 +92,7 @@ void SurfaceStartDialog::onOk() {
             device::MouseLink& link = mouse.link();
             StartResult result;
             if (!link.openMouseDevice()) {
-                result.openReason = openFailureReason(link);
+                result.openError = link.lastError();
                 link.close();
                 return result;
             }
@@ -113,11 +109,12 @@ void SurfaceStartDialog::started(const StartResult& result) {
     busy_.set(false);
     if (!result.opened || !result.start.done()) {
         // The pop-up stays: the user may plug the mouse in and start again.
-        const std::string reason =
-            result.opened ? "starting the surface analysis: " + result.start.reason() : result.openReason;
-        // The device layer's fixed texts in the language shown.
+        const QString reason =
+            result.opened ? QCoreApplication::translate("SurfaceStartDialog", "starting the surface analysis: %1")
+                                .arg(desktop::commandFailureText(result.start))
+                          : desktop::openFailureText(result.openError);
         seams_.showMessage(QCoreApplication::translate("Device", device::kMouseNotFoundMessage) + QLatin1Char('\n') +
-                           QCoreApplication::translate("Device", reason.c_str()));
+                           reason);
         return;
     }
     SurfaceCountdownDialog countdown(this, skin(), seams_, timers_);

@@ -23,9 +23,6 @@ class MouseAccess;
 
 namespace tira::pages {
 
-// Why the mouse could not be opened, for the line under "TIRA mouse not found".
-std::string openFailureReason(const device::MouseLink& link);
-
 // Kind 156: ten seconds counted down once a second over three animation frames; then,
 // half a second after the last step, the result screen opens by itself. Enter opens
 // it at once.
