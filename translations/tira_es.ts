@@ -317,7 +317,7 @@ Para cerrar TIRA, elija Salir en su entrada del menú de aplicaciones o ejecute 
     </message>
     <message>
         <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
-        <translation>%1: archivo de perfil dañado: los datos terminan en el byte %2 antes de leer todos los campos</translation>
+        <translation>%1: archivo de perfil dañado: los datos terminan en el byte %2 y faltan campos</translation>
     </message>
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>

@@ -317,7 +317,7 @@ Para encerrar o TIRA, escolha Sair na entrada dele no menu de programas ou execu
     </message>
     <message>
         <source>%1: damaged profile file: the data ends at byte %2 before all fields were read</source>
-        <translation>%1: arquivo de perfil danificado: os dados terminam no byte %2 antes de todos os campos serem lidos</translation>
+        <translation>%1: arquivo de perfil danificado: os dados terminam no byte %2 e faltam campos</translation>
     </message>
     <message>
         <source>%1: not a rules file: line %2 is no rule</source>
